@@ -16,6 +16,7 @@
 #include "Text/TextSnapshot.h"
 #include "Tools/TextTransforms.h"
 #include "Tools/TextTransformsSupport.h"
+#include "support/TextTools.h"
 
 namespace TT = TextTransforms;
 
@@ -38,60 +39,8 @@ TextSnapshot cutAt(const QString &text, const std::vector<qsizetype> &cuts)
     return snapshot;
 }
 
-QString shown(const std::optional<QString> &s) { return s ? *s : QStringLiteral("<fails>"); }
-
-struct Tool {
-    const char *name;
-    std::function<QString(const QString &)> flat;
-    std::function<QString(const TextSnapshot &, TextRange)> inPieces;
-};
-
-// A tool's result as a string, whether it makes a string or a text.
-QString asString(const QString &s) { return s; }
-QString asString(const TextSnapshot &t) { return t.toString(); }
-template <auto tool>
-QString inPieces(const TextSnapshot &text, TextRange range)
-{
-    return asString(tool(text, range));
-}
-
-std::vector<Tool> tools()
-{
-    using Flat = QString (*)(const QString &);
-    std::vector<Tool> all = {
-        {"upper", Flat(TT::upper), inPieces<TT::Pieces::upper>},
-        {"lower", Flat(TT::lower), inPieces<TT::Pieces::lower>},
-        {"title", Flat(TT::title), inPieces<TT::Pieces::title>},
-        {"sentence", Flat(TT::sentence), inPieces<TT::Pieces::sentence>},
-        {"invert", Flat(TT::invert), inPieces<TT::Pieces::invert>},
-        {"camel", Flat(TT::camel), inPieces<TT::Pieces::camel>},
-        {"pascal", Flat(TT::pascal), inPieces<TT::Pieces::pascal>},
-        {"snake", Flat(TT::snake), inPieces<TT::Pieces::snake>},
-        {"kebab", Flat(TT::kebab), inPieces<TT::Pieces::kebab>},
-        {"constant", Flat(TT::constantCase), inPieces<TT::Pieces::constantCase>},
-        {"slug", Flat(TT::slug), inPieces<TT::Pieces::slug>},
-        {"strip diacritics", Flat(TT::stripDiacritics), inPieces<TT::Pieces::stripDiacritics>},
-        {"strip tags", Flat(TT::stripTags), inPieces<TT::Pieces::stripTags>},
-        {"base64", Flat(TT::base64Encode), inPieces<TT::Pieces::base64Encode>},
-        {"url", Flat(TT::urlEncode), inPieces<TT::Pieces::urlEncode>},
-        {"url decode", Flat(TT::urlDecode), inPieces<TT::Pieces::urlDecode>},
-        {"entities", Flat(TT::htmlEncode), inPieces<TT::Pieces::htmlEncode>},
-        {"entities decode", Flat(TT::htmlDecode), inPieces<TT::Pieces::htmlDecode>},
-        {"escape", Flat(TT::escapeString), inPieces<TT::Pieces::escapeString>},
-        {"unescape", Flat(TT::unescapeString), inPieces<TT::Pieces::unescapeString>},
-        {"hex", Flat(TT::toHex), inPieces<TT::Pieces::toHex>},
-        {"rot13", Flat(TT::rot13), inPieces<TT::Pieces::rot13>},
-    };
-    all.push_back({"base64 decode", [](const QString &t) { return shown(TT::base64Decode(t)); },
-                   [](const TextSnapshot &t, TextRange r) { return shown(TT::Pieces::base64Decode(t, r)); }});
-    all.push_back({"hex decode", [](const QString &t) { return shown(TT::fromHex(t)); },
-                   [](const TextSnapshot &t, TextRange r) { return shown(TT::Pieces::fromHex(t, r)); }});
-    all.push_back({"tabs to spaces", [](const QString &t) { return TT::tabsToSpaces(t, 4); },
-                   [](const TextSnapshot &t, TextRange r) { return TT::Pieces::tabsToSpaces(t, r, 4).toString(); }});
-    all.push_back({"spaces to tabs", [](const QString &t) { return TT::leadingSpacesToTabs(t, 4); },
-                   [](const TextSnapshot &t, TextRange r) { return TT::Pieces::leadingSpacesToTabs(t, r, 4).toString(); }});
-    return all;
-}
+using TestSupport::Tool;
+using TestSupport::textTools;
 
 // Texts whose every unit is a cut worth trying: final sigmas, mappings that change the length,
 // surrogate pairs, combining accents, CR LF, words and sentences, tags across lines, escapes,
@@ -120,7 +69,7 @@ const QString texts[] = {
 // as large as the text, gives what it gives on the flat copy of the same range.
 TEST(TextTransformsParts, EveryToolOverATextInPiecesGivesWhatItGivesOnItsFlatCopy)
 {
-    const std::vector<Tool> all = tools();
+    const std::vector<Tool> all = textTools();
     for (const qsizetype partUnits : {qsizetype(1), qsizetype(3), qsizetype(1) << 16}) {
         const PartsOf parts(partUnits);
         for (const QString &text : texts) {
@@ -169,7 +118,7 @@ TEST(TextTransformsParts, FailuresAndUnchangedTextsAreThoseOfTheFlatCopy)
         {"an odd count of digits", QStringLiteral("C3 A9 4")},
         {"a full-width digit", QStringLiteral("C3 A9 \uFF14\uFF11")},
     };
-    const std::vector<Tool> all = tools();
+    const std::vector<Tool> all = textTools();
     for (const auto &c : cases)
         for (qsizetype k = 0; k < c.text.size(); ++k)
             for (const Tool &tool : all)
@@ -213,7 +162,7 @@ TEST(TextTransformsParts, ALongResultMadeInAFileIsTheTextMadeInMemory)
         StowedText::setWriteForTesting(nullptr);
     });
     const PartsOf parts(5);
-    const std::vector<Tool> all = tools();
+    const std::vector<Tool> all = textTools();
     for (const int writes : {-1, 0, 1}) {
         SCOPED_TRACE(writes < 0 ? "a disk that takes it" : writes == 0 ? "a disk that refuses at once" : "a disk that refuses halfway");
         StowedText::setWriteForTesting(writes < 0 ? nullptr : refusingWrite);
