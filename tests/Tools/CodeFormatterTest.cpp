@@ -16,6 +16,7 @@
 #include "Tools/JSONGrammar.h"
 #include "Tools/JSONText.h"
 #include "Tools/Reindenter.h"
+#include "support/TextPieces.h"
 
 namespace {
 
@@ -177,16 +178,6 @@ TEST(CodeFormatter, TheJSONGrammarAcceptsWhatTheEngineAccepts)
 
 namespace {
 
-// `text` in pieces: each cut point starts a piece of its own (its unit replaced by itself).
-TextSnapshot inPieces(const QString &text, const std::vector<qsizetype> &cuts)
-{
-    TextSnapshot snapshot(text);
-    for (const qsizetype at : cuts)
-        if (at >= 0 && at < text.size())
-            snapshot = snapshot.replaced(TextRange(at, 1), TextSnapshot(text.mid(at, 1)));
-    return snapshot;
-}
-
 // The outcome of a format: its text, or its error's message and line.
 std::pair<QString, std::optional<qint64>> outcomeOf(const std::function<QString()> &format)
 {
@@ -223,19 +214,19 @@ TEST(CodeFormatter, JSONInPiecesFormatsAsItsFlatCopy)
         cuts.push_back({1, 2, 3, 5, 8, 13});
         const auto flat = outcomeOf([&] { return CodeFormatter::format(text, options); });
         for (const auto &c : cuts) {
-            const TextSnapshot snapshot = inPieces(text, c);
+            const TextSnapshot snapshot = TestSupport::cutAt(text, c);
             EXPECT_EQ(JSONGrammar::accepts(snapshot, TextRange(0, text.size())), JSONGrammar::accepts(text)) << text.toStdString();
             EXPECT_EQ(outcomeOf([&] { return CodeFormatter::format(snapshot, TextRange(0, text.size()), options).toString(); }), flat)
                 << text.toStdString() << " cut at " << c.front();
         }
         const TextRange part(1, text.size() - 1);
-        EXPECT_EQ(outcomeOf([&] { return CodeFormatter::format(inPieces(text, {3, 4}), part, options).toString(); }),
+        EXPECT_EQ(outcomeOf([&] { return CodeFormatter::format(TestSupport::cutAt(text, {3, 4}), part, options).toString(); }),
                   outcomeOf([&] { return CodeFormatter::format(text.mid(1), options); }))
             << text.toStdString();
     }
     // Too deep, with the line it is found on.
     const QString deep = QStringLiteral("[\n\n") + QString(3000, u'[') + QString(3001, u']');
-    EXPECT_EQ(outcomeOf([&] { return CodeFormatter::format(inPieces(deep, {1, 2000}), TextRange(0, deep.size()), options).toString(); }),
+    EXPECT_EQ(outcomeOf([&] { return CodeFormatter::format(TestSupport::cutAt(deep, {1, 2000}), TextRange(0, deep.size()), options).toString(); }),
               outcomeOf([&] { return CodeFormatter::format(deep, options); }));
 }
 
@@ -264,9 +255,9 @@ TEST(CodeFormatter, ALongJSONLayoutLiesInAFileWithTheUnitsItWouldHaveInMemory)
             TextRange range;
         } reads[] = {
             {"flat", TextSnapshot(text), TextRange(0, text.size())},
-            {"in pieces", inPieces(text, {1, 100, 2000, text.size() - 1}), TextRange(0, text.size())},
+            {"in pieces", TestSupport::cutAt(text, {1, 100, 2000, text.size() - 1}), TextRange(0, text.size())},
             {"a part, flat", TextSnapshot(padded), TextRange(1, text.size())},
-            {"a part, in pieces", inPieces(padded, {0, 5, 3000}), TextRange(1, text.size())},
+            {"a part, in pieces", TestSupport::cutAt(padded, {0, 5, 3000}), TextRange(1, text.size())},
         };
         for (const auto &r : reads) {
             SCOPED_TRACE(r.what);

@@ -16,6 +16,7 @@
 #include "Text/TextSnapshot.h"
 #include "Tools/TextTransforms.h"
 #include "Tools/TextTransformsSupport.h"
+#include "support/TextPieces.h"
 #include "support/TextTools.h"
 
 namespace TT = TextTransforms;
@@ -29,15 +30,7 @@ struct PartsOf {
     qsizetype saved = TT::Support::partUnits();
 };
 
-// `text` with a piece starting at each of `cuts` (its unit replaced by itself).
-TextSnapshot cutAt(const QString &text, const std::vector<qsizetype> &cuts)
-{
-    TextSnapshot snapshot(text);
-    for (const qsizetype at : cuts)
-        if (at >= 0 && at < text.size())
-            snapshot = snapshot.replaced(TextRange(at, 1), TextSnapshot(text.mid(at, 1)));
-    return snapshot;
-}
+using TestSupport::cutAt;
 
 using TestSupport::Tool;
 using TestSupport::textTools;

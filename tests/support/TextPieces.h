@@ -21,4 +21,15 @@ inline TextSnapshot inPieces(const QString &text, const std::vector<int> &sizes)
     return out;
 }
 
+// `text` with a piece starting at each of `cuts` (its unit replaced by itself); cuts outside
+// the text are ignored.
+inline TextSnapshot cutAt(const QString &text, const std::vector<qsizetype> &cuts)
+{
+    TextSnapshot snapshot(text);
+    for (const qsizetype at : cuts)
+        if (at >= 0 && at < text.size())
+            snapshot = snapshot.replaced(TextRange(at, 1), TextSnapshot(text.mid(at, 1)));
+    return snapshot;
+}
+
 }
