@@ -74,6 +74,24 @@ struct UnpackedUnits final : TextRope::ForeignUnits {
 
 QString stowError(const char *what, int error) { return QStringLiteral("%1: %2").arg(QLatin1String(what), QString::fromLocal8Bit(strerror(error))); }
 
+// Room for `bytes` bytes from `at`, taken first where the file system can say at once that there
+// is none; one that cannot reserve ahead is no refusal. `error` (when given) says why not.
+bool reserveRoom(int fd, off_t at, off_t bytes, const char *what, QString *error)
+{
+    const int reserved = posix_fallocate(fd, at, bytes);
+    if (reserved == 0 || reserved == EOPNOTSUPP || reserved == EINVAL)
+        return true;
+    if (error)
+        *error = stowError(what, reserved);
+    return false;
+}
+
+// `length` units that `owner` keeps readable at `units`, as a text of one piece.
+TextSnapshot textOf(const char16_t *units, qint64 length, std::shared_ptr<const TextRope::ForeignUnits> owner)
+{
+    return TextSnapshot::fromPiece(TextRope::Piece{TextRope::newForeignBuffer(units, length, std::move(owner)), units, length});
+}
+
 // A file of our own with no name: O_TMPFILE where the file system has it, else a name taken
 // and removed at once.
 int openStowFile(const QString &folder, QString *error)
@@ -269,17 +287,14 @@ std::optional<TextSnapshot> Packed::unpack(const std::shared_ptr<const Packed> &
     const size_t bytes = size_t(length_) * sizeof(char16_t);
     QString fileError;
     if (const int fd = MainQueue::isMainThread() ? -1 : openStowFile(folder_, &fileError); fd >= 0) {
-        const int reserved = posix_fallocate(fd, 0, off_t(bytes));
-        bool ok = reserved == 0 || reserved == EOPNOTSUPP || reserved == EINVAL;
-        ok = ok && widenPacked(fd_, length_, [&](const char16_t *units, qint64 n) {
+        const bool ok = reserveRoom(fd, 0, off_t(bytes), "", nullptr) && widenPacked(fd_, length_, [&](const char16_t *units, qint64 n) {
             return writeStowBytes(fd, reinterpret_cast<const char *>(units), size_t(n) * sizeof(char16_t), &fileError);
         }, &fileError);
         void *address = ok && fdatasync(fd) == 0 ? mmap(nullptr, bytes, PROT_READ, MAP_SHARED, fd, 0) : MAP_FAILED;
         if (address != MAP_FAILED) {
             auto mapping = std::make_shared<StowMapping>(address, bytes, fd);
             mapping->packedFrom = self;
-            const auto *units = static_cast<const char16_t *>(address);
-            return TextSnapshot::fromPiece(TextRope::Piece{TextRope::newForeignBuffer(units, length_, std::move(mapping)), units, length_});
+            return textOf(static_cast<const char16_t *>(address), length_, std::move(mapping));
         }
         ::close(fd);
     }
@@ -299,7 +314,7 @@ std::optional<TextSnapshot> Packed::unpack(const std::shared_ptr<const Packed> &
         }, error))
         return std::nullopt;
     const char16_t *units = owner->units.get();
-    return TextSnapshot::fromPiece(TextRope::Piece{TextRope::newForeignBuffer(units, length_, std::move(owner)), units, length_});
+    return textOf(units, length_, std::move(owner));
 }
 
 qint64 Stowed::diskBytes() const
@@ -346,9 +361,7 @@ std::optional<Stowed> pack(const TextSnapshot &text, const QString &folder, cons
     if (fd < 0)
         return std::nullopt;
     const auto closed = [fd] { ::close(fd); };
-    const int reserved = posix_fallocate(fd, 0, off_t(length));
-    if (reserved != 0 && reserved != EOPNOTSUPP && reserved != EINVAL) {
-        *error = stowError("no room for the undo history", reserved);
+    if (!reserveRoom(fd, 0, off_t(length), "no room for the undo history", error)) {
         closed();
         return std::nullopt;
     }
@@ -385,10 +398,7 @@ std::optional<Stowed> stow(const TextSnapshot &text, const QString &folder, cons
     if (fd < 0)
         return std::nullopt;
     const auto closed = [fd] { ::close(fd); };
-    // The space first, where the file system can say at once that there is none.
-    const int reserved = posix_fallocate(fd, 0, off_t(bytes));
-    if (reserved != 0 && reserved != EOPNOTSUPP && reserved != EINVAL) {
-        *error = stowError("no room for the undo history", reserved);
+    if (!reserveRoom(fd, 0, off_t(bytes), "no room for the undo history", error)) {
         closed();
         return std::nullopt;
     }
@@ -415,8 +425,7 @@ std::optional<Stowed> stow(const TextSnapshot &text, const QString &folder, cons
     }
     // The mapping keeps the descriptor, to read through it.
     auto mapping = std::make_shared<const StowMapping>(address, bytes, fd);
-    const auto *units = static_cast<const char16_t *>(address);
-    return Stowed{TextSnapshot::fromPiece(TextRope::Piece{TextRope::newForeignBuffer(units, length, std::move(mapping)), units, length}), nullptr};
+    return Stowed{textOf(static_cast<const char16_t *>(address), length, std::move(mapping)), nullptr};
 }
 
 std::unique_ptr<Building> Building::start(qint64 length, QString *error)
@@ -429,10 +438,7 @@ std::unique_ptr<Building> Building::start(qint64 length, QString *error)
     const int fd = openStowFile(AppPaths::cache(), error);
     if (fd < 0)
         return nullptr;
-    // The space first, where the file system can say at once that there is none.
-    const int reserved = posix_fallocate(fd, 0, off_t(length) * off_t(sizeof(char16_t)));
-    if (reserved != 0 && reserved != EOPNOTSUPP && reserved != EINVAL) {
-        *error = stowError("no room for the text", reserved);
+    if (!reserveRoom(fd, 0, off_t(length) * off_t(sizeof(char16_t)), "no room for the text", error)) {
         ::close(fd);
         return nullptr;
     }
@@ -466,11 +472,8 @@ bool Building::append(QStringView units, QString *error)
         const qint64 needed = (written_ + units.size()) * qint64(sizeof(char16_t));
         if (needed > reservedBytes_) {
             const qint64 more = std::max(reserveStep, needed - reservedBytes_);
-            const int reserved = posix_fallocate(fd_, off_t(reservedBytes_), off_t(more));
-            if (reserved != 0 && reserved != EOPNOTSUPP && reserved != EINVAL) {
-                *error = stowError("no room for the text", reserved);
+            if (!reserveRoom(fd_, off_t(reservedBytes_), off_t(more), "no room for the text", error))
                 return false;
-            }
             reservedBytes_ += more;
         }
     }
@@ -505,8 +508,7 @@ std::optional<TextSnapshot> Building::finish(QString *error)
         *error = stowError("mapping the text", errno);
     } else {
         auto mapping = std::make_shared<const StowMapping>(address, bytes, fd);
-        const auto *units = static_cast<const char16_t *>(address);
-        return TextSnapshot::fromPiece(TextRope::Piece{TextRope::newForeignBuffer(units, length_, std::move(mapping)), units, length_});
+        return textOf(static_cast<const char16_t *>(address), length_, std::move(mapping));
     }
     if (fd >= 0)
         ::close(fd);
