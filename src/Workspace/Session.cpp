@@ -727,9 +727,7 @@ void Workspace::tellWriteProblems(const QHash<QUuid, int> &errors, const QSet<QU
     }
     if (messages.isEmpty())
         return;
-    // The toast goes by; the line stays in the output panel.
-    log(messages.join(QLatin1Char('\n')), true, true);
-    showToast(messages.join(QLatin1Char(' ')));
+    tellProblem(messages.join(QLatin1Char('\n')));
 }
 
 void Workspace::saveSession()

@@ -160,7 +160,15 @@ void Workspace::setReplaceVisible(bool v) { if (assignIfChanged(replaceVisible_,
 void Workspace::setShowCommandPalette(bool s) { if (assignIfChanged(showCommandPalette_, s)) Q_EMIT showCommandPaletteChanged(); }
 void Workspace::setPaletteMode(PaletteMode m) { if (assignIfChanged(paletteMode_, m)) Q_EMIT paletteModeChanged(); }
 void Workspace::setShowGoToLine(bool s) { if (assignIfChanged(showGoToLine_, s)) Q_EMIT showGoToLineChanged(); }
-void Workspace::setToast(const std::optional<QString> &t) { if (assignIfChanged(toast_, t)) Q_EMIT toastChanged(); }
+void Workspace::setToast(const std::optional<QString> &t)
+{
+    if (problemToastUp_) {
+        toastAfterProblem_ = t;
+        return;
+    }
+    if (assignIfChanged(toast_, t))
+        Q_EMIT toastChanged();
+}
 void Workspace::setCursor(const CursorInfo &c) { if (assignIfChanged(cursor_, c)) Q_EMIT cursorChanged(); }
 
 void Workspace::clearOutput()
@@ -311,7 +319,7 @@ void Workspace::addDocumentSilently(const std::shared_ptr<EditorDocument> &doc)
         if (dirty)
             scheduleBackup();
     });
-    connect(doc.get(), &EditorDocument::undoHistoryShortened, this, &Workspace::showToast);
+    connect(doc.get(), &EditorDocument::undoHistoryShortened, this, &Workspace::tellProblem);
     // Each edit as it comes, for the journal of a large document's backup.
     const QUuid id = doc->id();
     TextStorage *storage = &doc->storage();
@@ -842,10 +850,36 @@ void Workspace::escapeInEditor()
 
 void Workspace::showToast(const QString &message)
 {
+    if (problemToastUp_) {
+        toastAfterProblem_ = message;
+        return;
+    }
+    presentToast(message, toastDurationMs, false);
+}
+
+void Workspace::tellProblem(const QString &message)
+{
+    // The toast goes by; the line stays in the output panel.
+    log(message, true, true);
+    problemToastUp_ = false;
+    presentToast(QString(message).replace(QLatin1Char('\n'), QLatin1Char(' ')), problemToastMs, true);
+}
+
+void Workspace::presentToast(const QString &message, int ms, bool problem)
+{
     setToast(message);
-    // Each message clears itself unless a newer one has taken its place.
-    scheduleAfter(toastDurationMs, [self = QPointer<Workspace>(this), message] {
-        if (self && self->toast_ == message)
+    problemToastUp_ = problem;
+    // Each message clears itself unless a newer one has taken its place; a problem's gives way
+    // to what was asked for while it was up.
+    const quint64 shown = ++toastsShown_;
+    scheduleAfter(ms, [self = QPointer<Workspace>(this), shown, message] {
+        if (!self || (self->toastsShown_ != shown && (self->problemToastUp_ || self->toast_ != message)))
+            return;
+        self->problemToastUp_ = false;
+        const std::optional<std::optional<QString>> next = std::exchange(self->toastAfterProblem_, std::nullopt);
+        if (next && *next)
+            self->presentToast(**next, toastDurationMs, false);
+        else
             self->setToast(std::nullopt);
     });
 }

@@ -139,6 +139,8 @@ public:
     static constexpr qint64 journalFromUnits = qint64(1) << 20;
     static constexpr int autosaveDelayMs = 1500;
     static constexpr int toastDurationMs = 2500;
+    // How long a problem's toast stays up (tellProblem), whatever toasts come meanwhile.
+    static constexpr int problemToastMs = 8000;
     // The window shows at most two panes side by side.
     static constexpr int maxPanes = 2;
     // Far below the integer limit, so that numbering new documents cannot overflow.
@@ -193,6 +195,7 @@ public:
     // Empties the list and stores the empty list.
     void clearRecentFiles();
     const std::optional<QString> &toast() const { return toast_; }
+    // While a problem's toast is up, a toast set or cleared here takes effect once it goes.
     void setToast(const std::optional<QString> &message);
 
     // ---- Lookups (no side effects).
@@ -267,6 +270,10 @@ public:
 
     // ---- Feedback.
     void showToast(const QString &message);
+    // A problem the user must learn of even in the middle of other work: an error line in the
+    // output panel, which opens, and a toast that stays problemToastMs; toasts asked for
+    // meanwhile show after it.
+    void tellProblem(const QString &message);
     // Appends each line of `text`; `show` opens the output panel.
     void log(const QString &text, bool error = false, bool show = false);
     void noteRecent(const QString &path);
@@ -430,6 +437,8 @@ private:
                                              qint64 column, Pane *pane, bool activate);
     // Lands the opens at the head of opening_ that are read, in order.
     void landOpens();
+    // Shows `message` for `ms`; a problem's toast holds its place that long.
+    void presentToast(const QString &message, int ms, bool problem);
     void dropEditor(const QUuid &documentID, const QUuid &paneID);
     void setCursor(const CursorInfo &info);
     void appendPane(std::shared_ptr<Pane> pane);
@@ -465,6 +474,9 @@ private:
     bool showGoToLine_ = false;
     QStringList recentFiles_;
     std::optional<QString> toast_;
+    bool problemToastUp_ = false;
+    std::optional<std::optional<QString>> toastAfterProblem_; // set or cleared while one was up
+    quint64 toastsShown_ = 0;
 
     std::map<QString, PaneEditor *> editors_; // owned
     std::vector<DocOrigin> closedStack_;

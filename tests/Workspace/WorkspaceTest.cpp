@@ -621,6 +621,51 @@ TEST_F(WorkspaceTest, AToastIsClearedOnlyWhileItStillShowsItsMessage)
     EXPECT_EQ(ws->toast(), std::nullopt);
 }
 
+TEST_F(WorkspaceTest, AProblemsToastStaysItsWholeTimeAndItsLineStaysInTheOutput)
+{
+    std::vector<std::pair<int, std::function<void()>>> steps;
+    ws->scheduleAfter = [&](int ms, std::function<void()> work) { steps.emplace_back(ms, std::move(work)); };
+
+    ws->showToast("Ordenando…");
+    ws->tellProblem("Se descartaron los pasos más antiguos.\nSegunda línea");
+    ASSERT_EQ(steps.size(), 2u);
+    EXPECT_EQ(steps[1].first, Workspace::problemToastMs);
+    EXPECT_EQ(ws->toast(), "Se descartaron los pasos más antiguos. Segunda línea");
+    ASSERT_GE(ws->output().size(), 2u);
+    EXPECT_EQ(ws->output()[ws->output().size() - 2].text, "Se descartaron los pasos más antiguos.");
+    EXPECT_TRUE(ws->output().back().isError);
+    EXPECT_EQ(ws->bottomPanel(), BottomPanel::output);
+
+    // What comes while it is up (a command's toast, a clearing) waits for it to go.
+    ws->showToast("Ordenado");
+    ws->setToast(std::nullopt);
+    ws->showToast("Copiado");
+    steps[0].second();
+    EXPECT_EQ(ws->toast(), "Se descartaron los pasos más antiguos. Segunda línea");
+    ASSERT_EQ(steps.size(), 2u);
+    steps[1].second();
+    EXPECT_EQ(ws->toast(), "Copiado") << "the last one asked for while the problem was up";
+    ASSERT_EQ(steps.size(), 3u);
+    EXPECT_EQ(steps[2].first, Workspace::toastDurationMs);
+    steps[2].second();
+    EXPECT_EQ(ws->toast(), std::nullopt);
+
+    // Cleared while it was up: nothing shows after it.
+    ws->tellProblem("Otro problema");
+    ws->showToast("Guardado");
+    ws->setToast(std::nullopt);
+    steps.back().second();
+    EXPECT_EQ(ws->toast(), std::nullopt);
+
+    // A document's undo history cut short is told as a problem.
+    auto doc = makeDocument(DocOrigin::untitled(), "text");
+    ws->add(doc);
+    Q_EMIT doc->undoHistoryShortened("El historial para deshacer llegó a su límite.");
+    EXPECT_EQ(ws->toast(), "El historial para deshacer llegó a su límite.");
+    EXPECT_EQ(steps.back().first, Workspace::problemToastMs);
+    EXPECT_EQ(ws->output().back().text, "El historial para deshacer llegó a su límite.");
+}
+
 TEST_F(WorkspaceTest, LogSplitsLinesCapsTheListAndCanShowThePanel)
 {
     SignalCounter panelSpy(*ws, &Workspace::bottomPanelChanged);
