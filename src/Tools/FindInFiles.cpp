@@ -227,12 +227,12 @@ void FindInFiles::deliver(quint64 run, QList<FileMatches> batch)
     append(std::move(batch));
 }
 
-void FindInFiles::finishWalk(quint64 run, QList<FileMatches> batch, qint64 examined, qint64 skipped)
+void FindInFiles::finishWalk(quint64 run, QList<FileMatches> batch, qint64 examined, qint64 skipped, qint64 tooLarge)
 {
     if (run == 0 || run != currentRun_)
         return;
     append(std::move(batch));
-    finish(examined, skipped);
+    finish(examined, skipped, tooLarge);
 }
 
 void FindInFiles::deliverRemote(quint64 run, const QList<FileMatches> &results, qint64 examined, const QString &note)
@@ -256,7 +256,7 @@ void FindInFiles::failRemote(quint64 run, const QString &message)
     setSummary(message);
 }
 
-void FindInFiles::finish(qint64 examined, qint64 skipped)
+void FindInFiles::finish(qint64 examined, qint64 skipped, qint64 tooLarge)
 {
     currentRun_ = 0;
     cancelled_.reset();
@@ -266,6 +266,8 @@ void FindInFiles::finish(qint64 examined, qint64 skipped)
         + QString::asprintf("%.1f", double(started_.elapsed()) / 1000.0) + QStringLiteral(" s)");
     if (skipped > 0)
         summary += QStringLiteral(" · ") + L("%1 archivos omitidos (la expresión regular tarda demasiado)").arg(skipped);
+    if (tooLarge > 0)
+        summary += QStringLiteral(" · ") + L("%1 archivos omitidos (más de 200 MB, demasiado grandes para abrirlos)").arg(tooLarge);
     setSummary(summary);
 }
 

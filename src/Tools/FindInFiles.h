@@ -80,7 +80,10 @@ class FindInFiles : public QObject
     Q_OBJECT
 public:
     static constexpr int maxMatchesPerFile = 2000;
-    static constexpr qint64 maxFileSize = 8388608;
+    // Files over this size are read one at a time, whichever reader meets them, so the readers
+    // never hold several large files at once; files the editor would not open (over
+    // maxDocumentSize) are left out and counted in the summary.
+    static constexpr qint64 largeFileSize = 8388608;
     static constexpr int deliveryIntervalMs = 250;
     static constexpr qsizetype maxDisplayUnits = 240;
     static constexpr qsizetype contextUnits = 60;
@@ -181,7 +184,7 @@ public:
 
     // Batches of a folder search, on the main thread.
     void deliver(quint64 run, QList<FileMatches> batch);
-    void finishWalk(quint64 run, QList<FileMatches> batch, qint64 examined, qint64 skipped);
+    void finishWalk(quint64 run, QList<FileMatches> batch, qint64 examined, qint64 skipped, qint64 tooLarge);
 
 Q_SIGNALS:
     void queryChanged();
@@ -208,7 +211,7 @@ private:
     void setSummary(const QString &summary);
     void setResults(QList<FileMatches> results);
     void append(QList<FileMatches> batch);
-    void finish(qint64 examined, qint64 skipped = 0);
+    void finish(qint64 examined, qint64 skipped = 0, qint64 tooLarge = 0);
     void searchOpenDocuments(const Regex &regex);
     void startWalk(const QStringList &roots, const Regex &regex);
     void replaceOnDisk(const Regex &regex, const QString &templ, const QStringList &paths, int changed,

@@ -6,6 +6,7 @@
 #include "Platform/FileWalk.h"
 #include "Platform/MainQueue.h"
 #include "Platform/PathBytes.h"
+#include "Platform/SafeFile.h"
 #include "Platform/WorkerPool.h"
 #include "Settings/Preferences.h"
 #include "Tools/ByteSearch.h"
@@ -13,6 +14,7 @@
 #include "Workspace/Workspace.h"
 
 #include <QElapsedTimer>
+#include <QScopeGuard>
 #include <QFileInfo>
 #include <QPointer>
 #include <QThread>
@@ -48,6 +50,8 @@ struct FindInFiles::Walk {
     TextCodec::Settings codec;
     std::shared_ptr<std::atomic<bool>> cancelled;
     int readers = 0;
+    // Held while a reader reads and searches a file over largeFileSize.
+    std::shared_ptr<std::mutex> largeFile = std::make_shared<std::mutex>();
 
     void operator()();
 };
@@ -123,8 +127,13 @@ struct Job {
 // What the readers found in a run of files, kept in walk order.
 struct Found {
     QList<FileMatches> files;
-    qint64 examined = 0, skipped = 0;
+    qint64 examined = 0, skipped = 0, tooLarge = 0;
     bool done = false;
+};
+
+// What the runs delivered so far add up to.
+struct Counts {
+    qint64 examined = 0, skipped = 0, tooLarge = 0;
 };
 
 // Runs of files between the walk and the readers. The walk waits while too many files are
@@ -177,7 +186,7 @@ public:
     }
     // Moves the results of the runs read so far, in order, into `batch`; with `all`, waits for
     // every run pushed.
-    void collect(QList<FileMatches> &batch, qint64 &examined, qint64 &skipped, bool all)
+    void collect(QList<FileMatches> &batch, Counts &counts, bool all)
     {
         std::unique_lock lock(mutex_);
         for (;;) {
@@ -187,8 +196,9 @@ public:
                 return;
             Found &front = found_.front();
             batch.append(std::move(front.files));
-            examined += front.examined;
-            skipped += front.skipped;
+            counts.examined += front.examined;
+            counts.skipped += front.skipped;
+            counts.tooLarge += front.tooLarge;
             found_.pop_front();
             ++delivered_;
         }
@@ -231,12 +241,33 @@ struct FindInFiles::Reader {
             }
             QString decoded;
             QStringView text;
+            std::unique_lock<std::mutex> large;
+            // A large file's bytes and text go as soon as it is searched.
+            const auto letGo = qScopeGuard([&] {
+                if (large.owns_lock()) {
+                    std::vector<char>().swap(buffer);
+                    decoded = QString();
+                }
+            });
             if (job.open) {
                 // An open document is searched in its text as edited, whatever its file holds.
                 text = FindInFilesSupport::flatten(*job.open, decoded);
             } else {
+                struct stat st;
+                if (::fstat(job.fd, &st) == 0 && S_ISREG(st.st_mode)) {
+                    if (st.st_size > SafeFile::maxDocumentSize) {
+                        ::close(job.fd);
+                        ++found.tooLarge;
+                        continue;
+                    }
+                    if (st.st_size > largeFileSize)
+                        large = std::unique_lock(*walk.largeFile);
+                }
                 QByteArrayView bytes;
-                if (FileWalk::readOpened(job.fd, maxFileSize, buffer, &bytes) != FileWalk::ReadStatus::ok)
+                const FileWalk::ReadStatus read = FileWalk::readOpened(job.fd, SafeFile::maxDocumentSize, buffer, &bytes);
+                if (read == FileWalk::ReadStatus::tooLarge)
+                    ++found.tooLarge; // grew past the limit while it was read
+                if (read != FileWalk::ReadStatus::ok)
                     continue;
                 if (walk.literal && ByteSearch::absentFromPlainAscii(bytes, *walk.literal, walk.caseSensitive)) {
                     // Plain ASCII (so not binary) without the literal: the decoded search would
@@ -295,7 +326,7 @@ void FindInFiles::Walk::operator()()
     QElapsedTimer sinceDelivery;
     sinceDelivery.start();
     QList<FileMatches> batch;
-    qint64 examined = 0, skipped = 0;
+    Counts counts;
     std::vector<Job> pending;
     const auto pushRun = [&] {
         if (pending.empty())
@@ -317,7 +348,7 @@ void FindInFiles::Walk::operator()()
     const auto maybeDeliver = [&] {
         if (sinceDelivery.elapsed() <= deliveryIntervalMs)
             return;
-        pipeline.collect(batch, examined, skipped, false);
+        pipeline.collect(batch, counts, false);
         if (!batch.isEmpty())
             deliver();
     };
@@ -376,13 +407,9 @@ void FindInFiles::Walk::operator()()
                 return true;
             Job job{entry.path, prefix, shownRoot, linked, std::nullopt};
             if (const auto it = openTexts.find(entry.path); it != openTexts.end()) {
-                struct stat st;
-                const int found = entry.folder >= 0 ? ::fstatat(entry.folder, std::string(entry.name).c_str(), &st, 0)
-                                                    : ::stat(entry.path.c_str(), &st);
+                // Searched in its text, whatever the size of its file.
                 if (job.fd >= 0)
                     ::close(std::exchange(job.fd, -1));
-                if (found == 0 && st.st_size > maxFileSize)
-                    return true;
                 job.open = it->second;
             } else if (job.fd < 0) {
                 FileWalk::ReadStatus status;
@@ -407,10 +434,10 @@ void FindInFiles::Walk::operator()()
     }
     pushRun();
     // The readers' last runs: a few dozen files at most.
-    pipeline.collect(batch, examined, skipped, true);
+    pipeline.collect(batch, counts, true);
     stopReaders();
-    MainQueue::async([model = model, run = run, batch = std::move(batch), examined, skipped]() mutable {
+    MainQueue::async([model = model, run = run, batch = std::move(batch), counts]() mutable {
         if (model)
-            model->finishWalk(run, std::move(batch), examined, skipped);
+            model->finishWalk(run, std::move(batch), counts.examined, counts.skipped, counts.tooLarge);
     });
 }

@@ -8,6 +8,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "Platform/SafeFile.h"
 #include "Tools/ByteSearch.h"
 #include "Tools/FindInFiles.h"
 #include "Tools/FindInFilesSupport.h"
@@ -121,8 +122,6 @@ TEST_F(FindInFilesTest, TheWalkSkipsWhatItShould)
     write(".hidden/h.txt", "foo");
     write(".dot.txt", "foo");
     write("bin.dat", QByteArray("foo\0bar", 7));
-    write("exact.txt", QByteArray(FindInFiles::maxFileSize - 3, ' ') + "foo");
-    write("over.txt", QByteArray(FindInFiles::maxFileSize - 2, ' ') + "foo");
     ASSERT_EQ(::symlink(QFile::encodeName(root).constData(), QFile::encodeName(root + "/loop").constData()), 0);
     ASSERT_EQ(::symlink("a.txt", QFile::encodeName(root + "/link.txt").constData()), 0);
     ASSERT_EQ(::mkfifo(QFile::encodeName(root + "/fifo").constData(), 0600), 0);
@@ -130,9 +129,9 @@ TEST_F(FindInFilesTest, TheWalkSkipsWhatItShould)
 
     search(QStringLiteral("foo"));
     // The link leads to a file the walk meets itself.
-    EXPECT_EQ(shown(), (std::set<QString>{"proj/a.txt", "proj/builds/b.txt", "proj/exact.txt"}));
-    EXPECT_EQ(examined(), 3);
-    EXPECT_TRUE(QRegularExpression(QStringLiteral("^3 coincidencias en 3 archivos \\(3 revisados, \\d+\\.\\d s\\)$"))
+    EXPECT_EQ(shown(), (std::set<QString>{"proj/a.txt", "proj/builds/b.txt"}));
+    EXPECT_EQ(examined(), 2);
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^2 coincidencias en 2 archivos \\(2 revisados, \\d+\\.\\d s\\)$"))
                     .match(model.summary())
                     .hasMatch())
         << model.summary().toStdString();
@@ -140,8 +139,34 @@ TEST_F(FindInFilesTest, TheWalkSkipsWhatItShould)
     prefs.set_showHiddenFiles(true);
     model.setInclude(QStringLiteral("*.TXT"));
     search(QStringLiteral("foo"));
-    EXPECT_EQ(shown(), (std::set<QString>{"proj/a.txt", "proj/builds/b.txt", "proj/exact.txt", "proj/.hidden/h.txt",
-                                          "proj/.dot.txt"}));
+    EXPECT_EQ(shown(), (std::set<QString>{"proj/a.txt", "proj/builds/b.txt", "proj/.hidden/h.txt", "proj/.dot.txt"}));
+}
+
+TEST_F(FindInFilesTest, LargeFilesAreSearchedAndThoseTooLargeToOpenAreCounted)
+{
+    // Around the size read one at a time, as plain ASCII (the byte test) and as text to decode;
+    // one the editor would not open (sparse); an open document whose file is larger than that.
+    write("under.txt", QByteArray(FindInFiles::largeFileSize - 3, ' ') + "foo");
+    write("over.txt", QByteArray(FindInFiles::largeFileSize - 2, ' ') + "foo");
+    write("accents.txt", QByteArray(FindInFiles::largeFileSize, ' ') + "ni\xc3\xb1o foo");
+    write("big-miss.txt", QByteArray(FindInFiles::largeFileSize + 10, 'x'));
+    const auto sparse = [&](const QString &name) {
+        write(name, "foo");
+        ASSERT_EQ(::truncate(QFile::encodeName(root + '/' + name).constData(), SafeFile::maxDocumentSize + 1), 0);
+    };
+    sparse(QStringLiteral("huge.log"));
+    sparse(QStringLiteral("opened.log"));
+    open(QStringLiteral("foo in the editor"), DocOrigin::local(root + "/opened.log"));
+    ws->setProjectFolders({root});
+    for (const int readers : {1, 4}) {
+        SCOPED_TRACE(readers);
+        model.setReaders(readers);
+        search(QStringLiteral("foo"));
+        EXPECT_EQ(shown(), (std::set<QString>{"proj/under.txt", "proj/over.txt", "proj/accents.txt", "proj/opened.log"}));
+        EXPECT_EQ(examined(), 5);
+        EXPECT_TRUE(model.summary().endsWith(" · 1 archivos omitidos (más de 200 MB, demasiado grandes para abrirlos)"))
+            << model.summary().toStdString();
+    }
 }
 
 TEST_F(FindInFilesTest, LinksToFilesAreSearchedOnlyInsideTheFoldersAndOnce)
@@ -302,7 +327,7 @@ TEST_F(FindInFilesTest, LateDeliveriesOfAnotherRunAreDropped)
     const quint64 second = model.currentRun();
     EXPECT_NE(first, second);
     model.deliver(first, {FileMatches{QUuid::createUuid(), QStringLiteral("/stale"), std::nullopt, "stale", {}}});
-    model.finishWalk(first, {}, 99, 0);
+    model.finishWalk(first, {}, 99, 0, 0);
     ASSERT_TRUE(TestSupport::waitUntil([&] { return !model.running(); }));
     TestSupport::settle(50);
     EXPECT_EQ(model.results().size(), 50);
