@@ -3,9 +3,12 @@
 #include <QLocale>
 #include <QTimer>
 
+#include <algorithm>
 #include <climits>
 #include <cstdio>
+#include <functional>
 #include <memory>
+#include <vector>
 #include <unistd.h>
 
 #include "App/AppDelegate.h"
@@ -48,9 +51,9 @@ QByteArray workingFolder()
     return ::getcwd(buffer, sizeof buffer) ? QByteArray(buffer) : QByteArray("/");
 }
 
-// Another program holds the data folder and could not take this launch's files: it is told on
-// the error output and, where there is a screen, in a dialog; nothing of the folder is touched.
-int refuseSecondProgram(char *program, const QString &folder, bool sameHost)
+// The launch ends without touching the data folder: told on the error output and, where there
+// is a screen, in a dialog, in the interface language.
+int refuseToStart(char *program, const std::function<QString()> &title, const std::function<QString()> &message)
 {
     const bool screen = qEnvironmentVariableIsSet("DISPLAY") || qEnvironmentVariableIsSet("WAYLAND_DISPLAY")
         || qEnvironmentVariableIsSet("QT_QPA_PLATFORM");
@@ -59,20 +62,25 @@ int refuseSecondProgram(char *program, const QString &folder, bool sameHost)
     const std::unique_ptr<QCoreApplication> app(screen ? new QApplication(qt.argc, qt.argv)
                                                        : new QCoreApplication(qt.argc, qt.argv));
     AppLanguage::startUp(UserDefaults::standard(), QLocale::system().uiLanguages());
-    const QString title = L("ZudeZAR ya se está ejecutando para esta carpeta");
-    // On this computer it was found and did not answer; elsewhere it cannot be reached at all.
-    const QString message =
-        sameHost ? L("Otro ZudeZAR de esta computadora usa %1 y no respondió: no se le pudieron pasar los archivos. "
-                     "Usá ese o cerralo antes de abrir otro.")
-                       .arg(folder)
-                 : L("Otro ZudeZAR usa %1 (en otra sesión o en otro equipo) y no se le pudieron pasar los "
-                     "archivos. Usá ese o cerralo antes de abrir otro.")
-                       .arg(folder);
-    std::fprintf(stderr, "%s\n%s\n", title.toLocal8Bit().constData(), message.toLocal8Bit().constData());
+    std::fprintf(stderr, "%s\n%s\n", title().toLocal8Bit().constData(), message().toLocal8Bit().constData());
     const QString platform = QGuiApplication::platformName();
     if (screen && platform != QLatin1String("offscreen") && platform != QLatin1String("minimal"))
-        Alerts::error(title, message);
+        Alerts::error(title(), message());
     return 1;
+}
+
+// Another program holds the data folder and could not take this launch's files.
+int refuseSecondProgram(char *program, const QString &folder, bool sameHost)
+{
+    return refuseToStart(program, [] { return L("ZudeZAR ya se está ejecutando para esta carpeta"); }, [&] {
+        // On this computer it was found and did not answer; elsewhere it cannot be reached at all.
+        return sameHost ? L("Otro ZudeZAR de esta computadora usa %1 y no respondió: no se le pudieron pasar los "
+                            "archivos. Usá ese o cerralo antes de abrir otro.")
+                              .arg(folder)
+                        : L("Otro ZudeZAR usa %1 (en otra sesión o en otro equipo) y no se le pudieron pasar los "
+                            "archivos. Usá ese o cerralo antes de abrir otro.")
+                              .arg(folder);
+    });
 }
 }
 
@@ -82,6 +90,12 @@ int main(int argc, char *argv[])
     SingleInstance instance;
     if (instance.handOver(argumentsOf(argc, argv), workingFolder()))
         return 0;
+    // A data or cache folder another user could change is never used: the run gets a private
+    // folder instead, which the window tells of; with none to be had, it does not start.
+    const std::vector<AppPaths::RefusedFolder> refused = AppPaths::refusedFolders();
+    if (std::any_of(refused.begin(), refused.end(), [](const auto &folder) { return folder.instead.isEmpty(); }))
+        return refuseToStart(argv[0], [] { return L("La carpeta de datos de ZudeZAR no es segura"); },
+                             [&refused] { return AppPaths::refusalMessage(refused); });
     // One program per data folder, also for launches that do not share the runtime folder.
     DataFolderLock dataFolder(AppPaths::support());
     switch (dataFolder.claim(instance.socketPath(), argumentsOf(argc, argv), workingFolder())) {

@@ -3,6 +3,8 @@
 #include <QElapsedTimer>
 #include <QTimer>
 
+#include <vector>
+
 #include "App/Actions.h"
 #include "Settings/AppLanguage.h"
 #include "Settings/AppPaths.h"
@@ -256,6 +258,10 @@ void AppDelegate::sessionRestored()
     pendingRefusals_.clear();
     if (!refusals.isEmpty())
         Alerts::error(LaunchArguments::refusedTitle(), LaunchArguments::refusalsMessage(refusals));
+    // A data or cache folder another user could change was not used: this run works in a
+    // private folder of its own, which the user must know before relying on the session.
+    if (const std::vector<AppPaths::RefusedFolder> unsafe = AppPaths::refusedFolders(); !unsafe.empty())
+        Alerts::error(L("La carpeta de datos de ZudeZAR no es segura"), AppPaths::refusalMessage(unsafe));
 
     preferencesObserver_ = NotificationCenter::shared().observe(Notifications::preferencesChanged, [this](const Notification &) {
         applyAppearance();

@@ -38,7 +38,7 @@ constexpr int rearmDelayMs = 300;
 // Where a file written in place keeps its old content until it holds the new one whole.
 QString copiesFolder()
 {
-    return AppPaths::support() + QStringLiteral("/Originals");
+    return AppPaths::originals();
 }
 
 // Writes the bytes over the file `destination` finally names, keeping what the file is (the

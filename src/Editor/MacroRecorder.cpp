@@ -4,7 +4,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QPointer>
-#include <QSaveFile>
 
 #include <cerrno>
 
@@ -278,20 +277,9 @@ std::optional<QString> MacroRecorder::writeFile()
 {
     if (writeBlocked_)
         return writeBlocked_;
-    const QByteArray bytes = MacroFile::encode(saved_);
-    QSaveFile file(path_);
-    errno = 0;
-    if (!file.open(QIODevice::WriteOnly))
-        return reason(errno, file.errorString());
-    errno = 0;
-    if (file.write(bytes) != bytes.size()) {
-        const QString why = reason(errno, file.errorString());
-        file.cancelWriting();
-        return why;
-    }
-    errno = 0;
-    if (!file.commit())
-        return reason(errno, file.errorString());
+    // A link at the name is replaced, never followed: the program's own file is its own.
+    if (const int error = SafeFile::writeAtomically(path_, MacroFile::encode(saved_), 0600))
+        return reason(error, {});
     return std::nullopt;
 }
 

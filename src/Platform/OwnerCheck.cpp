@@ -1,5 +1,6 @@
 #include "Platform/OwnerCheck.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
@@ -69,6 +70,42 @@ bool groupIsPrivateTo(gid_t group, uid_t user)
             return false;
     }
     return true;
+}
+
+QString privateFolderRefusal(const QString &folder, uid_t user)
+{
+    const QString path = QDir::cleanPath(QFileInfo(folder).absoluteFilePath());
+    struct stat st;
+    if (::lstat(QFile::encodeName(path).constData(), &st) != 0)
+        return L("no existe %1").arg(path);
+    if (S_ISLNK(st.st_mode))
+        return L("%1 es un enlace a otra carpeta").arg(path);
+    if (!S_ISDIR(st.st_mode))
+        return L("%1 no es una carpeta").arg(path);
+    if (st.st_uid != user)
+        return L("la carpeta %1 es de otro usuario").arg(path);
+    if (st.st_mode & 077)
+        return L("otros usuarios pueden entrar en la carpeta %1").arg(path);
+    // Whoever may rename an item in a folder above may put another folder in this one's place.
+    const auto above = [user](QString at) -> QString {
+        for (at = QFileInfo(at).path(); ; at = QFileInfo(at).path()) {
+            struct stat up;
+            if (::stat(QFile::encodeName(at).constData(), &up) != 0)
+                return L("no existe %1").arg(at);
+            if (up.st_uid != 0 && up.st_uid != user)
+                return L("la carpeta %1 es de otro usuario").arg(at);
+            const bool othersWrite =
+                (up.st_mode & S_IWOTH) || ((up.st_mode & S_IWGRP) && !groupIsPrivateTo(up.st_gid, user));
+            if (othersWrite && !(up.st_mode & S_ISVTX))
+                return L("otros usuarios pueden modificar la carpeta %1").arg(at);
+            if (at == QLatin1String("/"))
+                return {};
+        }
+    };
+    if (QString why = above(path); !why.isEmpty())
+        return why;
+    const QString real = QFileInfo(path).canonicalFilePath();
+    return real.isEmpty() || real == path ? QString() : above(real);
 }
 
 bool trusted(const QString &path, uid_t user, struct stat &st)

@@ -16,6 +16,12 @@ QString folderRefusal(const QString &folder, uid_t user);
 // Whether `user` may trust `path` itself (its folder not looked at): it belongs to root or to
 // `user` and nobody else may write to it; `st` gets its status.
 bool trusted(const QString &path, uid_t user, struct stat &st);
+// Why `user` must not keep private files (unsaved text, secrets, scripts it runs) in
+// `folder`: empty when it is a real folder of `user`'s, not a link, that nobody else may enter,
+// and every folder above it, as named and as finally reached, belongs to root or to `user` and
+// lets nobody else put another item in its place (others may write there only when it is
+// sticky, as /tmp is). Links above are followed; the folder itself is not.
+QString privateFolderRefusal(const QString &folder, uid_t user);
 // Whether `group` is `user`'s own: their primary group, of their name, with nobody else in it.
 bool groupIsPrivateTo(gid_t group, uid_t user);
 }

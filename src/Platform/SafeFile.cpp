@@ -399,11 +399,16 @@ thread_local std::map<QByteArray, std::vector<QByteArray>> *scopeListings = null
 // this user last modified before `before` that no write of this process fills. `keep` sees
 // every entry first and may veto the whole sweep.
 int sweep(const QByteArray &folder, const std::function<bool(QByteArrayView)> &isLeftover, qint64 before,
-          const std::function<bool(QByteArrayView)> &keep = {})
+          const std::function<bool(QByteArrayView)> &keep = {}, bool ownFolderOnly = false)
 {
-    const int fd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const int fd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC | (ownFolderOnly ? O_NOFOLLOW : 0));
     if (fd < 0)
         return 0;
+    struct stat self;
+    if (ownFolderOnly && (::fstat(fd, &self) != 0 || self.st_uid != ::geteuid())) {
+        ::close(fd);
+        return 0;
+    }
     std::vector<QByteArray> listed;
     std::vector<QByteArray> *names = &listed;
     if (scopeListings) {
@@ -852,6 +857,65 @@ int makeFolders(const QByteArray &folder)
     return ::mkdir(folder.constData(), 0700) == 0 || errno == EEXIST ? 0 : errno;
 }
 
+// setOwnMode() for a path in bytes: through a descriptor of the item looked at, not through
+// its name again.
+int setModeAt(const QByteArray &path, mode_t mode)
+{
+    const int fd = ::open(path.constData(), O_PATH | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0)
+        return errno;
+    struct stat st;
+    int error = 0;
+    if (::fstat(fd, &st) != 0)
+        error = errno;
+    else if (S_ISLNK(st.st_mode))
+        error = ELOOP;
+    else if (!S_ISDIR(st.st_mode) && !S_ISREG(st.st_mode))
+        error = EINVAL;
+    else if (st.st_uid != ::geteuid())
+        error = EPERM;
+    else if ((st.st_mode & 07777) != mode
+             && ::chmod(("/proc/self/fd/" + QByteArray::number(fd)).constData(), mode) != 0)
+        error = errno;
+    ::close(fd);
+    return error;
+}
+
+// Makes the folder `path` names a real folder of this user's (makeOwnFolder()); the folder
+// holding it must be there.
+int ownFolderAt(const QByteArray &path)
+{
+    for (int attempt = 0; attempt < 4; ++attempt) {
+        if (::mkdir(path.constData(), 0700) == 0)
+            return 0;
+        if (errno != EEXIST)
+            return errno;
+        struct stat st;
+        if (::lstat(path.constData(), &st) != 0) {
+            if (errno == ENOENT)
+                continue; // gone meanwhile
+            return errno;
+        }
+        if (S_ISLNK(st.st_mode)) {
+            // Removing the link leaves what it names as it was.
+            if (::unlink(path.constData()) != 0 && errno != ENOENT)
+                return errno;
+            continue;
+        }
+        if (!S_ISDIR(st.st_mode))
+            return ENOTDIR;
+        if (st.st_uid != ::geteuid())
+            return EPERM;
+        if ((st.st_mode & 077) == 0)
+            return 0;
+        const int error = setModeAt(path, 0700);
+        if (error != ENOENT && error != ELOOP && error != ENOTDIR)
+            return error;
+        // replaced meanwhile: looked at again
+    }
+    return EEXIST;
+}
+
 // A whole copy of a file's content in the copies folder, with a record of the file it came
 // from, for as long as the file is written in place.
 class OldContent
@@ -866,7 +930,7 @@ public:
     // Copies what `from` (the file at `target`) holds now and syncs it; answers 0 or the errno.
     int make(const QByteArray &folder, const QByteArray &target, int from)
     {
-        if (const int error = makeFolders(folder))
+        if (const int error = makeOwnFolder(PathBytes::fromBytes(folder)))
             return error;
         path_ = folder + '/' + randomPart() + '-' + nameOf(target).left(keptBytes);
         fd_ = ::open(path_.constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
@@ -1047,6 +1111,33 @@ int makePrivateFolders(const QString &folder)
     return makeFolders(PathBytes::toBytes(folder));
 }
 
+int setOwnMode(const QString &path, mode_t mode)
+{
+    return setModeAt(PathBytes::toBytes(path), mode);
+}
+
+int makeOwnFolder(const QString &folder, const QString &within)
+{
+    QByteArray path = PathBytes::toBytes(folder);
+    while (path.size() > 1 && path.endsWith('/'))
+        path.chop(1);
+    QByteArray top = PathBytes::toBytes(within);
+    while (top.size() > 1 && top.endsWith('/'))
+        top.chop(1);
+    // The folders from below `within` down to `folder`, each held to the rule; above, made when missing.
+    std::vector<QByteArray> own{path};
+    if (!top.isEmpty() && path.startsWith(top + '/')) {
+        for (QByteArray above = directoryOf(path); above.size() > top.size(); above = directoryOf(above))
+            own.push_back(above);
+    }
+    if (const int error = makeFolders(directoryOf(own.back())))
+        return error;
+    for (auto it = own.rbegin(); it != own.rend(); ++it)
+        if (const int error = ownFolderAt(*it))
+            return error;
+    return 0;
+}
+
 int removeLeftoversOf(const QString &path)
 {
     QByteArray target = PathBytes::toBytes(path);
@@ -1057,7 +1148,7 @@ int removeLeftoversOf(const QString &path)
 
 int removeLeftoversIn(const QString &folder, qint64 before)
 {
-    return sweep(PathBytes::toBytes(folder), isTemporary, before);
+    return sweep(PathBytes::toBytes(folder), isTemporary, before, {}, true);
 }
 
 int writeAtomically(const QString &path, const QByteArray &bytes, mode_t mode)

@@ -60,6 +60,19 @@ std::optional<Stamp> stampOf(const QString &path);
 // one mkdir call when it is there. Answers 0 or the errno that stopped it.
 int makePrivateFolders(const QString &folder);
 
+// Sets the mode of the folder or regular file at `path` when it is this user's, never through
+// a symbolic link at its name. Answers 0 (also when the mode was that already), ELOOP for a
+// link, EPERM for another user's item, or the errno that stopped it.
+int setOwnMode(const QString &path, mode_t mode);
+
+// Makes `folder` a real folder of this user's that nobody else may enter: made (0700) when
+// missing, with the folders above it that are missing; a symbolic link at its name is replaced
+// by a new folder, never followed (what it names is left alone); a folder of this user's that
+// others may enter is made private. With `within` (a folder above it), every folder between
+// the two is held to the same. Answers 0, ENOTDIR when something else than a folder or a link
+// is at a name, EPERM when a folder there is another user's, or the errno that stopped it.
+int makeOwnFolder(const QString &folder, const QString &within = {});
+
 // Writes all of `bytes` at `fd`'s offset (at its end when it was opened with O_APPEND), past
 // interrupted and short writes; syncs nothing. Answers 0 or the errno that stopped it (EIO for
 // a write that took nothing), after which how much was written is unknown.
@@ -89,8 +102,9 @@ struct ReplaceOptions {
     // The version of the file the caller last read or wrote. When the file is another version by
     // the time the new content would take its place, nothing is written over it. None: no check.
     std::optional<Stamp> expected;
-    // Where a write into the file itself first keeps a whole copy of the old content (made when
-    // missing, private). Empty: never written in place; the file is replaced as well as it can be.
+    // Where a write into the file itself first keeps a whole copy of the old content: a folder
+    // of the program's own, made when missing (SafeFile::makeOwnFolder(): a link at its name is
+    // replaced). Empty: never written in place; the file is replaced as well as it can be.
     QString copiesFolder;
     TemporaryMade made;
 };
@@ -176,7 +190,8 @@ private:
 };
 // Removes the leftovers of any file in `folder` (not below it) older than `before`: only for a
 // folder where no other program writes. There the names of earlier versions (".<name>.zz-" and
-// 1 to 13 characters of [0-9a-z]) are leftovers too.
+// 1 to 13 characters of [0-9a-z]) are leftovers too. A `folder` that is a symbolic link, or not
+// this user's, is left alone: the sweep never acts in a folder it only names.
 int removeLeftoversIn(const QString &folder, qint64 before);
 
 }

@@ -41,13 +41,14 @@ QString stampFile(const QUuid &siteID, const QString &remotePath, const QString 
     return QDir(siteFolder(siteID, root)).filePath(QStringLiteral("%stamps/") + RemoteCache::fileName(remotePath));
 }
 
-bool makePrivateFolder(const QString &path)
+// Makes `path`, and the folders above it up to `levels` in all, real private folders of the
+// user's: a link at one of their names is replaced, never followed.
+bool makePrivateFolder(const QString &path, int levels = 1)
 {
-    if (!QDir().mkpath(path))
-        return false;
-    // Only the folders this creates are tightened: the site's and, when new, the root.
-    ::chmod(QFile::encodeName(path).constData(), 0700);
-    return true;
+    QString within = path;
+    for (int level = 0; level < levels; ++level)
+        within = QFileInfo(within).path();
+    return SafeFile::makeOwnFolder(path, within) == 0;
 }
 // Held from a copy's old stamp going to its new one being written.
 std::mutex &turns()
@@ -58,7 +59,7 @@ std::mutex &turns()
 
 void writeStamp(const QString &stampPath, const std::optional<EditorDocument::RemoteStamp> &stamp)
 {
-    if (stamp && makePrivateFolder(QFileInfo(stampPath).path()))
+    if (stamp && makePrivateFolder(QFileInfo(stampPath).path(), 2))
         SafeFile::writeAtomically(stampPath, QJsonDocument(SessionData::stampJson(*stamp)).toJson(QJsonDocument::Compact), 0600);
 }
 

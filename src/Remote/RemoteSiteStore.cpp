@@ -12,7 +12,6 @@
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
-#include <QSaveFile>
 
 #include <algorithm>
 
@@ -81,11 +80,8 @@ void write(const QString &url, const QList<RemoteSite> &sites)
         });
         return;
     }
-    QSaveFile out(url);
-    if (out.open(QIODevice::WriteOnly) && out.write(bytes) == bytes.size())
-        out.commit();
-    else
-        out.cancelWriting();
+    // A link at the name is replaced, never followed: the program's own file is its own.
+    (void)SafeFile::writeAtomically(url, bytes, 0600);
 }
 
 }

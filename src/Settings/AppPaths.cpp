@@ -4,51 +4,142 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStandardPaths>
 
+#include "Platform/Localization.h"
 #include "Platform/OwnerCheck.h"
 #include "Platform/SafeFile.h"
 
+#include <mutex>
+#include <stdlib.h>
 #include <unistd.h>
+#include <vector>
 
 namespace {
-// The folders hold unsaved text and copies of remote files: only their owner may enter them,
-// including folders an earlier version made open to everyone.
-QString makeFolder(QString path)
+// A private folder for this run alone: in the runtime folder when it is private, else in the
+// temporary folder, where nobody else may rename or enter what mkdtemp makes.
+const QString &runFolder()
 {
-    QDir().mkpath(path); // already there or not creatable: callers report their own errors
-    QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    static const QString path = [] {
+        QString base = qEnvironmentVariable("XDG_RUNTIME_DIR");
+        if (base.isEmpty() || !OwnerCheck::privateFolderRefusal(base, ::geteuid()).isEmpty())
+            base = QDir::tempPath();
+        QByteArray pattern = QFile::encodeName(base) + "/zudezar-" + QByteArray::number(::geteuid()) + "-XXXXXX";
+        return ::mkdtemp(pattern.data()) ? QFile::decodeName(pattern) : QString();
+    }();
     return path;
+}
+
+std::mutex refusalsMutex;
+std::vector<AppPaths::RefusedFolder> &refusals()
+{
+    static std::vector<AppPaths::RefusedFolder> list;
+    return list;
+}
+
+// The folders hold unsaved text, secrets handed to git and ssh, the script they run and copies
+// of remote files: a folder the user does not alone hold is not used, and this run gets a
+// private folder of its own instead.
+QString checkedFolder(const QString &path, const QString &name)
+{
+    AppPaths::RefusedFolder refused;
+    const QString usable = AppPaths::usablePrivateFolder(path, [&name] {
+        const QString &run = runFolder();
+        return run.isEmpty() ? QString() : run + QLatin1Char('/') + name;
+    }, refused.reason);
+    if (!refused.reason.isEmpty()) {
+        refused.folder = path;
+        refused.instead = usable;
+        const std::lock_guard lock(refusalsMutex);
+        refusals().push_back(refused);
+    }
+    return usable;
 }
 }
 
 namespace AppPaths {
 
+QString usablePrivateFolder(const QString &path, const std::function<QString()> &instead, QString &refusal)
+{
+    // Made when missing; one of this user's that others may enter (an earlier version's, a
+    // loose umask) is made private. Another user's, a link or an open folder above is refused.
+    if (SafeFile::makePrivateFolders(path) == 0)
+        (void)SafeFile::setOwnMode(path, 0700);
+    refusal = OwnerCheck::privateFolderRefusal(path, ::geteuid());
+    if (refusal.isEmpty())
+        return path;
+    const QString other = instead();
+    if (!other.isEmpty() && SafeFile::makePrivateFolders(other) == 0
+        && OwnerCheck::privateFolderRefusal(other, ::geteuid()).isEmpty())
+        return other;
+    return {}; // nowhere private: the program does not start
+}
+
 QString support()
 {
-    static const QString path = makeFolder(
-        QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/ZudeZAR"));
+    static const QString path = checkedFolder(
+        QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/ZudeZAR"),
+        QStringLiteral("ZudeZAR"));
     return path;
 }
 
 QString backups()
 {
-    static const QString path = makeFolder(support() + QStringLiteral("/Backups"));
+    static const QString path = support().isEmpty() ? QString() : ownSubfolder(support() + QStringLiteral("/Backups"));
     return path;
+}
+
+QString originals()
+{
+    return support() + QStringLiteral("/Originals");
 }
 
 QString cache()
 {
-    static const QString path =
-        makeFolder(QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation) + QStringLiteral("/dev.quorsoft.zudezar"));
+    static const QString path = checkedFolder(
+        QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation) + QStringLiteral("/dev.quorsoft.zudezar"),
+        QStringLiteral("cache"));
     return path;
 }
 
 QString remoteCache()
 {
-    static const QString path = makeFolder(cache() + QStringLiteral("/Remote"));
+    static const QString path = cache().isEmpty() ? QString() : ownSubfolder(cache() + QStringLiteral("/Remote"));
     return path;
+}
+
+QString ownSubfolder(const QString &path)
+{
+    (void)SafeFile::makeOwnFolder(path); // callers report their own errors
+    return path;
+}
+
+std::vector<RefusedFolder> refusedFolders()
+{
+    support();
+    cache();
+    const std::lock_guard lock(refusalsMutex);
+    return refusals();
+}
+
+QString refusalMessage(const std::vector<RefusedFolder> &refused)
+{
+    QStringList parts;
+    for (const RefusedFolder &folder : refused) {
+        parts << (folder.instead.isEmpty()
+                      ? L("ZudeZAR no usa %1: %2. Tampoco pudo crear una carpeta privada para usar en su lugar, así "
+                          "que no se abre.")
+                            .arg(folder.folder, folder.reason)
+                      : L("ZudeZAR no usa %1: %2. En esta sesión usa en su lugar %3, una carpeta privada solo para "
+                          "esta vez: lo que quede ahí (la sesión, las copias de lo que no guardaste) no se recupera en "
+                          "el próximo inicio, así que guardá tus archivos antes de cerrar.")
+                            .arg(folder.folder, folder.reason, folder.instead));
+    }
+    if (parts.isEmpty())
+        return {};
+    parts << L("Para usarla de nuevo, borrá o mové esa carpeta (o hacé que sea solo tuya, sin enlaces y con "
+               "permisos 0700) y volvé a abrir ZudeZAR; también podés elegir otra con XDG_DATA_HOME o XDG_CACHE_HOME.");
+    return parts.join(QStringLiteral("\n\n"));
 }
 
 QString buildMarkerName()
@@ -154,16 +245,13 @@ QString installAskpass(const QString &resource, const QString &destination)
         return destination;
     const QByteArray bytes = source.readAll();
     // Whatever stands at the name is replaced unless it is this very script: a pipe there must
-    // not hold up the read.
-    const SafeFile::ReadResult current = SafeFile::read(destination, bytes.size());
-    if (!current.ok() || current.bytes != bytes) {
-        QSaveFile out(destination);
-        if (out.open(QIODevice::WriteOnly) && out.write(bytes) == bytes.size())
-            out.commit();
-        else
-            out.cancelWriting();
-    }
-    QFile::setPermissions(destination, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    // not hold up the read, and a link there is replaced, never followed (what it names is
+    // nobody's askpass script).
+    const SafeFile::ReadResult current = SafeFile::read(destination, bytes.size(), false);
+    if (!current.ok() || current.bytes != bytes)
+        (void)SafeFile::writeAtomically(destination, bytes, 0700);
+    // Only the script itself, never what a link at its name would lead to.
+    (void)SafeFile::setOwnMode(destination, 0700);
     return destination;
 }
 

@@ -2,6 +2,12 @@
 // The per-user folders and files of the application, computed once and created on first use,
 // private to their owner (0700), and the folders its resources are read from.
 //
+// The data and cache folders hold unsaved text, secrets handed to git and ssh and the script
+// they run: one that is not a real folder of the user's alone (another user's, a link, one with
+// a folder above that others may change) is never used; the run gets a private folder of its
+// own instead, and refusedFolders() tells why. The folders the program keeps inside them are
+// real folders of the user's too: a link at their name is replaced, never followed.
+//
 // An installed program reads its resources (js/, translations/) only from its own install
 // folder, found from where the program itself is (PREFIX/share/zudezar beside PREFIX/bin). A
 // program of a build tree (the editor before it is installed, the tests, the benchmarks) is told
@@ -11,6 +17,8 @@
 // Every folder named so, and the marker, must pass OwnerCheck; one that does not is not read.
 #include <QString>
 
+#include <functional>
+#include <vector>
 #include <sys/types.h>
 
 namespace AppPaths {
@@ -18,10 +26,30 @@ namespace AppPaths {
 QString support();
 // support()/Backups.
 QString backups();
+// support()/Originals, where a file written in place keeps its old content meanwhile; made by
+// the write that needs it.
+QString originals();
 // $XDG_CACHE_HOME/dev.quorsoft.zudezar.
 QString cache();
 // cache()/Remote.
 QString remoteCache();
+// Makes `path`, a folder inside support() or cache(), a real private folder of the user's
+// (SafeFile::makeOwnFolder()) and answers it; a failure is left to the callers to report.
+QString ownSubfolder(const QString &path);
+
+// A data or cache folder not used, why, and the folder used instead for this run (empty when
+// none could be made: then the program does not start).
+struct RefusedFolder {
+    QString folder, reason, instead;
+};
+// Those of support() and cache(), computed first when not yet.
+std::vector<RefusedFolder> refusedFolders();
+// What the user is told of them: why each was not used and what can be done. Empty for none.
+QString refusalMessage(const std::vector<RefusedFolder> &refused);
+// Makes `path` when missing and answers it when it is a real folder of this user's alone
+// (OwnerCheck::privateFolderRefusal()); else sets `refusal` and answers the private folder
+// `instead` makes, or empty when it makes none.
+QString usablePrivateFolder(const QString &path, const std::function<QString()> &instead, QString &refusal);
 // support()/askpass.sh, written from the copy built into the program, only its owner may use it.
 QString askpass();
 
@@ -54,7 +82,8 @@ QString translationsDir();
 // its "js" folder, else the one at its top. Empty when there is neither, or when the one found
 // is a file others could change: the program runs it.
 QString trustedScript(const QString &folder, const QString &file);
-// Installs `resource` as `destination` when missing or different, then sets 0700.
-// Failures are ignored; answers the destination. A missing resource installs nothing.
+// Installs `resource` as `destination` when missing or different, then sets 0700. A link at
+// `destination` is replaced, never followed. Failures are ignored; answers the destination. A
+// missing resource installs nothing.
 QString installAskpass(const QString &resource, const QString &destination);
 }

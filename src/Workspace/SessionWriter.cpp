@@ -158,9 +158,10 @@ SessionWriter::Result SessionWriter::write(const std::vector<Backup> &backups, S
 {
     Result result;
     // The data folder removed while the program runs (by hand, by a cleaner) is made again
-    // before the next write, owner only as at start.
-    (void)SafeFile::makePrivateFolders(backupsFolder_);
+    // before the next write, owner only as at start; the backups go only into a real folder of
+    // the user's, never through a link at its name.
     (void)SafeFile::makePrivateFolders(QFileInfo(sessionPath_).path());
+    (void)SafeFile::makeOwnFolder(backupsFolder_);
     for (const Backup &backup : backups) {
         if (backup.ifMissing && QFile::exists(backupPath(backup.id)))
             continue;

@@ -4,9 +4,12 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include "App/DataFolderLock.h"
+#include "Text/TextSnapshot.h"
+#include "Workspace/SessionWriter.h"
 #include "support/CutShortWrites.h"
 
 namespace {
@@ -57,4 +60,37 @@ TEST(DataFolderLock, TheHolderRemovesWhatWritesCutShortLeftInTheDataFolder)
     EXPECT_EQ(holder.removeLeftovers({dir.path(), backups}), 3);
     EXPECT_EQ(entries(backups), kept);
     EXPECT_EQ(entries(dir.path()), (QStringList{".carpeta.zz-3k9", "Backups", "instance.lock", "notas.zz-3k9", "session.json"}));
+}
+
+// A Backups folder that is a link to another folder of the user's: the sweep at start acts only
+// in a real folder of the program's, so the user's files there stay, old temporary names and
+// all; the next backup replaces the link by a real folder and leaves that folder alone.
+TEST(DataFolderLock, ALinkedBackupsFolderIsNeitherSweptNorWrittenThrough)
+{
+    QTemporaryDir dir;
+    const QString data = dir.filePath("ZudeZAR"), backups = data + "/Backups", other = dir.filePath("docs/otra");
+    ASSERT_TRUE(QDir().mkpath(data));
+    ASSERT_TRUE(QDir().mkpath(other));
+    // Names earlier versions gave their temporaries, older than the lock.
+    const QStringList users = {".notes.txt.zz-draft", ".plan.zz-v2", "notas.txt"};
+    for (const QString &name : users)
+        writeFile(other + "/" + name, "del usuario");
+    ASSERT_EQ(::symlink(QFile::encodeName(other).constData(), QFile::encodeName(backups).constData()), 0);
+
+    DataFolderLock holder(data);
+    ASSERT_EQ(holder.claim(dir.filePath("none.sock"), {}, "/", 0), DataFolderLock::Claim::own);
+    EXPECT_EQ(holder.removeLeftovers({data, backups}), 0);
+    EXPECT_EQ(entries(other), users);
+
+    const QUuid id = QUuid::createUuid();
+    SessionWriter writer(data + "/session.json", backups);
+    SessionData session;
+    SessionData::Doc doc;
+    doc.id = id;
+    doc.kind = QStringLiteral("untitled");
+    session.docs = {doc};
+    EXPECT_TRUE(writer.saveAndWait({{id, TextSnapshot(QStringLiteral("sin guardar")), 1}}, session).complete());
+    EXPECT_FALSE(QFileInfo(backups).isSymLink());
+    EXPECT_TRUE(QFileInfo(writer.backupPath(id)).isFile());
+    EXPECT_EQ(entries(other), users);
 }

@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include "Settings/AppPaths.h"
+#include "support/Unprivileged.h"
 
 namespace {
 QByteArray readAll(const QString &path)
@@ -193,4 +194,82 @@ TEST(AppPaths, TheTestsFindTheirBuildsResources)
 {
     EXPECT_EQ(AppPaths::resourcesDir(), QDir::cleanPath(QStringLiteral(ZUDEZAR_SOURCE_RESOURCES)));
     EXPECT_TRUE(QFileInfo(AppPaths::translationsDir() + "/zudezar_en.qm").isFile()) << AppPaths::translationsDir().toStdString();
+}
+
+// A data folder another user made first (on a shared mount), a link, or one under a folder
+// others may change is not used: the run gets the private folder offered instead, nothing is
+// written into the refused one, and the user is told why and what to do.
+TEST(AppPaths, ADataFolderNotTheUsersAloneIsRefusedForAPrivateOne)
+{
+    struct Case {
+        const char *what;
+        std::function<void(const QString &root, const QString &folder)> arrange;
+        bool refused;
+    };
+    const auto folder0777 = [](const QString &, const QString &folder) {
+        ASSERT_TRUE(QDir().mkpath(folder));
+        ::chmod(QFile::encodeName(folder).constData(), 0777);
+    };
+    const Case cases[] = {
+        {"missing: made", [](const QString &, const QString &) {}, false},
+        {"the user's, open to others: made private", folder0777, false},
+        {"another user's, open to everyone", [&](const QString &root, const QString &folder) {
+             folder0777(root, folder);
+             TestSupport::giveToNobody(folder);
+         }, true},
+        {"a link to another folder", [](const QString &root, const QString &folder) {
+             ASSERT_TRUE(QDir().mkpath(root + "/elsewhere"));
+             ASSERT_EQ(::symlink(QFile::encodeName(root + "/elsewhere").constData(), QFile::encodeName(folder).constData()), 0);
+         }, true},
+        {"in a folder others may change", [](const QString &root, const QString &) {
+             ::chmod(QFile::encodeName(root + "/data").constData(), 0777);
+         }, true},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        QTemporaryDir dir;
+        ASSERT_TRUE(QDir().mkpath(dir.path() + "/data"));
+        ASSERT_TRUE(QDir().mkpath(dir.path() + "/run"));
+        ::chmod(QFile::encodeName(dir.path() + "/run").constData(), 0700);
+        const QString folder = dir.path() + "/data/ZudeZAR", instead = dir.path() + "/run/ZudeZAR";
+        c.arrange(dir.path(), folder);
+        QString refusal;
+        const QString used = AppPaths::usablePrivateFolder(folder, [&] { return instead; }, refusal);
+        EXPECT_EQ(!refusal.isEmpty(), c.refused) << refusal.toStdString();
+        EXPECT_EQ(used, c.refused ? instead : folder);
+        EXPECT_EQ(modeOf(used), mode_t(0700));
+        if (c.refused) {
+            EXPECT_TRUE(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).isEmpty());
+            const QString message = AppPaths::refusalMessage({{folder, refusal, used}});
+            EXPECT_TRUE(message.contains(folder) && message.contains(used) && message.contains(refusal))
+                << message.toStdString();
+        }
+        // No private folder to be had: none is answered, and the program does not start.
+        if (c.refused) {
+            EXPECT_TRUE(AppPaths::usablePrivateFolder(folder, [] { return QString(); }, refusal).isEmpty());
+        }
+    }
+    EXPECT_TRUE(AppPaths::refusedFolders().empty()); // the tests' own folders are private
+}
+
+// A link planted as askpass.sh is replaced by the script; the file it named is not written
+// nor made executable.
+TEST(AppPaths, AskpassIsWrittenOverALinkNeverThroughIt)
+{
+    QTemporaryDir dir;
+    const QString resource = dir.filePath("res.sh"), dest = dir.filePath("askpass.sh"), thesis = dir.filePath("tesis.txt");
+    write(resource, "#!/bin/sh\necho one\n");
+    for (const QByteArray &content : {QByteArray("capítulo 1\n"), QByteArray("#!/bin/sh\necho one\n")}) {
+        SCOPED_TRACE(content.constData());
+        QFile::remove(dest);
+        write(thesis, content);
+        ::chmod(QFile::encodeName(thesis).constData(), 0640);
+        ASSERT_EQ(::symlink(QFile::encodeName(thesis).constData(), QFile::encodeName(dest).constData()), 0);
+        AppPaths::installAskpass(resource, dest);
+        EXPECT_EQ(readAll(thesis), content);
+        EXPECT_EQ(modeOf(thesis), mode_t(0640));
+        EXPECT_FALSE(QFileInfo(dest).isSymLink());
+        EXPECT_EQ(readAll(dest), "#!/bin/sh\necho one\n");
+        EXPECT_EQ(modeOf(dest), mode_t(0700));
+    }
 }
