@@ -14,6 +14,7 @@
 #include "App/AppDelegate.h"
 #include "Settings/AppLanguage.h"
 #include "Settings/AppPaths.h"
+#include "Settings/AskpassPipe.h"
 #include "App/DataFolderLock.h"
 #include "App/LaunchArguments.h"
 #include "App/SingleInstance.h"
@@ -108,6 +109,7 @@ int main(int argc, char *argv[])
         // Writes of an earlier run cut short (killed, the machine off) leave their temporary
         // files; none of this run has started yet.
         dataFolder.removeLeftovers({AppPaths::support(), AppPaths::backups()});
+        AskpassPipe::removeLeftovers(AppPaths::support());
         break;
     case DataFolderLock::Claim::handedOver:
         return 0;

@@ -6,8 +6,10 @@
 #include <condition_variable>
 #include <mutex>
 #include <thread>
+#include <vector>
 
 #include <cerrno>
+#include <dirent.h>
 #include <fcntl.h>
 #include <poll.h>
 #include <sys/stat.h>
@@ -22,6 +24,9 @@ struct AskpassPipe::State {
 };
 
 namespace {
+
+// The pipes' names in the data folder: this, then a random number in base 36.
+constexpr char namePrefix[] = ".askpass-";
 
 // How often the thread looks for a reader: opening a pipe's writing end without waiting fails
 // until someone has it open for reading.
@@ -80,7 +85,7 @@ void run(std::shared_ptr<AskpassPipe::State> state, QByteArray path, int handle,
 std::shared_ptr<AskpassPipe> AskpassPipe::serve(const QByteArray &secret, std::chrono::milliseconds limit)
 {
     // The data folder is the user's alone (0700): nobody else can open what lies in it.
-    const QByteArray path = QFile::encodeName(AppPaths::support()) + "/.askpass-"
+    const QByteArray path = QFile::encodeName(AppPaths::support()) + '/' + namePrefix
                             + QByteArray::number(QRandomGenerator::system()->generate64(), 36);
     if (::mkfifo(path.constData(), 0600) != 0)
         return nullptr;
@@ -117,4 +122,30 @@ void AskpassPipe::stop()
         state_->stopped = true;
     }
     state_->wake.notify_all();
+}
+
+int AskpassPipe::removeLeftovers(const QString &folder)
+{
+    const int dir = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (dir < 0)
+        return 0;
+    int removed = 0;
+    const int listing = ::dup(dir);
+    if (DIR *entries = listing < 0 ? nullptr : ::fdopendir(listing)) {
+        std::vector<QByteArray> names;
+        while (const struct dirent *entry = ::readdir(entries))
+            if (QByteArrayView(entry->d_name).startsWith(namePrefix))
+                names.emplace_back(entry->d_name);
+        ::closedir(entries);
+        for (const QByteArray &name : names) {
+            struct stat st;
+            if (::fstatat(dir, name.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISFIFO(st.st_mode)
+                && st.st_uid == ::geteuid() && ::unlinkat(dir, name.constData(), 0) == 0)
+                ++removed;
+        }
+    } else if (listing >= 0) {
+        ::close(listing);
+    }
+    ::close(dir);
+    return removed;
 }

@@ -6,6 +6,7 @@
 // at once, so a later reader finds nothing. Served from a thread of its own until it is read,
 // stopped, or its time is up; then the name is gone and a reader still waiting gets nothing.
 #include <QByteArray>
+#include <QString>
 
 #include <chrono>
 #include <memory>
@@ -25,6 +26,11 @@ public:
     // Takes secretVariable out of `env` and serves it, naming the pipe in `env` instead; none
     // (and `env` without either) when there was no secret or the pipe could not be made.
     static std::shared_ptr<AskpassPipe> handOver(ChildEnvironment &env, std::chrono::milliseconds limit = defaultLimit);
+
+    // Removes the names of pipes a run ended before they were read (killed) left in `folder`,
+    // the data folder: only this user's pipes of that name. For the program that holds the
+    // folder, before it serves any. Answers how many went.
+    static int removeLeftovers(const QString &folder);
 
     ~AskpassPipe();
     AskpassPipe(const AskpassPipe &) = delete;

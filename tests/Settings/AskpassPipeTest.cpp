@@ -1,9 +1,11 @@
 // The askpass helper's secret goes through a named pipe that gives it once, to its first reader.
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QTemporaryDir>
 
 #include <chrono>
 #include <fcntl.h>
@@ -143,4 +145,26 @@ TEST(AskpassPipe, TheHelperReadsItOnceForThePromptItAnswers)
         pipe->stop();
     }
     EXPECT_EQ(askpass("Password: ", {}), QByteArray());
+}
+
+// A run killed while a pipe waited for its reader leaves the name: the next start removes it,
+// and only such pipes of this user's.
+TEST(AskpassPipe, ThePipesAKilledRunLeftGoAtTheNextStart)
+{
+    QTemporaryDir dir;
+    const QByteArray folder = QFile::encodeName(dir.path());
+    const auto fifo = [&](const char *name) { EXPECT_EQ(::mkfifo((folder + '/' + name).constData(), 0600), 0); };
+    fifo(".askpass-3k9z1");
+    fifo(".askpass-0");
+    fifo("otra-tuberia");
+    QFile file(dir.filePath(".askpass-notas"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+    ASSERT_EQ(::symlink((folder + "/.askpass-0").constData(), (folder + "/.askpass-enlace").constData()), 0);
+
+    EXPECT_EQ(AskpassPipe::removeLeftovers(dir.path()), 2);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name),
+              (QStringList{".askpass-enlace", ".askpass-notas", "otra-tuberia"}));
+    // No folder: nothing to remove.
+    EXPECT_EQ(AskpassPipe::removeLeftovers(dir.path() + "/nada"), 0);
 }
