@@ -28,6 +28,7 @@
 #include "Platform/MainQueue.h"
 #include "Platform/PathBytes.h"
 #include "Platform/SafeFile.h"
+#include "Settings/AppPaths.h"
 #include "Settings/Preferences.h"
 #include "Syntax/Languages.h"
 #include "Workspace/Alerts.h"
@@ -562,8 +563,15 @@ void Workspace::saveCopy(EditorDocument &doc)
         Alerts::error(L("No se pudo guardar la copia"), error.errorDescription());
         return;
     }
-    if (const int error = SafeFile::writeAtomically(standardized(*chosen), bytes, 0666))
-        Alerts::error(L("No se pudo guardar la copia"), FileOperations::errorText(error));
+    // Over an existing file, what that file is (mode, owner, ACLs and attributes, its other
+    // links) stays as a save keeps it: the same writer, the same way in place.
+    const QString path = standardized(*chosen);
+    const SafeFile::Replaced written =
+        SafeFile::replaceContents(path, {QByteArrayView(bytes)}, {std::nullopt, AppPaths::originals()});
+    if (written.notRegular)
+        Alerts::error(L("No se pudo guardar la copia"), L("No se puede guardar: «%1» no es un archivo común.").arg(path));
+    else if (written.error)
+        Alerts::error(L("No se pudo guardar la copia"), FileOperations::errorText(written.error));
 }
 
 void Workspace::revert(EditorDocument &doc)

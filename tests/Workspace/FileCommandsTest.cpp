@@ -6,6 +6,8 @@
 #include <QGuiApplication>
 
 #include <sys/stat.h>
+#include <sys/xattr.h>
+#include <unistd.h>
 
 #include "FilesFixture.h"
 #include "Editor/DocumentJob.h"
@@ -335,6 +337,51 @@ TEST_F(FileCommands, SaveACopyLeavesTheDocumentAsItIs)
     ASSERT_EQ(script.asked().size(), 1u);
     EXPECT_EQ(script.asked()[0].title, "No se pudo guardar la copia");
     EXPECT_FALSE(QFile::exists(path("euro.txt")));
+}
+
+// A copy saved over an existing file keeps what that file is, as a save does: its mode, its
+// ACL and attributes, its other hard links (the same file, written in place).
+TEST_F(FileCommands, SaveACopyOverAFileKeepsWhatTheFileIs)
+{
+    const auto doc = openFile("orig.txt", "nuevo\n");
+    const QString target = write("destino.txt", "viejo"), other = path("otro-nombre.txt");
+    const QByteArray name = QFile::encodeName(target);
+    ASSERT_EQ(::chmod(name.constData(), 0640), 0);
+    // Owner rw, user 1234 rw, group r, mask rw, others none, as the kernel keeps an access ACL.
+    QByteArray acl;
+    const auto add = [&acl](quint16 tag, quint16 perm, quint32 id) {
+        for (const quint32 v : {quint32(tag) | quint32(perm) << 16, id})
+            for (int i = 0; i < 4; ++i)
+                acl.append(char((v >> (8 * i)) & 0xff));
+    };
+    acl.append(QByteArray("\x02\0\0\0", 4));
+    add(0x01, 6, quint32(-1));
+    add(0x02, 6, 1234);
+    add(0x04, 4, quint32(-1));
+    add(0x10, 6, quint32(-1));
+    add(0x20, 0, quint32(-1));
+    ASSERT_EQ(::setxattr(name.constData(), "system.posix_acl_access", acl.constData(), size_t(acl.size()), 0), 0);
+    ASSERT_EQ(::setxattr(name.constData(), "user.etiqueta", "azul", 4, 0), 0);
+    ASSERT_EQ(::link(name.constData(), QFile::encodeName(other).constData()), 0);
+    const auto attribute = [&name](const char *key) {
+        char value[256];
+        const ssize_t n = ::getxattr(name.constData(), key, value, sizeof value);
+        return n < 0 ? QByteArray("<none>") : QByteArray(value, n);
+    };
+    struct stat before {}, after {};
+    ASSERT_EQ(::stat(name.constData(), &before), 0);
+    const QByteArray aclBefore = attribute("system.posix_acl_access");
+
+    panels.saveAnswers = {target};
+    ws->saveCopy(*doc);
+    EXPECT_EQ(read(target), "nuevo\n");
+    EXPECT_EQ(read(other), "nuevo\n");
+    ASSERT_EQ(::stat(name.constData(), &after), 0);
+    EXPECT_EQ(after.st_ino, before.st_ino);
+    EXPECT_EQ(after.st_nlink, nlink_t(2));
+    EXPECT_EQ(after.st_mode, before.st_mode);
+    EXPECT_EQ(attribute("system.posix_acl_access"), aclBefore);
+    EXPECT_EQ(attribute("user.etiqueta"), "azul");
 }
 
 TEST_F(FileCommands, CopyPathRevealAndPrint)
