@@ -25,6 +25,7 @@
 #include <memory>
 #include <optional>
 #include <stdexcept>
+#include <system_error>
 #include <vector>
 
 #include "Editor/DocSymbols.h"
@@ -299,8 +300,9 @@ public:
     // symbolic link it writes the link's target. Throws TextCodec::EncodeError before writing
     // anything, NotRegularFile when the path names a folder, pipe, device or socket (which a
     // write would replace), ChangedOnDisk when the document's own file is no longer the version
-    // it last read or wrote, or std::system_error with the errno of a failed write (nothing of
-    // the document changes then).
+    // it last read or wrote, OldContentNotKept when the copy of the old content could not be
+    // made, or std::system_error with the errno of a failed write (nothing of the document
+    // changes then).
     void writeLocal(const QString &path, bool allowLossy);
     // writeLocal() in three steps, so that the long one can run on a worker: begin (main
     // thread: the edits saving asks for, the watcher paused), write (any thread), end (main
@@ -316,6 +318,9 @@ public:
         // The version of the document's own file that the write may replace; none for another
         // file, or when the document knows of none.
         std::optional<SafeFile::Stamp> expected;
+        // Where a write into the file itself keeps the old content meanwhile: the data folder's
+        // Originals, or a private folder beside the file (oldContentBeside()).
+        QString copiesFolder;
         // Thrown by write() when `goOn` answered false: nothing was written, nothing is left.
         struct Stopped {};
         // Encodes and writes the text, asking `goOn` (when given) before each slice; throws as
@@ -323,6 +328,12 @@ public:
         SafeFile::Stamp write(const std::function<bool()> &goOn = {}) const;
     };
     LocalWrite beginLocalWrite(const QString &path, bool allowLossy);
+    // The next write keeps the old content, if it writes into the file itself, in a private
+    // folder beside the file instead of the data folder (whose disk may be full), removed once
+    // empty.
+    void keepOldContentBesideOnce() { oldContentBeside_ = true; }
+    // That folder for the file `path`.
+    static QString oldContentBeside(const QString &path);
     // `written`: the stamp write() answered; none when it threw.
     void endLocalWrite(const LocalWrite &write, const std::optional<SafeFile::Stamp> &written);
     bool isWritingLocal() const { return writingLocal_ > 0; }
@@ -340,6 +351,15 @@ public:
         }
         QString path;
         QString keptAside;
+    };
+    // A write into the file itself could not first keep the old content whole in `folder` (the
+    // data folder's Originals; its disk full, say): nothing was written. The errno is the code.
+    struct OldContentNotKept : std::system_error {
+        OldContentNotKept(int error, const QString &folder)
+            : std::system_error(error, std::generic_category(), "old content not kept"), folder(folder)
+        {
+        }
+        QString folder;
     };
     // The user chose to write over what another program wrote: the file as it is now is the
     // version the next write may replace. The banner stays until a write or a reload.
@@ -484,6 +504,7 @@ private:
     std::optional<RemoteStamp> remoteStamp_;
     int watchId_ = -1;
     int writingLocal_ = 0; // writes begun and not ended
+    bool oldContentBeside_ = false;
     int folderWatchId_ = -1; // while the file is missing
     qint64 goneAtChange_ = -1; // changeCount when the file of the clean text went away
     // Device and inode of the watched file.

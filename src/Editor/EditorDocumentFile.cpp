@@ -8,6 +8,7 @@
 #include <sys/stat.h>
 #include <system_error>
 #include <unistd.h>
+#include <utility>
 
 #include <QDir>
 #include <QFileInfo>
@@ -44,13 +45,18 @@ QString copiesFolder()
 // Writes the bytes over the file `destination` finally names, keeping what the file is (the
 // shared safe writer), a slice at a time; throws as writeLocal() documents.
 SafeFile::Stamp writeAtomically(const QString &destination, const SafeFile::PieceSource &pieces,
-                                const std::optional<SafeFile::Stamp> &expected)
+                                const std::optional<SafeFile::Stamp> &expected, const QString &copies)
 {
-    const SafeFile::Replaced written = SafeFile::replaceContents(destination, pieces, {expected, copiesFolder()});
+    const QString folder = copies.isEmpty() ? copiesFolder() : copies;
+    const SafeFile::Replaced written = SafeFile::replaceContents(destination, pieces, {expected, folder});
+    if (folder != copiesFolder())
+        (void)::rmdir(PathBytes::toBytes(folder).constData()); // once empty: a copy left by a failure stays
     if (written.notRegular)
         throw EditorDocument::NotRegularFile(written.target);
     if (written.changed)
         throw EditorDocument::ChangedOnDisk(written.target, written.keptAside);
+    if (written.oldContentNotKept)
+        throw EditorDocument::OldContentNotKept(written.error, folder);
     if (written.error)
         throwErrno(written.error, PathBytes::toBytes(written.target));
     return written.stamp;
@@ -167,9 +173,16 @@ void EditorDocument::writeLocal(const QString &path, bool allowLossy)
     endLocalWrite(write, written);
 }
 
+QString EditorDocument::oldContentBeside(const QString &path)
+{
+    return QFileInfo(path).absolutePath() + QStringLiteral("/.zudezar-original");
+}
+
 EditorDocument::LocalWrite EditorDocument::beginLocalWrite(const QString &path, bool allowLossy)
 {
-    LocalWrite write{path, textForSaving(), encoding_, lineEnding_, allowLossy, changeCount_, std::nullopt};
+    LocalWrite write{path, textForSaving(), encoding_, lineEnding_, allowLossy, changeCount_, std::nullopt, {}};
+    if (std::exchange(oldContentBeside_, false))
+        write.copiesFolder = oldContentBeside(path);
     // Whatever another program writes from here on is not to be written over unasked.
     if (origin_.localPath() == path)
         write.expected = fileStamp_;
@@ -185,13 +198,13 @@ SafeFile::Stamp EditorDocument::LocalWrite::write(const std::function<bool()> &g
     // copy of the text, and never all of its bytes at once.
     EncodedStream stream(text, encoding, lineEnding, allowLossy);
     if (!goOn)
-        return writeAtomically(path, stream.pieces(), expected);
+        return writeAtomically(path, stream.pieces(), expected, copiesFolder);
     return writeAtomically(path, [&stream, &goOn](QByteArray &bytes) {
         if (!goOn())
             throw Stopped();
         bytes = stream.read(std::numeric_limits<qsizetype>::max());
         return !bytes.isEmpty();
-    }, expected);
+    }, expected, copiesFolder);
 }
 
 void EditorDocument::endLocalWrite(const LocalWrite &write, const std::optional<SafeFile::Stamp> &written)

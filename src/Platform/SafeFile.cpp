@@ -1023,8 +1023,12 @@ void writeInPlace(const QByteArray &target, const PieceSource &next, const QByte
         return;
     }
     OldContent copy;
-    if (const int error = copy.make(copies, target, fd)) {
+    int kept = oldContentFault ? oldContentFault(PathBytes::fromBytes(copies)) : 0;
+    if (kept == 0)
+        kept = copy.make(copies, target, fd);
+    if (const int error = kept) {
         result.error = error;
+        result.oldContentNotKept = true;
         return;
     }
     if (beforeReplacing)

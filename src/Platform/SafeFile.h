@@ -118,6 +118,9 @@ struct Replaced {
     bool changed = false;
     QString keptAside;
     bool inPlace = false; // written into the file itself rather than replacing it
+    // In place: the copy of the old content could not be made in the copies folder (`error`
+    // tells why; ENOSPC for its disk full): nothing was written.
+    bool oldContentNotKept = false;
     QString target;       // the file finally written (links followed)
     Stamp stamp;          // of what was written
     bool ok() const { return error == 0 && !notRegular && !changed; }
@@ -151,6 +154,9 @@ int writeAtomically(const QString &path, const PieceSource &next, mode_t mode);
 // Tests: runs when a replace has its new content written and synced, right before it looks at
 // the file a last time and puts the content in its place; another program's write lands there.
 inline std::function<void(const QString &target)> beforeReplacing;
+// Tests: answers the errno with which keeping the old content in the copies folder `folder`
+// fails (a full disk), 0 to keep it.
+inline std::function<int(const QString &folder)> oldContentFault;
 // Tests: false makes every temporary a named file from its start, as on a file system that has
 // no unnamed ones. Any thread.
 void setUnnamedTemporaries(bool allowed);

@@ -92,6 +92,26 @@ QString describe(const std::exception &error)
     return QString::fromLocal8Bit(error.what());
 }
 
+// Why a write into the file `name` itself did not start: the copy of its old content could
+// not be kept in the data folder first. The file is untouched.
+QString oldContentNotKept(const std::system_error &error, const QString &folder, const QString &name)
+{
+    const int code = error.code().value();
+    if (code == ENOSPC || code == EDQUOT)
+        return L("No queda espacio en el disco de la carpeta de datos de ZudeZAR (%1). Para guardar %2 escribiendo "
+                 "en el mismo archivo (tiene otros enlaces, o su carpeta no admite archivos nuevos), ZudeZAR guarda "
+                 "antes allí una copia de su contenido anterior, y no cabe. El archivo no se modificó: liberá espacio "
+                 "en ese disco y volvé a guardar, o guardalo en otro lugar.")
+            .arg(folder, name);
+    return L("No se pudo guardar antes una copia del contenido anterior de %1 en la carpeta de datos de ZudeZAR (%2): "
+             "%3 El archivo no se modificó.")
+        .arg(name, folder, FileOperations::errorText(code));
+}
+QString oldContentNotKept(const EditorDocument::OldContentNotKept &error, const QString &name)
+{
+    return oldContentNotKept(error, error.folder, name);
+}
+
 // The name save as proposes for an untitled document.
 QString suggestedName(const EditorDocument &doc)
 {
@@ -528,6 +548,26 @@ bool Workspace::writeEnded(EditorDocument &doc, const QString &path, bool allowL
         Alerts::error(L("No se pudo guardar %1").arg(fileName(path)),
                       L("No se puede guardar: «%1» no es un archivo común.").arg(path));
         return false;
+    } catch (const EditorDocument::OldContentNotKept &notKept) {
+        // The disk that failed is the data folder's, not the file's: said so, with what can be
+        // done there, and the old content may be kept beside the file instead.
+        const QString beside = EditorDocument::oldContentBeside(path);
+        if (notKept.folder == beside) {
+            if (confirm(L("No se pudo guardar %1").arg(fileName(path)), oldContentNotKept(notKept, fileName(path)),
+                        L("Guardar como…")))
+                return saveAs(doc);
+            return false;
+        }
+        const int choice = Alerts::choose(
+            L("No se pudo guardar %1").arg(fileName(path)),
+            oldContentNotKept(notKept, fileName(path))
+                + L(" También podés guardar la copia junto al archivo, en %1, hasta que termine de escribirse.").arg(beside),
+            {L("Guardar con la copia junto al archivo"), L("Guardar como…"), L("Cancelar")});
+        if (choice == 0) {
+            doc.keepOldContentBesideOnce();
+            return writeLocalFile(doc, path, allowLossy, background);
+        }
+        return choice == 1 && saveAs(doc);
     } catch (const std::system_error &error) {
         const int code = error.code().value();
         if (code == EACCES || code == EPERM || code == EROFS) {
@@ -570,6 +610,10 @@ void Workspace::saveCopy(EditorDocument &doc)
         SafeFile::replaceContents(path, {QByteArrayView(bytes)}, {std::nullopt, AppPaths::originals()});
     if (written.notRegular)
         Alerts::error(L("No se pudo guardar la copia"), L("No se puede guardar: «%1» no es un archivo común.").arg(path));
+    else if (written.oldContentNotKept)
+        Alerts::error(L("No se pudo guardar la copia"),
+                      oldContentNotKept(std::system_error(written.error, std::generic_category()), AppPaths::originals(),
+                                        fileName(path)));
     else if (written.error)
         Alerts::error(L("No se pudo guardar la copia"), FileOperations::errorText(written.error));
 }

@@ -8,6 +8,7 @@
 #include <QScopeGuard>
 
 #include <atomic>
+#include <cerrno>
 #include <chrono>
 #include <future>
 #include <thread>
@@ -772,6 +773,43 @@ TEST_F(OpenSave, WriteErrorsAreReported)
     struct stat st {};
     ASSERT_EQ(::stat(QFile::encodeName(fifo).constData(), &st), 0);
     EXPECT_TRUE(S_ISFIFO(st.st_mode));
+}
+
+// With the data folder's disk full, a file written in place (it has a second hard link) cannot
+// keep its old content there first: the message names that folder's disk, not the file's, and
+// the save may go on with the copy beside the file (gone once written), elsewhere, or not at
+// all; until then the file is untouched.
+TEST_F(OpenSave, AFullDataFolderDiskIsToldAsSuchAndTheCopyMayGoBesideTheFile)
+{
+    const QString target = write("enlazado.txt", "viejo\n"), other = path("otro-enlace.txt");
+    ASSERT_EQ(::link(QFile::encodeName(target).constData(), QFile::encodeName(other).constData()), 0);
+    const QString originals = AppPaths::originals();
+    SafeFile::oldContentFault = [originals](const QString &folder) { return folder == originals ? ENOSPC : 0; };
+    const auto restore = qScopeGuard([] { SafeFile::oldContentFault = nullptr; });
+    const auto doc = ws->open(target);
+    flushEvents();
+    type(*doc, "nuevo");
+    {
+        ScriptedAlerts script;
+        script.answer(2);
+        EXPECT_FALSE(ws->writeLocal(*doc, target));
+        ASSERT_EQ(script.asked().size(), 1u);
+        const Alerts::Request &asked = script.asked()[0];
+        EXPECT_EQ(asked.title, "No se pudo guardar enlazado.txt");
+        EXPECT_TRUE(asked.message.contains("No queda espacio en el disco de la carpeta de datos")
+                    && asked.message.contains(originals)) << asked.message.toStdString();
+        EXPECT_EQ(asked.buttons, (QStringList{"Guardar con la copia junto al archivo", "Guardar como…", "Cancelar"}));
+        EXPECT_EQ(read(target), "viejo\n");
+        EXPECT_TRUE(doc->isDirty());
+    }
+    ScriptedAlerts script;
+    script.answer(0);
+    EXPECT_TRUE(ws->writeLocal(*doc, target));
+    EXPECT_EQ(script.asked().size(), 1u);
+    EXPECT_TRUE(read(target).startsWith("viejo\nnuevo"));
+    EXPECT_EQ(read(other), read(target));
+    EXPECT_FALSE(doc->isDirty());
+    EXPECT_FALSE(QFileInfo::exists(EditorDocument::oldContentBeside(target)));
 }
 
 TEST_F(OpenSave, NoWritePermissionOffersSaveAsAsAnUnprivilegedUser)
