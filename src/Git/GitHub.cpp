@@ -7,6 +7,8 @@
 #include <QNetworkRequest>
 #include <QRegularExpression>
 
+#include <algorithm>
+
 #include "Git/GitManager.h"
 #include "Platform/Keychain.h"
 #include "Platform/Localization.h"
@@ -31,6 +33,12 @@ Endpoints &endpoints()
 
 constexpr int pageSize = 100;
 constexpr int maxPages = 5;
+
+qint64 &answerLimitBytes()
+{
+    static qint64 limit = GitHub::defaultAnswerLimit;
+    return limit;
+}
 
 bool isLoopback(const QString &host)
 {
@@ -97,6 +105,16 @@ bool GitHub::setEndpoints(const QUrl &api, const QString &webHost)
         return false;
     endpoints() = {api, webHost};
     return true;
+}
+
+qint64 GitHub::answerLimit()
+{
+    return answerLimitBytes();
+}
+
+void GitHub::setAnswerLimit(qint64 bytes)
+{
+    answerLimitBytes() = bytes;
 }
 
 QUrl GitHub::apiBase()
@@ -221,8 +239,22 @@ void GitHub::send(const QString &token, const QString &path, const QByteArray &m
     if (hasBody)
         request.setRawHeader("Content-Type", "application/json");
     QNetworkReply *reply = network_->sendCustomRequest(request, method, body);
-    connect(reply, &QNetworkReply::finished, this, [reply, done = std::move(done)] {
+    // A server that never stops sending must not fill the memory: past the limit the answer goes.
+    const qint64 limit = answerLimit();
+    auto tooLong = std::make_shared<bool>(false);
+    connect(reply, &QNetworkReply::downloadProgress, this, [reply, tooLong, limit](qint64 received, qint64 total) {
+        if (!*tooLong && (received > limit || total > limit)) {
+            *tooLong = true;
+            reply->abort();
+        }
+    });
+    connect(reply, &QNetworkReply::finished, this, [reply, tooLong, limit, done = std::move(done)] {
         reply->deleteLater();
+        if (*tooLong) {
+            done({{}, L("La respuesta de GitHub pasó de %1 MB y se descartó. Probá de nuevo más tarde.")
+                          .arg(std::max<qint64>(1, limit >> 20))});
+            return;
+        }
         const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
         const QByteArray data = reply->readAll();
         if (!status.isValid()) {

@@ -50,6 +50,16 @@ public:
     static QUrl tokenPage();
     // Opens a web page the API named; anything but an http(s) address opens nothing.
     static bool openWebPage(const QString &address);
+    // Whether an address the API gave is one to clone from or push to: "https://<web host>/…"
+    // or "git@<web host>:…", nothing else (no other scheme, port, user or host, no local path).
+    static bool isCloneAddress(const QString &address);
+    // The message for a clone address the API gave that isCloneAddress() refuses.
+    static QString refusedCloneAddress(const QString &address);
+
+    // The most bytes one answer may bring; a longer one is dropped and reported. Tests lower it.
+    static constexpr qint64 defaultAnswerLimit = qint64(32) << 20;
+    static qint64 answerLimit();
+    static void setAnswerLimit(qint64 bytes);
 
     // ---- Published state.
     const std::optional<QString> &login() const { return login_; }
@@ -72,7 +82,8 @@ public:
     void signOut();
 
     // ---- One API call: `path` follows the API base ("/user"); `body` is sent as compact JSON.
-    // `done` gets the answer's bytes on a 2xx status, else the message for the user.
+    // `done` gets the answer's bytes on a 2xx status, else the message for the user; an answer
+    // past answerLimit() is cut off and gets a message.
     struct Answer {
         QByteArray data;
         std::optional<QString> error;

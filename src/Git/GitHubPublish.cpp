@@ -4,6 +4,7 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QJsonDocument>
+#include <QRegularExpression>
 
 #include "Git/GitManager.h"
 #include "Platform/Localization.h"
@@ -17,6 +18,26 @@ bool GitHub::openWebPage(const QString &address)
     const bool web = url.isValid() && (url.scheme() == QStringLiteral("https") || url.scheme() == QStringLiteral("http")) &&
                      !url.host().isEmpty();
     return web && UrlOpener::open(url);
+}
+
+bool GitHub::isCloneAddress(const QString &address)
+{
+    // The host as configured, the path a repository's: letters, digits and "._~/-", never
+    // starting with "/" or "-" after the "git@" form's colon.
+    const QString host = QRegularExpression::escape(webHost());
+    const QRegularExpression shape(
+        QRegularExpression::anchoredPattern(QStringLiteral("(?:https://%1/|git@%1:)[A-Za-z0-9_][A-Za-z0-9._~/-]*").arg(host)),
+        QRegularExpression::CaseInsensitiveOption);
+    return shape.match(address).hasMatch();
+}
+
+QString GitHub::refusedCloneAddress(const QString &address)
+{
+    constexpr qsizetype shown = 300;
+    const QString text = address.size() > shown ? address.left(shown) + QStringLiteral("…") : address;
+    return L("GitHub respondió una dirección para clonar que no es de %1: «%2». No se usó: no se envió ni se "
+             "guardó nada.")
+        .arg(webHost(), text);
 }
 
 void GitHub::publishCurrentProject(const QString &name, bool isPrivate, const QString &description,
@@ -69,6 +90,13 @@ void GitHub::publishTo(const QString &folder, const QString &name, bool isPrivat
             return;
         }
         const GitHubRepo repo = std::get<GitHubRepo>(created);
+        // The address becomes "origin" and is pushed to: only GitHub's own is taken.
+        if (!isCloneAddress(repo.clone_url)) {
+            Alerts::error(L("No se pudo publicar en GitHub"), refusedCloneAddress(repo.clone_url));
+            if (done)
+                done();
+            return;
+        }
         if (git_.root()) {
             finishPublish(folder, repo, done);
             return;
@@ -95,7 +123,7 @@ void GitHub::finishPublish(const QString &folder, const GitHubRepo &repo, std::f
         });
     };
     step({QStringLiteral("remote"), QStringLiteral("remove"), QStringLiteral("origin")}, [=](const GitResult &) {
-        // The address comes from the server: it stays the address even when it begins with "-".
+        // Checked as GitHub's own; still kept from being read as an option.
         step({QStringLiteral("remote"), QStringLiteral("add"), QStringLiteral("--end-of-options"), QStringLiteral("origin"),
               repo.clone_url},
              [=](const GitResult &) {

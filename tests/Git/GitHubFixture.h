@@ -53,6 +53,18 @@ protected:
         Keychain::set(std::nullopt, GitHub::tokenAccount);
         server.reset();
         GitHub::setEndpoints(GitHub::defaultAPI, GitHub::defaultWebHost);
+        for (const char *name : {"GIT_CONFIG_COUNT", "GIT_CONFIG_KEY_0", "GIT_CONFIG_VALUE_0"})
+            qunsetenv(name);
+    }
+
+    // A clone address on the web host that git reaches as the local repository `bare`.
+    QString cloneAddressOf(const QString &bare)
+    {
+        const QByteArray address = "https://github.com/ana/proyecto.git";
+        qputenv("GIT_CONFIG_COUNT", "1");
+        qputenv("GIT_CONFIG_KEY_0", "url." + QFile::encodeName(bare) + ".insteadOf");
+        qputenv("GIT_CONFIG_VALUE_0", address);
+        return QString::fromUtf8(address);
     }
 
     GitHub::Answer call(const QString &path, const QByteArray &method = "GET",

@@ -16,10 +16,12 @@ protected:
         bare = path("remote.git");
         QDir().mkpath(bare);
         sh(bare, {"init", "-q", "--bare", "-b", "main"});
-        // The new repository's clone address is a local bare repository.
+        // The new repository's clone address is GitHub's, which git reaches as a local bare
+        // repository.
+        cloneUrl = cloneAddressOf(bare);
         server.handler = [this](const HttpRequest &r) -> HttpResponse {
             if (r.method == "POST" && r.target == "/user/repos")
-                return {201, repoJson(42, bare)};
+                return {201, repoJson(42, cloneUrl)};
             return {200, "[]"};
         };
     }
@@ -41,6 +43,7 @@ protected:
     }
 
     QString bare;
+    QString cloneUrl;
 };
 
 }
@@ -124,7 +127,7 @@ TEST_F(GitHubPublish, FailuresAreReportedAndStopOrCarryOn)
     {
         // Nothing to commit: the first commit fails, the push reports it, the page still opens.
         server.handler = [this](const HttpRequest &r) -> HttpResponse {
-            return r.method == "POST" ? HttpResponse{201, repoJson(5, bare)} : HttpResponse{200, "[]"};
+            return r.method == "POST" ? HttpResponse{201, repoJson(5, cloneUrl)} : HttpResponse{200, "[]"};
         };
         TestSupport::ScriptedAlerts alerts;
         alerts.answer(0);
@@ -136,18 +139,18 @@ TEST_F(GitHubPublish, FailuresAreReportedAndStopOrCarryOn)
     }
 }
 
-// The server's clone address becomes the remote's address as it stands, even one that reads
-// like an option of "git remote add"; pushing to it then fails and says so.
-TEST_F(GitHubPublish, AnAddressLikeAnOptionIsKeptAsTheAddress)
+// A clone address that is not GitHub's own is refused and shown before anything happens to the
+// folder: no repository made, no remote, nothing pushed.
+TEST_F(GitHubPublish, AnAddressNotOnTheWebHostIsRefusedAndShown)
 {
-    for (const QString &address : {QStringLiteral("-f"), QStringLiteral("--mirror=push")}) {
+    const QString folder = path("plain");
+    writeFile(folder + "/a.txt", "uno\n");
+    ws->setProjectFolders({folder});
+    for (const QString &address : {QStringLiteral("-f"), QStringLiteral("--mirror=push"), "file://" + bare, bare,
+                                   QStringLiteral("http://github.com/ana/r.git"),
+                                   QStringLiteral("https://github.com.evil.example/ana/r.git"),
+                                   QStringLiteral("ext::sh -c touch% /tmp/x")}) {
         SCOPED_TRACE(address.toStdString());
-        const QString folder = path("plain" + address);
-        writeFile(folder + "/a.txt", "uno\n");
-        ws->setProjectFolders({folder});
-        bool detected = false;
-        git->repositoryChanged([&] { detected = true; });
-        ASSERT_TRUE(waitUntil([&] { return detected; }));
         server.handler = [address](const HttpRequest &r) -> HttpResponse {
             return r.method == "POST" ? HttpResponse{201, repoJson(7, address)} : HttpResponse{200, "[]"};
         };
@@ -155,12 +158,16 @@ TEST_F(GitHubPublish, AnAddressLikeAnOptionIsKeptAsTheAddress)
         alerts.answer(0);
         TestSupport::RecordedUrls urls;
         publish();
-        EXPECT_EQ(QString::fromUtf8(sh(folder, {"config", "--get-regexp", "^remote\\."})),
-                  QStringLiteral("remote.origin.url %1\nremote.origin.fetch +refs/heads/*:refs/remotes/origin/*\n")
-                      .arg(address));
         ASSERT_EQ(alerts.asked().size(), 1u);
-        EXPECT_EQ(alerts.asked()[0].title, QStringLiteral("Git: no se pudo enviar (push)"));
+        EXPECT_EQ(alerts.asked()[0].title, QStringLiteral("No se pudo publicar en GitHub"));
+        EXPECT_EQ(alerts.asked()[0].message,
+                  QStringLiteral("GitHub respondió una dirección para clonar que no es de github.com: «%1». No se "
+                                 "usó: no se envió ni se guardó nada.")
+                      .arg(address));
+        EXPECT_FALSE(QFileInfo::exists(folder + "/.git"));
+        EXPECT_TRUE(urls.urls().isEmpty());
     }
+    EXPECT_NE(GitManager::runNow({"rev-parse", "--verify", "-q", "main"}, bare).status, 0) << "nothing was pushed";
 }
 
 TEST_F(GitHubPublish, GistsGoToTheClipboardTheToastAndTheBrowser)

@@ -269,3 +269,56 @@ TEST_F(GitHubTest, CredentialsGoOnlyToHttpsOnTheWebHost)
                                       {"ZUDEZAR_ASKPASS_URL", "https://github.com"}}));
     EXPECT_TRUE(gh->credentialEnvironment("https://github.com.evil.example/r.git").isEmpty());
 }
+
+TEST_F(GitHubTest, AnAnswerPastTheLimitIsDroppedWithAMessage)
+{
+    Keychain::set(QStringLiteral("ghp_secreto"), GitHub::tokenAccount);
+    GitHub::setAnswerLimit(qint64(1) << 20);
+    const QByteArray within = "[" + QByteArray((qint64(1) << 20) - 2, ' ') + "]";
+    for (const int status : {200, 404}) {
+        SCOPED_TRACE(status);
+        server.handler = [&](const HttpRequest &) { return HttpResponse{status, within + "  "}; };
+        const GitHub::Answer past = call("/user/repos");
+        EXPECT_EQ(past.error, QStringLiteral("La respuesta de GitHub pasó de 1 MB y se descartó. Probá de nuevo más tarde."));
+        EXPECT_TRUE(past.data.isEmpty());
+    }
+    server.handler = [&](const HttpRequest &) { return HttpResponse{200, within}; };
+    const GitHub::Answer whole = call("/user/repos");
+    EXPECT_FALSE(whole.error);
+    EXPECT_EQ(whole.data.size(), within.size());
+    GitHub::setAnswerLimit(GitHub::defaultAnswerLimit);
+}
+
+TEST_F(GitHubTest, OnlyTheWebHostsOwnAddressesAreCloneAddresses)
+{
+    const struct {
+        const char *address;
+        bool taken;
+    } cases[] = {
+        {"https://github.com/ana/r.git", true},
+        {"https://GitHub.com/ana/r-2_x.y.git", true},
+        {"git@github.com:ana/r.git", true},
+        {"https://github.com/", false},
+        {"http://github.com/ana/r.git", false},
+        {"https://github.com:8443/ana/r.git", false},
+        {"https://ana@github.com/ana/r.git", false},
+        {"https://github.com.evil.example/ana/r.git", false},
+        {"https://githubXcom/ana/r.git", false},
+        {"https://evil.example/github.com/r.git", false},
+        {"git@github.com:-oProxyCommand=x", false},
+        {"git@github.com:/etc/passwd", false},
+        {"ssh://git@github.com/ana/r.git", false},
+        {"file:///home/ana/r.git", false},
+        {"/home/ana/r.git", false},
+        {"ext::sh -c touch% /tmp/x", false},
+        {"-f", false},
+        {"https://github.com/ana/r.git\n", false},
+        {"https://github.com/ana/r .git", false},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(GitHub::isCloneAddress(QString::fromUtf8(c.address)), c.taken) << c.address;
+
+    ASSERT_TRUE(GitHub::setEndpoints(QUrl(QString::fromLatin1(server.origin())), "ghe.example"));
+    EXPECT_TRUE(GitHub::isCloneAddress("https://ghe.example/ana/r.git"));
+    EXPECT_FALSE(GitHub::isCloneAddress("https://github.com/ana/r.git"));
+}

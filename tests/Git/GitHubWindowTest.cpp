@@ -194,8 +194,9 @@ TEST_F(GitHubWindows, PublishFormDefaultsAndEndingClosesOnlyItsOwnWindow)
     const QString bare = path("remote.git");
     QDir().mkpath(bare);
     sh(bare, {"init", "-q", "--bare", "-b", "main"});
+    const QString address = cloneAddressOf(bare);
     server.handler = [&](const HttpRequest &r) -> HttpResponse {
-        return r.method == "POST" ? HttpResponse{201, repoJson(3, bare)} : HttpResponse{200, "[]"};
+        return r.method == "POST" ? HttpResponse{201, repoJson(3, address)} : HttpResponse{200, "[]"};
     };
     const QString folder = path("proyecto");
     writeFile(folder + "/a.txt", "uno\n");

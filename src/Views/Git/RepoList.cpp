@@ -14,6 +14,7 @@
 #include "Views/Git/CloneView.h"
 #include "Views/Shared/SymbolImage.h"
 #include "Views/Shared/ViewStyle.h"
+#include "Workspace/Alerts.h"
 
 RepoList::RepoList(const QString &action, GitHub &github, QWidget *parent)
     : QWidget(parent), action_(action), github_(github)
@@ -115,7 +116,14 @@ QWidget *RepoList::makeRow(const GitHubRepo &repo)
         line->addWidget(language);
     }
     auto *clone = new QPushButton(action_, row);
-    connect(clone, &QPushButton::clicked, row, [url = repo.clone_url] { CloneView::clone(url); });
+    connect(clone, &QPushButton::clicked, row, [url = repo.clone_url] {
+        // The address came from the API: only GitHub's own is cloned from.
+        if (!GitHub::isCloneAddress(url)) {
+            Alerts::error(L("No se pudo clonar"), GitHub::refusedCloneAddress(url));
+            return;
+        }
+        CloneView::clone(url);
+    });
     line->addWidget(clone);
     auto *web = new QToolButton(row);
     web->setAutoRaise(true);
