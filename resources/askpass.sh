@@ -1,57 +1,42 @@
 #!/bin/sh
 # Credential helper called by git and ssh (GIT_ASKPASS / SSH_ASKPASS) with the prompt as its
-# only argument. It answers with the values ZudeZAR handed to it and nothing else: it never
-# writes the secret anywhere and prints nothing when no value is set.
+# only argument. It decides nothing and keeps nothing: it asks ZudeZAR, which alone knows which
+# prompts its values are for, and prints what it is answered.
 #
-# The user name is in ZUDEZAR_ASKPASS_USER. The secret is never in the environment: it is read
-# from the named pipe in ZUDEZAR_ASKPASS_PIPE, which gives it to its first reader only, and only
-# when a prompt is to be answered with it.
+# ZUDEZAR_ASKPASS_PIPE names ZudeZAR's pipe. Nothing is read from it: the helper makes a pipe of
+# its own beside it ("<pipe>.<random>"), writes that name and the prompt into ZudeZAR's pipe, and
+# reads the answer from its own. An answer is "=" and the value on one line; a prompt that is not
+# one of those the values were saved for gets nothing. A secret is answered once.
 #
-# With ZUDEZAR_ASKPASS_URL set, the values belong to that one address: only git's own
-# "Username for '<url>': " and "Password for '<url>': " prompts are answered, and only when
-# <url>, without a "user@" before its host, is exactly ZUDEZAR_ASKPASS_URL. Any other prompt
-# (another host, an ssh passphrase or host key question) gets nothing.
+# A prompt that gets nothing (an ssh question, a key passphrase, another host's password) is
+# asked on the terminal when ssh runs in one, else it is refused with an empty answer.
 prompt=$1
 
-answer() {
-  [ -n "$1" ] && printf '%s\n' "$1"
+terminal() {
+  [ -t 0 ] && [ -t 2 ] || exit 0
+  printf '%s' "$prompt" >&2
+  case $prompt in
+    *\?|*\?\ ) IFS= read -r value ;;
+    *)
+      stty -echo 2>/dev/null
+      IFS= read -r value
+      stty echo 2>/dev/null
+      printf '\n' >&2
+      ;;
+  esac
+  printf '%s\n' "$value"
   exit 0
 }
 
-secret() {
-  pipe=${ZUDEZAR_ASKPASS_PIPE:-}
-  [ -n "$pipe" ] && [ -p "$pipe" ] || exit 0
-  value=
-  { IFS= read -r value < "$pipe"; } 2>/dev/null
-  answer "$value"
-}
-
-if [ "${ZUDEZAR_ASKPASS_URL+set}" = set ]; then
-  case $prompt in
-    "Username for '"*"': ") kind=user; url=${prompt#"Username for '"} ;;
-    "Password for '"*"': ") kind=secret; url=${prompt#"Password for '"} ;;
-    *) exit 0 ;;
-  esac
-  url=${url%"': "}
-  case $url in
-    *://*) ;;
-    *) exit 0 ;;
-  esac
-  scheme=${url%%://*}
-  rest=${url#*://}
-  authority=${rest%%/*}
-  path=${rest#"$authority"}
-  # User information ends at the last "@" of the authority; a "@" in the path is not one.
-  host=${authority##*@}
-  [ -n "$ZUDEZAR_ASKPASS_URL" ] && [ "$scheme://$host$path" = "$ZUDEZAR_ASKPASS_URL" ] || exit 0
-  if [ "$kind" = user ]; then
-    answer "${ZUDEZAR_ASKPASS_USER:-}"
-  else
-    secret
-  fi
-fi
-
-case $prompt in
-  *[Uu]sername*) answer "${ZUDEZAR_ASKPASS_USER:-}" ;;
-  *) secret ;;
+pipe=${ZUDEZAR_ASKPASS_PIPE:-}
+[ -n "$pipe" ] && [ -p "$pipe" ] || terminal
+reply=$(mktemp -u -- "$pipe.XXXXXXXXXX") && mkfifo -m 600 -- "$reply" 2>/dev/null || terminal
+trap 'rm -f -- "$reply"' EXIT
+# One write, never creating a file where the pipe was.
+printf '%s\n%s\0' "$reply" "$prompt" |
+  dd of="$pipe" conv=nocreat,notrunc bs=65536 iflag=fullblock status=none 2>/dev/null || terminal
+value=$(timeout 10 head -n 1 -- "$reply" 2>/dev/null)
+case $value in
+  =*) printf '%s\n' "${value#=}" ;;
+  *) rm -f -- "$reply"; terminal ;;
 esac

@@ -79,8 +79,9 @@ public:
     static void setGitPath(const QString &path);
     using ResultHandler = std::function<void(const GitResult &result)>;
     // The child's environment: ours without any inherited "ZUDEZAR_ASKPASS_*", git's prompts
-    // sent to the askpass script, English messages, then `extraEnv`. A secret in it
-    // ("ZUDEZAR_ASKPASS_SECRET") is taken out as git starts and served through an AskpassPipe.
+    // sent to the askpass script, English messages, then `extraEnv`. Git's values in it
+    // ("ZUDEZAR_ASKPASS_SECRET", "_USER", "_URL") are taken out as git starts and served through
+    // an AskpassPipe.
     static ChildEnvironment environment(const QMap<QString, QString> &extraEnv = {});
     // Runs git with `args` in `folder` on the calling thread.
     static GitResult runNow(const QStringList &args, const QString &folder, const QByteArray &input = {},

@@ -62,7 +62,7 @@ GitResult execute(const QString &program, const QStringList &args, const QString
                   const ChildEnvironment &env, int timeLimitMs)
 {
     // The secret goes to the askpass helper through a pipe, never into the environment every
-    // program git starts (hooks, ssh, helpers) would inherit.
+    // program git starts (hooks, ssh, helpers) would inherit, and only for git's own prompts.
     ChildEnvironment childEnv = env;
     const std::shared_ptr<AskpassPipe> secret = AskpassPipe::handOver(childEnv);
     ChildSpec spec{program, args, std::move(childEnv), folder};

@@ -44,7 +44,7 @@ void SFTPClient::connect()
     }
     if (!secret && site_.auth != RemoteAuth::agent)
         secret = Keychain::get(site_.keychainAccount());
-    ChildEnvironment env = SSHCommand::environment(secret);
+    ChildEnvironment env = SSHCommand::environment(site_, secret);
     // English resolver and system texts, which the messages for the user are chosen from.
     env.set("LC_MESSAGES", "C");
     env.unset("LC_ALL");

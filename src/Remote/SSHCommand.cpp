@@ -6,7 +6,34 @@
 
 #include <QDir>
 
+#include <pwd.h>
+#include <unistd.h>
+
 namespace SSHCommand {
+
+namespace {
+
+QString keyFile(const RemoteSite &site)
+{
+    QString key = site.keyPath;
+    if (key == QStringLiteral("~") || key.startsWith(QStringLiteral("~/")))
+        key = QDir::homePath() + key.mid(1);
+    return key;
+}
+
+QByteArray passphrasePrompt(const QString &key)
+{
+    // ssh names at most 100 bytes of the file.
+    return "Enter passphrase for key '" + QFile::encodeName(key).left(100) + "': ";
+}
+
+QString ownAccount()
+{
+    const passwd *pw = ::getpwuid(::getuid());
+    return pw && pw->pw_name ? QString::fromLocal8Bit(pw->pw_name) : QString();
+}
+
+}
 
 QStringList arguments(const RemoteSite &site, bool subsystem)
 {
@@ -24,12 +51,8 @@ QStringList arguments(const RemoteSite &site, bool subsystem)
         args << QStringLiteral("-o") << QStringLiteral("PreferredAuthentications=password,keyboard-interactive,publickey");
         break;
     case RemoteAuth::key:
-        if (!site.keyPath.isEmpty()) {
-            QString key = site.keyPath;
-            if (key == QStringLiteral("~") || key.startsWith(QStringLiteral("~/")))
-                key = QDir::homePath() + key.mid(1);
-            args << QStringLiteral("-i") << key << QStringLiteral("-o") << QStringLiteral("IdentitiesOnly=yes");
-        }
+        if (!site.keyPath.isEmpty())
+            args << QStringLiteral("-i") << keyFile(site) << QStringLiteral("-o") << QStringLiteral("IdentitiesOnly=yes");
         break;
     case RemoteAuth::agent:
         break;
@@ -42,23 +65,46 @@ QStringList arguments(const RemoteSite &site, bool subsystem)
     return args;
 }
 
-ChildEnvironment environment(const std::optional<QString> &password)
+QList<QByteArray> secretPrompts(const RemoteSite &site)
+{
+    switch (site.auth) {
+    case RemoteAuth::password: {
+        const QByteArray account = (site.user.isEmpty() ? ownAccount() : site.user).toUtf8() + '@' + site.host.toUtf8();
+        return {account + "'s password: ", '(' + account + ") Password: ", '(' + account + ") password: "};
+    }
+    case RemoteAuth::key: {
+        if (!site.keyPath.isEmpty())
+            return {passphrasePrompt(keyFile(site))};
+        QList<QByteArray> prompts;
+        for (const char *name : {"id_rsa", "id_ecdsa", "id_ecdsa_sk", "id_ed25519", "id_ed25519_sk", "id_xmss", "id_dsa"})
+            prompts << passphrasePrompt(QDir::homePath() + QStringLiteral("/.ssh/") + QLatin1String(name));
+        return prompts;
+    }
+    case RemoteAuth::agent:
+        break;
+    }
+    return {};
+}
+
+ChildEnvironment environment(const RemoteSite &site, const std::optional<QString> &secret)
 {
     ChildEnvironment env = ChildEnvironment::inherited();
     env.set("SSH_ASKPASS", QFile::encodeName(AppPaths::askpass()));
     env.set("SSH_ASKPASS_REQUIRE", "force");
     if (!env.value("DISPLAY"))
         env.set("DISPLAY", ":0");
-    // Values meant for git's prompts would make the helper answer only those.
-    env.unset("ZUDEZAR_ASKPASS_USER");
-    env.unset("ZUDEZAR_ASKPASS_URL");
-    // ssh lives as long as its session: the password reaches the helper through a pipe, never
-    // ssh's environment.
-    env.unset(AskpassPipe::secretVariable);
-    env.unset(AskpassPipe::pipeVariable);
-    if (password && !password->isEmpty())
-        env.set(AskpassPipe::secretVariable, password->toUtf8());
-    AskpassPipe::handOver(env);
+    for (const char *name : {AskpassPipe::secretVariable, AskpassPipe::userVariable, AskpassPipe::addressVariable,
+                             AskpassPipe::pipeVariable})
+        env.unset(name);
+    // ssh lives as long as its session: the secret reaches the helper through a pipe, never
+    // ssh's environment, and only for the site's own prompts.
+    AskpassPipe::Prompts prompts;
+    prompts.exact = secretPrompts(site);
+    if (secret && !secret->isEmpty() && !prompts.exact.isEmpty()) {
+        prompts.secret = secret->toUtf8();
+        if (const std::shared_ptr<AskpassPipe> pipe = AskpassPipe::serve(std::move(prompts)))
+            env.set(AskpassPipe::pipeVariable, pipe->path());
+    }
     return env;
 }
 

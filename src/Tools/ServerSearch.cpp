@@ -199,7 +199,7 @@ void ServerSearch::start(const FindInFiles::RemoteSearch &search)
     std::optional<QString> password;
     if (site_.auth == RemoteAuth::password)
         password = manager_.loginPassword(site_);
-    ChildEnvironment environment = SSHCommand::environment(password);
+    ChildEnvironment environment = SSHCommand::environment(site_, password);
     // Without a secret the helper has nothing to answer: ssh fails instead of asking nobody.
     if (!password || password->isEmpty())
         environment.set("SSH_ASKPASS_REQUIRE", "never");

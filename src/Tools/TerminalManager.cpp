@@ -241,10 +241,10 @@ TerminalManager::Command TerminalManager::sshCommand(const RemoteSite &site, con
     if (folder)
         arguments.append(remoteStartCommand(*folder));
 
-    ChildEnvironment env = SSHCommand::environment(password);
+    ChildEnvironment env = SSHCommand::environment(site, password);
     env.set("TERM", "xterm-256color");
     if (password && !password->isEmpty()) {
-        // Askpass answers the password prompt; other prompts still reach the terminal.
+        // Askpass answers the site's password prompt; the helper asks any other on the terminal.
         env.set("SSH_ASKPASS_REQUIRE", "prefer");
     } else {
         // Without a password askpass would answer every prompt with nothing: ssh asks here.

@@ -54,10 +54,11 @@ TEST_F(Askpass, PromptsOtherThanGitsForTheAddressGetNothing)
         EXPECT_EQ(askpass(prompt, credentials), QString()) << prompt.toStdString();
     EXPECT_EQ(askpass("Password for 'https://ana@github.com': ", credentials), QStringLiteral("tok-123\n"));
 
-    // Without an address the values answer any prompt, as before.
+    // Values without an address are for no prompt at all.
     QMap<QString, QString> open = credentials;
     open.remove("ZUDEZAR_ASKPASS_URL");
-    EXPECT_EQ(askpass("Username: ", open), QStringLiteral("ana\n"));
-    EXPECT_EQ(askpass("Password: ", open), QStringLiteral("tok-123\n"));
+    EXPECT_EQ(askpass("Username: ", open), QString());
+    EXPECT_EQ(askpass("Password: ", open), QString());
+    EXPECT_EQ(askpass("Password for 'https://github.com': ", open), QString());
     EXPECT_EQ(askpass("Password: ", {}), QString());
 }

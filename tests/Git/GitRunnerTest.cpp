@@ -16,15 +16,17 @@ const QByteArray fakeGit = subcommandFunction + R"sh(
 case "$(subcommand "$@")" in
   rev-parse) pwd; exit 0 ;;
   remote) case " $* " in *" --push "*) echo "https://github.com/owner/push.git" ;; *) echo "https://github.com/owner/repo.git" ;; esac; exit 0 ;;
-  status|branch|log|config) exit 0 ;;
+  status|branch|log|config|for-each-ref) exit 0 ;;
   fail) echo "salida" ; echo "fatal: algo salió mal" >&2; exit 128 ;;
   failquiet) echo "  solo salida  "; exit 1 ;;
 esac
 for a; do printf 'arg:%s\n' "$a"; done
 env | grep -E '^(LC_ALL|GIT_TERMINAL_PROMPT|GIT_ASKPASS|SSH_ASKPASS|SSH_ASKPASS_REQUIRE|DISPLAY|ZUDEZAR_ASKPASS_[A-Z_]*)=' | sort
-# What a hook or an ssh that git starts would find, and the helper's answers to two prompts.
+# What a hook or an ssh that git starts would find: nothing in the environment, nothing by
+# reading the pipe, and the helper's answers to two prompts.
 if [ -n "${ZUDEZAR_ASKPASS_PIPE:-}" ]; then
   env | grep -q tok && echo "leaked"
+  printf 'read:%s\n' "$(timeout 0.3 cat "$ZUDEZAR_ASKPASS_PIPE")"
   printf 'askpass:%s\n' "$("$GIT_ASKPASS" "Password for 'https://github.com': ")"
   printf 'askpass:%s\n' "$("$GIT_ASKPASS" "Password for 'https://github.com': ")"
 fi
@@ -69,7 +71,7 @@ TEST_F(GitRunnerTest, ArgumentsArriveWholeWithTheProgramsEnvironment)
     const QString askpass = AppPaths::askpass();
     EXPECT_EQ(QString::fromUtf8(r.outData),
               QStringLiteral("arg:add\narg:--\narg:-n file\narg:a\nb\nDISPLAY=:7\nGIT_ASKPASS=%1\nGIT_TERMINAL_PROMPT=0\n"
-                             "LC_ALL=C\nSSH_ASKPASS=%1\nSSH_ASKPASS_REQUIRE=force\nZUDEZAR_ASKPASS_USER=yo\n")
+                             "LC_ALL=C\nSSH_ASKPASS=%1\nSSH_ASKPASS_REQUIRE=force\n")
                   .arg(askpass));
     qunsetenv("DISPLAY");
     const GitResult noDisplay = GitManager::runNow({"x"}, path("repo"));
@@ -166,10 +168,14 @@ TEST_F(GitRunnerTest, NetworkCommandsGetTheOriginsCredentialsAndNoHelperMayKeepT
     // program git starts finds it in its environment.
     EXPECT_EQ(asked, QStringList{"https://github.com/owner/push.git"});
     EXPECT_EQ(out.mid(0, 3), (QStringList{"arg:-c", "arg:credential.helper=", "arg:push"}));
-    EXPECT_TRUE(out.contains("ZUDEZAR_ASKPASS_URL=https://github.com"));
-    EXPECT_FALSE(out.join('\n').contains("ZUDEZAR_ASKPASS_SECRET"));
+    // Only the pipe's name: the helper learns nothing else from the environment.
+    QStringList named;
+    for (const QString &line : out)
+        if (line.startsWith("ZUDEZAR_ASKPASS_"))
+            named << line.section(u'=', 0, 0);
+    EXPECT_EQ(named, QStringList{"ZUDEZAR_ASKPASS_PIPE"});
     EXPECT_FALSE(out.contains("leaked"));
-    EXPECT_EQ(out.mid(out.size() - 2), (QStringList{"askpass:tok", "askpass:"}));
+    EXPECT_EQ(out.mid(out.size() - 3), (QStringList{"read:", "askpass:tok", "askpass:"}));
     EXPECT_EQ(ws->output().front().text, QStringLiteral("$ git push"));
 
     asked.clear();

@@ -90,6 +90,40 @@ TEST_F(SFTPServer, AKeyPassphraseComesFromTheKeyringThroughTheAskpassHelper)
     Keychain::set(std::nullopt, site.keychainAccount());
 }
 
+// Through a jump host named in the user's ssh config, the site's secret answers only the site's
+// own prompt: the jump host's passphrase prompt (another key, the same phrase) gets nothing, so
+// that login fails, while the site's own key behind the same jump opens.
+TEST_F(SFTPServer, ThroughAJumpHostTheSecretAnswersOnlyTheSitesOwnPrompt)
+{
+    const QString knownHosts = dir.filePath("known_hosts");
+    writeLocal(knownHosts, "[127.0.0.1]:" + QByteArray::number(server.port()) + ' ' + server.hostKey() + '\n');
+    const struct {
+        const char *what;
+        QString jumpKey, siteKey;
+        bool connects;
+    } cases[] = {
+        {"the jump host asks for its key's passphrase", server.lockedKey(), server.plainKey(), false},
+        {"the site asks for its key's passphrase", server.plainKey(), server.lockedKey(), true},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString config = server.writeClientConfig(QStringLiteral("jump_config"), knownHosts);
+        QFile file(config);
+        ASSERT_TRUE(file.open(QIODevice::Append));
+        file.write("Host jump\n    HostName 127.0.0.1\n    Port " + QByteArray::number(server.port()) + "\n    User "
+                   + server.user().toUtf8() + "\n    IdentityFile " + QFile::encodeName(c.jumpKey)
+                   + "\n    IdentitiesOnly yes\n    StrictHostKeyChecking yes\n"
+                     "Host 127.0.0.1\n    ProxyJump jump\n");
+        file.close();
+        const RemoteSite site = server.site(server.port(), c.siteKey);
+        Keychain::set(SSHServer::passphrase(), site.keychainAccount());
+        SFTPClient client(site, SSHServer::ssh(config));
+        const QString error = errorOf([&] { client.connect(); });
+        EXPECT_EQ(client.isConnected(), c.connects) << error.toStdString();
+        Keychain::set(std::nullopt, site.keychainAccount());
+    }
+}
+
 TEST_F(SFTPServer, SshFailuresBecomeMessagesForTheUser)
 {
     {

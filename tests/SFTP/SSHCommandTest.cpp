@@ -3,6 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFileInfo>
+#include <QProcess>
+
+#include <pwd.h>
+#include <unistd.h>
 
 #include "Remote/SSHCommand.h"
 #include "Settings/AppPaths.h"
@@ -49,6 +54,35 @@ TEST(SSHCommand, ArgumentsAreOptionsEndingWithTheHostBehindADoubleDash)
     }
 }
 
+// The prompts ssh writes for the site's own login, and no other.
+TEST(SSHCommand, TheSecretIsForTheSitesOwnPromptsOnly)
+{
+    const QString home = QDir::homePath();
+    const passwd *pw = ::getpwuid(::getuid());
+    const QByteArray me = pw ? QByteArray(pw->pw_name) : QByteArray();
+    const QString longKey = "/keys/" + QString(120, u'k');
+    const struct {
+        const char *what;
+        RemoteSite site;
+        QList<QByteArray> prompts;
+    } cases[] = {
+        {"a password login", site(2222, "ana", RemoteAuth::password),
+         {"ana@example.org's password: ", "(ana@example.org) Password: ", "(ana@example.org) password: "}},
+        {"a password login without a user", site(22, "", RemoteAuth::password),
+         {me + "@example.org's password: ", "(" + me + "@example.org) Password: ", "(" + me + "@example.org) password: "}},
+        {"the site's key", site(22, "ana", RemoteAuth::key, "~/.ssh/sitio"),
+         {"Enter passphrase for key '" + QFile::encodeName(home) + "/.ssh/sitio': "}},
+        {"a key path ssh cuts", site(22, "ana", RemoteAuth::key, longKey),
+         {"Enter passphrase for key '" + QFile::encodeName(longKey).left(100) + "': "}},
+        {"the agent", site(22, "ana", RemoteAuth::agent), {}},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(SSHCommand::secretPrompts(c.site), c.prompts) << c.what;
+    const QList<QByteArray> defaults = SSHCommand::secretPrompts(site(22, "ana", RemoteAuth::key));
+    EXPECT_TRUE(defaults.contains("Enter passphrase for key '" + QFile::encodeName(home) + "/.ssh/id_ed25519': "));
+    EXPECT_TRUE(defaults.contains("Enter passphrase for key '" + QFile::encodeName(home) + "/.ssh/id_rsa': "));
+}
+
 TEST(SSHCommand, EnvironmentCarriesOnlyThisSecretToTheAskpassHelper)
 {
     qputenv("ZUDEZAR_ASKPASS_SECRET", "inherited");
@@ -57,18 +91,25 @@ TEST(SSHCommand, EnvironmentCarriesOnlyThisSecretToTheAskpassHelper)
     qputenv("LANG", "es_AR.UTF-8");
     qunsetenv("DISPLAY");
 
-    const ChildEnvironment with = SSHCommand::environment(QStringLiteral("cláve"));
+    const RemoteSite account = site(22, "ana", RemoteAuth::password);
+    const ChildEnvironment with = SSHCommand::environment(account, QStringLiteral("cláve"));
     // The password is served through a pipe, never in ssh's environment.
     EXPECT_FALSE(with.contains("ZUDEZAR_ASKPASS_SECRET"));
     for (const QByteArray &entry : with.entries())
         EXPECT_FALSE(entry.contains("cláve")) << entry.constData();
-    const std::optional<QByteArray> pipe = with.value("ZUDEZAR_ASKPASS_PIPE");
-    ASSERT_TRUE(pipe);
-    {
-        QFile reader(QFile::decodeName(*pipe));
-        ASSERT_TRUE(reader.open(QIODevice::ReadOnly));
-        EXPECT_EQ(reader.readLine(), QByteArray("cláve\n"));
-    }
+    ASSERT_TRUE(with.value("ZUDEZAR_ASKPASS_PIPE"));
+    const auto helper = [&](const QString &prompt) {
+        QProcess p;
+        QProcessEnvironment env;
+        for (const QByteArray &entry : with.entries())
+            env.insert(QString::fromUtf8(entry.left(entry.indexOf('='))), QString::fromUtf8(entry.mid(entry.indexOf('=') + 1)));
+        p.setProcessEnvironment(env);
+        p.start(AppPaths::askpass(), {prompt});
+        EXPECT_TRUE(p.waitForFinished(5000));
+        return p.readAllStandardOutput();
+    };
+    EXPECT_EQ(helper("jump@example.org's password: "), QByteArray());
+    EXPECT_EQ(helper("ana@example.org's password: "), QByteArray("cláve\n"));
     EXPECT_EQ(with.value("SSH_ASKPASS"), QFile::encodeName(AppPaths::askpass()));
     EXPECT_EQ(with.value("SSH_ASKPASS_REQUIRE"), QByteArray("force"));
     EXPECT_EQ(with.value("DISPLAY"), QByteArray(":0"));
@@ -79,11 +120,13 @@ TEST(SSHCommand, EnvironmentCarriesOnlyThisSecretToTheAskpassHelper)
 
     qputenv("DISPLAY", ":7");
     for (const std::optional<QString> &none : {std::optional<QString>(), std::optional<QString>(QString())}) {
-        const ChildEnvironment without = SSHCommand::environment(none);
+        const ChildEnvironment without = SSHCommand::environment(account, none);
         EXPECT_FALSE(without.contains("ZUDEZAR_ASKPASS_SECRET"));
         EXPECT_FALSE(without.contains("ZUDEZAR_ASKPASS_PIPE"));
         EXPECT_EQ(without.value("DISPLAY"), QByteArray(":7"));
     }
+    // The agent's login has no prompt a secret is for.
+    EXPECT_FALSE(SSHCommand::environment(site(22, "ana", RemoteAuth::agent), QStringLiteral("x")).contains("ZUDEZAR_ASKPASS_PIPE"));
     for (const char *name : {"ZUDEZAR_ASKPASS_SECRET", "ZUDEZAR_ASKPASS_USER", "ZUDEZAR_ASKPASS_URL", "DISPLAY"})
         qunsetenv(name);
 }

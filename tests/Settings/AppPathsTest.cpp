@@ -90,13 +90,13 @@ TEST(AppPaths, AskpassInstallRules)
     EXPECT_FALSE(QFile::exists(other));
 }
 
-// The user name comes from the environment; a secret there (inherited, or set by anyone) is
-// never an answer: the secret comes only through the pipe.
+// Values in the environment (inherited, or set by anyone) are never an answer: they come only
+// through the pipe.
 TEST(AppPaths, AskpassAnswersNoSecretFromTheEnvironment)
 {
     const QString script = AppPaths::askpass();
     const struct { QString prompt; QString user; QString secret; QByteArray out; } cases[] = {
-        {"Username for 'https://example.org': ", "ana", "s3 cr;et", "ana\n"},
+        {"Username for 'https://example.org': ", "ana", "s3 cr;et", ""},
         {"Password for 'https://ana@example.org': ", "ana", "s3 cr;et", ""},
         {"ana@host's password: ", "", "-n $(x)", ""},
         {"Password: ", "", "", ""},

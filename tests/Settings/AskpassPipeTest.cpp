@@ -1,4 +1,5 @@
-// The askpass helper's secret goes through a named pipe that gives it once, to its first reader.
+// The askpass helper's secret goes through a named pipe that answers the prompts it is for, once,
+// and gives nothing to a program that merely reads it.
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -22,14 +23,14 @@ using TestSupport::waitUntil;
 
 namespace {
 
-// What a reader of `path` gets within two seconds, up to the first line feed.
-QByteArray readLine(const QByteArray &path)
+// What a reader of `path` gets within `wait`, up to the first line feed.
+QByteArray readLine(const QByteArray &path, std::chrono::milliseconds wait = 2s)
 {
     const int fd = ::open(path.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0)
         return "(no pipe)";
     QByteArray got;
-    const auto deadline = std::chrono::steady_clock::now() + 2s;
+    const auto deadline = std::chrono::steady_clock::now() + wait;
     while (!got.endsWith('\n') && std::chrono::steady_clock::now() < deadline) {
         char buffer[256];
         const ssize_t n = ::read(fd, buffer, sizeof buffer);
@@ -59,11 +60,24 @@ QByteArray askpass(const QString &prompt, const QMap<QString, QString> &environm
     return p.readAllStandardOutput();
 }
 
+AskpassPipe::Prompts sshPassword(const QByteArray &secret)
+{
+    AskpassPipe::Prompts prompts;
+    prompts.secret = secret;
+    prompts.exact = {"ana@host's password: "};
+    return prompts;
 }
 
-TEST(AskpassPipe, GivesTheSecretToItsFirstReaderOnly)
+QMap<QString, QString> helperEnvironment(const std::shared_ptr<AskpassPipe> &pipe)
 {
-    const auto pipe = AskpassPipe::serve("s3 cr;et");
+    return {{"ZUDEZAR_ASKPASS_PIPE", QFile::decodeName(pipe->path())}};
+}
+
+}
+
+TEST(AskpassPipe, AReaderGetsNothingAndTheHelperGetsTheSecretOnce)
+{
+    const auto pipe = AskpassPipe::serve(sshPassword("s3 cr;et"));
     ASSERT_TRUE(pipe);
     const QString path = QFile::decodeName(pipe->path());
     EXPECT_EQ(QFileInfo(path).absolutePath(), AppPaths::support());
@@ -72,76 +86,118 @@ TEST(AskpassPipe, GivesTheSecretToItsFirstReaderOnly)
     EXPECT_TRUE(S_ISFIFO(st.st_mode));
     EXPECT_EQ(st.st_mode & 07777, mode_t(0600));
 
-    EXPECT_EQ(readLine(pipe->path()), "s3 cr;et\n");
+    // Whoever opens the pipe first reads nothing, and the secret stays for the helper.
+    EXPECT_EQ(readLine(pipe->path(), 300ms), QByteArray());
+    // A request naming something else than a pipe beside ours gets nothing written to it.
+    const QByteArray planted = pipe->path() + ".plain";
+    QFile(QFile::decodeName(planted)).open(QIODevice::WriteOnly);
+    for (const QByteArray &reply : {planted, QByteArray("/tmp/elsewhere"), pipe->path() + "./x"}) {
+        const int fd = ::open(pipe->path().constData(), O_WRONLY | O_CLOEXEC);
+        ASSERT_GE(fd, 0);
+        const QByteArray request = reply + "\nana@host's password: " + '\0';
+        EXPECT_EQ(::write(fd, request.constData(), size_t(request.size())), ssize_t(request.size()));
+        ::close(fd);
+    }
+    std::this_thread::sleep_for(100ms);
+    EXPECT_EQ(QFileInfo(QFile::decodeName(planted)).size(), 0);
+    QFile::remove(QFile::decodeName(planted));
+
+    EXPECT_EQ(askpass("ana@host's password: ", helperEnvironment(pipe)), "s3 cr;et\n");
     EXPECT_TRUE(waitUntil([&] { return !QFileInfo::exists(path); }, 2000));
-    EXPECT_EQ(readLine(pipe->path()), "(no pipe)");
+    EXPECT_EQ(askpass("ana@host's password: ", helperEnvironment(pipe)), QByteArray());
+    // The helper's own pipes are gone with their answers.
+    EXPECT_TRUE(QDir(AppPaths::support()).entryList({QFileInfo(path).fileName() + ".*"}, QDir::Files | QDir::System | QDir::Hidden).isEmpty());
 }
 
 TEST(AskpassPipe, GoesWhenStoppedOrItsTimeIsUp)
 {
-    const auto stopped = AskpassPipe::serve("uno");
+    const auto stopped = AskpassPipe::serve(sshPassword("uno"));
     ASSERT_TRUE(stopped);
     stopped->stop();
     EXPECT_TRUE(waitUntil([&] { return !QFileInfo::exists(QFile::decodeName(stopped->path())); }, 2000));
+    EXPECT_EQ(askpass("ana@host's password: ", helperEnvironment(stopped)), QByteArray());
 
-    const auto expired = AskpassPipe::serve("dos", 100ms);
+    const auto expired = AskpassPipe::serve(sshPassword("dos"), 100ms);
     ASSERT_TRUE(expired);
     EXPECT_TRUE(waitUntil([&] { return !QFileInfo::exists(QFile::decodeName(expired->path())); }, 2000));
 }
 
-TEST(AskpassPipe, HandOverTakesTheSecretOutOfTheEnvironment)
+TEST(AskpassPipe, HandOverTakesGitsValuesOutOfTheEnvironment)
 {
     ChildEnvironment env;
     env.set(AskpassPipe::secretVariable, "tok");
+    env.set(AskpassPipe::userVariable, "ana");
+    env.set(AskpassPipe::addressVariable, "https://github.com");
     env.set("KEEP", "1");
     const auto pipe = AskpassPipe::handOver(env);
     ASSERT_TRUE(pipe);
-    EXPECT_FALSE(env.contains(AskpassPipe::secretVariable));
+    for (const char *name : {AskpassPipe::secretVariable, AskpassPipe::userVariable, AskpassPipe::addressVariable})
+        EXPECT_FALSE(env.contains(name)) << name;
     EXPECT_EQ(env.value(AskpassPipe::pipeVariable), pipe->path());
     EXPECT_EQ(env.value("KEEP"), QByteArray("1"));
     for (const QByteArray &entry : env.entries())
         EXPECT_FALSE(entry.contains("tok")) << entry.constData();
-    EXPECT_EQ(readLine(pipe->path()), "tok\n");
+    EXPECT_EQ(askpass("Password for 'https://github.com': ", helperEnvironment(pipe)), "tok\n");
 
-    for (const QByteArray &none : {QByteArray(), QByteArray("")}) {
+    // No secret, or a secret for no address: no pipe at all.
+    const struct {
+        std::optional<QByteArray> secret, address;
+    } none[] = {{std::nullopt, QByteArray("https://github.com")},
+                {QByteArray(""), QByteArray("https://github.com")},
+                {QByteArray("tok"), std::nullopt},
+                {QByteArray("tok"), QByteArray("")}};
+    for (const auto &c : none) {
         ChildEnvironment without;
-        if (!none.isNull())
-            without.set(AskpassPipe::secretVariable, none);
+        if (c.secret)
+            without.set(AskpassPipe::secretVariable, *c.secret);
+        if (c.address)
+            without.set(AskpassPipe::addressVariable, *c.address);
         without.set(AskpassPipe::pipeVariable, "/somewhere/else");
         EXPECT_FALSE(AskpassPipe::handOver(without));
-        EXPECT_FALSE(without.contains(AskpassPipe::secretVariable));
-        EXPECT_FALSE(without.contains(AskpassPipe::pipeVariable));
+        for (const char *name : {AskpassPipe::secretVariable, AskpassPipe::addressVariable, AskpassPipe::pipeVariable})
+            EXPECT_FALSE(without.contains(name)) << name;
     }
 }
 
-// The helper reads the secret only for a prompt it answers with it, and a second prompt gets
-// nothing (at once: it does not wait for a secret that is gone).
-TEST(AskpassPipe, TheHelperReadsItOnceForThePromptItAnswers)
+// Each prompt gets the answer its rules give, and nothing else; the secret goes once, and a
+// prompt that gets nothing leaves it for the prompt it is for.
+TEST(AskpassPipe, TheHelperIsAnsweredOnlyThePromptsTheValuesAreFor)
 {
-    const QString address = "https://github.com";
+    AskpassPipe::Prompts git;
+    git.secret = "-n $(x)";
+    git.gitAddress = "https://github.com";
+    git.user = "ana";
+    const AskpassPipe::Prompts ssh = sshPassword("-n $(x)");
+    const QByteArray gitPassword = "Password for 'https://github.com': ";
     const struct {
         const char *what;
-        QString url;
+        const AskpassPipe::Prompts *prompts;
         QString prompt;
         QByteArray first;
-        bool secretLeft; // a later password prompt for the address still gets it
+        bool secretLeft; // the prompt the secret is for still gets it
     } cases[] = {
-        {"a password prompt", "", "ana@host's password: ", "-n $(x)\n", false},
-        {"a password for the address", address, "Password for 'https://ana@github.com': ", "-n $(x)\n", false},
-        {"a user name", address, "Username for 'https://github.com': ", "ana\n", true},
-        {"another address", address, "Password for 'https://example.org': ", "", true},
-        {"an ssh question with an address", address, "Are you sure you want to continue connecting? ", "", true},
+        {"ssh's prompt for the account", &ssh, "ana@host's password: ", "-n $(x)\n", false},
+        {"a jump host's prompt", &ssh, "jz81@host's password: ", "", true},
+        {"another host's", &ssh, "ana@host2's password: ", "", true},
+        {"a key passphrase", &ssh, "Enter passphrase for key '/home/ana/.ssh/id_ed25519': ", "", true},
+        {"a host key question", &ssh, "Are you sure you want to continue connecting (yes/no/[fingerprint])? ", "", true},
+        {"a bare password prompt", &ssh, "Password: ", "", true},
+        {"git's password prompt", &git, "Password for 'https://ana@github.com': ", "-n $(x)\n", false},
+        {"git's user name prompt", &git, "Username for 'https://github.com': ", "ana\n", true},
+        {"another address", &git, "Password for 'https://example.org': ", "", true},
+        {"a longer host", &git, "Password for 'https://github.com.example.org': ", "", true},
+        {"a path", &git, "Username for 'https://github.com/owner': ", "", true},
+        {"plain http", &git, "Password for 'http://github.com': ", "", true},
+        {"a user that hides another host", &git, "Password for 'https://evil.example/x@github.com': ", "", true},
+        {"ssh's prompt to git's values", &git, "git@github.com's password: ", "", true},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
-        const auto pipe = AskpassPipe::serve("-n $(x)");
+        const auto pipe = AskpassPipe::serve(*c.prompts);
         ASSERT_TRUE(pipe);
-        QMap<QString, QString> env{{"ZUDEZAR_ASKPASS_USER", "ana"}, {"ZUDEZAR_ASKPASS_PIPE", QFile::decodeName(pipe->path())}};
-        if (!c.url.isEmpty())
-            env.insert("ZUDEZAR_ASKPASS_URL", c.url);
-        EXPECT_EQ(askpass(c.prompt, env), c.first);
-        const QString again = c.url.isEmpty() ? QString("Password: ") : "Password for '" + c.url + "': ";
-        EXPECT_EQ(askpass(again, env), c.secretLeft ? QByteArray("-n $(x)\n") : QByteArray());
+        EXPECT_EQ(askpass(c.prompt, helperEnvironment(pipe)), c.first);
+        const QString own = c.prompts == &ssh ? QString("ana@host's password: ") : QString::fromUtf8(gitPassword);
+        EXPECT_EQ(askpass(own, helperEnvironment(pipe)), c.secretLeft ? QByteArray("-n $(x)\n") : QByteArray());
         pipe->stop();
     }
     EXPECT_EQ(askpass("Password: ", {}), QByteArray());
@@ -167,4 +223,28 @@ TEST(AskpassPipe, ThePipesAKilledRunLeftGoAtTheNextStart)
               (QStringList{".askpass-enlace", ".askpass-notas", "otra-tuberia"}));
     // No folder: nothing to remove.
     EXPECT_EQ(AskpassPipe::removeLeftovers(dir.path() + "/nada"), 0);
+}
+
+// ssh in a terminal: a prompt the secret is not for is asked there instead of answered.
+TEST(AskpassPipe, APromptTheSecretIsNotForIsAskedOnTheTerminal)
+{
+    const auto pipe = AskpassPipe::serve(sshPassword("s3 cr;et"));
+    ASSERT_TRUE(pipe);
+    QString helper = AppPaths::askpass();
+    helper.replace("'", "'\\''");
+    const QString question = "Are you sure you want to continue connecting (yes/no/[fingerprint])? ";
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("ZUDEZAR_ASKPASS_PIPE", QFile::decodeName(pipe->path()));
+    p.setProcessEnvironment(env);
+    p.start("script", {"-qec", "'" + helper + "' '" + question + "'", "/dev/null"});
+    ASSERT_TRUE(p.waitForStarted(5000));
+    p.write("yes\n");
+    ASSERT_TRUE(p.waitForFinished(5000));
+    const QByteArray shown = p.readAllStandardOutput();
+    EXPECT_TRUE(shown.contains(question.toUtf8())) << shown.constData();
+    EXPECT_TRUE(shown.endsWith("yes\r\n")) << shown.constData();
+    EXPECT_FALSE(shown.contains("s3 cr;et"));
+    // The secret is still there for its own prompt.
+    EXPECT_EQ(askpass("ana@host's password: ", helperEnvironment(pipe)), "s3 cr;et\n");
 }
