@@ -90,8 +90,8 @@ public:
     // `context` is gone by then.
     static void run(const QStringList &args, const QString &folder, const QByteArray &input,
                     const QMap<QString, QString> &extraEnv, QObject *context, ResultHandler done);
-    // Runs git in the repository root, with `extraEnv` and the remote's credentials when
-    // `network`, and echoes the command and its outcome into the output panel. Status -1 and
+    // Runs git in the repository root, with `extraEnv` and, when `network`, the credentials of
+    // the address it really talks to (a push's push remote and URL), and echoes the command and its outcome into the output panel. Status -1 and
     // "No hay repositorio" without a root.
     void git(const QStringList &args, const QByteArray &input, bool network, ResultHandler done,
              const QMap<QString, QString> &extraEnv = {});
@@ -273,6 +273,9 @@ private:
     // switch of branch; false when one was not written (the user cancelled, or it failed).
     bool saveRepositoryDocuments();
     void echo(const QStringList &args, const GitResult &result, bool network);
+    // The remote a push, pull or fetch as this program writes them names: the first word after
+    // the command that is no option; none when it names none.
+    static std::optional<QString> namedRemote(const QStringList &args);
     // The commit's choice once the status read after the implicit save is in: commit what is
     // staged, ask to stage everything, or tell there is nothing.
     void commitChanges(bool amend, const QStringList &args, const QByteArray &input, std::function<void(bool)> done);

@@ -161,17 +161,56 @@ void GitManager::git(const QStringList &args, const QByteArray &input, bool netw
         start({});
         return;
     }
-    // A push gets credentials only for the address it goes to.
-    QStringList address{QStringLiteral("remote"), QStringLiteral("get-url")};
-    if (args.value(0) == QLatin1String("push"))
-        address << QStringLiteral("--push");
-    address << QStringLiteral("origin");
-    run(address, root, {}, {}, this,
-        [start](const GitResult &origin) {
-            const QString url = origin.status == 0 ? origin.out().trimmed() : QString();
-            const auto &credentials = GitServices::shared().credentialEnvironment;
-            start(url.isEmpty() || !credentials ? QMap<QString, QString>() : credentials(url));
+    // Credentials go only with the addresses the command really talks to: those of the remote it
+    // names, else of the remote git picks for the branch (a push's: branch.<b>.pushRemote, then
+    // remote.pushDefault, then branch.<b>.remote; a fetch's or pull's: branch.<b>.remote), else
+    // of "origin". A push takes the remote's push addresses (pushurl, pushInsteadOf).
+    const bool push = args.value(0) == QLatin1String("push");
+    const auto fromRemote = [this, root, push, start](const QString &remote) {
+        QStringList addresses{QStringLiteral("remote"), QStringLiteral("get-url"), QStringLiteral("--all")};
+        if (push)
+            addresses << QStringLiteral("--push");
+        addresses << QStringLiteral("--end-of-options") << remote;
+        run(addresses, root, {}, {}, this, [start](const GitResult &urls) {
+            QMap<QString, QString> credentials;
+            const auto &forURL = GitServices::shared().credentialEnvironment;
+            const QStringList lines = urls.status == 0 ? urls.out().split(u'\n', Qt::SkipEmptyParts) : QStringList();
+            for (const QString &url : lines) {
+                if (forURL)
+                    credentials = forURL(url);
+                if (!credentials.isEmpty())
+                    break;
+            }
+            start(credentials);
         });
+    };
+    if (const std::optional<QString> named = namedRemote(args)) {
+        fromRemote(*named);
+        return;
+    }
+    if (branch_.isEmpty()) {
+        fromRemote(QStringLiteral("origin"));
+        return;
+    }
+    const QString format = push ? QStringLiteral("--format=%(push:remotename)") : QStringLiteral("--format=%(upstream:remotename)");
+    run({QStringLiteral("for-each-ref"), format, QStringLiteral("refs/heads/") + branch_}, root, {}, {}, this,
+        [fromRemote](const GitResult &picked) {
+            const QString remote = picked.status == 0 ? picked.out().section(u'\n', 0, 0).trimmed() : QString();
+            fromRemote(remote.isEmpty() ? QStringLiteral("origin") : remote);
+        });
+}
+
+std::optional<QString> GitManager::namedRemote(const QStringList &args)
+{
+    // The first word after the command that is not an option; "--end-of-options" ends the search
+    // only after it: what follows it is a refspec or, when none came before, the remote.
+    for (qsizetype i = 1; i < args.size(); ++i) {
+        if (args[i] == QLatin1String("--end-of-options"))
+            return i + 1 < args.size() ? std::optional<QString>(args[i + 1]) : std::nullopt;
+        if (!args[i].startsWith(u'-'))
+            return args[i];
+    }
+    return std::nullopt;
 }
 
 void GitManager::echo(const QStringList &args, const GitResult &result, bool network)

@@ -185,3 +185,64 @@ TEST_F(GitRemote, WebPagesOfFilesAndPullRequests)
     EXPECT_EQ(alerts.asked().back().title, QStringLiteral("Git: no se pudo enviar (push)"));
     EXPECT_EQ(opened.urls().size(), before + 3);
 }
+
+// The token goes with the address a push really goes to, however the repository names it, and
+// a pre-push hook that reads the askpass pipe or asks the helper another prompt gets nothing.
+TEST_F(GitRemote, CredentialsFollowWhereThePushReallyGoes)
+{
+    ASSERT_EQ(await([&](auto done) { git->push(done); }), true); // sets the upstream to origin
+    const QString local = path("local.git");
+    sh(dir.path(), {"init", "-q", "--bare", "-b", "main", local});
+    sh(root, {"remote", "add", "local", local});
+    const QString hookLog = path("hook.log");
+    writeScript(path("hooks/pre-push"),
+                "{ printf 'pipe:%s\\n' \"${ZUDEZAR_ASKPASS_PIPE:+set}\"\n"
+                "  [ -n \"${ZUDEZAR_ASKPASS_PIPE:-}\" ] && printf 'read:%s\\n' \"$(timeout 0.3 cat \"$ZUDEZAR_ASKPASS_PIPE\")\"\n"
+                "  printf 'other:%s\\n' \"$(\"$GIT_ASKPASS\" 'Password: ')\"\n"
+                "} >> '" + hookLog.toUtf8() + "'\n");
+    sh(root, {"config", "core.hooksPath", path("hooks")});
+
+    QStringList asked;
+    GitServices::shared().credentialEnvironment = [&](const QString &url) {
+        asked << url;
+        if (url != remote)
+            return QMap<QString, QString>();
+        return QMap<QString, QString>{{"ZUDEZAR_ASKPASS_USER", "ana"},
+                                      {"ZUDEZAR_ASKPASS_SECRET", "ghp_secreto"},
+                                      {"ZUDEZAR_ASKPASS_URL", "https://github.com"}};
+    };
+    const struct {
+        const char *what;
+        QStringList config; // key, value
+        bool toLocal;
+    } cases[] = {
+        {"origin", {}, false},
+        {"remote.pushDefault", {"remote.pushDefault", "local"}, true},
+        {"the branch's pushRemote", {"branch.main.pushRemote", "local"}, true},
+        {"origin's pushurl", {"remote.origin.pushurl", local}, true},
+        {"a pushInsteadOf", {"url." + local + ".pushInsteadOf", remote}, true},
+    };
+    int round = 0;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        if (!c.config.isEmpty())
+            sh(root, {"config", c.config[0], c.config[1]});
+        writeFile(root + "/a.txt", QByteArray::number(++round) + "\n");
+        sh(root, {"commit", "-q", "-am", "cambio"});
+        refresh();
+        asked.clear();
+        QFile::remove(hookLog);
+        EXPECT_EQ(await([&](auto done) { git->push(done); }), true);
+        EXPECT_TRUE(outputLines().contains("  $ git push"));
+        const QString head = QString::fromUtf8(sh(root, {"rev-parse", "HEAD"})).trimmed();
+        const QString landed = QString::fromUtf8(sh(c.toLocal ? local : remote, {"rev-parse", "main"})).trimmed();
+        EXPECT_EQ(landed, head);
+        EXPECT_EQ(asked, QStringList{c.toLocal ? local : remote});
+        const QByteArray seen = readFile(hookLog);
+        EXPECT_FALSE(seen.contains("ghp_secreto")) << seen.constData();
+        EXPECT_EQ(seen, c.toLocal ? QByteArray("pipe:\nother:\n") : QByteArray("pipe:set\nread:\nother:\n"));
+        if (!c.config.isEmpty())
+            sh(root, {"config", "--unset", c.config[0]});
+        ws->clearOutput();
+    }
+}
