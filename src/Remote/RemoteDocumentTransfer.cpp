@@ -88,7 +88,8 @@ std::optional<RemoteFileInfo> changedOnServer(RemoteFileSystem &client, const QS
     case Change::changed:
         return server;
     case Change::unsure:
-        if (known.byStampOnly || sameAsCopy(client, path, known.siteID, known.cacheRoot, *known.stamp))
+        if (known.byStampOnly || known.stamp->size > confirmByContentLimit
+            || sameAsCopy(client, path, known.siteID, known.cacheRoot, *known.stamp))
             return std::nullopt;
         return server;
     }

@@ -20,11 +20,18 @@ namespace RemoteDocumentTransfer {
 EditorDocument::RemoteStamp stampOf(const std::optional<RemoteFileInfo> &info, quint64 bytes);
 
 // What the server's file is against the stamp of what was last read or written there: any
-// other size or time is a change. An equal stamp is unsure when it was seen (`seenAt`, local
-// milliseconds since the epoch) less than `sameSecondMs` after its own time, since a write later
-// in that second keeps it, or when a side has no time; its content decides.
+// other size or time is a change. An equal stamp is unsure when it was seen (`seenAt`, by the
+// server's clock, milliseconds since the epoch) less than `sameSecondMs` after its own time,
+// since a write later in that second keeps it, or when a side has no time; its content decides.
+// The caller gives the server's time as the stamps of its own writes tell it, since a server's
+// clock may be off by hours: judged by this machine's clock, a server behind would make every
+// stamp look old, and one ahead every stamp unsure.
 enum class Change { none, changed, unsure };
 inline constexpr qint64 sameSecondMs = 2000;
+// Past this size an unsure stamp is never confirmed by reading the file again: the stamp
+// stands, as it does once a later server time has been seen, and a write of the same size in
+// the stamp's own second goes unseen. A save's own upload stays its only large transfer.
+inline constexpr quint64 confirmByContentLimit = quint64(1) << 20;
 Change changeSince(const std::optional<EditorDocument::RemoteStamp> &known, const RemoteFileInfo &server,
                    std::optional<qint64> seenAt);
 
@@ -35,7 +42,7 @@ bool sameAsCopy(RemoteFileSystem &client, const QString &path, const QUuid &site
 
 // What was last read or written of a remote file, for the check of a save. `byStampOnly`: the
 // local copy does not hold the bytes of the stamp (a file only seen, never read), so an unsure
-// stamp passes.
+// stamp passes, as it does past confirmByContentLimit. `seenAt` by the server's clock.
 struct Known {
     std::optional<EditorDocument::RemoteStamp> stamp;
     std::optional<qint64> seenAt;

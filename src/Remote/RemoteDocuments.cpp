@@ -48,7 +48,7 @@ int askWarning(const QString &title, const QString &message, const QStringList &
 }
 
 // The time of the server's file for the question, in the user's locale.
-QString serverTime(const RemoteFileInfo &server)
+QString shownTime(const RemoteFileInfo &server)
 {
     return server.modified && server.modified->isValid()
                ? QLocale().toString(server.modified->toLocalTime(), QLocale::ShortFormat)
@@ -277,7 +277,7 @@ void RemoteManager::startUpload(QPointer<EditorDocument> doc, const RemoteSite &
             // before the new file takes the old one's place.
             RemoteDocumentTransfer::Known known{doc->remoteStamp(), std::nullopt, ref.siteID, cacheRoot_};
             if (const auto seen = stampSeen_.constFind(ref); seen != stampSeen_.constEnd())
-                known.seenAt = *seen;
+                known.seenAt = serverTime(ref.siteID, *seen);
             auto server = std::make_shared<std::optional<RemoteFileInfo>>();
             auto checkedAt = std::make_shared<qint64>(0);
             offMain(
@@ -292,7 +292,7 @@ void RemoteManager::startUpload(QPointer<EditorDocument> doc, const RemoteSite &
                         // Anything written after the check that leaves the stamp as it was
                         // came within its second: only then is the content read again.
                         RemoteDocumentTransfer::Known again = known;
-                        again.seenAt = *checkedAt;
+                        again.seenAt = serverTime(ref.siteID, *checkedAt);
                         return writeDocument(save, client, again, std::nullopt);
                     }
                     askServerChanged(save, client, **server, false);
@@ -337,19 +337,19 @@ void RemoteManager::askServerChanged(const std::shared_ptr<SaveJob> &save, const
     if (cutSaves_.contains(save->ref))
         message = L("El último guardado de este archivo no terminó y el archivo del servidor ya no es el que se "
                     "leyó (%1): puede haber quedado a medias. ¿Qué querés hacer?")
-                      .arg(serverTime(server));
+                      .arg(shownTime(server));
     else if (meanwhile)
         message = L("Alguien lo modificó mientras se guardaba (%1); tu versión no lo reemplazó. ¿Qué querés hacer?")
-                      .arg(serverTime(server));
+                      .arg(shownTime(server));
     else
-        message = L("Alguien lo modificó después de que lo abriste (%1). ¿Qué querés hacer?").arg(serverTime(server));
+        message = L("Alguien lo modificó después de que lo abriste (%1). ¿Qué querés hacer?").arg(shownTime(server));
     const int answer = Alerts::choose(L("%1 cambió en el servidor").arg(name), message,
                                       {L("Sobrescribir"), L("Comparar"), L("Cancelar")});
     if (answer == 0) {
         // Over the file just seen, and nothing newer: checked again before the rename, by its
         // stamp alone (its bytes were never read here).
-        RemoteDocumentTransfer::Known seen{RemoteDocumentTransfer::stampOf(server, server.size), now(),
-                                           save->ref.siteID, cacheRoot_};
+        RemoteDocumentTransfer::Known seen{RemoteDocumentTransfer::stampOf(server, server.size),
+                                           serverTime(save->ref.siteID, now()), save->ref.siteID, cacheRoot_};
         seen.byStampOnly = true;
         return writeDocument(save, client, seen, std::nullopt);
     }
@@ -378,6 +378,9 @@ void RemoteManager::writeDocument(const std::shared_ptr<SaveJob> &save, const Cl
     struct Outcome {
         EditorDocument::RemoteStamp stamp;
         qint64 seenAt = 0;
+        // When the stat after the write returned, and whether it gave the server's time.
+        qint64 statAt = 0;
+        bool serverTimed = false;
         std::optional<RemoteFileInfo> changed;
         std::optional<QString> inPlaceNeeded;
     };
@@ -404,8 +407,10 @@ void RemoteManager::writeDocument(const std::shared_ptr<SaveJob> &save, const Cl
                 after = client->stat(ref.path);
             } catch (const RemoteError &) {
             }
+            outcome->statAt = now();
             // Without a second answer the size is known, the server's time is not.
             outcome->stamp = stampOf(after, sent);
+            outcome->serverTimed = outcome->stamp.modified.has_value();
             copy.commitLater(outcome->stamp);
         },
         [=, this](const std::optional<QString> &error) {
@@ -424,6 +429,9 @@ void RemoteManager::writeDocument(const std::shared_ptr<SaveJob> &save, const Cl
             const RemoteRef &ref = save->ref;
             cutSaves_.remove(ref);
             stampSeen_[ref] = outcome->seenAt;
+            // The file just written bears the server's time of the write.
+            if (outcome->serverTimed)
+                serverAhead_[ref.siteID] = *outcome->stamp.modified - outcome->statAt;
             confirmStampLater(ref, outcome->stamp);
             const QString siteName = save->site.name;
             if (auto doc = save->doc) {
@@ -472,12 +480,13 @@ bool RemoteManager::askInPlace(const RemoteSite &site, const QString &name, cons
 void RemoteManager::confirmStampLater(const RemoteRef &ref, const EditorDocument::RemoteStamp &stamp)
 {
     // A stamp taken within its own second (as after every save) would have the next save read
-    // the file again to be sure of it. Once that second is over, the bytes are compared here,
-    // in the background, so the next save need not wait for it.
-    if (!stamp.modified)
+    // the file again to be sure of it. Once that second is over on the server, the bytes are
+    // compared here, in the background, so the next save need not wait for it. A large file
+    // is not read again: its stamp stands.
+    if (!stamp.modified || stamp.size > RemoteDocumentTransfer::confirmByContentLimit)
         return;
-    const qint64 wait = *stamp.modified + RemoteDocumentTransfer::sameSecondMs - now();
-    if (stampSeen_.value(ref, 0) - *stamp.modified >= RemoteDocumentTransfer::sameSecondMs)
+    const qint64 wait = *stamp.modified + RemoteDocumentTransfer::sameSecondMs - serverTime(ref.siteID, now());
+    if (serverTime(ref.siteID, stampSeen_.value(ref, 0)) - *stamp.modified >= RemoteDocumentTransfer::sameSecondMs)
         return;
     MainQueue::after(int(std::clamp<qint64>(wait, 0, RemoteDocumentTransfer::sameSecondMs)) + 50, [this, ref, stamp,
                                                                                                     alive = alive_] {
@@ -507,6 +516,11 @@ void RemoteManager::confirmStampLater(const RemoteRef &ref, const EditorDocument
                     stampSeen_[ref] = *startedAt;
             });
     });
+}
+
+qint64 RemoteManager::serverTime(const QUuid &siteID, qint64 local) const
+{
+    return local + serverAhead_.value(siteID, 0);
 }
 
 // ---- Automatic upload of saved local files.

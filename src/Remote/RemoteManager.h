@@ -172,8 +172,12 @@ private:
     // `upload`: the bytes come from a local file (a transfer), not from an editor's text.
     bool askInPlace(const RemoteSite &site, const QString &name, const QString &why, bool upload = false);
     // After a save, the server's bytes are compared with the local copy once the second of their
-    // stamp is over, so the next save can trust the stamp without reading the file.
+    // stamp is over by the server's clock, so the next save can trust the stamp without reading
+    // the file; a file past RemoteDocumentTransfer::confirmByContentLimit is never read for it.
     void confirmStampLater(const RemoteRef &ref, const EditorDocument::RemoteStamp &stamp);
+    // The site's clock at a moment of this one's (ms since the epoch), as the stamps of our own
+    // saves tell it; this clock's own time while no save has told.
+    qint64 serverTime(const QUuid &siteID, qint64 local) const;
 
     using TransferWork = std::function<void(RemoteFileSystem &, TransferJobs::Progress &, std::stop_token)>;
     std::shared_ptr<Transfer> addTransfer(const QString &name, bool upload, const RemoteSite &site, quint64 total);
@@ -206,6 +210,10 @@ private:
     // save; the documents whose last save failed midway; the sites the user let write a file
     // in place when it cannot go through a temporary file (for this run).
     QHash<RemoteRef, qint64> stampSeen_;
+    // How far each site's clock is ahead of this one's (ms, negative when behind): the time of a
+    // file a save just wrote less the time its stat returned here, so never more than the truth
+    // (the server keeps whole seconds, and the write came before the stat).
+    QHash<QUuid, qint64> serverAhead_;
     QSet<RemoteRef> cutSaves_;
     QSet<QUuid> inPlaceSites_;
     QHash<QUuid, std::shared_ptr<TemporaryNotes>> temporaryNotes_;

@@ -113,6 +113,10 @@ const char *serverName(Server server)
         return "tlsshortening";
     case Server::hostile:
         return "hostile";
+    case Server::clockBehind:
+        return "behind";
+    case Server::clockAhead:
+        return "ahead";
     }
     return "";
 }

@@ -1,11 +1,13 @@
 // The connection manager over the real SFTP client and OpenSSH: a remote document opened,
-// edited and saved back, a change on the server caught before it is overwritten, a file with
-// other names never split, and folder transfers that meet links out of the folder, pipes, and a
-// read that blocks.
+// edited and saved back, a change on the server caught before it is overwritten, a large file
+// never downloaded again after its saves, a file with other names never split, and folder
+// transfers that meet links out of the folder, pipes, and a read that blocks.
 #include <gtest/gtest.h>
 
 #include <QFile>
 #include <QTemporaryDir>
+
+#include <atomic>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -13,6 +15,7 @@
 
 #include "Remote/RemoteManager.h"
 #include "Remote/RemoteSiteStore.h"
+#include "Remote/SFTPClient.h"
 #include "Remote/UploadFolderFixture.h"
 #include "SSHServer.h"
 #include "Workspace/Alerts.h"
@@ -23,6 +26,25 @@ namespace {
 using SFTPTesting::SSHServer;
 using TestSupport::waitUntil;
 
+// The real client, counting the files it downloads.
+class CountingClient : public SFTPClient
+{
+public:
+    using SFTPClient::SFTPClient;
+    quint64 download(const QString &path, const Sink &sink, const RemoteProgress &progress = {},
+                     std::stop_token stop = {}) override
+    {
+        ++downloads;
+        return SFTPClient::download(path, sink, progress, std::move(stop));
+    }
+    QByteArray read(const QString &path, const RemoteProgress &progress = {}, std::stop_token stop = {}) override
+    {
+        ++downloads;
+        return SFTPClient::read(path, progress, std::move(stop));
+    }
+    std::atomic<int> downloads = 0;
+};
+
 class RemoteManagerSFTP : public WorkspaceTesting::WorkspaceFixture
 {
 protected:
@@ -32,7 +54,9 @@ protected:
     {
         manager.setCacheRoot(dir.filePath("cache"));
         manager.setClientFactory([this](const RemoteSite &s, const std::optional<QString> &) {
-            return std::make_shared<SFTPClient>(s, server.ssh());
+            auto client = std::make_shared<CountingClient>(s, server.ssh());
+            made.push_back(client);
+            return client;
         });
         site = server.site(server.port(), server.plainKey());
         site.name = QStringLiteral("prueba");
@@ -72,6 +96,7 @@ protected:
     RemoteSiteStore sites;
     RemoteManager manager;
     RemoteSite site;
+    std::vector<std::shared_ptr<CountingClient>> made;
 };
 
 TEST_F(RemoteManagerSFTP, OpensEditsSavesAndCatchesAServerChange)
@@ -108,6 +133,38 @@ TEST_F(RemoteManagerSFTP, OpensEditsSavesAndCatchesAServerChange)
     EXPECT_TRUE(doc->isDirty());
 }
 
+}
+
+TEST_F(RemoteManagerSFTP, ALargeFileIsNeverDownloadedAgainAfterItsSaves)
+{
+    // Saved twice in a row and once more after the second of its stamp: the saves' own uploads
+    // are the only large transfers.
+    QByteArray big;
+    for (int i = 0; big.size() < 1536 * 1024; ++i)
+        big += "línea " + QByteArray::number(i) + " de un archivo grande\n";
+    const QString path = folder.filePath("big.txt");
+    writeFile(path, big);
+    const std::shared_ptr<EditorDocument> doc = opened(path);
+    ASSERT_TRUE(doc);
+    ASSERT_EQ(made.size(), 1u);
+    const int opening = made[0]->downloads;
+    const QString text = QString::fromUtf8(big);
+    int saves = 0;
+    const auto save = [&](const char *end, int pauseMs) {
+        TestSupport::waitUntil([] { return false; }, pauseMs);
+        doc->setText(text + end, false);
+        doc->noteUnsavedChange();
+        ASSERT_TRUE(manager.upload(*doc, [&](bool) { ++saves; }));
+        ASSERT_TRUE(waitUntil([&] { return !doc->statusBusy(); }));
+    };
+    save("uno\n", 0);
+    save("dos\n", 0);
+    save("tres\n", 2500);
+    TestSupport::waitUntil([] { return false; }, 2500);
+    EXPECT_EQ(saves, 3);
+    EXPECT_EQ(readFile(path), big + "tres\n");
+    EXPECT_FALSE(doc->isDirty());
+    EXPECT_EQ(made[0]->downloads, opening);
 }
 
 TEST_F(RemoteManagerSFTP, ASaveOfAFileWithOtherNamesAsksAndKeepsThemTogether)

@@ -9,12 +9,13 @@ with TLS 1.3 allowed, plain FTP taking at most two connections from one address,
 servers with a fault: one refuses to write names that start with "." (as Pure-FTPd's
 ProhibitDotFilesWrite), another does too and knows no STAT, one knows no RNFR and RNTO, one cuts an upload's data connection after its
 first mebibyte, as a server that goes away would, one keeps only the first mebibyte of an
-upload yet reports it complete (and an explicit FTPS server that does the same), and one whose
-listings of a few folder names never end. Prints one line
+upload yet reports it complete (and an explicit FTPS server that does the same), one whose
+listings of a few folder names never end, and two whose clocks are off (every file's time an
+hour behind, or an hour ahead). Prints one line
 
     ready plain=PORT nomlsd=PORT explicit=PORT implicit=PORT tls13=PORT limited=PORT nodot=PORT
           nodotnostat=PORT nodotstatrefused=PORT norename=PORT nochmod=PORT full=PORT cutting=PORT shortening=PORT
-          tlsshortening=PORT hostile=PORT
+          tlsshortening=PORT hostile=PORT behind=PORT ahead=PORT
 
 and then nothing more on its standard output. Every command a client sends is appended to
 LOGFILE as "SERVER COMMAND ARGUMENT" (passwords left out), so tests can count requests.
@@ -30,6 +31,7 @@ import sys
 import threading
 
 from pyftpdlib.authorizers import DummyAuthorizer
+from pyftpdlib.filesystems import AbstractedFS
 from pyftpdlib.handlers import DTPHandler, FTPHandler, TLS_DTPHandler, TLS_FTPHandler
 from pyftpdlib.ioloop import IOLoop
 from pyftpdlib.servers import FTPServer
@@ -113,6 +115,32 @@ class FullDisk(logged(FTPHandler, "full")):
 
 NoRename = logged(FTPHandler, "norename")
 NoRename.proto_cmds = {k: v for k, v in FTPHandler.proto_cmds.items() if k not in ("RNFR", "RNTO")}
+
+
+def skewed(name, seconds):
+    # A server whose clock is off: every time it gives (MDTM, listings) is `seconds` away.
+    class SkewedFS(AbstractedFS):
+        def getmtime(self, path):
+            return super().getmtime(path) + seconds
+
+        def stat(self, path):
+            return skewed_stat(super().stat(path))
+
+        def lstat(self, path):
+            return skewed_stat(super().lstat(path))
+
+    def skewed_stat(st):
+        values = list(st)
+        values[8] += seconds
+        return os.stat_result(values)
+
+    handler = logged(FTPHandler, name)
+    handler.abstracted_fs = SkewedFS
+    return handler
+
+
+Behind = skewed("behind", -3600)
+Ahead = skewed("ahead", 3600)
 
 
 class CuttingData(DTPHandler):
@@ -270,7 +298,7 @@ for name, handler in (("plain", Plain), ("nomlsd", NoMLSD), ("explicit", Explici
                       ("nodotstatrefused", NoDotStatRefused), ("norename", NoRename), ("nochmod", NoChmod),
                       ("full", FullDisk),
                       ("cutting", Cutting), ("shortening", PlainShortening), ("tlsshortening", TLSShortening),
-                      ("hostile", Hostile)):
+                      ("hostile", Hostile), ("behind", Behind), ("ahead", Ahead)):
     handler.authorizer = authorizer
     handler.banner = "zudezar test server"
     server = FTPServer(("127.0.0.1", 0), handler, ioloop=ioloop)

@@ -1,0 +1,172 @@
+// The connection manager's saves over the real FTP client and pyftpdlib, with servers whose
+// clock is off by an hour either way: a same-size write right after a save is still asked about,
+// and a large file is never downloaded again to be sure of its stamp.
+#include <gtest/gtest.h>
+
+#include <QFile>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+
+#include "FTPServer.h"
+#include "Remote/FTPClient.h"
+#include "Remote/RemoteManager.h"
+#include "Remote/RemoteSiteStore.h"
+#include "Workspace/Alerts.h"
+#include "Workspace/WorkspaceFixture.h"
+
+namespace {
+
+using FTPTesting::Server;
+using TestSupport::flushEvents;
+using TestSupport::waitUntil;
+
+class RemoteManagerFTP : public WorkspaceTesting::WorkspaceFixture
+{
+protected:
+    RemoteManagerFTP() : sites(dir.filePath("sites.json")), manager(sites, *ws)
+    {
+        manager.setCacheRoot(dir.filePath("cache"));
+        manager.setClientFactory([](const RemoteSite &s, const std::optional<QString> &) {
+            auto client = std::make_shared<FTPClient>(s);
+            client->setPassword(FTPTesting::password);
+            return client;
+        });
+        Alerts::setResponder([this](const Alerts::Request &request) {
+            asked.push_back(request);
+            const int button = answers.empty() ? 0 : answers.front();
+            if (!answers.empty())
+                answers.erase(answers.begin());
+            return Alerts::Response{button, {}};
+        });
+    }
+    ~RemoteManagerFTP() override
+    {
+        Alerts::setResponder(nullptr);
+        manager.disconnectAll();
+        flushEvents();
+    }
+
+    RemoteSite siteOn(Server server)
+    {
+        RemoteSite site = FTPTesting::site(server);
+        site.name = QStringLiteral("prueba");
+        sites.save(site);
+        return site;
+    }
+    std::shared_ptr<EditorDocument> opened(const RemoteSite &site, const QString &path)
+    {
+        manager.openFile(site.id, path);
+        std::shared_ptr<EditorDocument> found;
+        waitUntil([&] {
+            for (const auto &doc : ws->documents())
+                if (doc->remote() && doc->remote()->path == path)
+                    found = doc;
+            return found != nullptr;
+        });
+        return found;
+    }
+    bool save(EditorDocument &doc, const QString &text)
+    {
+        doc.setText(text, false);
+        doc.noteUnsavedChange();
+        return manager.upload(doc) && waitUntil([&] { return !doc.statusBusy(); });
+    }
+    static void putLocal(const QString &remotePath, const QByteArray &bytes)
+    {
+        QFile file(FTPTesting::servedRoot() + remotePath);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(bytes);
+    }
+    static QByteArray served(const QString &remotePath)
+    {
+        QFile file(FTPTesting::servedRoot() + remotePath);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(missing)");
+    }
+    // Another client's write that leaves the file's time as it was, as one in the same second.
+    static void writeKeepingTime(const QString &remotePath, const QByteArray &bytes)
+    {
+        const QByteArray file = QFile::encodeName(FTPTesting::servedRoot() + remotePath);
+        struct stat before {};
+        ASSERT_EQ(::stat(file.constData(), &before), 0);
+        putLocal(remotePath, bytes);
+        const timespec times[2] = {before.st_atim, before.st_mtim};
+        ASSERT_EQ(::utimensat(AT_FDCWD, file.constData(), times, 0), 0);
+    }
+    static void pause(int ms)
+    {
+        waitUntil([] { return false; }, ms);
+        flushEvents();
+    }
+
+    RemoteSiteStore sites;
+    RemoteManager manager;
+    std::vector<Alerts::Request> asked;
+    std::vector<int> answers;
+};
+
+struct Clock {
+    Server server;
+    const char *name;
+};
+const Clock clocks[] = {{Server::plain, "plain"}, {Server::clockBehind, "behind"}, {Server::clockAhead, "ahead"}};
+
+TEST_F(RemoteManagerFTP, ASameSizeWriteInTheSecondOfASaveIsAskedAboutWhateverTheServersClock)
+{
+    // The server's time of the file stays what the save left, so only its bytes tell; whether
+    // the stamp is within its own second is judged by the server's clock, not this one.
+    for (const Clock &c : clocks) {
+        SCOPED_TRACE(c.name);
+        const RemoteSite site = siteOn(c.server);
+        const QString path = FTPTesting::scratchFolder() + "/page.php";
+        putLocal(path, "<?php echo 1;\n");
+        const auto doc = opened(site, path);
+        ASSERT_TRUE(doc);
+        asked.clear();
+        ASSERT_TRUE(save(*doc, "<?php echo 2;\n"));
+        ASSERT_TRUE(asked.empty());
+        ASSERT_EQ(served(path), "<?php echo 2;\n");
+        writeKeepingTime(path, "<?php echo 3;\n");
+        pause(3000);
+        answers = {2}; // Cancelar
+        ASSERT_TRUE(save(*doc, "<?php echo 4;\n"));
+        ASSERT_EQ(asked.size(), 1u);
+        EXPECT_EQ(asked[0].title, QStringLiteral("page.php cambió en el servidor"));
+        EXPECT_EQ(served(path), "<?php echo 3;\n");
+        EXPECT_TRUE(doc->isDirty());
+        ws->close(doc, nullptr, true);
+        flushEvents();
+    }
+}
+
+TEST_F(RemoteManagerFTP, ALargeFileIsNeverDownloadedAgainForItsStampWhateverTheServersClock)
+{
+    // Saves right after the open, right after each other, and once the second is over: the
+    // save's own upload is the only large transfer.
+    QByteArray big;
+    for (int i = 0; big.size() < 1536 * 1024; ++i)
+        big += "línea " + QByteArray::number(i) + " de un archivo grande\n";
+    for (const Clock &c : clocks) {
+        SCOPED_TRACE(c.name);
+        const RemoteSite site = siteOn(c.server);
+        const QString path = FTPTesting::scratchFolder() + "/big.txt";
+        putLocal(path, big);
+        const auto doc = opened(site, path);
+        ASSERT_TRUE(doc);
+        FTPTesting::CommandLog log;
+        asked.clear();
+        const QString text = QString::fromUtf8(big);
+        ASSERT_TRUE(save(*doc, text + "uno\n"));
+        ASSERT_TRUE(save(*doc, text + "dos\n"));
+        pause(2500);
+        ASSERT_TRUE(save(*doc, text + "tres\n"));
+        EXPECT_TRUE(asked.empty());
+        EXPECT_TRUE(served(path) == big + "tres\n");
+        EXPECT_EQ(log.commands(c.name, {"RETR"}), QStringList());
+        EXPECT_EQ(log.commands(c.name, {"STOR"}).size(), 3);
+        ws->close(doc, nullptr, true);
+        flushEvents();
+    }
+}
+
+}
