@@ -100,6 +100,9 @@ public:
     // Drops ".", "..", empty names, names that would leave the folder and names with line
     // breaks, then sorts in ListingOrder.
     static void filterAndSort(std::vector<RemoteFileInfo> &entries);
+    // Whether a listed entry's owner and group are the stand-ins some servers show for every
+    // file instead of the real ones; then they say nothing of who owns it.
+    static bool ownersHidden(const RemoteFileInfo &entry);
 
 private:
     struct Options;

@@ -309,6 +309,14 @@ std::optional<quint64> FTPClient::uploadBeside(const QString &path, const Source
         *refusal = otherNamesReason();
         return std::nullopt;
     }
+    // A listing that gives every file the same stand-in owner tells nothing of the file's: a
+    // new file might take another owner or group, and nothing would show it.
+    if (careful && target && ownersHidden(*target)) {
+        gone = true; // never made
+        *refusal = L("El servidor no muestra el dueño ni el grupo de los archivos: un archivo nuevo en su lugar podría "
+                     "cambiarlos sin que se note.");
+        return std::nullopt;
+    }
     const bool modeFirst = target && target->permissions && (*target->permissions & 0044) != 0044;
     // Written by its owner meanwhile, whatever the file's own mode says of that.
     const bool writableFirst = !modeFirst || (*target->permissions & 0200);
@@ -475,6 +483,14 @@ void FTPClient::discard(const QString &temporary)
         // Gone with the connection: nothing more to do.
     } catch (const RemoteCancelled &) {
     }
+}
+
+bool FTPClient::ownersHidden(const RemoteFileInfo &entry)
+{
+    // vsftpd's hide_ids and ProFTPD's DirFakeUser/DirFakeGroup list "ftp" for every owner and
+    // group; IIS's UNIX-style listing says "owner" and "group".
+    return (entry.owner == QLatin1String("ftp") && entry.group == QLatin1String("ftp"))
+           || (entry.owner == QLatin1String("owner") && entry.group == QLatin1String("group"));
 }
 
 std::optional<RemoteFileInfo> FTPClient::stat(const QString &path)

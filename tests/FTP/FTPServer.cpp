@@ -117,6 +117,8 @@ const char *serverName(Server server)
         return "behind";
     case Server::clockAhead:
         return "ahead";
+    case Server::hiddenIds:
+        return "hideids";
     }
     return "";
 }

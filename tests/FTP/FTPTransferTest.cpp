@@ -426,7 +426,7 @@ TEST(FTPTransferTest, AFolderUploadLeavesFilesOnlyAWriteInPlaceCouldReplaceAndGo
 // the file stays as it was; a temporary file never shows more than the file does.
 TEST(FTPTransferTest, ATemporaryFileNeverShowsMoreAndACallerIsToldBeforeAWriteInPlace)
 {
-    enum class Setup { none, secondName, otherOwner };
+    enum class Setup { none, secondName, otherOwner, otherGroup };
     struct Case {
         Server server;
         const char *name;
@@ -441,6 +441,11 @@ TEST(FTPTransferTest, ATemporaryFileNeverShowsMoreAndACallerIsToldBeforeAWriteIn
         {Server::noRename, "norename", Setup::none, "El servidor no deja renombrar un archivo temporal sobre el archivo."},
         {Server::plain, "a second name", Setup::secondName, "El archivo tiene otros nombres en el servidor"},
         {Server::plain, "another owner", Setup::otherOwner, "Un archivo nuevo en su lugar cambiaría su dueño o su grupo"},
+        {Server::plain, "another group", Setup::otherGroup, "Un archivo nuevo en su lugar cambiaría su dueño o su grupo"},
+        // Every file listed as "ftp ftp": the listing cannot tell who owns it.
+        {Server::hiddenIds, "owners hidden, another group", Setup::otherGroup,
+         "El servidor no muestra el dueño ni el grupo de los archivos"},
+        {Server::hiddenIds, "owners hidden", Setup::none, "El servidor no muestra el dueño ni el grupo de los archivos"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -455,8 +460,10 @@ TEST(FTPTransferTest, ATemporaryFileNeverShowsMoreAndACallerIsToldBeforeAWriteIn
             ASSERT_EQ(::link(file.constData(), QFile::encodeName(elsewhere.filePath("other.php")).constData()), 0);
         }
         // The server writes as the user the tests run as; the file belongs to another.
-        if (c.setup == Setup::otherOwner) {
-            ASSERT_EQ(::chown(file.constData(), ::getuid() + 1, ::getgid() + 1), 0) << "the tests run as root";
+        const uid_t owner = c.setup == Setup::otherOwner ? ::getuid() + 1 : ::getuid();
+        const gid_t group = c.setup == Setup::otherOwner || c.setup == Setup::otherGroup ? ::getgid() + 1 : ::getgid();
+        if (c.setup == Setup::otherOwner || c.setup == Setup::otherGroup) {
+            ASSERT_EQ(::chown(file.constData(), owner, group), 0) << "the tests run as root";
         }
         auto ftp = client(c.server);
         const QByteArray bytes = RemoteTesting::randomBytes(300000, 5);
@@ -490,7 +497,8 @@ TEST(FTPTransferTest, ATemporaryFileNeverShowsMoreAndACallerIsToldBeforeAWriteIn
         ASSERT_EQ(::stat(file.constData(), &st), 0);
         EXPECT_EQ(st.st_mode & 07777, 0640u);
         EXPECT_EQ(st.st_nlink, c.setup == Setup::secondName ? 2u : 1u);
-        EXPECT_EQ(st.st_uid, c.setup == Setup::otherOwner ? ::getuid() + 1 : ::getuid());
+        EXPECT_EQ(st.st_uid, owner);
+        EXPECT_EQ(st.st_gid, group);
         if (QString(c.reason).isEmpty()) {
             EXPECT_EQ(error, "no error");
             EXPECT_TRUE(served(scratch + "/secret.php") == bytes);
@@ -510,7 +518,8 @@ TEST(FTPTransferTest, ATemporaryFileNeverShowsMoreAndACallerIsToldBeforeAWriteIn
         ASSERT_EQ(::stat(file.constData(), &st), 0);
         EXPECT_EQ(st.st_mode & 07777, 0640u);
         EXPECT_EQ(st.st_nlink, c.setup == Setup::secondName ? 2u : 1u);
-        EXPECT_EQ(st.st_uid, c.setup == Setup::otherOwner ? ::getuid() + 1 : ::getuid());
+        EXPECT_EQ(st.st_uid, owner);
+        EXPECT_EQ(st.st_gid, group);
         EXPECT_EQ(servedNames(scratch), QStringList({"secret.php"}));
     }
 }

@@ -10,12 +10,13 @@ servers with a fault: one refuses to write names that start with "." (as Pure-FT
 ProhibitDotFilesWrite), another does too and knows no STAT, one knows no RNFR and RNTO, one cuts an upload's data connection after its
 first mebibyte, as a server that goes away would, one keeps only the first mebibyte of an
 upload yet reports it complete (and an explicit FTPS server that does the same), one whose
-listings of a few folder names never end, and two whose clocks are off (every file's time an
-hour behind, or an hour ahead). Prints one line
+listings of a few folder names never end, two whose clocks are off (every file's time an hour
+behind, or an hour ahead), and one that lists every owner and group as "ftp" (as vsftpd's
+hide_ids). Prints one line
 
     ready plain=PORT nomlsd=PORT explicit=PORT implicit=PORT tls13=PORT limited=PORT nodot=PORT
           nodotnostat=PORT nodotstatrefused=PORT norename=PORT nochmod=PORT full=PORT cutting=PORT shortening=PORT
-          tlsshortening=PORT hostile=PORT behind=PORT ahead=PORT
+          tlsshortening=PORT hostile=PORT behind=PORT ahead=PORT hideids=PORT
 
 and then nothing more on its standard output. Every command a client sends is appended to
 LOGFILE as "SERVER COMMAND ARGUMENT" (passwords left out), so tests can count requests.
@@ -141,6 +142,19 @@ def skewed(name, seconds):
 
 Behind = skewed("behind", -3600)
 Ahead = skewed("ahead", 3600)
+
+
+# Every owner and group listed as "ftp", whoever owns the file.
+class HiddenIdsFS(AbstractedFS):
+    def get_user_by_uid(self, uid):
+        return "ftp"
+
+    def get_group_by_gid(self, gid):
+        return "ftp"
+
+
+HideIds = logged(FTPHandler, "hideids")
+HideIds.abstracted_fs = HiddenIdsFS
 
 
 class CuttingData(DTPHandler):
@@ -298,7 +312,7 @@ for name, handler in (("plain", Plain), ("nomlsd", NoMLSD), ("explicit", Explici
                       ("nodotstatrefused", NoDotStatRefused), ("norename", NoRename), ("nochmod", NoChmod),
                       ("full", FullDisk),
                       ("cutting", Cutting), ("shortening", PlainShortening), ("tlsshortening", TLSShortening),
-                      ("hostile", Hostile), ("behind", Behind), ("ahead", Ahead)):
+                      ("hostile", Hostile), ("behind", Behind), ("ahead", Ahead), ("hideids", HideIds)):
     handler.authorizer = authorizer
     handler.banner = "zudezar test server"
     server = FTPServer(("127.0.0.1", 0), handler, ioloop=ioloop)
