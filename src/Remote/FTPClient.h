@@ -140,8 +140,9 @@ private:
     // The stored size is checked except for a new file over plain FTP.
     quint64 uploadInPlace(const QString &path, const Source &source, const RemoteProgress &progress,
                           std::stop_token stop, std::optional<std::optional<RemoteFileInfo>> target);
-    // Deletes a temporary file, as far as the server can still be reached.
-    void discard(const QString &temporary);
+    // Deletes a temporary file, as far as the server can still be reached; false when the
+    // server refused, so it stays there.
+    bool discard(const QString &temporary);
     static QString rootURL(const RemoteSite &site);
     // Whether a failure with this code is about the requested path rather than the connection.
     static bool concernsPath(int curlCode);

@@ -317,6 +317,13 @@ std::optional<quint64> FTPClient::uploadBeside(const QString &path, const Source
                      "cambiarlos sin que se note.");
         return std::nullopt;
     }
+    // Where a temporary file holding part or all of the text could not be removed, the message
+    // says so, so the copy is not left unseen beside the file.
+    const auto kept = [&] { return !discard(temporary); };
+    const auto discardOrNote = [&](RemoteError &e) {
+        if (kept())
+            e.setLeftCopy(temporary);
+    };
     const bool modeFirst = target && target->permissions && (*target->permissions & 0044) != 0044;
     // Written by its owner meanwhile, whatever the file's own mode says of that.
     const bool writableFirst = !modeFirst || (*target->permissions & 0200);
@@ -372,20 +379,24 @@ std::optional<quint64> FTPClient::uploadBeside(const QString &path, const Source
     store.source = &counted;
     // Sent whole, yet not to take the file's place: the caller learns why, and the file goes
     // again in place only where the caller allows it.
-    const auto notReplaced = [&](QString why) -> std::optional<quint64> {
-        *refusal = std::move(why);
-        if (!source.wholeOrNothing && !source.sendAgainInPlace())
-            throw RemoteError(L("Falló la subida.") + ftpAbout(path));
+    const auto notReplaced = [&](const QString &why, bool left) -> std::optional<quint64> {
+        *refusal = left ? why + u' ' + RemoteError::leftCopyNote(temporary) : why;
+        if (!source.wholeOrNothing && !source.sendAgainInPlace()) {
+            RemoteError failed(L("Falló la subida.") + ftpAbout(path));
+            if (left)
+                failed.setLeftCopy(temporary);
+            throw failed;
+        }
         return std::nullopt;
     };
     // The server renames nothing over a file here: later uploads to this folder go in place,
     // where the caller allows it.
-    const auto renameRefused = [&] {
+    const auto renameRefused = [&](bool left) {
         {
             std::lock_guard lock(stateLock_);
             inPlaceFolders_.insert(RemotePath::parent(path));
         }
-        return notReplaced(L("El servidor no deja renombrar un archivo temporal sobre el archivo."));
+        return notReplaced(L("El servidor no deja renombrar un archivo temporal sobre el archivo."), left);
     };
     quint64 sent = 0;
     QStringList replies;
@@ -393,7 +404,7 @@ std::optional<quint64> FTPClient::uploadBeside(const QString &path, const Source
         Result stored = perform(store, progress, stop);
         sent = stored.transferred;
         replies = std::move(stored.headers);
-    } catch (const CodedError &e) {
+    } catch (CodedError &e) {
         // Refused before any byte was read (a server that keeps names with a dot from being
         // written): the file goes in place.
         if (!started && e.code == CURLE_UPLOAD_FAILED && !e.diskFull) {
@@ -401,14 +412,24 @@ std::optional<quint64> FTPClient::uploadBeside(const QString &path, const Source
             *refusal = refusedTemporary;
             return std::nullopt;
         }
-        if (started)
-            discard(temporary);
+        const bool left = started && kept();
         // No room for a whole copy beside the file; in place, the old file's room is the new's.
-        if (e.diskFull && target)
-            throw RemoteInPlaceNeeded(noRoom());
-        if (!started || e.code != CURLE_QUOTE_ERROR)
+        if (e.diskFull && target) {
+            RemoteInPlaceNeeded noRoomBeside(noRoom());
+            if (left)
+                noRoomBeside.setLeftCopy(temporary);
+            throw noRoomBeside;
+        }
+        if (!started || e.code != CURLE_QUOTE_ERROR) {
+            if (left)
+                e.setLeftCopy(temporary);
             throw;
-        return renameRefused();
+        }
+        return renameRefused(left);
+    } catch (RemoteError &e) {
+        if (started)
+            discardOrNote(e);
+        throw;
     } catch (...) {
         if (started)
             discard(temporary);
@@ -421,20 +442,24 @@ std::optional<quint64> FTPClient::uploadBeside(const QString &path, const Source
         const auto made = standingFromReplies(replies, temporary);
         if (made && *made && !(*made)->owner.isEmpty()
             && ((*made)->owner != target->owner || (*made)->group != target->group)) {
-            discard(temporary);
             return notReplaced(L("Un archivo nuevo en su lugar cambiaría su dueño o su grupo (%1:%2 → %3:%4).")
-                                   .arg(target->owner, target->group, (*made)->owner, (*made)->group));
+                                   .arg(target->owner, target->group, (*made)->owner, (*made)->group),
+                               kept());
         }
     }
     try {
         if (source.beforeReplace)
             source.beforeReplace();
         quote({command("RNFR", temporary), command("RNTO", path)}, path, RemotePath::parent(path));
-    } catch (const CodedError &e) {
-        discard(temporary);
-        if (e.code != CURLE_QUOTE_ERROR)
+    } catch (CodedError &e) {
+        if (e.code != CURLE_QUOTE_ERROR) {
+            discardOrNote(e);
             throw;
-        return renameRefused();
+        }
+        return renameRefused(kept());
+    } catch (RemoteError &e) {
+        discardOrNote(e);
+        throw;
     } catch (...) {
         discard(temporary);
         throw;
@@ -470,7 +495,7 @@ quint64 FTPClient::uploadInPlace(const QString &path, const Source &source, cons
     }
 }
 
-void FTPClient::discard(const QString &temporary)
+bool FTPClient::discard(const QString &temporary)
 {
     Options options;
     options.url = url(site_, RemotePath::parent(temporary), true);
@@ -479,10 +504,13 @@ void FTPClient::discard(const QString &temporary)
     options.brief = true;
     try {
         perform(options);
+    } catch (const CodedError &e) {
+        // Refused, the copy stays; gone with the connection, the next connection removes it.
+        return e.code != CURLE_QUOTE_ERROR;
     } catch (const RemoteError &) {
-        // Gone with the connection: nothing more to do.
     } catch (const RemoteCancelled &) {
     }
+    return true;
 }
 
 bool FTPClient::ownersHidden(const RemoteFileInfo &entry)

@@ -329,7 +329,8 @@ void RemoteManager::saveStopped(const std::shared_ptr<SaveJob> &save)
 }
 
 void RemoteManager::askServerChanged(const std::shared_ptr<SaveJob> &save, const Client &client,
-                                     const RemoteFileInfo &server, bool meanwhile)
+                                     const RemoteFileInfo &server, bool meanwhile,
+                                     const std::optional<QString> &leftCopy)
 {
     const QString name = save->name();
     // After a save of ours that did not end, the difference may be ours: nobody is blamed.
@@ -343,6 +344,8 @@ void RemoteManager::askServerChanged(const std::shared_ptr<SaveJob> &save, const
                       .arg(shownTime(server));
     else
         message = L("Alguien lo modificó después de que lo abriste (%1). ¿Qué querés hacer?").arg(shownTime(server));
+    if (leftCopy)
+        message += QStringLiteral("\n\n") + RemoteError::leftCopyNote(*leftCopy);
     const int answer = Alerts::choose(L("%1 cambió en el servidor").arg(name), message,
                                       {L("Sobrescribir"), L("Comparar"), L("Cancelar")});
     if (answer == 0) {
@@ -382,6 +385,7 @@ void RemoteManager::writeDocument(const std::shared_ptr<SaveJob> &save, const Cl
         qint64 statAt = 0;
         bool serverTimed = false;
         std::optional<RemoteFileInfo> changed;
+        std::optional<QString> leftCopy;
         std::optional<QString> inPlaceNeeded;
     };
     auto outcome = std::make_shared<Outcome>();
@@ -396,6 +400,7 @@ void RemoteManager::writeDocument(const std::shared_ptr<SaveJob> &save, const Cl
                 sent = RemoteDocumentTransfer::send(*client, ref.path, text, copy, {}, {}, options);
             } catch (const RemoteDocumentTransfer::ChangedMeanwhile &e) {
                 outcome->changed = e.server();
+                outcome->leftCopy = e.leftCopy();
                 throw;
             } catch (const RemoteInPlaceNeeded &e) {
                 outcome->inPlaceNeeded = e.message();
@@ -415,7 +420,7 @@ void RemoteManager::writeDocument(const std::shared_ptr<SaveJob> &save, const Cl
         },
         [=, this](const std::optional<QString> &error) {
             if (outcome->changed)
-                return askServerChanged(save, client, *outcome->changed, true);
+                return askServerChanged(save, client, *outcome->changed, true, outcome->leftCopy);
             if (outcome->inPlaceNeeded) {
                 // Allowed already and still refused: said, never tried again.
                 if (inPlace)

@@ -30,6 +30,22 @@ size_t qHash(const RemoteFileInfo &info, size_t seed)
     return seed;
 }
 
+void RemoteError::setLeftCopy(const QString &temporary)
+{
+    if (leftCopy_)
+        return;
+    leftCopy_ = temporary;
+    message_ += u' ' + leftCopyNote(temporary);
+    utf8_ = message_.toUtf8();
+}
+
+QString RemoteError::leftCopyNote(const QString &temporary)
+{
+    return L("Quedó en el servidor una copia de lo que se estaba guardando, en %1 (un archivo oculto), porque no se "
+             "pudo borrar: podés borrarla a mano.")
+        .arg(temporary);
+}
+
 QString RemoteFileInfo::permissionsString() const
 {
     if (!permissions)

@@ -55,9 +55,17 @@ public:
     const QString &message() const { return message_; }
     const char *what() const noexcept override { return utf8_.constData(); }
 
+    // The temporary file, holding what was being written, that the failed call left on the
+    // server because it could not be removed; the message says where it is.
+    const std::optional<QString> &leftCopy() const { return leftCopy_; }
+    void setLeftCopy(const QString &temporary);
+    // The sentence that tells the user where such a copy was left.
+    static QString leftCopyNote(const QString &temporary);
+
 private:
     QString message_;
     QByteArray utf8_;
+    std::optional<QString> leftCopy_;
 };
 
 // An upload that could not go through a temporary file and would have to write over the

@@ -163,8 +163,9 @@ private:
     // changed (before the save or while it went), and its two other ends.
     void writeDocument(const std::shared_ptr<SaveJob> &save, const Client &client,
                        const std::optional<RemoteDocumentTransfer::Known> &known, const std::optional<QString> &inPlace);
+    // `leftCopy`: where the save's temporary file stayed on the server, when it could not go.
     void askServerChanged(const std::shared_ptr<SaveJob> &save, const Client &client, const RemoteFileInfo &server,
-                          bool meanwhile);
+                          bool meanwhile, const std::optional<QString> &leftCopy = std::nullopt);
     void saveFailed(const std::shared_ptr<SaveJob> &save, const QString &error);
     void saveStopped(const std::shared_ptr<SaveJob> &save);
     // Asks whether files of the site that cannot go through a temporary file (`why`; `name` is

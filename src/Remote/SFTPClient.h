@@ -98,12 +98,14 @@ private:
                           const RemoteProgress &progress, std::stop_token stop, bool created);
     // Through the temporary file `temp`, open as `handle`, which the server `made` so; with a
     // `target` to replace, the new file gets its owner and mode. None (the temporary file gone,
-    // the source untouched) when the owner cannot be given.
+    // the source untouched) when the owner cannot be given. `left` is set when the server
+    // refused to remove the temporary file after a failure.
     std::optional<quint64> uploadBeside(const QString &path, const QString &temp, const QByteArray &handle,
                                         const std::optional<SFTPWire::Attrs> &made,
                                         const std::optional<SFTPWire::Attrs> &target, const Source &source,
-                                        const RemoteProgress &progress, std::stop_token stop);
-    void removeQuietly(const QString &path);
+                                        const RemoteProgress &progress, std::stop_token stop, bool *left);
+    // False when the server refused (a lost connection counts as done: close() removes it).
+    bool removeQuietly(const QString &path);
     // How many names (hard links) the file at `path` has, read from its folder's long names up
     // to its own entry (the whole folder when it was read a short while ago for another file);
     // none when the server does not say. One name is remembered for a while (linkMemoryMs) for

@@ -402,13 +402,21 @@ bool SFTPClient::diskFull(const QString &path)
     }
 }
 
-void SFTPClient::removeQuietly(const QString &path)
+bool SFTPClient::removeQuietly(const QString &path)
 {
+    Packet reply;
     try {
-        request(T::remove, [&](Writer &w) { w.str(path); });
+        reply = request(T::remove, [&](Writer &w) { w.str(path); });
     } catch (const RemoteError &) {
         // Gone with the connection: close() deletes what it still knows of.
+        return true;
     }
+    try {
+        expectOK(reply, path);
+    } catch (const RemoteError &) {
+        return false;
+    }
+    return true;
 }
 
 namespace {
@@ -544,7 +552,7 @@ std::optional<quint32> SFTPClient::linkCount(const QString &path, std::stop_toke
 std::optional<quint64> SFTPClient::uploadBeside(const QString &path, const QString &temp, const QByteArray &handle,
                                                 const std::optional<Attrs> &made, const std::optional<Attrs> &target,
                                                 const Source &source, const RemoteProgress &progress,
-                                                std::stop_token stop)
+                                                std::stop_token stop, bool *left)
 {
     // The target's mode, which the temporary file takes; first of all when the temporary file
     // would show more than the target does, so no byte is ever readable beyond it.
@@ -561,7 +569,7 @@ std::optional<quint64> SFTPClient::uploadBeside(const QString &path, const QStri
                          temp);
             } catch (const RemoteError &) {
                 closeHandle(handle);
-                removeQuietly(temp);
+                *left = !removeQuietly(temp);
                 return std::nullopt;
             }
         }
@@ -581,13 +589,14 @@ std::optional<quint64> SFTPClient::uploadBeside(const QString &path, const QStri
     bool renameSent = false;
     bool written = false;
     std::optional<SFTPSession::Reply> renameReply;
+    // True when the server kept the temporary file, and with it a copy of the text.
     const auto cleanUp = [&] {
         if (!closed)
             closeHandle(handle);
         const bool movedToTarget = renameSent && renameReply && !renameReply->error
                                    && renameReply->packet.is(T::status) && renameReply->packet.body.size() >= 4
                                    && Reader(renameReply->packet.body).u32() == Status::ok;
-        removeQuietly(movedToTarget ? path : temp);
+        return !removeQuietly(movedToTarget ? path : temp) && !movedToTarget;
     };
     BehindClose renameBehindClose;
     if (!target)
@@ -637,16 +646,18 @@ std::optional<quint64> SFTPClient::uploadBeside(const QString &path, const QStri
         else
             expectOK(request(T::rename, [&](Writer &w) { w.str(temp), w.str(path); }), path);
         return total;
-    } catch (const RemoteError &) {
+    } catch (RemoteError &e) {
         // A write or close refused for want of room ("Failure" is all SFTP says): the disk is
         // asked while the temporary file still holds its part. In place the old file's room is
         // the new one's, so only a file that replaces one is offered that way.
         const bool full = !written && target && diskFull(path);
-        cleanUp();
+        *left = cleanUp();
         if (full)
             throw RemoteInPlaceNeeded(L("No hay lugar en el servidor para una copia entera de %1 al lado del "
                                         "original: el disco está lleno.")
                                           .arg(RemotePath::lastComponent(path)));
+        if (*left)
+            e.setLeftCopy(temp);
         throw;
     } catch (...) {
         cleanUp();
@@ -728,18 +739,23 @@ quint64 SFTPClient::upload(const QString &path, const Source &source, const Remo
                 throw RemoteError(*r.error);
         if (made[0].packet.is(T::handle)) {
             const QByteArray handle = SFTPWire::handle(made[0].packet, temp);
+            bool left = false;
             try {
                 if (auto total = uploadBeside(path, temp, handle, replaceable ? attrsOf(made[1]) : std::nullopt,
-                                              replaceable ? target : std::nullopt, source, progress, stop)) {
+                                              replaceable ? target : std::nullopt, source, progress, stop, &left)) {
                     tempGone = true;
                     return *total;
                 }
-            } catch (const RemoteInPlaceNeeded &) {
+                inPlaceReason = L("El servidor no deja dar a un archivo nuevo el dueño de %1.").arg(RemotePath::lastComponent(path));
+                if (left)
+                    inPlaceReason += u' ' + RemoteError::leftCopyNote(temp);
+            } catch (RemoteInPlaceNeeded &e) {
                 // No room for a second copy: in place below, where the caller allows it.
+                if (left)
+                    e.setLeftCopy(temp);
                 if (!source.sendAgainInPlace())
                     throw;
             }
-            inPlaceReason = L("El servidor no deja dar a un archivo nuevo el dueño de %1.").arg(RemotePath::lastComponent(path));
         } else {
             tempGone = true; // never made
             inPlaceReason = L("El servidor no deja crear un archivo temporal junto a %1.").arg(RemotePath::lastComponent(path));

@@ -119,6 +119,8 @@ const char *serverName(Server server)
         return "ahead";
     case Server::hiddenIds:
         return "hideids";
+    case Server::noDelete:
+        return "stuck";
     }
     return "";
 }

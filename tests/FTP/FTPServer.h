@@ -6,7 +6,8 @@
 // no SITE CHMOD, writes of names starting with "." refused as a full disk (452), uploads cut after their first MiB,
 // uploads that keep only their first MiB yet end with 226, MLSD of folders named endless-line,
 // endless-lines or stalling that never ends; plain FTP whose clock is an hour behind or ahead,
-// one that lists every owner and group as "ftp" (vsftpd's hide_ids).
+// one that lists every owner and group as "ftp" (vsftpd's hide_ids), one that refuses DELE,
+// RNFR and RNTO.
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
@@ -16,7 +17,7 @@
 namespace FTPTesting {
 
 // explicitTLS and implicitTLS speak TLS 1.2 at most; tls13 is explicit TLS with TLS 1.3.
-enum class Server { plain, noMLSD, explicitTLS, implicitTLS, tls13, limited, noDotFiles, noDotFilesNoStat, noDotFilesStatRefused, noRename, noChmod, fullDisk, cutting, shortening, shorteningTLS, hostile, clockBehind, clockAhead, hiddenIds };
+enum class Server { plain, noMLSD, explicitTLS, implicitTLS, tls13, limited, noDotFiles, noDotFilesNoStat, noDotFilesStatRefused, noRename, noChmod, fullDisk, cutting, shortening, shorteningTLS, hostile, clockBehind, clockAhead, hiddenIds, noDelete };
 
 inline const QString password = QStringLiteral("s3creta ñ");
 inline const QString readerPassword = QStringLiteral("lectura");

@@ -524,6 +524,59 @@ TEST(FTPTransferTest, ATemporaryFileNeverShowsMoreAndACallerIsToldBeforeAWriteIn
     }
 }
 
+// A temporary file the server will not delete holds what was being written: where an upload
+// through it ends without replacing the file, the error names it; where it could go, nothing
+// is said and nothing stays.
+TEST(FTPTransferTest, ATemporaryFileTheServerKeepsIsNamedInTheError)
+{
+    struct Case {
+        Server server;
+        const char *name;
+        bool lastCheckFails; // the caller's last check before the rename throws
+        const char *reason;
+        bool left;
+    };
+    const Case cases[] = {
+        {Server::plain, "deleted", true, "cambió", false},
+        {Server::noDelete, "kept, the caller stopped it", true, "cambió", true},
+        {Server::noDelete, "kept, the rename refused", false, "El servidor no deja renombrar un archivo temporal", true},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString scratch = FTPTesting::scratchFolder();
+        putLocal(scratch + "/page.php", "old");
+        auto ftp = client(c.server);
+        const QByteArray bytes = "the new text";
+        RemoteFileSystem::Source source = RemoteFileSystem::sourceOf(bytes);
+        source.wholeOrNothing = true;
+        if (c.lastCheckFails)
+            source.beforeReplace = [] { throw RemoteError(QStringLiteral("cambió")); };
+        QString message;
+        std::optional<QString> leftCopy;
+        try {
+            offMain([&] { ftp->upload(scratch + "/page.php", source); });
+        } catch (const RemoteError &e) {
+            message = e.message();
+            leftCopy = e.leftCopy();
+        }
+        EXPECT_TRUE(message.startsWith(QString::fromUtf8(c.reason))) << message.toStdString();
+        EXPECT_EQ(served(scratch + "/page.php"), "old");
+        const QStringList names = servedNames(scratch);
+        ASSERT_EQ(names.size(), c.left ? 2 : 1) << names.join(' ').toStdString();
+        if (!c.left) {
+            EXPECT_FALSE(message.contains("Quedó en el servidor"));
+            continue;
+        }
+        const QString copy = scratch + u'/' + names.filter(".page.php.zudezar-").value(0);
+        EXPECT_EQ(served(copy), bytes);
+        EXPECT_TRUE(message.contains("Quedó en el servidor una copia de lo que se estaba guardando, en " + copy))
+            << message.toStdString();
+        if (c.lastCheckFails) {
+            EXPECT_EQ(leftCopy, std::optional(copy));
+        }
+    }
+}
+
 TEST(FTPTransferTest, ReplacingAFileKeepsItsModeAndWritesThroughLinks)
 {
     const QString scratch = FTPTesting::scratchFolder();

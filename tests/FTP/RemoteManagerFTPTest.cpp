@@ -1,8 +1,10 @@
 // The connection manager's saves over the real FTP client and pyftpdlib, with servers whose
-// clock is off by an hour either way: a same-size write right after a save is still asked about,
-// and a large file is never downloaded again to be sure of its stamp.
+// clock is off by an hour either way and one that deletes nothing: a same-size write right after
+// a save is still asked about, a large file is never downloaded again to be sure of its stamp,
+// and a copy the server keeps is named in the question.
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
 
 #include <fcntl.h>
@@ -167,6 +169,33 @@ TEST_F(RemoteManagerFTP, ALargeFileIsNeverDownloadedAgainForItsStampWhateverTheS
         ws->close(doc, nullptr, true);
         flushEvents();
     }
+}
+
+TEST_F(RemoteManagerFTP, ACopyTheServerWillNotDeleteIsNamedInTheQuestion)
+{
+    // The server renames nothing and deletes nothing: the save's temporary file, a whole copy
+    // of the text, stays beside the file under a hidden name, and the question says where.
+    const RemoteSite site = siteOn(Server::noDelete);
+    const QString folder = FTPTesting::scratchFolder();
+    const QString path = folder + "/page.php";
+    putLocal(path, "uno\n");
+    const auto doc = opened(site, path);
+    ASSERT_TRUE(doc);
+    asked.clear(); // the password question of the connection
+    answers = {1}; // Cancelar
+    ASSERT_TRUE(save(*doc, "dos\n"));
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0].title, QStringLiteral("No se pudo guardar page.php a través de un archivo temporal"));
+    const QStringList names = QDir(FTPTesting::servedRoot() + folder).entryList(QDir::Files | QDir::Hidden);
+    ASSERT_EQ(names.size(), 2);
+    const QString copy = folder + u'/' + names.filter(".page.php.zudezar-").value(0);
+    EXPECT_EQ(served(copy), "dos\n");
+    EXPECT_EQ(served(path), "uno\n");
+    const QString note = "Quedó en el servidor una copia de lo que se estaba guardando, en " + copy + " (un archivo oculto)";
+    EXPECT_TRUE(asked[0].message.contains(note)) << asked[0].message.toStdString();
+    EXPECT_TRUE(doc->statusIsError());
+    EXPECT_TRUE(doc->status()->contains(note));
+    EXPECT_TRUE(doc->isDirty());
 }
 
 }

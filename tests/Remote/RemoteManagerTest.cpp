@@ -85,7 +85,13 @@ public:
                     beforeRename();
                 source.beforeReplace();
             };
-        return MemoryFileSystem::upload(path, checked, progress, stop);
+        try {
+            return MemoryFileSystem::upload(path, checked, progress, stop);
+        } catch (RemoteError &e) {
+            if (keptCopy)
+                e.setLeftCopy(*keptCopy);
+            throw;
+        }
     }
 
     QByteArray read(const QString &path, const RemoteProgress &progress = {}, std::stop_token stop = {}) override
@@ -100,6 +106,8 @@ public:
     std::function<void()> beforeRename;
     std::atomic<int> lastChecks = 0;
     std::optional<QString> inPlaceOnly;
+    // A server that will not delete the temporary file of a failed upload, named so.
+    std::optional<QString> keptCopy;
 
     std::atomic<bool> held = false;
     std::counting_semaphore<8> gate{0};
@@ -775,6 +783,22 @@ TEST_F(RemoteManagerTest, AWriteOfAnotherClientDuringTheUploadIsNeverReplaced)
     EXPECT_FALSE(doc->isDirty());
     EXPECT_EQ(doc->status(), std::optional<QString>("Subido a web ✓"));
     EXPECT_EQ(made[0]->lastChecks, 2);
+
+    // Where the server kept the save's temporary file, the question says where it is.
+    made[0]->beforeRename = [this] { memory->addFile("/srv/w.txt", "tercero\n"); };
+    made[0]->keptCopy = QStringLiteral("/srv/.w.txt.zudezar-x1");
+    asked.clear();
+    answers = {2};
+    doc->setText("mío otra vez\n", false);
+    doc->noteUnsavedChange();
+    ASSERT_TRUE(manager.upload(*doc));
+    ASSERT_TRUE(waitIdle(*doc));
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_TRUE(asked[0].message.startsWith("Alguien lo modificó mientras se guardaba")) << asked[0].message.toStdString();
+    EXPECT_TRUE(asked[0].message.endsWith("Quedó en el servidor una copia de lo que se estaba guardando, en "
+                                          "/srv/.w.txt.zudezar-x1 (un archivo oculto), porque no se pudo borrar: "
+                                          "podés borrarla a mano."))
+        << asked[0].message.toStdString();
 }
 
 TEST_F(RemoteManagerTest, WritingInPlaceIsAskedOncePerSiteAndSaid)

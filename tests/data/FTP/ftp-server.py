@@ -11,12 +11,12 @@ ProhibitDotFilesWrite), another does too and knows no STAT, one knows no RNFR an
 first mebibyte, as a server that goes away would, one keeps only the first mebibyte of an
 upload yet reports it complete (and an explicit FTPS server that does the same), one whose
 listings of a few folder names never end, two whose clocks are off (every file's time an hour
-behind, or an hour ahead), and one that lists every owner and group as "ftp" (as vsftpd's
-hide_ids). Prints one line
+behind, or an hour ahead), one that lists every owner and group as "ftp" (as vsftpd's hide_ids),
+and one that refuses DELE, RNFR and RNTO. Prints one line
 
     ready plain=PORT nomlsd=PORT explicit=PORT implicit=PORT tls13=PORT limited=PORT nodot=PORT
           nodotnostat=PORT nodotstatrefused=PORT norename=PORT nochmod=PORT full=PORT cutting=PORT shortening=PORT
-          tlsshortening=PORT hostile=PORT behind=PORT ahead=PORT hideids=PORT
+          tlsshortening=PORT hostile=PORT behind=PORT ahead=PORT hideids=PORT stuck=PORT
 
 and then nothing more on its standard output. Every command a client sends is appended to
 LOGFILE as "SERVER COMMAND ARGUMENT" (passwords left out), so tests can count requests.
@@ -155,6 +155,15 @@ class HiddenIdsFS(AbstractedFS):
 
 HideIds = logged(FTPHandler, "hideids")
 HideIds.abstracted_fs = HiddenIdsFS
+
+
+# Deletes nothing and renames nothing.
+class Stuck(logged(FTPHandler, "stuck")):
+    def ftp_DELE(self, path):
+        self.respond("550 Permission denied.")
+
+
+Stuck.proto_cmds = {k: v for k, v in FTPHandler.proto_cmds.items() if k not in ("RNFR", "RNTO")}
 
 
 class CuttingData(DTPHandler):
@@ -312,7 +321,8 @@ for name, handler in (("plain", Plain), ("nomlsd", NoMLSD), ("explicit", Explici
                       ("nodotstatrefused", NoDotStatRefused), ("norename", NoRename), ("nochmod", NoChmod),
                       ("full", FullDisk),
                       ("cutting", Cutting), ("shortening", PlainShortening), ("tlsshortening", TLSShortening),
-                      ("hostile", Hostile), ("behind", Behind), ("ahead", Ahead), ("hideids", HideIds)):
+                      ("hostile", Hostile), ("behind", Behind), ("ahead", Ahead), ("hideids", HideIds),
+                      ("stuck", Stuck)):
     handler.authorizer = authorizer
     handler.banner = "zudezar test server"
     server = FTPServer(("127.0.0.1", 0), handler, ioloop=ioloop)
