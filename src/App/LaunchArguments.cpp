@@ -72,9 +72,16 @@ std::optional<QByteArray> LaunchArguments::pathOfFileURI(const QByteArray &uri)
 LaunchArguments LaunchArguments::from(const QList<QByteArray> &arguments, const QByteArray &workingFolder)
 {
     LaunchArguments out;
+    bool optionsEnded = false;
     for (const QByteArray &argument : arguments) {
         if (argument.isEmpty())
             continue;
+        // The end of options, as git and the GNU tools read it: every name after it is a name,
+        // a second "--" included.
+        if (argument == "--" && !optionsEnded) {
+            optionsEnded = true;
+            continue;
+        }
         if (argument.size() > maxNameBytes) {
             out.refused << L("El nombre «%1» es demasiado largo para ser el de un archivo: ZudeZAR no lo abre.")
                                .arg(elided(QString::fromUtf8(argument.left(maxNameBytes))));

@@ -4,7 +4,8 @@
 // taken from the launch's working folder and "file://" URIs (what desktop entries may pass)
 // are decoded. A name whose bytes are not UTF-8 is refused: the program's paths are text, and
 // the text that stands for such a name would name another file, and so is one longer than a
-// path can be (PATH_MAX bytes). Names in the messages are shortened in their middle.
+// path can be (PATH_MAX bytes). Names in the messages are shortened in their middle. The first
+// "--" ends the options (the program takes none): it is no name, and what follows it is.
 #include <QByteArray>
 #include <QList>
 #include <QString>

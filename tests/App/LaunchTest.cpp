@@ -56,6 +56,25 @@ TEST(LaunchArguments, NamesBecomeAbsolutePathsOrAreRefused)
     }
 }
 
+// The first "--" ends the options, as git and the GNU tools read it; only a later one names a file.
+TEST(LaunchArguments, TheFirstDoubleDashEndsTheOptions)
+{
+    const struct {
+        QList<QByteArray> arguments;
+        QStringList paths;
+    } cases[] = {
+        {{"--", "a.txt"}, {"/home/ana/a.txt"}},
+        {{"a.txt", "--", "-n"}, {"/home/ana/a.txt", "/home/ana/-n"}},
+        {{"--", "--", "b"}, {"/home/ana/--", "/home/ana/b"}},
+        {{"--"}, {}},
+    };
+    for (const auto &c : cases) {
+        const LaunchArguments a = LaunchArguments::from(c.arguments, "/home/ana");
+        EXPECT_EQ(a.paths, c.paths) << c.arguments.join(' ').toStdString();
+        EXPECT_TRUE(a.refused.isEmpty());
+    }
+}
+
 // A name longer than a path can be is refused, and no message carries a name whole: each is
 // shortened in its middle, and many refusals are one message.
 TEST(LaunchArguments, LongNamesAreRefusedAndMessagesStayShort)
