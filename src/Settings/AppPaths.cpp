@@ -155,8 +155,18 @@ BuildMarker buildMarker(const QString &programFolder, uid_t user)
         return marker;
     marker.state = BuildMarker::State::refused;
     QFile file(path);
-    if (!OwnerCheck::fileRefusal(path, user).isEmpty() || !file.open(QIODevice::ReadOnly))
+    if (const QString refused = OwnerCheck::fileRefusal(path, user); !refused.isEmpty()) {
+        marker.refusal = L("ZudeZAR no usa los recursos de esta compilación: el archivo que los nombra, %1, no es de "
+                           "confianza (%2).")
+                             .arg(path, refused);
         return marker;
+    }
+    if (!file.open(QIODevice::ReadOnly)) {
+        marker.refusal = L("ZudeZAR no usa los recursos de esta compilación: no pudo leer el archivo que los nombra, "
+                           "%1 (%2).")
+                             .arg(path, file.errorString());
+        return marker;
+    }
     marker.state = BuildMarker::State::read;
     const QStringList lines = QFile::decodeName(file.read(8192)).split(QLatin1Char('\n'));
     marker.resources = lines.value(0).trimmed();
@@ -167,16 +177,19 @@ BuildMarker buildMarker(const QString &programFolder, uid_t user)
 
 ResourceFolders resourceFolders(const QString &programFolder, uid_t user)
 {
-    const auto trusted = [user](const QString &folder) {
+    QString refusal;
+    const auto trusted = [user, &refusal](const QString &folder) {
         if (folder.isEmpty() || !QDir::isAbsolutePath(folder) || !QFileInfo(folder).isDir())
             return QString();
         if (const QString refused = OwnerCheck::folderRefusal(folder, user); !refused.isEmpty()) {
             qWarning("ZudeZAR no lee %s: %s", qPrintable(folder), qPrintable(refused));
+            if (refusal.isEmpty())
+                refusal = L("ZudeZAR no lee los recursos de %1: %2").arg(folder, refused);
             return QString();
         }
         return QDir::cleanPath(folder);
     };
-    const auto within = [&trusted](const QString &resources, const QString &translations) {
+    const auto within = [&trusted, &refusal](const QString &resources, const QString &translations) {
         ResourceFolders out;
         out.resources = trusted(resources);
         // Code read from below the folder: its own folder must pass too.
@@ -184,6 +197,7 @@ ResourceFolders resourceFolders(const QString &programFolder, uid_t user)
             && trusted(out.resources + QStringLiteral("/js")).isEmpty())
             out.resources.clear();
         out.translations = trusted(translations);
+        out.refusal = refusal;
         return out;
     };
     if (const QString chosen = qEnvironmentVariable("ZUDEZAR_RESOURCES"); !chosen.isEmpty())
@@ -191,8 +205,12 @@ ResourceFolders resourceFolders(const QString &programFolder, uid_t user)
     if (programFolder.isEmpty())
         return {};
     switch (const BuildMarker marker = buildMarker(programFolder, user); marker.state) {
-    case BuildMarker::State::refused:
-        return {};
+    case BuildMarker::State::refused: {
+        qWarning("%s", qPrintable(marker.refusal));
+        ResourceFolders none;
+        none.refusal = marker.refusal;
+        return none;
+    }
     case BuildMarker::State::read:
         return within(marker.resources, marker.translations);
     case BuildMarker::State::absent:
@@ -224,6 +242,17 @@ QString resourcesDir()
 QString translationsDir()
 {
     return ownResourceFolders().translations;
+}
+
+QString resourcesRefusal()
+{
+    return ownResourceFolders().refusal;
+}
+
+QString missingResourceReason()
+{
+    const QString why = resourcesRefusal();
+    return why.isEmpty() ? QString() : QLatin1Char(' ') + why;
 }
 
 QString trustedScript(const QString &folder, const QString &file)

@@ -64,12 +64,16 @@ struct BuildMarker {
     };
     State state = State::absent;
     QString resources, translations, module; // its lines, trimmed; empty when missing
+    QString refusal; // why it was refused, for the user
 };
 // The marker beside a program in `programFolder`, trusted by `user`.
 BuildMarker buildMarker(const QString &programFolder, uid_t user);
 struct ResourceFolders {
     QString resources;    // js/ and the other files shipped beside the program; empty: none
     QString translations; // the compiled interface texts; empty: none
+    // Why resources are missing that the program was told where to find (a refused marker or
+    // folder), for the user; empty when nothing was refused.
+    QString refusal;
 };
 // The folders a program in `programFolder` reads, trusted by `user`: "ZUDEZAR_RESOURCES" when
 // set, else the build marker's, else the install folder's.
@@ -78,6 +82,10 @@ ResourceFolders resourceFolders(const QString &programFolder, uid_t user);
 QString resourcesDir();
 // The folder of the compiled translations, or empty.
 QString translationsDir();
+// Why this program reads no resources, or fewer than it was told of (ResourceFolders::refusal).
+QString resourcesRefusal();
+// What a message about a missing resource adds: a space and resourcesRefusal(), or nothing.
+QString missingResourceReason();
 // The script `file` of the resources folder `folder` (resourcesDir() or a test's): the one in
 // its "js" folder, else the one at its top. Empty when there is neither, or when the one found
 // is a file others could change: the program runs it.

@@ -155,10 +155,10 @@ struct Host {
         if (timedOut)
             throw FormatError{timeoutMessage(limit), std::nullopt};
         if (!function || JSValueIsUndefined(context, function))
-            throw FormatError{L("Falta la biblioteca de formato (%1).").arg(expression), std::nullopt};
+            throw FormatError{L("Falta la biblioteca de formato (%1).").arg(expression) + AppPaths::missingResourceReason(), std::nullopt};
         JSObjectRef callee = JSValueToObject(context, function, nullptr);
         if (!callee || !JSObjectIsFunction(context, callee))
-            throw FormatError{L("Falta la biblioteca de formato (%1).").arg(expression), std::nullopt};
+            throw FormatError{L("Falta la biblioteca de formato (%1).").arg(expression) + AppPaths::missingResourceReason(), std::nullopt};
         JSValueProtect(context, callee);
         std::vector<JSValueRef> values;
         values.reserve(size_t(arguments.size()));

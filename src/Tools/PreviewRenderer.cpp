@@ -346,7 +346,11 @@ QString PreviewRenderer::noPreviewPage(const QString &languageName)
 
 QString PreviewRenderer::markdownPage(const QString &text, const QString &markedSource)
 {
-    const QString missing = QStringLiteral("<pre>") + escapeHTML(L("Falta marked.js")) + QStringLiteral("</pre>");
+    // A refused build marker or folder is why, and the page says so.
+    const QString why = AppPaths::resourcesRefusal();
+    const QString missing = QStringLiteral("<pre>")
+                            + escapeHTML(L("Falta marked.js") + (why.isEmpty() ? QString() : QStringLiteral(". ") + why))
+                            + QStringLiteral("</pre>");
     quint32 random[4];
     QRandomGenerator::system()->fillRange(random);
     const QString nonce =

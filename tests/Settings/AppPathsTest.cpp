@@ -119,7 +119,8 @@ TEST(AppPaths, AskpassAnswersNoSecretFromTheEnvironment)
 }
 
 // Where a program reads its resources and translations from: the install folder beside it, or
-// what its build's marker names; a folder or marker others could change is not read.
+// what its build's marker names; a folder or marker others could change is not read, and the
+// refusal names it, so a missing script can say why.
 TEST(AppPaths, ResourceFoldersComeFromTheInstallOrTheBuildsMarkerAndMustBeTrusted)
 {
     const uid_t user = ::geteuid();
@@ -134,18 +135,19 @@ TEST(AppPaths, ResourceFoldersComeFromTheInstallOrTheBuildsMarkerAndMustBeTruste
         const char *what;
         std::function<void()> arrange;
         QString resources, translations;
+        QString refused; // what the refusal names; empty: no refusal
     };
     const Case cases[] = {
-        {"installed", [] {}, share, share + "/translations"},
+        {"installed", [] {}, share, share + "/translations", ""},
         {"the build's marker", [&] { write(marker, (build + "/res\n" + build + "/tr\n").toUtf8()); }, build + "/res",
-         build + "/tr"},
-        {"a marker naming nothing", [&] { write(marker, "relative/res\n"); }, "", ""},
+         build + "/tr", ""},
+        {"a marker naming nothing", [&] { write(marker, "relative/res\n"); }, "", "", ""},
         {"a marker others may write", [&] { write(marker, (build + "/res\n" + build + "/tr\n").toUtf8()); chmod(marker, 0666); },
-         "", ""},
-        {"a resources folder others may write", [&] { chmod(share, 0777); }, "", ""},
-        {"its code folder others may write", [&] { chmod(share + "/js", 0777); }, "", share + "/translations"},
-        {"translations others may write", [&] { chmod(share + "/translations", 0757); }, share, ""},
-        {"a folder above others may write", [&] { chmod(root + "/share", 0777); }, "", share + "/translations"},
+         "", "", marker},
+        {"a resources folder others may write", [&] { chmod(share, 0777); }, "", "", share},
+        {"its code folder others may write", [&] { chmod(share + "/js", 0777); }, "", share + "/translations", share + "/js"},
+        {"translations others may write", [&] { chmod(share + "/translations", 0757); }, share, "", share + "/translations"},
+        {"a folder above others may write", [&] { chmod(root + "/share", 0777); }, "", share + "/translations", share},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
@@ -156,6 +158,10 @@ TEST(AppPaths, ResourceFoldersComeFromTheInstallOrTheBuildsMarkerAndMustBeTruste
         const AppPaths::ResourceFolders found = AppPaths::resourceFolders(bin, user);
         EXPECT_EQ(found.resources.toStdString(), c.resources.toStdString());
         EXPECT_EQ(found.translations.toStdString(), c.translations.toStdString());
+        if (c.refused.isEmpty())
+            EXPECT_EQ(found.refusal, QString());
+        else
+            EXPECT_TRUE(found.refusal.contains(c.refused)) << found.refusal.toStdString();
     }
 }
 
