@@ -815,9 +815,11 @@ void Workspace::restoreSessionWith(std::map<QString, DecodedFile> *preRead)
         return;
     }
 
+    // Only folders come back as project folders (links to folders included): a pipe or a
+    // device named there would be listed, watched and walked as one.
     QStringList folders;
     for (const QString &folder : session->folders)
-        if (!folder.isEmpty() && QFileInfo::exists(folder) && !folders.contains(folder))
+        if (!folder.isEmpty() && QFileInfo(folder).isDir() && !folders.contains(folder))
             folders.push_back(folder);
     setProjectFolders(folders);
 

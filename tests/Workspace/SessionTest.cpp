@@ -972,6 +972,31 @@ TEST_F(SessionTest, HostileValuesAreBroughtWithinBounds)
     EXPECT_GT(next->untitledNumber(), 0);
 }
 
+// Only folders come back as project folders: a pipe, a device, a file or a missing name that
+// the session names is left out.
+TEST_F(SessionTest, OnlyFoldersComeBackAsProjectFolders)
+{
+    const QString folder = path("proyecto");
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const QString link = path("enlace");
+    ASSERT_TRUE(QFile::link(folder, link));
+    const QString fifo = path("tubo");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const QString file = write("archivo.txt", "x");
+    const struct {
+        QString folder;
+        bool restored;
+    } cases[] = {{folder, true}, {link, true},          {fifo, false},
+                 {file, false},  {"/dev/null", false}, {path("no-existe"), false}};
+    SessionData s = baseSession();
+    for (const auto &c : cases)
+        s.folders << c.folder;
+    writeSession(s);
+    const auto w = restored();
+    for (const auto &c : cases)
+        EXPECT_EQ(w->projectFolders().contains(c.folder), c.restored) << c.folder.toStdString();
+}
+
 TEST_F(SessionTest, RestoredFilesFollowTheOpeningRules)
 {
     // Over the opening limit: refused with opening's message (a sparse file costs nothing).
