@@ -132,7 +132,11 @@ Workspace::Workspace(UserDefaults &store, Preferences &preferences, QObject *par
     auto first = std::make_shared<Pane>();
     activePaneID_ = first->id();
     panes_.push_back(std::move(first));
+    // The settings file is anyone's to edit: a list longer than the program keeps is cut when
+    // read, so it is never carried or written back whole.
     recentFiles_ = store_.stringList(recentFilesKey);
+    if (recentFiles_.size() > maxRecentFiles)
+        recentFiles_.resize(maxRecentFiles);
 }
 
 Workspace::~Workspace()

@@ -711,6 +711,23 @@ TEST_F(WorkspaceTest, RecentFilesMoveToTheFrontKeep25AndAreStored)
     EXPECT_TRUE(store.stringList(Workspace::recentFilesKey).isEmpty());
 }
 
+// A list of recent files longer than the program keeps, edited into the settings file, is cut
+// when read: only the newest 25 are carried and written back.
+TEST_F(WorkspaceTest, ALongStoredRecentListIsCutWhenRead)
+{
+    QStringList stored;
+    for (int i = 0; i < 400; ++i)
+        stored << QStringLiteral("/f%1").arg(i);
+    store.set(Workspace::recentFilesKey, stored);
+    Workspace fresh(store, prefs);
+    EXPECT_EQ(fresh.recentFiles(), stored.mid(0, Workspace::maxRecentFiles));
+    fresh.noteRecent("/nuevo");
+    const QStringList written = store.stringList(Workspace::recentFilesKey);
+    ASSERT_EQ(written.size(), Workspace::maxRecentFiles);
+    EXPECT_EQ(written.front(), "/nuevo");
+    EXPECT_EQ(written.back(), "/f23");
+}
+
 TEST_F(WorkspaceTest, PublishedPropertiesAnnounceOnlyChanges)
 {
     SignalCounter sidebar(*ws, &Workspace::sidebarModeChanged);
