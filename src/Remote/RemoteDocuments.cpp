@@ -14,6 +14,7 @@
 #include "Remote/RemoteDocumentTransfer.h"
 #include "Remote/RemoteManager.h"
 #include "Remote/RemoteSiteStore.h"
+#include "Settings/AppLanguage.h"
 #include "Settings/Preferences.h"
 #include "Syntax/Languages.h"
 #include "Workspace/Alerts.h"
@@ -47,11 +48,11 @@ int askWarning(const QString &title, const QString &message, const QStringList &
     return Alerts::run(request).button;
 }
 
-// The time of the server's file for the question, in the user's locale.
+// The time of the server's file for the question, written as the interface's language writes it.
 QString shownTime(const RemoteFileInfo &server)
 {
     return server.modified && server.modified->isValid()
-               ? QLocale().toString(server.modified->toLocalTime(), QLocale::ShortFormat)
+               ? AppLanguage::locale().toString(server.modified->toLocalTime(), QLocale::ShortFormat)
                : L("fecha desconocida");
 }
 

@@ -18,6 +18,7 @@ namespace AppLanguage {
 
 namespace {
 QString launchCode_;
+QString applied_ = QStringLiteral("es");
 bool relaunchPending_ = false;
 Launcher launcher_;
 std::function<void()> quitRequest_;
@@ -127,6 +128,12 @@ QString translationsDir()
 void clear()
 {
     removeTranslators();
+    applied_ = QStringLiteral("es");
+}
+
+QLocale locale()
+{
+    return QLocale(qtSuffix(applied_));
 }
 
 bool apply(const QString &code, const QString &folder)
@@ -134,6 +141,7 @@ bool apply(const QString &code, const QString &folder)
     removeTranslators();
     // Only a code of the table ever becomes part of a file name.
     const QString language = isKnown(code) ? code : QStringLiteral("es");
+    applied_ = language;
     if (language != QLatin1String("es"))
         ownTranslator = load(QStringLiteral("zudezar_") + fileSuffix(language), folder, true);
     // Qt's own buttons and menus follow, Spanish included.

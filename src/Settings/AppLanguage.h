@@ -1,6 +1,7 @@
 #pragma once
 // The interface language: the table of languages offered, the stored choice (read at the next
 // launch), the translators installed at start-up and the restart that applies a new choice.
+#include <QLocale>
 #include <QString>
 #include <QStringList>
 
@@ -55,6 +56,10 @@ QString qtSuffix(const QString &code);
 bool apply(const QString &code, const QString &folder = translationsDir());
 // Removes the translators installed here (texts read as written).
 void clear();
+// The conventions of the language the interface speaks (the one last applied; Spanish before
+// any and after clear()), for dates and numbers written into its texts: never the C locale
+// the environment may set.
+QLocale locale();
 
 // At start-up, before any text is built: reads the stored choice, resolves it against the
 // system's languages and applies it. Remembers what was stored at launch.

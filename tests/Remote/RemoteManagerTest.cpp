@@ -2,9 +2,11 @@
 // names, one write at a time per remote file, remote documents and automatic uploads.
 #include <gtest/gtest.h>
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLocale>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTimeZone>
@@ -692,6 +694,10 @@ TEST_F(RemoteManagerTest, ConflictsAreAskedByTheTable)
             EXPECT_EQ(asked[0].title, QStringLiteral("c.txt cambió en el servidor"));
             EXPECT_EQ(asked[0].buttons, (QStringList{"Sobrescribir", "Comparar", "Cancelar"}));
             EXPECT_EQ(asked[0].message.contains("fecha desconocida"), !c.serverHasTime);
+            // The server's time as the interface's language writes it, not the C locale.
+            const QString spanish = QLocale(QLocale::Spanish)
+                                        .toString(QDateTime::fromMSecsSinceEpoch(now, Qt::UTC).toLocalTime(), QLocale::ShortFormat);
+            EXPECT_EQ(asked[0].message.contains(spanish), c.serverHasTime) << asked[0].message.toStdString();
             EXPECT_EQ(serverBytes("/srv/c.txt"), QByteArray(c.server));
             EXPECT_TRUE(doc->isDirty());
             EXPECT_FALSE(doc->status());

@@ -5,8 +5,10 @@
 #include <sys/stat.h>
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QLocale>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSet>
@@ -101,6 +103,27 @@ TEST(AppLanguageResolve, StoredCodeThenSystemLanguagesThenSpanish)
     for (const Case &c : cases)
         EXPECT_EQ(AppLanguage::resolve(c.stored, c.system), c.resolved)
             << c.stored.toStdString() << " / " << c.system.join(',').toStdString();
+}
+
+// Dates and numbers written into texts follow the interface's language, never the C locale the
+// environment sets; an unknown code and clear() give Spanish.
+TEST(AppLanguageApply, TheLocaleIsTheInterfacesLanguage)
+{
+    SpanishAgain restore;
+    const struct {
+        const char *code;
+        QLocale::Language language;
+    } cases[] = {{"en", QLocale::English},   {"pt", QLocale::Portuguese}, {"zh-Hans", QLocale::Chinese},
+                 {"xx", QLocale::Spanish},   {"es", QLocale::Spanish}};
+    for (const auto &c : cases) {
+        AppLanguage::apply(c.code);
+        EXPECT_EQ(AppLanguage::locale().language(), c.language) << c.code;
+    }
+    AppLanguage::apply("de");
+    AppLanguage::clear();
+    EXPECT_EQ(AppLanguage::locale().language(), QLocale::Spanish);
+    const QDateTime moment(QDate(2026, 12, 16), QTime(4, 6));
+    EXPECT_FALSE(AppLanguage::locale().toString(moment, QLocale::ShortFormat).contains("Dec"));
 }
 
 TEST(AppLanguageApply, TranslatesOnlyFromTheTableAndFallsBackToSpanish)

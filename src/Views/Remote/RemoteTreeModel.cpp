@@ -6,6 +6,7 @@
 
 #include "Platform/Localization.h"
 #include "Remote/RemoteBrowser.h"
+#include "Settings/AppLanguage.h"
 
 RemoteTreeModel::RemoteTreeModel(RemoteBrowser &browser, QObject *parent) : QAbstractListModel(parent), browser_(browser)
 {
@@ -64,8 +65,8 @@ QString RemoteTreeModel::helpText(const RemoteFileInfo &info)
     QString text = info.path;
     if (info.modified)
         text += QLatin1Char('\n') + L("Modificado: ")
-                + QLocale().toString(info.modified->toLocalTime().date(), QLocale::ShortFormat) + QLatin1Char(' ')
-                + QLocale().toString(info.modified->toLocalTime().time(), QLocale::ShortFormat);
+                + AppLanguage::locale().toString(info.modified->toLocalTime().date(), QLocale::ShortFormat)
+                + QLatin1Char(' ') + AppLanguage::locale().toString(info.modified->toLocalTime().time(), QLocale::ShortFormat);
     if (info.permissions)
         text += QLatin1Char('\n') + L("Permisos: ") + info.permissionsString();
     return text;
