@@ -110,6 +110,7 @@ bool phpServerRunning(const Ctx &c)
 bool browsingSftpSite(const Ctx &c) { return fact(c.services.browsingSftpSite); }
 bool repository(const Ctx &c) { return c.window.git->root().has_value(); }
 bool repositoryAndLocalFile(const Ctx &c) { return repository(c) && localFile(c); }
+bool repositoryWithStash(const Ctx &c) { return repository(c) && c.window.git->hasStash(); }
 bool project(const Ctx &c) { return !c.workspace.projectFolders().isEmpty(); }
 bool noRepositoryButProject(const Ctx &c) { return !repository(c) && project(c); }
 bool recording(const Ctx &c) { return fact(c.services.macros.isRecording); }
@@ -456,7 +457,7 @@ std::vector<AppCommand> buildCommandTable(CommandContext &context)
         {"git.fetch", QT_TRANSLATE_NOOP("ZudeZAR", "Actualizar (fetch)"), C::Git, {}, Cmd, repository},
         {"git.branch", QT_TRANSLATE_NOOP("ZudeZAR", "Nueva rama…"), C::Git, {}, Cmd, repository},
         {"git.stash", QT_TRANSLATE_NOOP("ZudeZAR", "Guardar cambios en stash"), C::Git, {}, Cmd, repository},
-        {"git.stashPop", QT_TRANSLATE_NOOP("ZudeZAR", "Recuperar stash"), C::Git, {}, Cmd, repository},
+        {"git.stashPop", QT_TRANSLATE_NOOP("ZudeZAR", "Recuperar stash"), C::Git, {}, Cmd, repositoryWithStash},
         {"git.blame", QT_TRANSLATE_NOOP("ZudeZAR", "¿Quién cambió esta línea? (blame)"), C::Git, {}, Cmd, repositoryAndLocalFile},
         {"git.diffHead", QT_TRANSLATE_NOOP("ZudeZAR", "Comparar con HEAD"), C::Git, {}, Cmd, repositoryAndLocalFile},
         {"git.init", QT_TRANSLATE_NOOP("ZudeZAR", "Crear repositorio aquí"), C::Git, {}, Cmd, noRepositoryButProject},

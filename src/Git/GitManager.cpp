@@ -424,6 +424,54 @@ void GitManager::finishRefresh()
         done();
 }
 
+void GitManager::readGitFolder(const QString &gitFolder)
+{
+    // A merge, a commit or an "add" made in a terminal replaces the index; the change marks
+    // must not go on comparing with what it staged before.
+    const std::optional<SafeFile::Stamp> index = SafeFile::stampOf(gitFolder + QStringLiteral("/index"));
+    if (index != indexStamp_) {
+        indexStamp_ = index;
+        indexCache_.clear();
+    }
+    // Every stash entry is in the stash's log, also once its ref is packed. A linked work tree
+    // keeps its refs in the common folder: there the command stays offered and tells when
+    // there is none.
+    const auto present = [&gitFolder](const char *name) {
+        return QFileInfo::exists(gitFolder + QLatin1Char('/') + QLatin1String(name));
+    };
+    const std::optional<SafeFile::Stamp> stashLog = SafeFile::stampOf(gitFolder + QStringLiteral("/logs/refs/stash"));
+    hasStash_ = present("commondir") || present("refs/stash") || (stashLog && stashLog->size > 0);
+    takeMergeMessage(gitFolder);
+}
+
+void GitManager::takeMergeMessage(const QString &gitFolder)
+{
+    const auto present = [&gitFolder](const char *name) {
+        return QFileInfo::exists(gitFolder + QLatin1Char('/') + QLatin1String(name));
+    };
+    if (!present("MERGE_HEAD") && !present("CHERRY_PICK_HEAD") && !present("REVERT_HEAD")) {
+        mergeMessage_.reset();
+        return;
+    }
+    // Only a regular file of a sane size: the repository may be anyone's.
+    constexpr qint64 maxMessage = 1 << 20;
+    const SafeFile::ReadResult file = SafeFile::read(gitFolder + QStringLiteral("/MERGE_MSG"), maxMessage);
+    if (!file.ok())
+        return;
+    // git's comment lines (the list of conflicts) are for its editor: "commit -F" would keep them.
+    QStringList lines;
+    for (const QString &line : QString::fromUtf8(file.bytes).split(QLatin1Char('\n')))
+        if (!line.startsWith(QLatin1Char('#')))
+            lines << line;
+    const QString text = lines.join(QLatin1Char('\n')).trimmed();
+    // Taken once: what the user then writes or deletes stays.
+    if (text.isEmpty() || mergeMessage_ == text)
+        return;
+    mergeMessage_ = text;
+    if (message_.trimmed().isEmpty())
+        setMessage(text);
+}
+
 void GitManager::applyRefresh(const GitResult &status, const GitResult &branches, const GitResult &log)
 {
     if (status.timedOut) {
@@ -453,6 +501,8 @@ void GitManager::applyRefresh(const GitResult &status, const GitResult &branches
         Q_EMIT branchesChanged();
     if (assignIfChanged(log_, GitStatus::parseLog(log.out(), QDateTime::currentSecsSinceEpoch())))
         Q_EMIT logChanged();
+    if (root_)
+        readGitFolder(gitDirectory_.value_or(GitWatcher::gitDirectory(*root_)));
 
     for (const auto &document : std::vector(workspace_.documents()))
         refreshGutter(*document);

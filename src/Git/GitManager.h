@@ -26,6 +26,7 @@
 #include "Editor/EditorDocument.h"
 #include "Git/GitStatus.h"
 #include "Platform/ChildProcess.h"
+#include "Platform/SafeFile.h"
 #include "Workspace/GitStatusSource.h"
 
 class GitWatcher;
@@ -111,6 +112,7 @@ public:
     int ahead() const override { return ahead_; }
     int behind() const override { return behind_; }
     QStringList branches() const override { return branches_; }
+    bool hasStash() const override { return hasStash_; }
     const std::vector<GitCommit> &log() const { return log_; }
     bool busy() const { return busy_; }
     void setBusy(bool busy);
@@ -124,6 +126,10 @@ public:
     const std::optional<QString> &problem() const { return problem_; }
     // Whether git was executable when the model was made.
     bool available() const { return available_; }
+    // What an alert says of git's failure `gitText`: for the failures users commonly meet (a
+    // pull that cannot fast-forward, no stash to recover, a commit with conflicts left), what
+    // happened and what can be done in Spanish, then git's text; else git's text alone.
+    static QString failureText(const QString &gitText);
     // What the source-control view shows instead of the repository when git is missing.
     static QString unavailableNotice();
 
@@ -183,6 +189,9 @@ public:
     // one, as UTF-8 exactly as git gave it; none when it has none.
     void headText(const QString &path, const std::optional<TextEncodingOption> &encoding,
                   std::function<void(std::optional<QString>)> done);
+    // The whole message of the commit `hash` (from the history), its final line feed dropped;
+    // none when git fails or there is no repository.
+    void commitMessage(const QString &hash, std::function<void(std::optional<QString>)> done);
     // One line for a toast about the 0-based `line`, blamed against `contents` (the editor's
     // text, encoded as the file is) when given; none when git knows nothing.
     void blame(const QString &path, qint64 line, const std::optional<QByteArray> &contents,
@@ -221,6 +230,11 @@ private:
     void startRefresh();
     void finishRefresh();
     void applyRefresh(const GitResult &status, const GitResult &branches, const GitResult &log);
+    // What the refresh learns from git's folder itself: whether the index was replaced (the
+    // staged texts kept for the change marks are then dropped), whether a stash exists, and
+    // the message git prepared for a merge, cherry-pick or revert left to commit.
+    void readGitFolder(const QString &gitFolder);
+    void takeMergeMessage(const QString &gitFolder);
     void setRoot(const std::optional<QString> &root);
     void setProblem(const std::optional<QString> &problem);
     // Leaves a running refresh behind: its results are dropped, and whoever waits for it is
@@ -299,6 +313,9 @@ private:
     std::optional<QString> lastError_;
     std::optional<QString> problem_;
     bool available_ = false;
+    bool hasStash_ = false;
+    std::optional<SafeFile::Stamp> indexStamp_; // of the index the staged texts were read from
+    std::optional<QString> mergeMessage_;       // the prepared message last put in the box
 
     bool refreshing_ = false;
     bool refreshAgain_ = false;

@@ -6,6 +6,7 @@
 #include "Platform/FileOperations.h"
 #include "Platform/Localization.h"
 #include "Platform/PathBytes.h"
+#include "Settings/AppLanguage.h"
 #include "Workspace/Alerts.h"
 #include "Workspace/Workspace.h"
 
@@ -190,6 +191,14 @@ void GitManager::stash(std::function<void(bool)> done)
 
 void GitManager::stashPop(std::function<void(bool)> done)
 {
+    if (!hasStash_) {
+        Alerts::info(L("No hay nada en el stash"),
+                     L("No hay cambios guardados en el stash. Guardá cambios con «Guardar cambios en stash» para "
+                       "recuperarlos después."));
+        if (done)
+            done(false);
+        return;
+    }
     perform(L("Git: no se pudo recuperar el stash"), {QStringLiteral("stash"), QStringLiteral("pop")}, false, {},
             reloadingCleanDocuments(std::move(done)));
 }
@@ -290,6 +299,27 @@ void GitManager::showText(const QString &object, const std::optional<TextEncodin
     GitPool::async<std::optional<QString>>(this, std::move(read), std::move(done));
 }
 
+void GitManager::commitMessage(const QString &hash, std::function<void(std::optional<QString>)> done)
+{
+    if (!root_ || hash.isEmpty()) {
+        done(std::nullopt);
+        return;
+    }
+    // The hash came from git, but it stays a revision, never an option.
+    read({QStringLiteral("log"), QStringLiteral("-1"), QStringLiteral("--format=%B"), QStringLiteral("--end-of-options"),
+          hash, QStringLiteral("--")},
+         *root_, {}, [done](const GitResult &result) {
+             if (result.status != 0) {
+                 done(std::nullopt);
+                 return;
+             }
+             QString text = result.out();
+             while (text.endsWith(QLatin1Char('\n')))
+                 text.chop(1);
+             done(text);
+         });
+}
+
 void GitManager::headText(const QString &path, const std::optional<TextEncodingOption> &encoding,
                           std::function<void(std::optional<QString>)> done)
 {
@@ -329,15 +359,16 @@ void GitManager::blame(const QString &path, qint64 line, const std::optional<QBy
         const QString out = result.out();
         QString author, summary, date;
         for (QStringView piece : QStringView(out).split(u'\n', Qt::SkipEmptyParts)) {
+            // Cut as the history cuts them: a subject may be megabytes long.
             if (piece.startsWith(u"author "))
-                author = piece.mid(7).toString();
+                author = GitStatus::shortened(piece.mid(7), GitStatus::maxNameLength);
             else if (piece.startsWith(u"summary "))
-                summary = piece.mid(8).toString();
+                summary = GitStatus::shortened(piece.mid(8), GitStatus::maxSubjectLength);
             else if (piece.startsWith(u"author-time ")) {
                 bool ok = false;
                 const qint64 seconds = piece.mid(12).toLongLong(&ok);
                 if (ok)
-                    date = QLocale().toString(QDateTime::fromSecsSinceEpoch(seconds), QLocale::ShortFormat);
+                    date = AppLanguage::locale().toString(QDateTime::fromSecsSinceEpoch(seconds), QLocale::ShortFormat);
             }
         }
         const QString hash = out.left(8);

@@ -234,7 +234,7 @@ void GitManager::perform(const QString &title, const QStringList &args, bool net
         if (!ok) {
             const QString text = (result.errData.isEmpty() ? result.out() : result.err()).trimmed();
             setLastError(text);
-            Alerts::error(title, text);
+            Alerts::error(title, failureText(text));
         } else {
             setLastError(std::nullopt);
         }
@@ -245,6 +245,36 @@ void GitManager::perform(const QString &title, const QStringList &args, bool net
         });
     };
     git(args, input, network, finish, extraEnv);
+}
+
+QString GitManager::failureText(const QString &gitText)
+{
+    // git speaks English here (the environment asks it to): the failures a user meets in a
+    // normal day are told in the interface's words, with what can be done, and git's own
+    // text below.
+    static const struct {
+        const char *git;
+        const char *explanation;
+    } known[] = {
+        {"Not possible to fast-forward",
+         QT_TRANSLATE_NOOP("ZudeZAR", "Tu rama y la remota tienen cada una commits que la otra no tiene, así que no "
+                                      "se puede traer avanzando sin más (fast-forward). Uní las dos con un merge o "
+                                      "poné tus commits encima de los remotos con un rebase; por ejemplo, desde la "
+                                      "terminal: «git pull --no-rebase» o «git pull --rebase».")},
+        {"No stash entries found",
+         QT_TRANSLATE_NOOP("ZudeZAR", "No hay cambios guardados en el stash. Guardá cambios con «Guardar cambios en "
+                                      "stash» para recuperarlos después.")},
+        {"you have unmerged files",
+         QT_TRANSLATE_NOOP("ZudeZAR", "Hay archivos en conflicto. Resolvé cada conflicto, prepará esos archivos y "
+                                      "volvé a confirmar.")},
+        {"The stash entry is kept",
+         QT_TRANSLATE_NOOP("ZudeZAR", "Los cambios del stash chocan con los del árbol de trabajo. Resolvé los "
+                                      "conflictos; el stash se conserva hasta que lo borres.")},
+    };
+    for (const auto &entry : known)
+        if (gitText.contains(QLatin1String(entry.git), Qt::CaseInsensitive))
+            return L(entry.explanation) + QStringLiteral("\n\n") + gitText;
+    return gitText;
 }
 
 QString GitManager::unavailableNotice()

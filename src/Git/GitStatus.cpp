@@ -1,5 +1,6 @@
 #include "Git/GitStatus.h"
 
+#include <algorithm>
 #include <limits>
 
 #include "Platform/Localization.h"
@@ -147,6 +148,16 @@ QString age(qint64 time, qint64 now)
     return ago(count((diff + year / 2) / year, "1 año", "%1 años"));
 }
 
+QString shortened(QStringView text, qsizetype limit)
+{
+    if (text.size() <= limit)
+        return text.toString();
+    qsizetype cut = std::max<qsizetype>(limit, 0);
+    if (cut > 0 && text[cut - 1].isHighSurrogate())
+        --cut;
+    return text.left(cut).toString() + QChar(char16_t(0x2026));
+}
+
 std::vector<GitCommit> parseLog(QStringView output, qint64 now)
 {
     std::vector<GitCommit> commits;
@@ -165,8 +176,8 @@ std::vector<GitCommit> parseLog(QStringView output, qint64 now)
             continue;
         bool number = false;
         const qint64 time = fields[2].toLongLong(&number);
-        commits.push_back({fields[0].toString(), fields[1].toString(), number ? age(time, now) : QString(),
-                           rest.toString(), number ? time : 0});
+        commits.push_back({shortened(fields[0], maxNameLength), shortened(fields[1], maxNameLength),
+                           number ? age(time, now) : QString(), shortened(rest, maxSubjectLength), number ? time : 0});
     }
     return commits;
 }

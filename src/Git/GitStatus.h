@@ -14,12 +14,13 @@
 
 #include "Workspace/GitStatusSource.h"
 
-// One line of the history.
+// One line of the history. The author and the subject are cut when read (a repository may hold
+// a subject of megabytes); the whole message is read on demand (GitManager::commitMessage).
 struct GitCommit {
     QString hash;    // abbreviated
-    QString author;
+    QString author;  // at most GitStatus::maxNameLength units, then "…"
     QString date;    // the commit's age in the interface's language, as of the read ("hace 2 horas")
-    QString subject; // the first line of the message
+    QString subject; // the first line of the message, at most GitStatus::maxSubjectLength units, then "…"
     qint64 time = 0; // the commit time, seconds since the epoch
     QString id() const { return hash; }
     friend bool operator==(const GitCommit &, const GitCommit &) = default;
@@ -35,6 +36,13 @@ struct GitBranchHeader {
 };
 
 namespace GitStatus {
+
+inline constexpr qsizetype maxSubjectLength = 1000;
+inline constexpr qsizetype maxNameLength = 256;
+
+// `text` when it has at most `limit` units; else its first `limit` (one fewer where a surrogate
+// pair would be split) followed by "…".
+QString shortened(QStringView text, qsizetype limit);
 
 struct Parsed {
     std::vector<GitChange> changes; // in git's order
@@ -52,6 +60,7 @@ QStringList parseBranches(QStringView output);
 // "log --pretty=format:%h%x09%an%x09%ct%x09%s": lines of four tab-separated fields (the
 // subject keeps any further tabs); other lines are dropped. Each date is the commit time's
 // age at `now` (seconds since the epoch); a time that does not read as one leaves it empty.
+// Hash, author and subject are shortened (maxNameLength, maxSubjectLength).
 std::vector<GitCommit> parseLog(QStringView output, qint64 now);
 // The age of what happened at `time` when it is `now` (both seconds since the epoch), in the
 // interface's language, as git words it: "hace 32 minutos", "hace 1 año y 2 meses".

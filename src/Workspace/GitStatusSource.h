@@ -20,6 +20,13 @@ struct GitChange {
     QChar worktree;       // the work-tree column
     // The path followed directly by both letters.
     QString id() const { return path + index + worktree; }
+    // Unmerged during a merge, a rebase or a stash pop: git's "DD", "AU", "UD", "UA", "DU",
+    // "AA" and "UU".
+    bool conflicted() const
+    {
+        return index == u'U' || worktree == u'U' || (index == u'A' && worktree == u'A')
+               || (index == u'D' && worktree == u'D');
+    }
     // The Spanish word of a status letter ("Modificado", "Sin seguimiento"…); empty for a
     // space or any letter without one.
     static QString label(QChar letter);
@@ -42,6 +49,8 @@ public:
     virtual int behind() const { return 0; }
     // Local branch names, in the model's order.
     virtual QStringList branches() const { return {}; }
+    // Whether a stash may hold changes to recover (as of the last refresh).
+    virtual bool hasStash() const { return false; }
     // Saves the open documents and checks the branch out; reports its own failures.
     virtual void checkout(const QString &branch) { Q_UNUSED(branch); }
     // Asks for a name and creates the branch from the current one; reports its own failures.

@@ -225,3 +225,19 @@ TEST_F(GitMarks, StagedTextsAreReusedUntilTheFileIsSaved)
     EXPECT_EQ(told, (QStringList{root + "/a.txt", path("outside.txt")}));
     EXPECT_EQ(calls().count("log"), statusReads + 1);
 }
+
+// A merge made in a terminal replaces the index: the next refresh (the watcher's notice) marks
+// against what is staged now, not against the staged text kept from before.
+TEST_F(GitMarks, MarksFollowTheIndexAfterAMergeMadeElsewhere)
+{
+    auto a = openDocument(root + "/a.txt", "one\ntwo\nthree\nfour\n");
+    git->refreshGutter(*a);
+    ASSERT_TRUE(marksBecome(*a, {{3, A}}));
+    sh(root, {"switch", "-q", "-c", "otra"});
+    writeFile(root + "/a.txt", "one\ntwo\nthree\nfour\n");
+    sh(root, {"commit", "-q", "-am", "four"});
+    sh(root, {"switch", "-q", "main"});
+    sh(root, {"merge", "-q", "otra"});
+    refresh();
+    EXPECT_TRUE(marksBecome(*a, {}));
+}

@@ -6,6 +6,7 @@
 #include <thread>
 
 #include <QDateTime>
+#include <QLocale>
 #include <QTimeZone>
 
 #include "Editor/SaveOnWorker.h"
@@ -422,13 +423,20 @@ TEST_F(GitOperations, StashAndPopReloadCleanDocuments)
     EXPECT_EQ(doc->text(), QStringLiteral("one\n"));
     EXPECT_FALSE(QFile::exists(root + "/untracked.txt"));
     EXPECT_TRUE(QString::fromUtf8(sh(root, {"stash", "list"})).contains("ZudeZAR 2"));
+    EXPECT_TRUE(git->hasStash());
     EXPECT_EQ(await([&](auto done) { git->stashPop(done); }), true);
     EXPECT_EQ(doc->text(), QStringLiteral("stashed\n"));
 
+    // With nothing stashed the command is not offered, and run anyway it says so in Spanish
+    // without starting git.
+    EXPECT_FALSE(git->hasStash());
     TestSupport::ScriptedAlerts alerts;
     alerts.answer(0);
+    ws->clearOutput();
     EXPECT_EQ(await([&](auto done) { git->stashPop(done); }), false);
-    EXPECT_EQ(alerts.asked().at(0).title, QStringLiteral("Git: no se pudo recuperar el stash"));
+    EXPECT_EQ(alerts.asked().at(0).title, QStringLiteral("No hay nada en el stash"));
+    EXPECT_TRUE(alerts.asked().at(0).message.startsWith("No hay cambios guardados en el stash."));
+    EXPECT_TRUE(outputLines().isEmpty());
 }
 
 TEST_F(GitOperations, InitRepositoryNeedsAFolder)
@@ -527,6 +535,10 @@ TEST_F(GitOperations, HeadTextAndBlame)
     const QString first = QString::fromUtf8(sh(root, {"rev-list", "--max-parents=0", "HEAD"})).left(8);
     EXPECT_TRUE(line0.startsWith(first + " · Ana Prueba · ")) << line0.toStdString();
     EXPECT_TRUE(line0.endsWith(" — inicio")) << line0.toStdString();
+    // The date is written as the interface's language writes it, whatever the C locale says.
+    const qint64 when = QString::fromUtf8(sh(root, {"log", "-1", "--format=%at", first})).trimmed().toLongLong();
+    const QString spanish = QLocale(QLocale::Spanish).toString(QDateTime::fromSecsSinceEpoch(when), QLocale::ShortFormat);
+    EXPECT_TRUE(line0.contains(" · Ana Prueba · " + spanish + " — ")) << line0.toStdString();
     EXPECT_EQ(blameOf(1, QByteArray("one\nnot yet\n")), QStringLiteral("Línea 2: sin confirmar todavía"));
     EXPECT_EQ(blameOf(7, std::nullopt), QString());
 }

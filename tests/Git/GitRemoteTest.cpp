@@ -74,6 +74,27 @@ TEST_F(GitRemote, PullReloadsCleanDocumentsAndFetchCountsWhatIsBehind)
     EXPECT_EQ(git->behind(), 0);
 }
 
+// With commits on both sides a pull cannot fast-forward: the alert says so in Spanish with the
+// way forward, and the branch line then counts both sides.
+TEST_F(GitRemote, APullThatCannotFastForwardSaysWhyAndWhatToDo)
+{
+    ASSERT_EQ(await([&](auto done) { git->push(done); }), true);
+    pushFromElsewhere("from elsewhere\n");
+    writeFile(root + "/b.txt", "mine\n");
+    sh(root, {"add", "b.txt"});
+    sh(root, {"commit", "-q", "-m", "mine"});
+    TestSupport::ScriptedAlerts alerts;
+    alerts.answer(0);
+    EXPECT_EQ(await([&](auto done) { git->pull(done); }), false);
+    ASSERT_EQ(alerts.asked().size(), 1u);
+    EXPECT_EQ(alerts.asked()[0].title, QStringLiteral("Git: no se pudo traer (pull)"));
+    const QString message = alerts.asked()[0].message;
+    EXPECT_TRUE(message.startsWith("Tu rama y la remota tienen cada una commits")) << message.toStdString();
+    EXPECT_TRUE(message.contains("merge") && message.contains("rebase")) << message.toStdString();
+    EXPECT_EQ(git->ahead(), 1);
+    EXPECT_EQ(git->behind(), 1);
+}
+
 TEST_F(GitRemote, FailuresAlertUnderTheirTitlesAndShowNoToast)
 {
     sh(root, {"remote", "set-url", "origin", path("missing.git")});

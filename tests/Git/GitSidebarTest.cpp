@@ -27,6 +27,9 @@
 #include "Views/Git/GitRepositoryPanel.h"
 #include "Views/Git/GitSidebar.h"
 #include "Views/Shared/BranchList.h"
+#include "Views/Shared/ElidedLabel.h"
+#include "Views/Shared/ViewText.h"
+#include "Views/Git/ChangeListModel.h"
 #include "Views/Shared/SidebarHeader.h"
 
 using namespace GitTesting;
@@ -48,6 +51,17 @@ QAction *entry(QMenu *menu, const QString &text)
             return action;
     ADD_FAILURE() << "no entry " << text.toStdString();
     return nullptr;
+}
+
+// The subject and details label of each history row shown, in order (rows of an earlier
+// refresh stay hidden until their deferred deletion runs).
+QList<ElidedLabel *> historyLabels(GitRepositoryPanel *panel)
+{
+    QList<ElidedLabel *> labels;
+    for (ElidedLabel *label : panel->historyRows()->findChildren<ElidedLabel *>())
+        if (label->isVisibleTo(panel->historyRows()))
+            labels << label;
+    return labels;
 }
 
 std::vector<GitChange> rowsOf(ChangeListView *list, bool *staged = nullptr)
@@ -138,12 +152,16 @@ TEST_F(GitSidebarTest, MenuHasEveryCommandAndSwitchesToAnyBranch)
     list->choose(0);
     ASSERT_TRUE(waitUntil([&] { return git->branch() == "otra&más"; }));
 
+    // Nothing stashed: nothing to recover is offered.
+    Q_EMIT sidebar.menu()->aboutToShow();
+    EXPECT_FALSE(entry(sidebar.menu(), "Recuperar stash")->isEnabled());
+
     // A failing command reports through the model's alert.
     TestSupport::ScriptedAlerts alerts;
     alerts.answer(0);
-    entry(sidebar.menu(), "Recuperar stash")->trigger();
+    entry(sidebar.menu(), "Traer (pull)")->trigger();
     ASSERT_TRUE(waitUntil([&] { return alerts.remaining() == 0; }));
-    EXPECT_EQ(alerts.asked().at(0).title, QStringLiteral("Git: no se pudo recuperar el stash"));
+    EXPECT_EQ(alerts.asked().at(0).title, QStringLiteral("Git: no se pudo traer (pull)"));
 }
 
 TEST_F(GitSidebarTest, ChangesSplitIntoStagedAndUnstagedInModelOrder)
@@ -211,11 +229,7 @@ TEST_F(GitSidebarTest, PanelShowsBranchChangesAndHistoryOfARealRepository)
     panel->historyToggle()->click();
     EXPECT_TRUE(panel->historyShown());
     ASSERT_EQ(git->log().size(), 1u);
-    // Rows of an earlier refresh stay hidden until their deferred deletion runs.
-    QList<QLabel *> labels;
-    for (QLabel *label : panel->historyRows()->findChildren<QLabel *>())
-        if (label->isVisibleTo(panel->historyRows()))
-            labels << label;
+    const QList<ElidedLabel *> labels = historyLabels(panel);
     ASSERT_EQ(labels.size(), 2);
     EXPECT_EQ(labels[0]->text(), QStringLiteral("\u2068inicio\u2069"));
     EXPECT_TRUE(labels[1]->text().startsWith(QStringLiteral("\u2068%1\u2069 · \u2068Ana Prueba\u2069 · \u2068")
@@ -224,8 +238,8 @@ TEST_F(GitSidebarTest, PanelShowsBranchChangesAndHistoryOfARealRepository)
     EXPECT_EQ(QGuiApplication::clipboard()->text(), git->log()[0].hash);
 }
 
-// A right-to-left override in an author or a subject reorders only its own field: the hash,
-// the separators and the date keep their places and their order.
+// A right-to-left override in an author or a subject shows as what it is, and each field is
+// isolated: the hash, the separators and the date keep their places and their order.
 TEST_F(GitSidebarTest, HistoryRowsIsolateEachFieldOfTheCommit)
 {
     const QString root = makeRepository("repo", {{"a.txt", "one\n"}});
@@ -238,17 +252,13 @@ TEST_F(GitSidebarTest, HistoryRowsIsolateEachFieldOfTheCommit)
     GitRepositoryPanel *panel = sidebar.repositoryPanel();
     panel->historyToggle()->click();
     ASSERT_EQ(git->log().size(), 2u);
-    QList<QLabel *> labels;
-    for (QLabel *label : panel->historyRows()->findChildren<QLabel *>())
-        if (label->isVisibleTo(panel->historyRows()))
-            labels << label;
+    const QList<ElidedLabel *> labels = historyLabels(panel);
     ASSERT_EQ(labels.size(), 4);
     const GitCommit &commit = git->log()[0];
-    // The stray closing mark is dropped and the isolate left open is closed inside the field.
-    EXPECT_EQ(labels[0]->text(), QStringLiteral("\u2068foto\u202Egnp.exe \u202E\u2067x\u2069\u2069"));
+    EXPECT_EQ(labels[0]->text(), QStringLiteral("\u2068foto<U+202E>gnp.exe <U+2069><U+202E><U+2067>x\u2069"));
     const QString details = labels[1]->text();
-    EXPECT_EQ(details, QStringLiteral("\u2068%1\u2069 · \u2068Eve \u202Egnp.exe\u2069 · \u2068%2\u2069")
-                           .arg(commit.hash, commit.date));
+    const QString author = QStringLiteral("Eve <U+202E>gnp.exe");
+    EXPECT_EQ(details, QStringLiteral("\u2068%1\u2069 · \u2068%2\u2069 · \u2068%3\u2069").arg(commit.hash, author, commit.date));
 
     // Laid out as the label lays it out, left to right: the hash first, the date last and in
     // its own reading order.
@@ -268,9 +278,131 @@ TEST_F(GitSidebarTest, HistoryRowsIsolateEachFieldOfTheCommit)
         EXPECT_GT(x, previous) << "date position " << i - dateStart;
         previous = x;
     }
-    for (qsizetype i = authorStart; i <= authorStart + commit.author.size(); ++i)
+    for (qsizetype i = authorStart; i <= authorStart + author.size(); ++i)
         EXPECT_LT(line.cursorToX(int(i)), line.cursorToX(int(dateStart))) << i;
     EXPECT_LT(line.cursorToX(commit.hash.size() + 1), line.cursorToX(int(authorStart)));
+}
+
+// Every text a repository gives that the Git views show goes through the one literal
+// rendering: a right-to-left override shows as "<U+202E>" in each place, never applied.
+TEST_F(GitSidebarTest, EveryRepositoryTextIsShownLiterally)
+{
+    const QString rlo = QStringLiteral("\u202E");
+    const QString root = makeRepository("repo", {{"a.txt", "one\n"}});
+    sh(root, {"switch", "-q", "-c", "fix" + rlo + "gnp.exe"});
+    qputenv("GIT_AUTHOR_NAME", ("u" + rlo + "evil").toUtf8());
+    writeFile(root + "/a.txt", "two\n");
+    sh(root, {"commit", "-q", "-am", "invoice" + rlo + "fdp.exe"});
+    qputenv("GIT_AUTHOR_NAME", "Ana Prueba");
+    writeFile(root + "/d" + rlo + "e/s" + rlo + "t.txt", "s\n");
+    sh(root, {"add", "."});
+    writeFile(root + "/d" + rlo + "e/u" + rlo + "n.txt", "u\n");
+    openRepository(root);
+    GitSidebar sidebar(*git, *ws, windows());
+    GitRepositoryPanel *panel = sidebar.repositoryPanel();
+    panel->historyToggle()->click();
+    const QList<ElidedLabel *> history = historyLabels(panel);
+    ASSERT_EQ(history.size(), 4);
+    const auto shown = [](ChangeListView *list, int role) {
+        return list->model()->rowCount() ? list->model()->index(0, 0).data(role).toString() : QString();
+    };
+    const struct {
+        const char *place;
+        QString text;
+    } places[] = {
+        {"the branch header", panel->branchLabel()->text()},
+        {"a subject in the history", history[0]->text()},
+        {"an author in the history", history[1]->text()},
+        {"a staged file's name", shown(panel->stagedList(), Qt::DisplayRole)},
+        {"a staged file's folder", shown(panel->stagedList(), ChangeListModel::FolderRole)},
+        {"a changed file's name", shown(panel->changeList(), Qt::DisplayRole)},
+        {"a changed file's folder", shown(panel->changeList(), ChangeListModel::FolderRole)},
+    };
+    for (const auto &p : places) {
+        EXPECT_TRUE(p.text.contains("<U+202E>")) << p.place << ": " << p.text.toStdString();
+        EXPECT_FALSE(p.text.contains(rlo)) << p.place;
+    }
+    EXPECT_EQ(panel->branchLabel()->text(), ViewText::literalLine(git->branch()));
+}
+
+// A subject of megabytes is cut when read and shows on one elided line; the whole message
+// opens on demand in an editor tab, which lays out only what it shows.
+TEST_F(GitSidebarTest, AHugeSubjectIsCutAndTheWholeMessageOpensOnDemand)
+{
+    const QString root = makeRepository("repo", {{"a.txt", "one\n"}});
+    const QString subject = QString(2 * 1024 * 1024, QLatin1Char('x'));
+    const QString message = subject + QStringLiteral("\n\nel cuerpo");
+    writeFile(root + "/a.txt", "two\n");
+    sh(root, {"commit", "-q", "-a", "-F", "-"}, message.toUtf8());
+    openRepository(root);
+    ASSERT_EQ(git->log().size(), 2u);
+    EXPECT_EQ(git->log()[0].subject, subject.left(GitStatus::maxSubjectLength) + QChar(0x2026));
+
+    GitSidebar sidebar(*git, *ws, windows());
+    sidebar.resize(300, 600);
+    sidebar.show();
+    GitRepositoryPanel *panel = sidebar.repositoryPanel();
+    panel->historyToggle()->click();
+    TestSupport::flushEvents();
+    const QList<ElidedLabel *> history = historyLabels(panel);
+    ASSERT_EQ(history.size(), 4);
+    EXPECT_LE(history[0]->text().size(), GitStatus::maxSubjectLength + 3);
+    EXPECT_LT(history[0]->shownText().size(), 200) << "elided to the sidebar's width";
+    EXPECT_LE(history[0]->width(), sidebar.width());
+
+    const auto opened = [&] {
+        for (const auto &doc : ws->documents())
+            if (doc->text() == message)
+                return true;
+        return false;
+    };
+    panel->showMessage(git->log()[0]);
+    EXPECT_TRUE(waitUntil(opened));
+}
+
+// During a merge git could not finish, the conflicted files are a group of their own (in no
+// other list), the message box takes the message git prepared (without its comment lines),
+// and what the user then writes there stays.
+TEST_F(GitSidebarTest, AMergeConflictIsAGroupOfItsOwnAndTheMessageBoxTakesGitsMessage)
+{
+    const QString root = makeRepository("repo", {{"a.txt", "one\n"}, {"b.txt", "b\n"}});
+    sh(root, {"switch", "-q", "-c", "otra"});
+    writeFile(root + "/a.txt", "theirs\n");
+    sh(root, {"commit", "-q", "-am", "otra"});
+    sh(root, {"switch", "-q", "main"});
+    writeFile(root + "/a.txt", "ours\n");
+    writeFile(root + "/b.txt", "b2\n");
+    sh(root, {"commit", "-q", "-am", "main"});
+    writeFile(root + "/b.txt", "b3\n");
+    sh(root, {"add", "b.txt"});
+    sh(root, {"commit", "-q", "-m", "b"});
+    EXPECT_NE(GitManager::runNow({"merge", "otra"}, root).status, 0);
+    writeFile(root + "/c.txt", "c\n");
+    openRepository(root);
+    GitSidebar sidebar(*git, *ws, windows());
+    GitRepositoryPanel *panel = sidebar.repositoryPanel();
+
+    EXPECT_EQ(rowsOf(panel->conflictList()), (std::vector<GitChange>{{"a.txt", u'U', u'U'}}));
+    EXPECT_FALSE(panel->conflictSection()->isHidden());
+    EXPECT_EQ(panel->conflictHeader()->text(), QStringLiteral("Conflictos (1)"));
+    EXPECT_EQ(panel->conflictList()->changeModel()->index(0, 0).data(ChangeListModel::LetterRole).toString(), "U");
+    EXPECT_TRUE(rowsOf(panel->stagedList()).empty());
+    EXPECT_EQ(rowsOf(panel->changeList()), (std::vector<GitChange>{{"c.txt", u'?', u'?'}}));
+    EXPECT_EQ(git->message(), QStringLiteral("Merge branch 'otra'"));
+    EXPECT_EQ(panel->messageEditor()->toPlainText(), git->message());
+
+    panel->messageEditor()->setPlainText(QStringLiteral("Unir otra"));
+    refresh();
+    EXPECT_EQ(git->message(), QStringLiteral("Unir otra"));
+
+    // Resolved and committed: no group, no prepared message.
+    writeFile(root + "/a.txt", "both\n");
+    sh(root, {"add", "a.txt"});
+    sh(root, {"commit", "-q", "--no-edit"});
+    git->setMessage(QString());
+    refresh();
+    EXPECT_TRUE(panel->conflictSection()->isHidden());
+    EXPECT_EQ(git->message(), QString());
 }
 
 TEST_F(GitSidebarTest, ManyChangesScrollWithTheWholeListAndClicksFollow)

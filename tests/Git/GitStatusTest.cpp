@@ -2,6 +2,7 @@
 
 #include <limits>
 
+#include "Git/GitManager.h"
 #include "Git/GitStatus.h"
 
 namespace {
@@ -70,6 +71,64 @@ TEST(GitStatus, BranchListAndHistory)
     EXPECT_EQ(log[0], (GitCommit{"abc1234", "Ana", "hace 2 horas", "Fix\tthe tab", 1699992800}));
     EXPECT_EQ(log[1].subject, QString());
     EXPECT_EQ(log[1].date, QString()) << "a time that is no number";
+}
+
+// Authors and subjects are cut when read, a surrogate pair kept whole; the hash too, should a
+// hostile git print a long one.
+TEST(GitStatus, HistoryFieldsAreCutWhenRead)
+{
+    constexpr qsizetype subjectMax = GitStatus::maxSubjectLength, nameMax = GitStatus::maxNameLength;
+    const QString ellipsis(QChar(0x2026));
+    const QString emoji = QStringLiteral("\U0001F600");
+    const struct {
+        const char *what;
+        QString author, subject;
+        QString expectedAuthor, expectedSubject;
+    } cases[] = {
+        {"short", "Ana", "Fix", "Ana", "Fix"},
+        {"at the limits", QString(nameMax, 'a'), QString(subjectMax, 's'), QString(nameMax, 'a'), QString(subjectMax, 's')},
+        {"one over", QString(nameMax + 1, 'a'), QString(subjectMax + 1, 's'), QString(nameMax, 'a') + ellipsis,
+         QString(subjectMax, 's') + ellipsis},
+        {"a pair across the cut", QString(nameMax - 1, 'a') + emoji, QString(subjectMax - 1, 's') + emoji + "tail",
+         QString(nameMax - 1, 'a') + ellipsis, QString(subjectMax - 1, 's') + ellipsis},
+        {"megabytes", "Ana", QString(4 * 1024 * 1024, 's'), "Ana", QString(subjectMax, 's') + ellipsis},
+    };
+    for (const auto &c : cases) {
+        const QString line = "abc1234\t" + c.author + "\t1699992800\t" + c.subject + "\n";
+        const auto log = GitStatus::parseLog(line, 1700000000);
+        ASSERT_EQ(log.size(), 1u) << c.what;
+        EXPECT_EQ(log[0].author, c.expectedAuthor) << c.what;
+        EXPECT_EQ(log[0].subject, c.expectedSubject) << c.what;
+    }
+    EXPECT_EQ(GitStatus::parseLog(QString(nameMax + 5, 'f') + "\tAna\t1\tx", 2)[0].hash, QString(nameMax, 'f') + ellipsis);
+}
+
+// git's English failures that users commonly meet are told in Spanish with a way forward, git's
+// own text kept below; any other failure is git's text alone.
+TEST(GitStatus, CommonFailuresAreExplainedInSpanish)
+{
+    const struct {
+        const char *git;
+        const char *startsWith; // empty: git's text alone
+    } cases[] = {
+        {"fatal: Not possible to fast-forward, aborting.", "Tu rama y la remota tienen cada una commits"},
+        {"No stash entries found.", "No hay cambios guardados en el stash."},
+        {"error: Committing is not possible because you have unmerged files.", "Hay archivos en conflicto."},
+        {"CONFLICT (content): Merge conflict in a.txt\nThe stash entry is kept in case you need it again.",
+         "Los cambios del stash chocan"},
+        {"fatal: 'origin' does not appear to be a git repository", ""},
+    };
+    for (const auto &c : cases) {
+        const QString git = QString::fromUtf8(c.git);
+        const QString text = GitManager::failureText(git);
+        if (!*c.startsWith) {
+            EXPECT_EQ(text, git);
+            continue;
+        }
+        EXPECT_TRUE(text.startsWith(QString::fromUtf8(c.startsWith))) << text.toStdString();
+        EXPECT_TRUE(text.endsWith("\n\n" + git)) << text.toStdString();
+    }
+    EXPECT_TRUE(GitManager::failureText("fatal: Not possible to fast-forward, aborting.").contains("git pull --rebase"));
 }
 
 // A commit's age in words, with git's steps and roundings.

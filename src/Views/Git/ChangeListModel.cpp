@@ -3,6 +3,7 @@
 #include "Views/Git/ChangeRow.h"
 #include "Platform/PathBytes.h"
 #include "Views/Shared/FileIcon.h"
+#include "Views/Shared/ViewText.h"
 
 ChangeListModel::ChangeListModel(bool staged, QObject *parent) : QAbstractListModel(parent), staged_(staged)
 {
@@ -28,9 +29,10 @@ QVariant ChangeListModel::data(const QModelIndex &index, int role) const
         return {};
     const GitChange &change = changes_[size_t(index.row())];
     switch (role) {
-    // A name that is not UTF-8 shows its bytes escaped, so no two rows look alike.
-    case Qt::DisplayRole: return PathBytes::escaped(ChangeRow::fileName(change.path));
-    case FolderRole: return PathBytes::escaped(ChangeRow::folder(change.path));
+    // A name that is not UTF-8 shows its bytes escaped, so no two rows look alike, and marks
+    // that reorder text show as what they are.
+    case Qt::DisplayRole: return ViewText::literalLine(PathBytes::escaped(ChangeRow::fileName(change.path)));
+    case FolderRole: return ViewText::literalLine(PathBytes::escaped(ChangeRow::folder(change.path)));
     case LetterRole: return QString(ChangeRow::displayedLetter(change, staged_));
     case SymbolRole: return FileIcon::symbol(change.path, false).symbol;
     case PathRole: return change.path;

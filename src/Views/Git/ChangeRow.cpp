@@ -23,6 +23,8 @@ ChangeRow::ChangeRow(const GitChange &change, bool staged, GitManager &git, Work
 
 QChar ChangeRow::displayedLetter(const GitChange &change, bool staged)
 {
+    if (change.conflicted())
+        return u'U';
     if (staged)
         return change.index;
     return change.index == u'?' ? QChar(u'U') : change.worktree;

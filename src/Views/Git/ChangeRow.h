@@ -25,8 +25,8 @@ public:
     const GitChange &change() const { return change_; }
     bool staged() const { return staged_; }
 
-    // The letter shown: the index letter of a staged row; otherwise "U" for an untracked file,
-    // else the work-tree letter.
+    // The letter shown: "U" for a conflict; the index letter of a staged row; otherwise "U" for
+    // an untracked file, else the work-tree letter.
     static QChar displayedLetter(const GitChange &change, bool staged);
     // The letter whose word is the tooltip: as shown, except that an untracked file keeps "?".
     static QChar statusLetter(const GitChange &change, bool staged);

@@ -17,6 +17,7 @@
 #include "Views/Shared/SymbolImage.h"
 #include "Views/Shared/SecondaryText.h"
 #include "Views/Shared/ViewStyle.h"
+#include "Views/Shared/ViewText.h"
 
 namespace {
 
@@ -150,8 +151,8 @@ void GitHubAccountView::update()
     const std::optional<QString> &login = github_.login();
     stack_->setCurrentWidget(login ? signedIn_ : signedOut_);
     if (login) {
-        name_->setText(github_.name().value_or(*login));
-        login_->setText(L("@%1").arg(*login));
+        name_->setText(ViewText::literalLine(github_.name().value_or(*login)));
+        login_->setText(L("@%1").arg(ViewText::literalLine(*login)));
     }
     error_->setText(github_.error().value_or(QString()));
     error_->setVisible(github_.error().has_value());

@@ -6,6 +6,8 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
+#include <QMouseEvent>
+#include <QPointer>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollArea>
@@ -16,6 +18,7 @@
 #include "Git/GitManager.h"
 #include "Platform/Localization.h"
 #include "Views/Shared/BusySpinner.h"
+#include "Views/Shared/ElidedLabel.h"
 #include "Views/Git/ChangeListView.h"
 #include "Views/Shared/SidebarHeader.h"
 #include "Views/Shared/SymbolImage.h"
@@ -68,33 +71,26 @@ QWidget *rowHolder(QWidget *parent)
     return holder;
 }
 
-QString historyDetails(const GitCommit &commit)
-{
-    return QStringList{ViewText::isolated(commit.hash), ViewText::isolated(commit.author),
-                       ViewText::isolated(commit.date)}
-        .join(QStringLiteral(" · "));
-}
-
-// One commit of the history: subject on at most two lines, then hash · author · date.
+// One commit of the history, on two lines that never wrap: the subject, then hash · author ·
+// date, each elided to the sidebar's width. Every field is shown literally and isolated, so
+// marks that reorder text show as what they are. The whole message opens in an editor tab.
 class HistoryRow : public QWidget
 {
 public:
-    HistoryRow(const GitCommit &commit, QWidget *parent) : QWidget(parent), commit_(commit)
+    HistoryRow(const GitCommit &commit, GitRepositoryPanel &panel, QWidget *parent)
+        : QWidget(parent), commit_(commit), panel_(panel)
     {
         auto *column = new QVBoxLayout(this);
         column->setContentsMargins(6, 3, 8, 3);
         column->setSpacing(1);
-        // Each field of the commit is isolated: a right-to-left override in a subject or an
-        // author cannot run into the hash or the date beside it.
-        auto *subject = new QLabel(ViewText::isolated(commit.subject), this);
-        subject->setTextFormat(Qt::PlainText);
-        subject->setWordWrap(true);
-        const QFont font = ViewStyle::systemFont(12);
-        subject->setFont(font);
-        subject->setMaximumHeight(QFontMetrics(font).lineSpacing() * 2);
-        auto *details = new QLabel(historyDetails(commit), this);
-        details->setTextFormat(Qt::PlainText);
+        auto *subject = new ElidedLabel(Qt::ElideRight, this);
+        subject->setObjectName(QStringLiteral("historySubject"));
+        subject->setFont(ViewStyle::systemFont(12));
+        subject->setFields({commit.subject}, QString());
+        auto *details = new ElidedLabel(Qt::ElideRight, this);
+        details->setObjectName(QStringLiteral("historyDetails"));
         details->setFont(ViewStyle::systemFont(10));
+        details->setFields({commit.hash, commit.author, commit.date}, QStringLiteral(" · "));
         ViewStyle::setSecondaryTextColor(details);
         column->addWidget(subject);
         column->addWidget(details);
@@ -102,12 +98,22 @@ public:
         connect(this, &QWidget::customContextMenuRequested, this, [this](const QPoint &at) {
             QMenu menu(this);
             menu.addAction(L("Copiar hash"), this, [this] { GitRepositoryPanel::copyHash(commit_); });
+            menu.addAction(L("Ver mensaje completo"), this, [this] { panel_.showMessage(commit_); });
             menu.exec(mapToGlobal(at));
         });
     }
 
+protected:
+    void mouseDoubleClickEvent(QMouseEvent *event) override
+    {
+        if (event->button() == Qt::LeftButton)
+            panel_.showMessage(commit_);
+        QWidget::mouseDoubleClickEvent(event);
+    }
+
 private:
     GitCommit commit_;
+    GitRepositoryPanel &panel_;
 };
 
 }
@@ -140,11 +146,20 @@ GitRepositoryPanel::GitRepositoryPanel(GitManager &git, Workspace &workspace, QW
     applyColors();
 }
 
+std::vector<GitChange> GitRepositoryPanel::conflictedChanges(const std::vector<GitChange> &changes)
+{
+    std::vector<GitChange> conflicts;
+    for (const GitChange &change : changes)
+        if (change.conflicted())
+            conflicts.push_back(change);
+    return conflicts;
+}
+
 std::vector<GitChange> GitRepositoryPanel::stagedChanges(const std::vector<GitChange> &changes)
 {
     std::vector<GitChange> staged;
     for (const GitChange &change : changes)
-        if (change.index != u' ' && change.index != u'?')
+        if (!change.conflicted() && change.index != u' ' && change.index != u'?')
             staged.push_back(change);
     return staged;
 }
@@ -153,7 +168,7 @@ std::vector<GitChange> GitRepositoryPanel::unstagedChanges(const std::vector<Git
 {
     std::vector<GitChange> unstaged;
     for (const GitChange &change : changes)
-        if (change.index == u' ' || change.index == u'?' || change.worktree != u' ')
+        if (!change.conflicted() && (change.index == u' ' || change.index == u'?' || change.worktree != u' '))
             unstaged.push_back(change);
     return unstaged;
 }
@@ -165,10 +180,9 @@ void GitRepositoryPanel::buildBranchLine(QVBoxLayout *column)
     line->setSpacing(6);
     branchIcon_ = new QLabel(this);
     line->addWidget(branchIcon_);
-    branchLabel_ = new QLabel(this);
-    branchLabel_->setTextFormat(Qt::PlainText);
+    branchLabel_ = new ElidedLabel(Qt::ElideMiddle, this);
     branchLabel_->setFont(ViewStyle::systemFont(12, QFont::DemiBold));
-    line->addWidget(branchLabel_);
+    line->addWidget(branchLabel_, 1);
     aheadLabel_ = new QLabel(this);
     behindLabel_ = new QLabel(this);
     for (QLabel *label : {aheadLabel_, behindLabel_}) {
@@ -274,6 +288,24 @@ void GitRepositoryPanel::buildList(QVBoxLayout *column)
     problemColumn->addWidget(retryButton_, 0, Qt::AlignLeft);
     rows->addWidget(problemBox_);
 
+    // Files git could not merge: staging one marks it resolved.
+    conflictSection_ = new QWidget(list_);
+    auto *conflicts = new QVBoxLayout(conflictSection_);
+    conflicts->setContentsMargins(0, 0, 0, 0);
+    conflicts->setSpacing(0);
+    auto *conflictHeaderRow = new QWidget(conflictSection_);
+    conflictHeaderRow->setMinimumHeight(20);
+    auto *conflictLine = new QHBoxLayout(conflictHeaderRow);
+    conflictLine->setContentsMargins(8, 2, 8, 2);
+    conflictHeader_ = new QLabel(conflictHeaderRow);
+    conflictHeader_->setFont(ViewStyle::systemFont(11, QFont::DemiBold));
+    conflictLine->addWidget(conflictHeader_);
+    conflictLine->addStretch(1);
+    conflicts->addWidget(conflictHeaderRow);
+    conflictList_ = new ChangeListView(false, git_, workspace_, conflictSection_);
+    conflicts->addWidget(conflictList_);
+    rows->addWidget(conflictSection_);
+
     stagedSection_ = new QWidget(list_);
     auto *staged = new QVBoxLayout(stagedSection_);
     staged->setContentsMargins(0, 0, 0, 0);
@@ -342,6 +374,15 @@ void GitRepositoryPanel::copyHash(const GitCommit &commit)
     clipboard->setText(commit.hash);
 }
 
+void GitRepositoryPanel::showMessage(const GitCommit &commit)
+{
+    // The editor lays out only what it shows, so a message of megabytes opens at once.
+    git_.commitMessage(commit.hash, [workspace = QPointer<Workspace>(&workspace_)](std::optional<QString> text) {
+        if (text && workspace)
+            workspace->newDocument(*text);
+    });
+}
+
 void GitRepositoryPanel::updateBranch()
 {
     branchLabel_->setText(git_.branch());
@@ -365,6 +406,10 @@ void GitRepositoryPanel::updateMessage()
 
 void GitRepositoryPanel::updateChanges()
 {
+    std::vector<GitChange> conflicts = conflictedChanges(git_.changes());
+    conflictSection_->setVisible(!conflicts.empty());
+    conflictHeader_->setText(L("Conflictos (%1)").arg(conflicts.size()));
+    conflictList_->setChanges(std::move(conflicts));
     std::vector<GitChange> staged = stagedChanges(git_.changes());
     std::vector<GitChange> unstaged = unstagedChanges(git_.changes());
     stagedSection_->setVisible(!staged.empty());
@@ -374,7 +419,7 @@ void GitRepositoryPanel::updateChanges()
     // "Sin cambios" only when git said so.
     const std::optional<QString> &problem = git_.problem();
     problemBox_->setVisible(problem.has_value());
-    problemLabel_->setText(problem.value_or(QString()));
+    problemLabel_->setText(ViewText::literalLines(problem.value_or(QString())));
     noChanges_->setVisible(unstaged.empty() && !problem);
     stagedList_->setChanges(std::move(staged));
     changeList_->setChanges(std::move(unstaged));
@@ -384,7 +429,7 @@ void GitRepositoryPanel::updateHistory()
 {
     clearRows(historyRows_);
     for (const GitCommit &commit : git_.log())
-        historyRows_->layout()->addWidget(new HistoryRow(commit, historyRows_));
+        historyRows_->layout()->addWidget(new HistoryRow(commit, *this, historyRows_));
 }
 
 void GitRepositoryPanel::changeEvent(QEvent *event)

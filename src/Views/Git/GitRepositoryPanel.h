@@ -12,6 +12,7 @@
 
 class BusySpinner;
 class ChangeListView;
+class ElidedLabel;
 class GitManager;
 class QLabel;
 class QMenu;
@@ -29,9 +30,11 @@ class GitRepositoryPanel : public QWidget
 public:
     GitRepositoryPanel(GitManager &git, Workspace &workspace, QWidget *parent = nullptr);
 
-    // The two lists of the changes, in the model's order: staged are those whose index letter
-    // is neither " " nor "?"; unstaged those whose index letter is " " or "?" or whose work-tree
-    // letter is not " ". A file changed in both columns is in both.
+    // The three lists of the changes, in the model's order: the conflicts (GitChange::conflicted)
+    // are a group of their own and in no other list; of the rest, staged are those whose index
+    // letter is neither " " nor "?"; unstaged those whose index letter is " " or "?" or whose
+    // work-tree letter is not " ". A file changed in both columns is in both.
+    static std::vector<GitChange> conflictedChanges(const std::vector<GitChange> &changes);
     static std::vector<GitChange> stagedChanges(const std::vector<GitChange> &changes);
     static std::vector<GitChange> unstagedChanges(const std::vector<GitChange> &changes);
 
@@ -42,9 +45,11 @@ public:
     void commitAndPush();
     // Puts the abbreviated hash on the clipboard.
     static void copyHash(const GitCommit &commit);
+    // Opens the commit's whole message in a new editor tab.
+    void showMessage(const GitCommit &commit);
 
     // For tests.
-    QLabel *branchLabel() const { return branchLabel_; }
+    ElidedLabel *branchLabel() const { return branchLabel_; }
     QLabel *aheadLabel() const { return aheadLabel_; }
     QLabel *behindLabel() const { return behindLabel_; }
     BusySpinner *spinner() const { return spinner_; }
@@ -56,6 +61,9 @@ public:
     QToolButton *commitMenuButton() const { return commitMenuButton_; }
     QMenu *commitMenu() const { return commitMenu_; }
     QWidget *listContent() const { return list_; }
+    QWidget *conflictSection() const { return conflictSection_; }
+    QLabel *conflictHeader() const { return conflictHeader_; }
+    ChangeListView *conflictList() const { return conflictList_; }
     QLabel *stagedHeader() const { return stagedHeader_; }
     QLabel *changesHeader() const { return changesHeader_; }
     QPushButton *unstageAllButton() const { return unstageAll_; }
@@ -88,7 +96,7 @@ private:
     bool showLog_ = false;
 
     QLabel *branchIcon_ = nullptr;
-    QLabel *branchLabel_ = nullptr;
+    ElidedLabel *branchLabel_ = nullptr;
     QLabel *aheadLabel_ = nullptr;
     QLabel *behindLabel_ = nullptr;
     BusySpinner *spinner_ = nullptr;
@@ -104,6 +112,9 @@ private:
     QWidget *problemBox_ = nullptr;
     QLabel *problemLabel_ = nullptr;
     QPushButton *retryButton_ = nullptr;
+    QWidget *conflictSection_ = nullptr;
+    QLabel *conflictHeader_ = nullptr;
+    ChangeListView *conflictList_ = nullptr;
     QWidget *stagedSection_ = nullptr;
     QLabel *stagedHeader_ = nullptr;
     QPushButton *unstageAll_ = nullptr;

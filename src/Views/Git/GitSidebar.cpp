@@ -1,5 +1,6 @@
 #include "Views/Git/GitSidebar.h"
 
+#include <QAction>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
@@ -14,6 +15,7 @@
 #include "Views/Shared/SidebarHeader.h"
 #include "Views/Shared/SecondaryText.h"
 #include "Views/Shared/ViewStyle.h"
+#include "Views/Shared/ViewText.h"
 #include "Workspace/Workspace.h"
 
 namespace {
@@ -107,7 +109,9 @@ void GitSidebar::buildMenu()
     fillBranchMenu();
     menu_->addSeparator();
     menu_->addAction(L("Guardar cambios en stash"), this, [git] { git->stash(); });
-    menu_->addAction(L("Recuperar stash"), this, [git] { git->stashPop(); });
+    QAction *pop = menu_->addAction(L("Recuperar stash"), this, [git] { git->stashPop(); });
+    // Offered only when there is something to recover.
+    connect(menu_, &QMenu::aboutToShow, pop, [pop, git] { pop->setEnabled(git->hasStash()); });
     menu_->addSeparator();
     menu_->addAction(L("Abrir en GitHub"), this, [this] { git_.openOnWeb(std::nullopt, std::nullopt); });
     menu_->addAction(L("Crear pull request…"), this, [this] { git_.openPullRequest(); });
@@ -143,7 +147,7 @@ void GitSidebar::update()
     // to read again, and never to create one over it.
     const std::optional<QString> &problem = git_.problem();
     if (problem)
-        noRepositoryLabel_->setText(*problem);
+        noRepositoryLabel_->setText(ViewText::literalLines(*problem));
     else
         noRepositoryLabel_->setText(hasFolders ? L("La carpeta abierta no es un repositorio Git.")
                                                : L("Abrí una carpeta para usar Git."));

@@ -14,6 +14,7 @@
 #include "Views/Git/CloneView.h"
 #include "Views/Shared/SymbolImage.h"
 #include "Views/Shared/ViewStyle.h"
+#include "Views/Shared/ViewText.h"
 #include "Workspace/Alerts.h"
 
 RepoList::RepoList(const QString &action, GitHub &github, QWidget *parent)
@@ -93,7 +94,7 @@ QWidget *RepoList::makeRow(const GitHubRepo &repo)
     line->addWidget(icon);
     auto *texts = new QVBoxLayout;
     texts->setSpacing(2);
-    auto *name = new QLabel(repo.full_name, row);
+    auto *name = new QLabel(ViewText::literalLine(repo.full_name), row);
     name->setTextFormat(Qt::PlainText);
     name->setFont(ViewStyle::systemFont(12, QFont::Medium));
     texts->addWidget(name);
@@ -102,14 +103,15 @@ QWidget *RepoList::makeRow(const GitHubRepo &repo)
         description->setTextFormat(Qt::PlainText);
         description->setFont(ViewStyle::font(ViewStyle::TextStyle::caption));
         ViewStyle::setTextColor(description, secondary);
-        description->setText(QFontMetrics(description->font()).elidedText(*repo.description, Qt::ElideRight, 320));
-        description->setToolTip(*repo.description);
+        const QString shown = ViewText::literalLine(*repo.description);
+        description->setText(QFontMetrics(description->font()).elidedText(shown, Qt::ElideRight, 320));
+        description->setToolTip(shown);
         texts->addWidget(description);
     }
     line->addLayout(texts);
     line->addStretch(1);
     if (repo.language) {
-        auto *language = new QLabel(*repo.language, row);
+        auto *language = new QLabel(ViewText::literalLine(*repo.language), row);
         language->setTextFormat(Qt::PlainText);
         language->setFont(ViewStyle::font(ViewStyle::TextStyle::caption2));
         ViewStyle::setTextColor(language, secondary);

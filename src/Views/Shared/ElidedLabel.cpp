@@ -10,9 +10,37 @@ ElidedLabel::ElidedLabel(Qt::TextElideMode mode, QWidget *parent) : QWidget(pare
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
 }
 
+QString ElidedLabel::bounded(const QString &text) const
+{
+    if (text.size() <= maxLength)
+        return text;
+    qsizetype cut = maxLength;
+    if (mode_ == Qt::ElideLeft) {
+        if (text.at(text.size() - cut).isLowSurrogate())
+            --cut;
+        return QChar(char16_t(0x2026)) + text.right(cut);
+    }
+    if (text.at(cut - 1).isHighSurrogate())
+        --cut;
+    return text.left(cut) + QChar(char16_t(0x2026));
+}
+
 void ElidedLabel::setText(const QString &text)
 {
-    const QString shown = ViewText::literalLine(text);
+    setShown(ViewText::literalLine(bounded(text)));
+}
+
+void ElidedLabel::setFields(const QStringList &fields, const QString &separator)
+{
+    QStringList cut;
+    cut.reserve(fields.size());
+    for (const QString &field : fields)
+        cut << bounded(field);
+    setShown(ViewText::literalFields(cut, separator));
+}
+
+void ElidedLabel::setShown(const QString &shown)
+{
     if (shown == text_)
         return;
     text_ = shown;

@@ -9,8 +9,13 @@ class ElidedLabel : public QWidget
 public:
     explicit ElidedLabel(Qt::TextElideMode mode, QWidget *parent = nullptr);
 
-    // Shown through ViewText::literalLine; the full text is the tooltip when elided.
+    // Shown through ViewText::literalLine; the full text is the tooltip when elided. A text
+    // longer than maxLength units is cut there first (keeping its end when the label elides at
+    // its head), so no width ever measures megabytes.
     void setText(const QString &text);
+    // Fields side by side, each literal and isolated (ViewText::literalFields).
+    void setFields(const QStringList &fields, const QString &separator);
+    static constexpr qsizetype maxLength = 4096;
     QString text() const { return text_; }
     // The text as painted at the current width.
     QString shownText() const;
@@ -25,6 +30,8 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
+    QString bounded(const QString &text) const;
+    void setShown(const QString &shown);
     void updateTip();
     Qt::TextElideMode mode_;
     QString text_;

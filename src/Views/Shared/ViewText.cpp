@@ -71,6 +71,26 @@ QString isolated(const QString &text)
     return out;
 }
 
+QString literalFields(const QStringList &fields, const QString &separator)
+{
+    QStringList shown;
+    shown.reserve(fields.size());
+    for (const QString &field : fields)
+        shown << isolated(literalLine(field));
+    return shown.join(separator);
+}
+
+QString literalLines(const QString &text)
+{
+    QStringList lines = text.split(QLatin1Char('\n'));
+    for (QString &line : lines) {
+        if (line.endsWith(QLatin1Char('\r')))
+            line.chop(1);
+        line = literalLine(line);
+    }
+    return lines.join(QLatin1Char('\n'));
+}
+
 QString abbreviatingHome(const QString &path)
 {
     const QString home = QDir::homePath();

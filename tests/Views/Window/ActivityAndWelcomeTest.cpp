@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QLabel>
 
+#include "Views/Shared/ElidedLabel.h"
 #include "Views/Window/ActivityBar.h"
 #include "Views/Shared/ViewText.h"
 #include "Views/Window/WelcomeView.h"
@@ -230,6 +231,31 @@ TEST_F(WelcomeTest, RecentFiles)
     EXPECT_TRUE(view->recentList()->isHidden());
 }
 
+// A label that elides never measures a text of megabytes: past maxLength units it is cut first,
+// keeping the end a label eliding at its head shows, and never inside a surrogate pair.
+TEST(ElidedLabel, AVeryLongTextIsCutBeforeItIsMeasured)
+{
+    const qsizetype max = ElidedLabel::maxLength;
+    const QString ellipsis(QChar(0x2026));
+    const QString pair = QString::fromUtf16(u"\U0001F600");
+    const struct {
+        Qt::TextElideMode mode;
+        QString text, shown;
+    } cases[] = {
+        {Qt::ElideRight, QString(max, 'a'), QString(max, 'a')},
+        {Qt::ElideRight, QString(max, 'a') + "b", QString(max, 'a') + ellipsis},
+        {Qt::ElideRight, QString(max - 1, 'a') + pair, QString(max - 1, 'a') + ellipsis},
+        {Qt::ElideLeft, "b" + QString(max, 'a'), ellipsis + QString(max, 'a')},
+        {Qt::ElideLeft, pair + QString(max - 1, 'a'), ellipsis + QString(max - 1, 'a')},
+        {Qt::ElideRight, QString(8 * 1024 * 1024, 'x') + QString::fromUtf16(u"\u202E"), QString(max, 'x') + ellipsis},
+    };
+    for (const auto &c : cases) {
+        ElidedLabel label(c.mode);
+        label.setText(c.text);
+        EXPECT_EQ(label.text(), c.shown) << c.text.size();
+    }
+}
+
 TEST(ViewText, LiteralLine)
 {
     const struct {
@@ -259,6 +285,12 @@ TEST(ViewText, LiteralLine)
     };
     for (const auto &c : isolatedCases)
         EXPECT_EQ(ViewText::isolated(QString::fromUtf16(c.in)), QString::fromUtf16(c.out));
+
+    // Fields side by side: each literal, then isolated; lines: each literal, line feeds kept.
+    EXPECT_EQ(ViewText::literalFields({QString::fromUtf16(u"u\u202Eevil"), QStringLiteral("abc")}, QStringLiteral(" · ")),
+              QString::fromUtf16(u"\u2068u<U+202E>evil\u2069 · \u2068abc\u2069"));
+    EXPECT_EQ(ViewText::literalLines(QString::fromUtf16(u"a\u202Eb\r\nc\td\n")),
+              QString::fromUtf16(u"a<U+202E>b\nc\u2409d\n"));
 
     const QString home = QDir::homePath();
     EXPECT_EQ(ViewText::abbreviatingHome(home), QStringLiteral("~"));
