@@ -458,12 +458,7 @@ void GitManager::takeMergeMessage(const QString &gitFolder)
     const SafeFile::ReadResult file = SafeFile::read(gitFolder + QStringLiteral("/MERGE_MSG"), maxMessage);
     if (!file.ok())
         return;
-    // git's comment lines (the list of conflicts) are for its editor: "commit -F" would keep them.
-    QStringList lines;
-    for (const QString &line : QString::fromUtf8(file.bytes).split(QLatin1Char('\n')))
-        if (!line.startsWith(QLatin1Char('#')))
-            lines << line;
-    const QString text = lines.join(QLatin1Char('\n')).trimmed();
+    const QString text = GitStatus::mergeMessage(file.bytes);
     // Taken once: what the user then writes or deletes stays.
     if (text.isEmpty() || mergeMessage_ == text)
         return;

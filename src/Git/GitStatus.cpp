@@ -182,6 +182,16 @@ std::vector<GitCommit> parseLog(QStringView output, qint64 now)
     return commits;
 }
 
+QString mergeMessage(QByteArrayView bytes)
+{
+    // "commit -F" keeps comment lines; only git's editor would drop them.
+    QStringList lines;
+    for (const QString &line : QString::fromUtf8(bytes).split(QLatin1Char('\n')))
+        if (!line.startsWith(QLatin1Char('#')))
+            lines << line;
+    return lines.join(QLatin1Char('\n')).trimmed();
+}
+
 QList<QByteArray> parseFilterDrivers(QByteArrayView output)
 {
     // "SCOPE\0KEY\nVALUE\0" per entry; a key without a value has no "\nVALUE".

@@ -62,6 +62,10 @@ QStringList parseBranches(QStringView output);
 // age at `now` (seconds since the epoch); a time that does not read as one leaves it empty.
 // Hash, author and subject are shortened (maxNameLength, maxSubjectLength).
 std::vector<GitCommit> parseLog(QStringView output, qint64 now);
+// The message git prepared in MERGE_MSG for a merge, cherry-pick or revert left to commit, as
+// the commit box takes it: git's comment lines (the list of conflicts, for its editor) dropped,
+// blank lines at both ends trimmed.
+QString mergeMessage(QByteArrayView bytes);
 // The age of what happened at `time` when it is `now` (both seconds since the epoch), in the
 // interface's language, as git words it: "hace 32 minutos", "hace 1 año y 2 meses".
 QString age(qint64 time, qint64 now);

@@ -103,6 +103,20 @@ TEST(GitStatus, HistoryFieldsAreCutWhenRead)
     EXPECT_EQ(GitStatus::parseLog(QString(nameMax + 5, 'f') + "\tAna\t1\tx", 2)[0].hash, QString(nameMax, 'f') + ellipsis);
 }
 
+// A prepared merge message loses git's comment lines and the blank lines around it, nothing else.
+TEST(GitStatus, PreparedMergeMessages)
+{
+    const std::pair<const char *, const char *> cases[] = {
+        {"Merge branch 'otra'\n\n# Conflicts:\n#\ta.txt\n", "Merge branch 'otra'"},
+        {"Revert \"x\"\n\nThis reverts commit abc.\n", "Revert \"x\"\n\nThis reverts commit abc."},
+        {"  # not a comment\n#comment", "# not a comment"},
+        {"# only comments\n", ""},
+        {"", ""},
+    };
+    for (const auto &[bytes, message] : cases)
+        EXPECT_EQ(GitStatus::mergeMessage(bytes), QString::fromUtf8(message)) << bytes;
+}
+
 // git's English failures that users commonly meet are told in Spanish with a way forward, git's
 // own text kept below; any other failure is git's text alone.
 TEST(GitStatus, CommonFailuresAreExplainedInSpanish)

@@ -1,5 +1,6 @@
 // What git prints, as the Git model reads it: the porcelain status with its branch header, the
-// branch list, the history, the filter drivers of a configuration and the submodules of an index.
+// branch list, the history (and a prepared merge message), the filter drivers of a
+// configuration and the submodules of an index.
 // Input: the first byte picks which; the rest is git's output.
 #include "fuzz/FuzzTarget.h"
 
@@ -31,6 +32,7 @@ ZUDEZAR_FUZZ_TARGET(git_output)
         break;
     case 3:
         (void)GitStatus::parseLog(text, 1700000000);
+        (void)GitStatus::mergeMessage(bytes);
         break;
     case 4: {
         const QList<QByteArray> drivers = GitStatus::parseFilterDrivers(bytes);
