@@ -1,8 +1,8 @@
 #pragma once
-// One list of the source-control sidebar (staged changes, or changes not staged), painted row
-// by row from a model so that tens of thousands of changes build and refresh at once. It is as
-// tall as its rows and does not scroll itself: the sidebar's list scrolls it together with the
-// section headers and the history. A left click on a row opens its file and compares it with
+// One list of the source-control sidebar (conflicts, staged changes, or changes not staged),
+// painted row by row from a model so that tens of thousands of changes build and refresh at
+// once. It is as tall as its rows and does not scroll itself: the sidebar's list scrolls it
+// together with the section headers and the history. A left click on a row opens its file and compares it with
 // HEAD; the context menu holds the row's actions.
 #include <QListView>
 

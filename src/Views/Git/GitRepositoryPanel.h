@@ -1,9 +1,9 @@
 #pragma once
 // The repository part of the source-control sidebar: the branch line (branch, distance from the
 // upstream, a busy sign, quick pull and push), the commit area (message, commit button, amend
-// and commit-and-push), why git could not be read with a way to retry, and the list of staged
-// changes, unstaged changes and history. It keeps nothing of its own but whether the history
-// is expanded; everything follows the Git model.
+// and commit-and-push), why git could not be read with a way to retry, and the list of
+// conflicts, staged changes, unstaged changes and history. It keeps nothing of its own but
+// whether the history is expanded; everything follows the Git model.
 #include <QWidget>
 
 #include <vector>
