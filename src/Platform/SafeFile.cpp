@@ -18,6 +18,7 @@
 #include <sys/xattr.h>
 #include <unistd.h>
 
+#include "Platform/InPlaceRecovery.h"
 #include "Platform/PathBytes.h"
 
 namespace SafeFile {
@@ -916,87 +917,365 @@ int ownFolderAt(const QByteArray &path)
     return EEXIST;
 }
 
-// A whole copy of a file's content in the copies folder, with a record of the file it came
-// from, for as long as the file is written in place.
-class OldContent
+
+// Copies `length` bytes of `from` at `fromAt` over `into` at `intoAt` (neither opened for
+// appending); answers 0 or the errno (EIO when `from` ends first).
+int copyRange(int from, int into, qint64 fromAt, qint64 intoAt, qint64 length)
+{
+    while (length > 0) {
+        loff_t in = fromAt, out = intoAt;
+        const ssize_t n = ::copy_file_range(from, &in, into, &out, size_t(std::min<qint64>(length, qint64(1) << 30)), 0);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0 && (errno == EXDEV || errno == EINVAL || errno == ENOSYS || errno == EOPNOTSUPP))
+            break;
+        if (n < 0)
+            return errno;
+        if (n == 0)
+            return EIO;
+        fromAt += n;
+        intoAt += n;
+        length -= n;
+    }
+    QByteArray buffer(qsizetype(std::min<qint64>(length, qint64(1) << 20)), Qt::Uninitialized);
+    while (length > 0) {
+        const int n = readAt(from, buffer.data(), qsizetype(std::min<qint64>(length, buffer.size())), fromAt);
+        if (n < 0)
+            return -n;
+        if (n == 0)
+            return EIO;
+        if (const int error = writeAt(into, buffer.constData(), n, intoAt))
+            return error;
+        fromAt += n;
+        intoAt += n;
+        length -= n;
+    }
+    return 0;
+}
+
+// Moves `length` bytes of `fd` from `from` to `to` (the ranges may overlap); answers 0 or the errno.
+int moveRange(int fd, qint64 from, qint64 to, qint64 length)
+{
+    if (from == to || length <= 0)
+        return 0;
+    QByteArray buffer(qsizetype(std::min<qint64>(length, qint64(1) << 20)), Qt::Uninitialized);
+    // Down from the front, up from the back, so that no byte is written over before it moved.
+    for (qint64 done = 0; done < length;) {
+        const qint64 n = std::min<qint64>(buffer.size(), length - done);
+        const qint64 offset = to < from ? done : length - done - n;
+        const int got = readAt(fd, buffer.data(), qsizetype(n), from + offset);
+        if (got < 0)
+            return -got;
+        if (got != n)
+            return EIO;
+        if (const int error = writeAt(fd, buffer.constData(), qsizetype(n), to + offset))
+            return error;
+        done += n;
+    }
+    return 0;
+}
+
+// The copies of a write into the file itself (InPlaceRecovery.h tells their names and order):
+// the old content, the new content, then the record naming the file.
+class InPlaceCopies
 {
 public:
-    ~OldContent()
-    {
-        if (fd_ >= 0)
-            ::close(fd_);
-    }
+    ~InPlaceCopies() { closeFiles(); }
+    InPlaceCopies() = default;
+    InPlaceCopies(const InPlaceCopies &) = delete;
+    InPlaceCopies &operator=(const InPlaceCopies &) = delete;
+
+    int oldFd() const { return oldFd_; }
+    int newFd() const { return newFd_; }
 
     // Copies what `from` (the file at `target`) holds now and syncs it; answers 0 or the errno.
-    int make(const QByteArray &folder, const QByteArray &target, int from)
+    int makeOld(const QByteArray &folder, const QByteArray &target, int from)
     {
         if (const int error = makeOwnFolder(PathBytes::fromBytes(folder)))
             return error;
+        folder_ = folder;
         path_ = folder + '/' + randomPart() + '-' + nameOf(target).left(keptBytes);
-        fd_ = ::open(path_.constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
-        if (fd_ < 0) {
+        oldFd_ = ::open(path_.constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+        if (oldFd_ < 0) {
             path_.clear();
             return errno;
         }
-        int error = copyWhole(from, fd_);
-        if (!error && ::fsync(fd_) != 0)
+        int error = copyWhole(from, oldFd_);
+        if (!error && ::fsync(oldFd_) != 0)
             error = errno;
-        if (!error) {
-            record_ = path_ + ".path";
-            const int record = ::open(record_.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
-            if (record < 0) {
-                error = errno;
-                record_.clear();
-            } else {
-                const QByteArray line = target + '\n';
-                error = writeAt(record, line.constData(), line.size(), 0);
-                if (!error && ::fsync(record) != 0)
-                    error = errno;
-                ::close(record);
-            }
-        }
-        if (!error)
-            error = syncFolder(folder);
         if (error)
             remove();
         return error;
     }
 
-    // Puts the old content back into `into` with its old dates, so that it is the same version
-    // again; answers 0 or the errno.
-    int restore(int into, const struct stat &old) const
+    // Writes the new content into its copy; `size` ends as its size. Answers 0 or the errno; a
+    // source that throws removes both copies and the exception goes on. Not synced: a kill
+    // leaves it whole, and the record tells a copy a power cut left short by its size; synced,
+    // it would cost the disk a second write of the whole text, where it is removed before the
+    // kernel writes it out.
+    int makeNew(const PieceSource &next, qint64 &size)
     {
-        int error = copyWhole(fd_, into);
-        const struct timespec dates[2] = {old.st_atim, old.st_mtim};
-        if (!error && ::futimens(into, dates) != 0)
-            error = errno;
-        if (!error && ::fsync(into) != 0 && errno != EINVAL)
-            error = errno;
+        newPath_ = path_ + InPlaceRecovery::newSuffix;
+        newFd_ = ::open(newPath_.constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+        if (newFd_ < 0) {
+            const int error = errno;
+            newPath_.clear();
+            remove();
+            return error;
+        }
+        int error = 0;
+        try {
+            error = writePieces(newFd_, next, size);
+        } catch (...) {
+            remove();
+            throw;
+        }
+        if (error)
+            remove();
         return error;
     }
 
+    // Names `target` in the record: from here on a cut leaves the file to be settled at the
+    // next start. Answers 0 or the errno (and then nothing is left).
+    int record(const QByteArray &target, qint64 newSize)
+    {
+        record_ = path_ + InPlaceRecovery::recordSuffix;
+        const int fd = ::open(record_.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+        if (fd < 0) {
+            const int error = errno;
+            record_.clear();
+            remove();
+            return error;
+        }
+        const QByteArray lines = '=' + QByteArray::number(newSize) + '\n' + target + '\n';
+        int error = writeAt(fd, lines.constData(), lines.size(), 0);
+        if (!error && ::fsync(fd) != 0)
+            error = errno;
+        ::close(fd);
+        if (!error)
+            error = syncFolder(folder_);
+        if (error)
+            remove();
+        return error;
+    }
+
+    // The new content stays for the caller (its path is answered); the rest goes.
+    QByteArray keepNewAside()
+    {
+        const QByteArray kept = newPath_;
+        newPath_.clear();
+        remove();
+        return kept;
+    }
+
+    // Record first: a cut between the removals leaves only copies, which are leftovers.
     void remove()
     {
-        if (fd_ >= 0)
-            ::close(fd_);
-        fd_ = -1;
-        if (!path_.isEmpty())
-            ::unlink(path_.constData());
-        if (!record_.isEmpty())
-            ::unlink(record_.constData());
-        path_.clear();
-        record_.clear();
+        closeFiles();
+        for (QByteArray *path : {&record_, &path_, &newPath_}) {
+            if (!path->isEmpty())
+                ::unlink(path->constData());
+            path->clear();
+        }
     }
 
 private:
+    void closeFiles()
+    {
+        for (int *fd : {&oldFd_, &newFd_}) {
+            if (*fd >= 0)
+                ::close(*fd);
+            *fd = -1;
+        }
+    }
+
+    QByteArray folder_;
     QByteArray path_;
+    QByteArray newPath_;
     QByteArray record_;
-    int fd_ = -1;
+    int oldFd_ = -1;
+    int newFd_ = -1;
 };
 
-// Writes the pieces into the file `target` itself, once a synced copy of its old content is
-// in `copies`: links, owner, group, mode and attributes stay the file's own. A failure, or a
-// source that throws, puts the old content back.
+// Writes the new content from its copy into the file, a slice at a time, checking before each
+// step that only this write has changed the file: another program's bytes are never written
+// over or cut off. Within the old size a slice goes where it belongs (another program's
+// appends land past the old end); past it, the file is appended to, so a slice lands after
+// whatever another program appended first, and where it landed tells that it did.
+class IntoItself
+{
+public:
+    IntoItself(const QByteArray &target, int fd, int from, const struct stat &old)
+        : target_(target), fd_(fd), from_(from), old_(old), oldSize_(qint64(old.st_size))
+    {
+    }
+
+    // Answers 0 or the errno of a failed step; `changed` when another program wrote meanwhile
+    // (nothing more was written then).
+    int write(qint64 size, bool &changed)
+    {
+        constexpr qint64 slice = qint64(1) << 20;
+        const qint64 over = std::min(size, oldSize_);
+        while (head_ < over) {
+            if (!sizeIs(oldSize_))
+                return changed = true, 0;
+            reached(head_);
+            const qint64 n = std::min(slice, over - head_);
+            if (const int error = copyRange(from_, fd_, head_, head_, n))
+                return error;
+            head_ += n;
+        }
+        if (size > oldSize_) {
+            if (const int error = appending(true))
+                return error;
+            QByteArray buffer(qsizetype(std::min(slice, size - oldSize_)), Qt::Uninitialized);
+            tailEnd_ = oldSize_;
+            for (qint64 at = oldSize_; at < size;) {
+                if (!sizeIs(tailEnd_))
+                    return changed = true, 0;
+                reached(at);
+                const qint64 n = std::min<qint64>(buffer.size(), size - at);
+                const int got = readAt(from_, buffer.data(), qsizetype(n), at);
+                if (got < 0)
+                    return -got;
+                if (got != n)
+                    return EIO;
+                for (qint64 done = 0; done < n;) {
+                    const ssize_t put = ::write(fd_, buffer.constData() + done, size_t(n - done));
+                    if (put < 0 && errno == EINTR)
+                        continue;
+                    if (put <= 0)
+                        return put < 0 ? errno : EIO;
+                    const off_t end = ::lseek(fd_, 0, SEEK_CUR);
+                    if (end < 0)
+                        return errno;
+                    if (qint64(end) != tailEnd_ + put) {
+                        // Another program's bytes came first: this slice lies after them.
+                        strayAt_ = qint64(end) - put;
+                        strayEnd_ = qint64(end);
+                        return changed = true, 0;
+                    }
+                    tailEnd_ = qint64(end);
+                    done += put;
+                }
+                at += n;
+            }
+        }
+        // The last look: before the cut, or at the end of what was written.
+        reached(size);
+        if (!sizeIs(std::max(size, oldSize_)))
+            return changed = true, 0;
+        if (size < oldSize_) {
+            if (::ftruncate(fd_, off_t(size)) != 0)
+                return errno;
+            cutAt_ = size;
+            if (!sizeIs(size))
+                return changed = true, 0;
+        }
+        return 0;
+    }
+
+    // Puts the old content back where this write put its own, keeping whatever another program
+    // added after the old end; `others` tells whether it had. Answers 0 or the errno.
+    int undo(int old, bool &others)
+    {
+        if (const int error = appending(false))
+            return error;
+        qint64 end = 0;
+        if (!sizeNow(end))
+            return errno;
+        if (cutAt_ >= 0) {
+            // What came after the cut moves up past the old end, which comes back below it.
+            if (const int error = moveRange(fd_, cutAt_, oldSize_, end - cutAt_))
+                return error;
+            end = oldSize_ + std::max<qint64>(0, end - cutAt_);
+        } else if (const qint64 theirs = tailEnd_ >= 0 ? tailEnd_ : oldSize_; theirs != oldSize_ || strayAt_ >= 0) {
+            // Another program's bytes follow this write's own past the old end (and its stray
+            // slice): they move down to the old end, and the file is cut after them.
+            qint64 to = oldSize_;
+            for (qint64 from = theirs;;) {
+                while (from < end) {
+                    const qint64 stop = strayAt_ >= from && strayAt_ < end ? strayAt_ : end;
+                    if (const int error = moveRange(fd_, from, to, stop - from))
+                        return error;
+                    to += stop - from;
+                    from = stop == strayAt_ ? strayEnd_ : stop;
+                }
+                // Appends that came meanwhile are taken along before the cut.
+                qint64 now = 0;
+                if (!sizeNow(now))
+                    return errno;
+                if (now == end)
+                    break;
+                end = now;
+            }
+            if (to < end && ::ftruncate(fd_, off_t(to)) != 0)
+                return errno;
+            end = to;
+        }
+        const qint64 overwritten = cutAt_ >= 0 ? oldSize_ : head_;
+        if (const int error = copyRange(old, fd_, 0, 0, overwritten))
+            return error;
+        others = end != oldSize_;
+        if (!others) {
+            // The same version as before, dates included.
+            const struct timespec dates[2] = {old_.st_atim, old_.st_mtim};
+            if (::futimens(fd_, dates) != 0)
+                return errno;
+        }
+        if (::fsync(fd_) != 0 && errno != EINVAL)
+            return errno;
+        return 0;
+    }
+
+private:
+    bool sizeNow(qint64 &size) const
+    {
+        struct stat st;
+        if (::fstat(fd_, &st) != 0)
+            return false;
+        size = qint64(st.st_size);
+        return true;
+    }
+    bool sizeIs(qint64 expected) const
+    {
+        qint64 size = 0;
+        return sizeNow(size) && size == expected;
+    }
+    int appending(bool on)
+    {
+        if (appending_ == on)
+            return 0;
+        const int flags = ::fcntl(fd_, F_GETFL);
+        if (flags < 0 || ::fcntl(fd_, F_SETFL, on ? flags | O_APPEND : flags & ~O_APPEND) != 0)
+            return errno;
+        appending_ = on;
+        return 0;
+    }
+    void reached(qint64 at) const
+    {
+        if (betweenSlices)
+            betweenSlices(PathBytes::fromBytes(target_), at);
+    }
+
+    QByteArray target_;
+    int fd_;
+    int from_;
+    struct stat old_;
+    qint64 oldSize_;
+    qint64 head_ = 0;     // how much of the old size was written over, from the start
+    qint64 tailEnd_ = -1; // the end of what was appended right after the old end
+    qint64 strayAt_ = -1; // a slice appended after another program's bytes
+    qint64 strayEnd_ = -1;
+    qint64 cutAt_ = -1; // where the file was cut
+    bool appending_ = false;
+};
+
+// Writes the pieces into the file `target` itself, once synced copies of its old content and of
+// the new one are in `copies` and a record names the file there: links, owner, group, mode and
+// attributes stay the file's own, and a cut (the program killed) leaves both versions whole
+// for the next start. A failure puts the old content back; a source that throws leaves the
+// file untouched.
 void writeInPlace(const QByteArray &target, const PieceSource &next, const QByteArray &copies,
                   const std::optional<Stamp> &expected, Replaced &result)
 {
@@ -1022,11 +1301,16 @@ void writeInPlace(const QByteArray &target, const PieceSource &next, const QByte
         result.changed = true;
         return;
     }
-    OldContent copy;
-    int kept = oldContentFault ? oldContentFault(PathBytes::fromBytes(copies)) : 0;
-    if (kept == 0)
-        kept = copy.make(copies, target, fd);
-    if (const int error = kept) {
+    InPlaceCopies copy;
+    qint64 size = 0;
+    int error = oldContentFault ? oldContentFault(PathBytes::fromBytes(copies)) : 0;
+    if (!error)
+        error = copy.makeOld(copies, target, fd);
+    if (!error)
+        error = copy.makeNew(next, size);
+    if (!error)
+        error = copy.record(target, size);
+    if (error) {
         result.error = error;
         result.oldContentNotKept = true;
         return;
@@ -1035,37 +1319,39 @@ void writeInPlace(const QByteArray &target, const PieceSource &next, const QByte
         beforeReplacing(PathBytes::fromBytes(target));
     struct stat there;
     if (::fstat(fd, &there) != 0 || !sameVersion(stampFrom(old), stampFrom(there))) {
-        copy.remove();
         result.changed = true;
+        result.keptAside = PathBytes::fromBytes(copy.keepNewAside());
         return;
     }
-    qint64 at = 0;
-    int error = 0;
-    try {
-        error = writePieces(fd, next, at);
-    } catch (...) {
-        if (copy.restore(fd, old) == 0)
-            copy.remove();
-        throw;
-    }
-    if (!error && ::ftruncate(fd, off_t(at)) != 0)
-        error = errno;
-    if (!error && ::fsync(fd) != 0 && errno != EINVAL)
+    IntoItself into(target, fd, copy.newFd(), old);
+    bool changed = false;
+    error = into.write(size, changed);
+    if (!error && !changed && ::fsync(fd) != 0 && errno != EINVAL)
         error = errno;
     struct stat st;
-    if (!error && ::fstat(fd, &st) != 0)
+    if (!error && !changed && ::fstat(fd, &st) != 0)
         error = errno;
-    if (error) {
-        // What was put back needs its copy no longer; one that could not be stays.
-        if (copy.restore(fd, old) == 0)
+    if (error || changed) {
+        bool others = false;
+        if (const int undone = into.undo(copy.oldFd(), others)) {
+            // Not put back: the record and both copies stay for the next start to settle.
+            result.error = error ? error : undone;
+            return;
+        }
+        if (error) {
             copy.remove();
-        result.error = error;
+            result.error = error;
+            return;
+        }
+        result.changed = true;
+        result.keptAside = PathBytes::fromBytes(copy.keepNewAside());
         return;
     }
     copy.remove();
     result.stamp = stampFrom(st);
+    // What another program appended after the last look is no part of this version.
+    result.stamp.size = size;
 }
-
 }
 
 void setUnnamedTemporaries(bool allowed)

@@ -112,9 +112,10 @@ struct ReplaceOptions {
 struct Replaced {
     int error = 0;           // the errno of the step that failed, 0 on success
     bool notRegular = false; // the target is a folder, pipe, device or socket: nothing written
-    // The file was no longer the version expected: it is untouched. `keptAside` names the new
-    // content, left beside it under a temporary's name for the caller to use or remove (empty
-    // when the change showed before anything was written).
+    // The file was no longer the version expected: it is untouched, or, written into itself,
+    // has its old content back with what another program added. `keptAside` names the new
+    // content, left beside it under a temporary's name (or in the copies folder) for the caller
+    // to use or remove (empty when the change showed before anything was written).
     bool changed = false;
     QString keptAside;
     bool inPlace = false; // written into the file itself rather than replacing it
@@ -135,10 +136,13 @@ struct Replaced {
 // mode and extended attributes (ACLs among them), is synced and renamed over it. Where that
 // would lose what the file is (more than one link to it, an owner or group this user cannot
 // give, attributes that cannot be copied) or the folder takes no new file, the content is
-// written into the file itself instead, once a whole synced copy of the old content is in
-// `options.copiesFolder`; a write that fails halfway puts the old content back from it, and
-// the copy goes once the file holds one version whole. A program killed meanwhile leaves the
-// copy, with "<copy>.path" naming the file.
+// written into the file itself instead, once whole synced copies of the old content and of the
+// new one are in `options.copiesFolder` (InPlaceRecovery.h): a write that fails halfway puts
+// the old content back, and the copies go once the file holds one version whole. A program
+// killed meanwhile leaves both, with a record naming the file, for the next start. Before each
+// slice written into the file and before its cut, the file is looked at: when another program
+// has written to it meanwhile, the old content goes back, what that program appended stays
+// after it, and the answer is `changed`.
 Replaced replaceContents(const QString &path, const std::vector<QByteArrayView> &pieces,
                          const ReplaceOptions &options = {});
 
@@ -157,6 +161,9 @@ inline std::function<void(const QString &target)> beforeReplacing;
 // Tests: answers the errno with which keeping the old content in the copies folder `folder`
 // fails (a full disk), 0 to keep it.
 inline std::function<int(const QString &folder)> oldContentFault;
+// Tests: runs in a write into the file itself before each slice (`at` where it goes), after
+// the file was looked at, and before the last look and the cut (`at` the new size).
+inline std::function<void(const QString &target, qint64 at)> betweenSlices;
 // Tests: false makes every temporary a named file from its start, as on a file system that has
 // no unnamed ones. Any thread.
 void setUnnamedTemporaries(bool allowed);

@@ -217,7 +217,7 @@ TEST(SafeFileKeeping, AWriteIntoTheFileThatFailsPutsTheOldContentBack)
 
 // Another program writes the file after the new content is written and before it takes the
 // file's place (or, in place, before the file is touched): its write stays, and the new content
-// waits beside the file when it was written apart.
+// waits beside the file, or with the copies when the file was to be written into itself.
 TEST(SafeFileKeeping, AnotherProgramsWriteMeanwhileIsNeverWrittenOver)
 {
     struct Case {
@@ -244,12 +244,11 @@ TEST(SafeFileKeeping, AnotherProgramsWriteMeanwhileIsNeverWrittenOver)
         EXPECT_TRUE(r.changed);
         EXPECT_FALSE(r.ok());
         EXPECT_EQ(keepingRead(path), "viejolínea de otro programa\n");
-        EXPECT_EQ(r.keptAside.isEmpty(), c.linked);
-        if (!c.linked) {
-            EXPECT_EQ(keepingRead(r.keptAside), "nuevo");
-            EXPECT_EQ(QFileInfo(r.keptAside).path(), dir.path());
-        }
-        EXPECT_EQ(entriesOf(copies), QStringList());
+        // The new content waits beside the file, or with the copies when written in place.
+        EXPECT_EQ(keepingRead(r.keptAside), "nuevo");
+        EXPECT_EQ(QFileInfo(r.keptAside).path(), c.linked ? copies : dir.path());
+        EXPECT_EQ(entriesOf(copies), c.linked ? QStringList{QFileInfo(r.keptAside).fileName()} : QStringList());
+        QFile::remove(r.keptAside);
 
         // Already another version when the write begins: nothing is written at all.
         const SafeFile::Replaced late = SafeFile::replaceContents(path, {QByteArrayView("nuevo")}, {known, copies});
@@ -258,6 +257,62 @@ TEST(SafeFileKeeping, AnotherProgramsWriteMeanwhileIsNeverWrittenOver)
         // The version there now is written over.
         EXPECT_TRUE(SafeFile::replaceContents(path, {QByteArrayView("nuevo")}, {SafeFile::stampOf(path), copies}).ok());
         EXPECT_EQ(keepingRead(path), "nuevo");
+    }
+}
+
+// Another program appends to a file while it is written into itself, at any step: its lines
+// are neither written over nor cut off. The file gets its old content back with them after
+// it, the new content waits with the copies, and the answer is a change.
+TEST(SafeFileKeeping, AnotherProgramsAppendsDuringAWriteIntoTheFileStay)
+{
+    constexpr qint64 mib = qint64(1) << 20;
+    const auto text = [](char letter, qint64 size) {
+        QByteArray bytes(size, letter);
+        for (qint64 at = 99; at < size; at += 100)
+            bytes[at] = '\n';
+        return bytes;
+    };
+    struct Case {
+        const char *what;
+        qint64 oldSize, newSize;
+        qint64 appendAt; // the slice (or last look, at the new size) before which it appends
+    };
+    const Case cases[] = {
+        {"growing, over the old content", 2 * mib + 10, 3 * mib + 20, mib},
+        {"growing, before a slice past the old end", 2 * mib + 10, 4 * mib + 20, 3 * mib + 10},
+        {"growing, at the last look", 2 * mib + 10, 3 * mib + 20, 3 * mib + 20},
+        {"shrinking, over the old content", 3 * mib + 10, mib + 20, 0},
+        {"shrinking, before the cut", 3 * mib + 10, mib + 20, mib + 20},
+        {"the same size, at the last look", 2 * mib, 2 * mib, 2 * mib},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        QTemporaryDir dir;
+        const QByteArray before = text('v', c.oldSize), after = text('n', c.newSize);
+        const QString path = keepingWrite(dir.filePath("f.txt"), before);
+        ASSERT_EQ(::link(nameBytes(path).constData(), nameBytes(dir.filePath("g.txt")).constData()), 0);
+        const QString copies = dir.filePath("data/Originals");
+        const QByteArray line = "línea de otro programa\n";
+        int appended = 0;
+        SafeFile::betweenSlices = [&](const QString &target, qint64 at) {
+            if (at != c.appendAt || appended++)
+                return;
+            const int fd = ::open(nameBytes(target).constData(), O_WRONLY | O_APPEND | O_CLOEXEC);
+            ASSERT_GE(fd, 0);
+            EXPECT_EQ(::write(fd, line.constData(), size_t(line.size())), line.size());
+            ::close(fd);
+        };
+        const SafeFile::Replaced r =
+            SafeFile::replaceContents(path, {QByteArrayView(after)}, {SafeFile::stampOf(path), copies});
+        SafeFile::betweenSlices = nullptr;
+        EXPECT_EQ(appended, 1);
+        EXPECT_TRUE(r.inPlace);
+        EXPECT_TRUE(r.changed);
+        EXPECT_EQ(r.error, 0);
+        EXPECT_TRUE(keepingRead(path) == before + line) << "size " << keepingRead(path).size();
+        EXPECT_TRUE(keepingRead(dir.filePath("g.txt")) == before + line);
+        EXPECT_TRUE(keepingRead(r.keptAside) == after);
+        EXPECT_EQ(entriesOf(copies), QStringList{QFileInfo(r.keptAside).fileName()});
     }
 }
 

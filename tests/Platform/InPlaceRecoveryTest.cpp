@@ -1,0 +1,201 @@
+// A write into a file itself killed at any step leaves the file's old and new content whole in
+// the copies folder, with a record naming the file once it may be touched; the next start
+// finds what needs the user (a file left half written, a save that never reached its file),
+// clears away what does not, and puts either version back on request.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <cerrno>
+#include <csignal>
+#include <ctime>
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "Platform/InPlaceRecovery.h"
+#include "Platform/SafeFile.h"
+
+namespace {
+
+constexpr qint64 mib = qint64(1) << 20;
+
+QByteArray linesOf(char letter, qint64 size)
+{
+    QByteArray bytes(size, letter);
+    for (qint64 at = 79; at < size; at += 80)
+        bytes[at] = '\n';
+    return bytes;
+}
+
+QByteArray contentOf(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<unreadable>");
+}
+
+void put(const QString &path, const QByteArray &bytes)
+{
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(bytes);
+}
+
+qint64 nowNs()
+{
+    struct timespec ts {};
+    ::clock_gettime(CLOCK_REALTIME, &ts);
+    return qint64(ts.tv_sec) * 1000000000 + ts.tv_nsec;
+}
+
+QStringList entriesOf(const QString &folder)
+{
+    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
+}
+
+// A child writes `bytes` into `path` itself (its copies in `copies`) and is killed (SIGKILL)
+// before the slice at `killAt`; with `killAt` -1 while the new content is being kept.
+void killedWrite(const QString &path, const QByteArray &bytes, const QString &copies, qint64 killAt)
+{
+    const pid_t pid = ::fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+        SafeFile::betweenSlices = [killAt](const QString &, qint64 at) {
+            if (at == killAt)
+                ::kill(::getpid(), SIGKILL);
+        };
+        int pieces = 0;
+        const SafeFile::PieceSource source = [&](QByteArray &piece) {
+            if (killAt < 0 && pieces == 1)
+                ::kill(::getpid(), SIGKILL);
+            if (pieces == 2)
+                return false;
+            // The new content in two pieces.
+            piece = pieces++ == 0 ? bytes.first(bytes.size() / 2) : bytes.sliced(bytes.size() / 2);
+            return true;
+        };
+        (void)SafeFile::replaceContents(path, source, {std::nullopt, copies});
+        ::_exit(0); // never reached: the kill ends it
+    }
+    int status = 0;
+    while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+    }
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "status " << status;
+}
+
+}
+
+TEST(InPlaceRecovery, AWriteKilledAtAnyStepLeavesBothVersionsForTheNextStart)
+{
+    using InPlaceRecovery::State;
+    struct Case {
+        const char *what;
+        qint64 oldSize, newSize;
+        qint64 killAt;
+        std::optional<State> answered; // none: nothing to ask, all cleared away
+    };
+    const Case cases[] = {
+        {"while the new content is kept", 2 * mib, 3 * mib, -1, std::nullopt},
+        {"before the first slice", 2 * mib, 3 * mib, 0, State::oldContent},
+        {"after a slice", 3 * mib + 5, 3 * mib + 9, mib, State::mixed},
+        {"past the old end", 2 * mib + 5, 4 * mib, 3 * mib + 5, State::mixed},
+        {"before the cut", 3 * mib, mib + 7, mib + 7, State::mixed},
+        {"once all is written", 2 * mib, 2 * mib, 2 * mib, std::nullopt},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("f.txt"), other = dir.filePath("g.txt");
+        const QString copies = dir.filePath("data/Originals");
+        const QByteArray before = linesOf('v', c.oldSize), after = linesOf('n', c.newSize);
+        put(path, before);
+        ASSERT_EQ(::link(QFile::encodeName(path).constData(), QFile::encodeName(other).constData()), 0);
+        killedWrite(path, after, copies, c.killAt);
+
+        // A record made after the start of a run is that run's own write: left alone.
+        EXPECT_TRUE(InPlaceRecovery::recover(copies, 0).empty());
+        const std::vector<InPlaceRecovery::Cut> cuts = InPlaceRecovery::recover(copies, nowNs());
+        ASSERT_EQ(cuts.size(), c.answered ? 1u : 0u);
+        if (!c.answered) {
+            EXPECT_EQ(entriesOf(copies), QStringList());
+            const QByteArray now = contentOf(path);
+            EXPECT_TRUE(now == before || now == after);
+            continue;
+        }
+        const InPlaceRecovery::Cut &cut = cuts[0];
+        EXPECT_EQ(cut.state, *c.answered);
+        EXPECT_EQ(cut.target, QFileInfo(path).canonicalFilePath());
+        EXPECT_TRUE(contentOf(cut.oldCopy) == before);
+        EXPECT_TRUE(contentOf(cut.newCopy) == after);
+        // Either version goes back into the file itself: both names show it.
+        EXPECT_EQ(InPlaceRecovery::putNewIn(cut), 0);
+        EXPECT_TRUE(contentOf(other) == after);
+        EXPECT_EQ(InPlaceRecovery::putOldBack(cut), 0);
+        EXPECT_TRUE(contentOf(other) == before);
+        EXPECT_TRUE(contentOf(path) == before);
+        // Asked again until settled.
+        EXPECT_EQ(InPlaceRecovery::recover(copies, nowNs()).size(), 1u);
+        InPlaceRecovery::settle(cut);
+        EXPECT_EQ(entriesOf(copies), QStringList());
+    }
+}
+
+// What else the copies folder may hold: a record of an earlier version (no new content kept),
+// copies a write left before its record, a record cut short, and files that are not the
+// program's. Only what is a write's own and settled goes.
+TEST(InPlaceRecovery, RecordsOfEarlierVersionsAndLeftoversAreToldApart)
+{
+    QTemporaryDir dir;
+    const QString copies = dir.filePath("Originals");
+    ASSERT_TRUE(QDir().mkpath(copies));
+    const QString damaged = dir.filePath("damaged.txt"), whole = dir.filePath("whole.txt");
+    put(damaged, "nuevo a medias y viejo");
+    put(whole, "viejo");
+    const auto copy = [&](const QString &name, const QByteArray &bytes) {
+        put(copies + '/' + name, bytes);
+        return copies + '/' + name;
+    };
+    // Earlier versions: the old content and the record only.
+    copy("0123456789abcdef-damaged.txt", "viejo");
+    copy("0123456789abcdef-damaged.txt.path", QFile::encodeName(damaged) + '\n');
+    copy("aaaaaaaaaaaaaaaa-whole.txt", "viejo");
+    copy("aaaaaaaaaaaaaaaa-whole.txt.path", QFile::encodeName(whole) + '\n');
+    // A file whose own name ends as a record does, with its record.
+    copy("bbbbbbbbbbbbbbbb-x.path", "viejo");
+    copy("bbbbbbbbbbbbbbbb-x.path.new", "nuevo");
+    copy("bbbbbbbbbbbbbbbb-x.path.path", "=5\n" + QFile::encodeName(dir.filePath("x.path")) + '\n');
+    put(dir.filePath("x.path"), "nuevo");
+    // Copies without a record, and a record cut short.
+    copy("cccccccccccccccc-sin-registro.txt", "viejo");
+    copy("cccccccccccccccc-sin-registro.txt.new", "nue");
+    copy("dddddddddddddddd-cortado.txt", "viejo");
+    copy("dddddddddddddddd-cortado.txt.path", QFile::encodeName(dir.filePath("cortado.txt")));
+    // A new copy a power cut left short of the size its record gives.
+    const QString shortened = dir.filePath("corto.txt");
+    put(shortened, "nuevo y viejo");
+    copy("eeeeeeeeeeeeeeee-corto.txt", "viejo");
+    copy("eeeeeeeeeeeeeeee-corto.txt.new", "nu");
+    copy("eeeeeeeeeeeeeeee-corto.txt.path", "=5\n" + QFile::encodeName(shortened) + '\n');
+    // Not the program's.
+    copy("notas.txt", "del usuario");
+    copy("notas.txt.path", "del usuario");
+
+    const std::vector<InPlaceRecovery::Cut> cuts = InPlaceRecovery::recover(copies, nowNs());
+    ASSERT_EQ(cuts.size(), 2u);
+    EXPECT_EQ(cuts[0].target, damaged);
+    EXPECT_EQ(cuts[1].target, shortened);
+    for (const InPlaceRecovery::Cut &cut : cuts) {
+        EXPECT_EQ(cut.state, InPlaceRecovery::State::mixed);
+        EXPECT_TRUE(cut.newCopy.isEmpty());
+        EXPECT_EQ(InPlaceRecovery::putNewIn(cut), ENOENT);
+    }
+    EXPECT_EQ(entriesOf(copies), (QStringList{"0123456789abcdef-damaged.txt", "0123456789abcdef-damaged.txt.path",
+                                              "eeeeeeeeeeeeeeee-corto.txt", "eeeeeeeeeeeeeeee-corto.txt.new",
+                                              "eeeeeeeeeeeeeeee-corto.txt.path", "notas.txt", "notas.txt.path"}));
+    InPlaceRecovery::settle(cuts[1]);
+    EXPECT_EQ(entriesOf(copies), (QStringList{"0123456789abcdef-damaged.txt", "0123456789abcdef-damaged.txt.path",
+                                              "notas.txt", "notas.txt.path"}));
+    EXPECT_EQ(contentOf(dir.filePath("x.path")), "nuevo");
+}
