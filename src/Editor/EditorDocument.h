@@ -361,6 +361,9 @@ public:
         }
         QString folder;
     };
+    // Where a write into the file itself keeps the file's old and new content until it holds
+    // one of them whole (InPlaceRecovery.h).
+    static QString inPlaceCopiesFolder();
     // The user chose to write over what another program wrote: the file as it is now is the
     // version the next write may replace. The banner stays until a write or a reload.
     void acceptFileOnDisk();

@@ -36,20 +36,14 @@ constexpr int rearmDelayMs = 300;
     throw std::system_error(error, std::generic_category(), path.toStdString());
 }
 
-// Where a file written in place keeps its old content until it holds the new one whole.
-QString copiesFolder()
-{
-    return AppPaths::originals();
-}
-
 // Writes the bytes over the file `destination` finally names, keeping what the file is (the
 // shared safe writer), a slice at a time; throws as writeLocal() documents.
 SafeFile::Stamp writeAtomically(const QString &destination, const SafeFile::PieceSource &pieces,
                                 const std::optional<SafeFile::Stamp> &expected, const QString &copies)
 {
-    const QString folder = copies.isEmpty() ? copiesFolder() : copies;
+    const QString folder = copies.isEmpty() ? EditorDocument::inPlaceCopiesFolder() : copies;
     const SafeFile::Replaced written = SafeFile::replaceContents(destination, pieces, {expected, folder});
-    if (folder != copiesFolder())
+    if (folder != EditorDocument::inPlaceCopiesFolder())
         (void)::rmdir(PathBytes::toBytes(folder).constData()); // once empty: a copy left by a failure stays
     if (written.notRegular)
         throw EditorDocument::NotRegularFile(written.target);
@@ -68,6 +62,11 @@ bool movedFrom(const std::optional<SafeFile::Stamp> &baseline, const SafeFile::S
     return !baseline || !SafeFile::sameVersion(*baseline, now);
 }
 
+}
+
+QString EditorDocument::inPlaceCopiesFolder()
+{
+    return AppPaths::support() + QStringLiteral("/Originals");
 }
 
 std::optional<EditorDocument::FileDate> EditorDocument::modificationDate(const QString &path)

@@ -914,43 +914,61 @@ TEST_F(OpenSave, AnotherProgramsWriteDuringAWriteOnAWorkerIsNotWrittenOver)
     TestSupport::JobsOnWorkers onWorkers;
     const QString question = "l.txt cambió en disco | Otro programa lo modificó después de que lo abriste. Si lo "
                              "sobrescribís, se perderá lo que ese programa escribió. | Sobrescribir, Cancelar";
-    for (const int answer : {1, 0}) {
-        SCOPED_TRACE(answer);
-        const QString file = write("l.txt", "viejo\n");
-        const auto doc = ws->open(file);
-        ASSERT_TRUE(doc);
-        type(*doc, "editado ");
-        std::atomic<bool> wrote{false};
-        SafeFile::beforeReplacing = [&](const QString &target) {
-            if (wrote.exchange(true))
-                return;
-            QFile f(target);
-            ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Append));
-            f.write("línea de otro programa\n");
-        };
-        ScriptedAlerts script;
-        script.answer(answer);
-        ws->saveInBackground(*doc);
-        EXPECT_TRUE(SaveOnWorker::isPending(*doc));
-        const bool ended = TestSupport::waitUntil([&] { return !script.asked().empty() && !SaveOnWorker::isPending(*doc); });
-        SafeFile::beforeReplacing = nullptr;
-        ASSERT_TRUE(ended);
-        ASSERT_EQ(script.asked().size(), 1u);
-        EXPECT_EQ(describe(script.asked()[0]), question.toStdString());
-        if (answer == 1) {
-            EXPECT_EQ(read(file), "viejo\nlínea de otro programa\n");
-            EXPECT_TRUE(doc->isDirty());
-            ASSERT_TRUE(TestSupport::waitUntil([&] { return doc->externalChange(); }));
-            EXPECT_TRUE(doc->fileChangedElsewhere());
-        } else {
-            EXPECT_EQ(read(file), "viejo\neditado ");
-            EXPECT_FALSE(doc->isDirty());
-            TestSupport::settle(100);
-            EXPECT_FALSE(doc->externalChange());
+    // Replaced: it appends before the new file takes the old one's place. Written into itself
+    // (a second link): it appends while the first slice is written.
+    for (const bool linked : {false, true}) {
+        for (const int answer : {1, 0}) {
+            SCOPED_TRACE(QString("linked %1, answer %2").arg(linked).arg(answer).toStdString());
+            const QString file = write("l.txt", "viejo\n");
+            QFile::remove(path("m.txt"));
+            if (linked) {
+                ASSERT_EQ(::link(QFile::encodeName(file).constData(), QFile::encodeName(path("m.txt")).constData()), 0);
+            }
+            const auto doc = ws->open(file);
+            ASSERT_TRUE(doc);
+            type(*doc, "editado ");
+            std::atomic<bool> wrote{false};
+            const auto append = [&](const QString &target) {
+                if (wrote.exchange(true))
+                    return;
+                QFile f(target);
+                ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Append));
+                f.write("línea de otro programa\n");
+            };
+            if (linked)
+                SafeFile::betweenSlices = [&](const QString &target, qint64) { append(target); };
+            else
+                SafeFile::beforeReplacing = append;
+            ScriptedAlerts script;
+            script.answer(answer);
+            ws->saveInBackground(*doc);
+            EXPECT_TRUE(SaveOnWorker::isPending(*doc));
+            const bool ended =
+                TestSupport::waitUntil([&] { return !script.asked().empty() && !SaveOnWorker::isPending(*doc); });
+            SafeFile::beforeReplacing = nullptr;
+            SafeFile::betweenSlices = nullptr;
+            ASSERT_TRUE(ended);
+            ASSERT_EQ(script.asked().size(), 1u);
+            EXPECT_EQ(describe(script.asked()[0]), question.toStdString());
+            if (answer == 1) {
+                EXPECT_EQ(read(file), "viejo\nlínea de otro programa\n");
+                EXPECT_TRUE(doc->isDirty());
+                ASSERT_TRUE(TestSupport::waitUntil([&] { return doc->externalChange(); }));
+                EXPECT_TRUE(doc->fileChangedElsewhere());
+            } else {
+                EXPECT_EQ(read(file), "viejo\neditado ");
+                EXPECT_FALSE(doc->isDirty());
+                TestSupport::settle(100);
+                EXPECT_FALSE(doc->externalChange());
+            }
+            if (linked) {
+                EXPECT_EQ(read(path("m.txt")), read(file));
+            }
+            // What was written aside is gone.
+            EXPECT_EQ(QDir(dir.path()).entryList({"*l.txt*"}, QDir::Files | QDir::Hidden), QStringList{"l.txt"});
+            EXPECT_EQ(QDir(EditorDocument::inPlaceCopiesFolder()).entryList(QDir::Files | QDir::Hidden), QStringList());
+            ws->close(doc, nullptr, true);
         }
-        // What was written aside is gone.
-        EXPECT_EQ(QDir(dir.path()).entryList({"*l.txt*"}, QDir::Files | QDir::Hidden), QStringList{"l.txt"});
-        ws->close(doc, nullptr, true);
     }
 }
 
