@@ -61,6 +61,7 @@
 #include "Views/Remote/TransfersPanel.h"
 #include "Workspace/WindowServices.h"
 #include "Workspace/Alerts.h"
+#include "Workspace/InterruptedSaves.h"
 #include "Workspace/Workspace.h"
 #include "Workspace/WorkspaceExplorerHost.h"
 #include "Workspace/WorkspaceFiles.h"
@@ -249,6 +250,11 @@ void AppDelegate::openLaunchDocuments()
 void AppDelegate::sessionRestored()
 {
     FindInFiles::shared().tellInterruptedReplacements();
+    // Saves in place a kill cut short, asked about over the restored tabs.
+    MainQueue::async([self = QPointer<AppDelegate>(this)] {
+        if (self)
+            InterruptedSaves::settle(self->workspace());
+    });
     FileExplorer::shared().reloadRoots();
     launched_ = true;
     const QStringList queued = pendingOpen_;

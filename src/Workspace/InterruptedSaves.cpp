@@ -69,7 +69,8 @@ void fileChanged(Workspace &workspace, const Cut &cut)
         (void)doc->reloadFromDisk();
 }
 
-// Both texts open, side by side in a comparison; answers whether both are safe in the session.
+// Both texts open (the new one as far as it is anywhere), side by side in a comparison; answers
+// whether they are safe in the session's backups.
 bool openBoth(Workspace &workspace, const Cut &cut)
 {
     const std::shared_ptr<EditorDocument> doc = documentOf(workspace, cut.target);
@@ -91,7 +92,7 @@ bool openBoth(Workspace &workspace, const Cut &cut)
     workspace.newDocument(*before, &language);
     if (after && WindowServices::shared().compare)
         WindowServices::shared().compare(*before, L("Antes de guardar"), *after, L("Texto nuevo"));
-    return after && workspace.saveSessionNow();
+    return workspace.saveSessionNow();
 }
 
 void ask(Workspace &workspace, const Cut &cut)
