@@ -66,7 +66,7 @@ bool movedFrom(const std::optional<SafeFile::Stamp> &baseline, const SafeFile::S
 
 QString EditorDocument::inPlaceCopiesFolder()
 {
-    return AppPaths::support() + QStringLiteral("/Originals");
+    return AppPaths::originals();
 }
 
 std::optional<EditorDocument::FileDate> EditorDocument::modificationDate(const QString &path)
