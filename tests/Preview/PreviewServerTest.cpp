@@ -10,10 +10,12 @@
 #include <atomic>
 #include <fcntl.h>
 #include <memory>
+#include <optional>
 #include <stdio.h>
 #include <thread>
 #include <unistd.h>
 
+#include "Remote/LocalFileOpen.h"
 #include "Views/Preview/PreviewServer.h"
 #include "support/WorkspaceFiles.h"
 
@@ -344,7 +346,8 @@ TEST_F(PreviewServerTest, ConnectionsWithoutTheCredentialNeverKeepTheEnginesOut)
 }
 
 // A file or a folder on the way swapped for a link out, again and again, as the requests come:
-// what is served is always a file of the folder, judged by what was opened.
+// what is served is always a file of the folder, judged by what was opened; also where the
+// kernel has no openat2 and the way is walked a component at a time.
 TEST_F(PreviewServerTest, ASwappedLinkNeverServesAnotherFile)
 {
     const QString outside = dir.filePath("outside");
@@ -381,17 +384,23 @@ TEST_F(PreviewServerTest, ASwappedLinkNeverServesAnotherFile)
         {"race/s.js", "script"},
     };
     auto socket = connectToServer();
-    for (const Case &c : cases) {
-        int served = 0;
-        for (int i = 0; i < 400; ++i) {
-            socket->write(request("GET %T%P/" + QByteArray(c.path) + " HTTP/1.1\r\nHost: %H\r\nSec-Fetch-Dest: "
-                                  + c.destination + "\r\n\r\n"));
-            const Reply reply = readReply(*socket);
-            ASSERT_TRUE(reply.status == 200 || reply.status == 404) << c.path << ": " << reply.status;
-            ASSERT_EQ(reply.body.toStdString(), reply.status == 200 ? "inside" : "") << c.path << " on request " << i;
-            served += reply.status == 200;
+    for (const bool withoutOpenat2 : {false, true}) {
+        SCOPED_TRACE(withoutOpenat2 ? "without openat2" : "with openat2");
+        std::optional<LocalFileOpen::OpenAt2MissingForTesting> missing;
+        if (withoutOpenat2)
+            missing.emplace();
+        for (const Case &c : cases) {
+            int served = 0;
+            for (int i = 0; i < 400; ++i) {
+                socket->write(request("GET %T%P/" + QByteArray(c.path) + " HTTP/1.1\r\nHost: %H\r\nSec-Fetch-Dest: "
+                                      + c.destination + "\r\n\r\n"));
+                const Reply reply = readReply(*socket);
+                ASSERT_TRUE(reply.status == 200 || reply.status == 404) << c.path << ": " << reply.status;
+                ASSERT_EQ(reply.body.toStdString(), reply.status == 200 ? "inside" : "") << c.path << " on request " << i;
+                served += reply.status == 200;
+            }
+            EXPECT_GT(served, 0) << c.path;
         }
-        EXPECT_GT(served, 0) << c.path;
     }
     stop = true;
     swapper.join();

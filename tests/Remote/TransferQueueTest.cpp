@@ -12,6 +12,7 @@
 #include <condition_variable>
 #include <cstring>
 #include <mutex>
+#include <optional>
 #include <thread>
 #include <vector>
 
@@ -598,4 +599,99 @@ TEST(LocalFileOpenTest, AWayThroughDotDotOpensWhileRenamesRunElsewhere)
         t.join();
     ::close(root);
     EXPECT_EQ(failures, 0) << std::strerror(lastError);
+}
+
+// Every kind of way below a folder, opened with the kernel's openat2 and by the walk taken where
+// the kernel lacks it: both follow the links whose way stays inside, and no other.
+TEST(LocalFileOpenTest, WaysBelowAFolderWithAndWithoutOpenat2)
+{
+    QTemporaryDir dir;
+    const QDir base(dir.path());
+    ASSERT_TRUE(base.mkpath("root/sub/deep") && base.mkpath("elsewhere"));
+    for (const char *name : {"root/f", "root/sub/f", "root/sub/deep/f", "secret", "elsewhere/secret"}) {
+        QFile file(base.filePath(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(name);
+    }
+    const QString root = base.filePath("root");
+    const QString real = QFileInfo(root).canonicalFilePath();
+    // The folder as the user named it: through a link to it.
+    ASSERT_TRUE(QFile::link(root, base.filePath("named")));
+    const QString named = base.filePath("named");
+    const std::pair<const char *, QString> links[] = {
+        {"root/inRelative", "sub/f"},
+        {"root/inAbsolute", real + "/sub/f"},
+        {"root/inByNamedPath", named + "/sub/deep/f"},
+        {"root/inUpAndBack", "../root/sub/f"},
+        {"root/sub/up", "../f"},
+        {"root/folderLink", "sub/deep"},
+        {"root/chainIn", "inRelative"},
+        {"root/outRelative", "../secret"},
+        {"root/outAbsolute", base.filePath("secret")},
+        {"root/outFolder", "../elsewhere"},
+        {"root/chainOut", "outRelative"},
+        {"root/toRootsParent", ".."},
+        {"root/loop", "loop"},
+        {"root/missingTarget", "nothing"},
+    };
+    for (const auto &[link, target] : links)
+        ASSERT_TRUE(QFile::link(target, base.filePath(link))) << link;
+    ASSERT_EQ(::mkfifo(QFile::encodeName(base.filePath("root/fifo")).constData(), 0600), 0);
+
+    using K = LocalFileOpen::Opened::Kind;
+    struct Case {
+        const char *relative;
+        K kind;
+        const char *content = ""; // of a file opened
+        int error = 0;            // of a failure
+    };
+    const Case cases[] = {
+        {"f", K::file, "root/f"},
+        {"sub/deep/f", K::file, "root/sub/deep/f"},
+        {"./sub//f", K::file, "root/sub/f"},
+        {"sub/../f", K::file, "root/f"},
+        {"inRelative", K::file, "root/sub/f"},
+        {"inAbsolute", K::file, "root/sub/f"},
+        {"inByNamedPath", K::file, "root/sub/deep/f"},
+        {"inUpAndBack", K::file, "root/sub/f"},
+        {"sub/up", K::file, "root/f"},
+        {"folderLink/f", K::file, "root/sub/deep/f"},
+        {"folderLink/../f", K::file, "root/sub/f"}, // ".." of the folder the link led to
+        {"chainIn", K::file, "root/sub/f"},
+        {"../root/f", K::file, "root/f"},
+        {"outRelative", K::outside},
+        {"outAbsolute", K::outside},
+        {"outFolder/secret", K::outside},
+        {"chainOut", K::outside},
+        {"toRootsParent/secret", K::outside},
+        {"../secret", K::outside},
+        {"sub/../../secret", K::outside},
+        {"sub", K::notRegular},
+        {"fifo", K::notRegular},
+        {"missing", K::failed, "", ENOENT},
+        {"missingTarget", K::failed, "", ENOENT},
+        {"f/x", K::failed, "", ENOTDIR},
+        {"loop", K::failed, "", ELOOP},
+    };
+    const QByteArray rootPath = QFile::encodeName(named);
+    const int folder = ::open(rootPath.constData(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+    ASSERT_GE(folder, 0);
+    for (const bool withoutOpenat2 : {false, true}) {
+        std::optional<LocalFileOpen::OpenAt2MissingForTesting> missing;
+        if (withoutOpenat2)
+            missing.emplace();
+        for (const Case &c : cases) {
+            SCOPED_TRACE(std::string(c.relative) + (withoutOpenat2 ? " without openat2" : " with openat2"));
+            const LocalFileOpen::Opened opened = LocalFileOpen::below(folder, rootPath, QFile::encodeName(real), c.relative);
+            EXPECT_EQ(opened.kind, c.kind);
+            if (opened.kind == K::file) {
+                QFile file;
+                ASSERT_TRUE(file.open(opened.fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle));
+                EXPECT_EQ(file.readAll().toStdString(), c.content);
+            }
+            if (c.kind == K::failed)
+                EXPECT_EQ(opened.error, c.error) << std::strerror(opened.error);
+        }
+    }
+    ::close(folder);
 }
