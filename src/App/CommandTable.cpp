@@ -265,6 +265,41 @@ void detectIndentation(Ctx &c)
 void startRecording(Ctx &c);
 void stopRecording(Ctx &c);
 
+// Whether a rule reads the active document or its editor.
+bool actsOnDocument(Rule rule)
+{
+    for (const Rule r : {document, editor, localFile, jsonDocument, savedOrigin, remoteDocument, repositoryAndLocalFile,
+                         macroReadyWithEditor})
+        if (rule == r)
+            return true;
+    return false;
+}
+
+// A command on the document given while a file asked for is still read on a worker (Ctrl+W
+// right after opening a large file) waits for it as keys typed meanwhile do: it is taken at
+// once, and runs, if its rule holds then, once the opens asked before it have landed and the
+// new document's editor is made (a turn later). Else it would act on the tab shown before, or
+// on none, and the document would open afterwards all the same.
+void waitForOpens(Ctx &c, AppCommand &cmd)
+{
+    std::function<bool()> enabled = cmd.enabled;
+    std::function<void()> run = cmd.run;
+    Workspace *workspace = &c.workspace;
+    cmd.enabled = [workspace, enabled] { return workspace->isOpening() || enabled(); };
+    cmd.run = [workspace, enabled, run] {
+        if (!workspace->isOpening()) {
+            run();
+            return;
+        }
+        workspace->afterOpensSoFar([workspace, enabled, run] {
+            QMetaObject::invokeMethod(workspace, [enabled, run] {
+                if (enabled())
+                    run();
+            }, Qt::QueuedConnection);
+        });
+    };
+}
+
 } // namespace
 
 std::vector<AppCommand> buildCommandTable(CommandContext &context)
@@ -508,6 +543,8 @@ std::vector<AppCommand> buildCommandTable(CommandContext &context)
         }
         if (const Rule checked = row.checked)
             cmd.checked = [c, checked] { return checked(*c); };
+        if (actsOnDocument(rule))
+            waitForOpens(*c, cmd);
         table.push_back(std::move(cmd));
     }
     return table;

@@ -295,6 +295,10 @@ public:
     bool isOpening() const { return !opening_.empty(); }
     // Runs `then` once every openSoon asked for has landed (at once when none waits).
     void whenOpened(std::function<void()> then);
+    // Runs `then` in order with the opens: once those asked for so far have landed, before any
+    // asked for later (at once when none waits). A command given while a large file is read
+    // acts on what was opened before it, as keys typed meanwhile do.
+    void afterOpensSoFar(std::function<void()> then);
     void openPanel();
     void openFolderPanel();
     void addProjectFolder(const QString &path);

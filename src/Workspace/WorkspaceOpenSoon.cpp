@@ -82,6 +82,14 @@ void Workspace::whenOpened(std::function<void()> then)
         afterOpening_.push_back(std::move(then));
 }
 
+void Workspace::afterOpensSoFar(std::function<void()> then)
+{
+    if (opening_.empty())
+        then();
+    else
+        landAfter({}, std::move(then));
+}
+
 void Workspace::landOpens()
 {
     // A question an open asks (a binary file) turns the event loop: later reads landing then

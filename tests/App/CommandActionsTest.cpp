@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "App/Actions.h"
 #include "App/CommandTesting.h"
 #include "Editor/EditorView.h"
@@ -516,4 +518,63 @@ TEST_F(CommandActionsTest, MacrosRecordReplayAndSaveThroughTheRecorder)
     EXPECT_EQ(doc->text(), "abab");
     services.macros.deleteLastSaved();
     EXPECT_EQ(recorder.saved(), before);
+}
+
+// A command on the document given while a large file is read on a worker (Ctrl+W right after
+// asking for it) waits for it, as keys typed meanwhile do, and acts on the document that lands:
+// with another tab shown or none, on the document alone or on its editor.
+TEST_F(CommandActionsTest, CommandsOnTheDocumentWaitForTheFileBeingRead)
+{
+    const QByteArray line = "const valor = 42;\n";
+    QByteArray bytes;
+    bytes.reserve(Workspace::readAheadBytes + line.size());
+    while (bytes.size() < Workspace::readAheadBytes)
+        bytes += line;
+    const QString big = dir.filePath("big.js");
+    {
+        QFile file(big);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    }
+    const struct {
+        const char *command;
+        bool otherTab;
+        bool bigStaysOpen;
+        TextRange bigSelection; // when it stays open
+    } cases[] = {
+        {"file.close", false, false, {}},
+        {"file.close", true, false, {}},
+        {"edit.selectLine", true, true, TextRange(0, line.size())},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::string(c.command) + (c.otherTab ? " beside another tab" : " alone"));
+        std::shared_ptr<EditorDocument> other;
+        if (c.otherTab) {
+            other = documentWithEditor("other.txt", "otra línea\nmás\n");
+            activeView()->setSelectedRange(TextRange(3, 0));
+        }
+        ws->openSoon(big);
+        ASSERT_TRUE(ws->isOpening());
+        EXPECT_TRUE(enabled(c.command)) << "taken while the file is read";
+        run(c.command);
+        EXPECT_EQ(ws->documents().size(), c.otherTab ? 1u : 0u) << "nothing acted on yet";
+        ASSERT_TRUE(TestSupport::waitUntil([&] { return !ws->isOpening(); }, 30000));
+        TestSupport::flushEvents();
+        const auto open = std::find_if(ws->documents().begin(), ws->documents().end(),
+                                       [&](const auto &d) { return d->fileURL() == big; });
+        EXPECT_EQ(open != ws->documents().end(), c.bigStaysOpen);
+        if (c.bigStaysOpen && open != ws->documents().end()) {
+            ASSERT_EQ(ws->activeDocument(), *open);
+            ASSERT_NE(activeView(), nullptr);
+            EXPECT_EQ(activeView()->selectedRange(), c.bigSelection);
+        }
+        if (other) {
+            EXPECT_NE(ws->document(other->id()), nullptr) << "the tab shown before is left alone";
+            auto *editor = dynamic_cast<CodeEditor *>(ws->cachedEditor(other->id(), ws->activePane().id()));
+            ASSERT_NE(editor, nullptr);
+            EXPECT_EQ(editor->view->selectedRange(), TextRange(3, 0));
+        }
+        ws->closeAll(nullptr);
+        ASSERT_TRUE(ws->documents().empty());
+    }
 }
