@@ -6,10 +6,13 @@
 
 #include <xcb/record.h>
 #include <xcb/xcb.h>
+#include <xcb/xcbext.h>
 #include <xkbcommon/xkbcommon.h>
 
 #include <algorithm>
 #include <array>
+#include <atomic>
+#include <cerrno>
 #include <chrono>
 #include <condition_variable>
 #include <cstdlib>
@@ -18,6 +21,11 @@
 #include <mutex>
 #include <optional>
 #include <thread>
+#include <utility>
+
+#include <poll.h>
+#include <sys/eventfd.h>
+#include <unistd.h>
 
 #include "Platform/QtX11Connection.h"
 
@@ -32,6 +40,7 @@ constexpr uint8_t recordingEnded = 5;
 constexpr size_t keptChanges = 4096;
 // Key events whose text is checked when Qt hands them on, at most.
 constexpr size_t keptKeys = 256;
+constexpr uint8_t recordingStarted = 4;
 // How long a key waits for the recording of a change the application was told of: the server
 // sends both at once, so only an unrecorded change (not a core request) waits this long.
 constexpr auto recordingWait = std::chrono::milliseconds(100);
@@ -70,6 +79,32 @@ public:
         {
             std::lock_guard lock(mutex_);
             ended_ = true;
+            window_ = Window::closed;
+        }
+        arrived_.notify_all();
+    }
+    // The recording was asked for; it records the changes made from `since` (server time) on,
+    // once that is known.
+    void opening()
+    {
+        std::lock_guard lock(mutex_);
+        window_ = Window::opening;
+    }
+    void opened(uint32_t since)
+    {
+        {
+            std::lock_guard lock(mutex_);
+            window_ = Window::open;
+            since_ = since;
+        }
+        arrived_.notify_all();
+    }
+    // What it recorded is all here: no other change will come until it is opened again.
+    void closed()
+    {
+        {
+            std::lock_guard lock(mutex_);
+            window_ = Window::closed;
         }
         arrived_.notify_all();
     }
@@ -102,7 +137,9 @@ public:
                 queue_.pop_front();
                 return Match::Found;
             }
-            if (ended_)
+            // Made while nothing recorded: told as Qt reads it.
+            if (ended_ || window_ == Window::closed
+                || (window_ == Window::open && time != 0 && int32_t(time - since_) < 0))
                 return Match::Unrecorded;
             if (!deadline)
                 return Match::NotYet;
@@ -112,13 +149,19 @@ public:
     }
 
 private:
+    enum class Window { closed, opening, open };
     std::mutex mutex_;
     std::condition_variable arrived_;
     std::deque<X11KeymapHistory::Change> queue_;
     bool ended_ = false;
+    Window window_ = Window::closed;
+    uint32_t since_ = 0;
 };
 
-// Records every client's keymap changes on connections of its own, on a thread of its own.
+// Records every client's keymap changes on connections of its own, on a thread of its own, while
+// they come: the recording starts when a change is noticed (the one noticed is not in it) and
+// ends after a quiet time. In a flood of changes (another client changing the keymap as fast
+// as it can) it stands down: nothing recorded is used until a quiet time has passed.
 class Recorder
 {
 public:
@@ -151,18 +194,20 @@ public:
         data_ = xcb_connect(nullptr, nullptr);
         if (xcb_connection_has_error(data_))
             return false;
-        const xcb_record_enable_context_cookie_t cookie = xcb_record_enable_context(data_, context_);
-        xcb_flush(data_);
-        thread_ = std::thread([this, cookie] { run(cookie); });
+        wake_ = ::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
+        if (wake_ < 0)
+            return false;
+        thread_ = std::thread([this] { run(); });
         return true;
     }
+
+    bool running() const { return running_; }
 
     void stop()
     {
         if (thread_.joinable()) {
-            // The recording ends with a last reply, which ends the thread.
-            xcb_record_disable_context(control_, context_);
-            xcb_flush(control_);
+            const uint64_t one = 1;
+            [[maybe_unused]] const ssize_t written = ::write(wake_, &one, sizeof one);
             thread_.join();
         }
         if (context_ != 0 && !xcb_connection_has_error(control_))
@@ -173,9 +218,14 @@ public:
                 xcb_disconnect(*connection);
                 *connection = nullptr;
             }
+        if (wake_ >= 0)
+            ::close(wake_);
+        wake_ = -1;
     }
 
 private:
+    using Clock = std::chrono::steady_clock;
+
     // Whether DISPLAY names the server the application speaks to (Qt also takes -display): a
     // window made here must be seen there.
     bool sameServer(xcb_connection_t *application)
@@ -202,23 +252,125 @@ private:
         return same;
     }
 
-    void run(xcb_record_enable_context_cookie_t cookie)
+    void enable()
     {
-        for (;;) {
-            xcb_record_enable_context_reply_t *reply = xcb_record_enable_context_reply(data_, cookie, nullptr);
-            if (!reply)
-                break; // the display went away
-            const uint8_t category = reply->category;
-            if (category == recordedFromClient) {
-                const auto *bytes = reinterpret_cast<const char *>(xcb_record_enable_context_data(reply));
-                const QByteArray data = QByteArray::fromRawData(bytes, xcb_record_enable_context_data_length(reply));
-                std::vector<X11KeymapHistory::Change> changes = X11KeymapHistory::recordedChanges(data, reply->client_swapped);
+        recording_ = xcb_record_enable_context(data_, context_).sequence;
+        xcb_flush(data_);
+        windowOpen_ = true;
+        recorded_.opening();
+    }
+
+    // The recording ends with a last reply.
+    void disable()
+    {
+        if (!recording_ || disabling_)
+            return;
+        xcb_record_disable_context(control_, context_);
+        xcb_flush(control_);
+        disabling_ = true;
+    }
+
+    // Brings the recording where the times of the changes want it. In a flood what it records
+    // is dropped and the application reads the keymap as Qt does, but the recording ends only
+    // once the changes pause: the X server (Xvfb 21.1.7) went down when a recording was
+    // disabled while a flood of changes went through it.
+    void follow()
+    {
+        if (times_.running() && !recording_ && !stopping_)
+            enable();
+        if (!times_.running() && !times_.flooded() && recording_)
+            disable();
+        if (times_.flooded() && windowOpen_) {
+            windowOpen_ = false;
+            recorded_.closed();
+        }
+        running_ = recording_.has_value() && !disabling_ && !times_.flooded();
+    }
+
+    // Takes the recording's replies that have come; false when the display went away.
+    bool readRecording()
+    {
+        while (recording_) {
+            void *reply = nullptr;
+            xcb_generic_error_t *error = nullptr;
+            if (!xcb_poll_for_reply(data_, *recording_, &reply, &error))
+                break;
+            if (!reply) {
+                std::free(error);
+                ended();
+                break;
+            }
+            const auto *record = static_cast<xcb_record_enable_context_reply_t *>(reply);
+            const uint8_t category = record->category;
+            if (times_.flooded()) {
+                // Dropped: nothing waits for it.
+            } else if (category == recordingStarted) {
+                recorded_.opened(record->server_time);
+            } else if (category == recordedFromClient) {
+                const auto *bytes = reinterpret_cast<const char *>(xcb_record_enable_context_data(record));
+                const QByteArray data = QByteArray::fromRawData(bytes, xcb_record_enable_context_data_length(record));
+                std::vector<X11KeymapHistory::Change> changes = X11KeymapHistory::recordedChanges(data, record->client_swapped);
                 if (!changes.empty())
                     recorded_.add(std::move(changes));
             }
             std::free(reply);
             if (category == recordingEnded)
+                ended();
+        }
+        return !xcb_connection_has_error(data_);
+    }
+
+    void ended()
+    {
+        recording_.reset();
+        disabling_ = false;
+        windowOpen_ = false;
+        recorded_.closed();
+        // Asked for again meanwhile (a change noticed while the last one ended).
+        follow();
+    }
+
+    void run()
+    {
+        // How long a stop waits for the recording's last reply.
+        constexpr auto stopWait = std::chrono::seconds(1);
+        Clock::time_point stoppedAt;
+        for (;;) {
+            while (xcb_generic_event_t *event = xcb_poll_for_event(control_)) {
+                const auto *mapping = reinterpret_cast<const xcb_mapping_notify_event_t *>(event);
+                if ((event->response_type & 0x7F) == XCB_MAPPING_NOTIFY && mapping->request == XCB_MAPPING_KEYBOARD)
+                    times_.noticed(Clock::now());
+                std::free(event);
+            }
+            // The recording's connection is told of every change too.
+            while (xcb_generic_event_t *event = xcb_poll_for_event(data_))
+                std::free(event);
+            if (xcb_connection_has_error(control_) || !readRecording())
+                break; // the display went away
+            const Clock::time_point now = Clock::now();
+            times_.idle(now);
+            follow();
+            if (stopping_ && (!recording_ || now - stoppedAt >= stopWait))
                 break;
+
+            // Until something comes, or the quiet time has passed for what runs.
+            std::optional<Clock::time_point> until = times_.due();
+            if (stopping_)
+                until = stoppedAt + stopWait;
+            const int timeout =
+                until ? int(std::max<qint64>(0, std::chrono::ceil<std::chrono::milliseconds>(*until - now).count())) : -1;
+            pollfd fds[] = {{xcb_get_file_descriptor(control_), POLLIN, 0},
+                            {xcb_get_file_descriptor(data_), POLLIN, 0},
+                            {wake_, POLLIN, 0}};
+            if (::poll(fds, 3, timeout) < 0 && errno != EINTR)
+                break;
+            if ((fds[2].revents & POLLIN) && !stopping_) {
+                uint64_t count;
+                [[maybe_unused]] const ssize_t read = ::read(wake_, &count, sizeof count);
+                stopping_ = true;
+                stoppedAt = Clock::now();
+                disable();
+            }
         }
         recorded_.end();
     }
@@ -227,7 +379,16 @@ private:
     xcb_connection_t *control_ = nullptr;
     xcb_connection_t *data_ = nullptr;
     xcb_record_context_t context_ = 0;
+    int wake_ = -1;
     std::thread thread_;
+    // The thread's own.
+    X11KeymapHistory::RecordingTimes times_;
+    std::optional<unsigned int> recording_; // the request whose replies carry the recording
+    bool disabling_ = false;
+    bool windowOpen_ = false; // the application is told it records
+    bool stopping_ = false;
+    // Whether the recording runs now (read on any thread).
+    std::atomic<bool> running_ = false;
 };
 
 // The text a key gives with `keysyms` on its keycode, as the X server's keyboard extension
@@ -262,6 +423,7 @@ public:
     ~Corrector() override { recorder_.stop(); }
 
     bool recording() const { return recording_; }
+    bool recordingNow() const { return recorder_.running(); }
 
     bool nativeEventFilter(const QByteArray &eventType, void *message, qintptr *) override
     {
@@ -426,6 +588,48 @@ std::vector<Change> recordedChanges(const QByteArray &data, bool swapped)
     return changes;
 }
 
+RecordingTimes::Step RecordingTimes::noticed(Clock::time_point now)
+{
+    last_ = now;
+    recent_.push_back(now);
+    while (now - recent_.front() >= quietTime)
+        recent_.pop_front();
+    if (recent_.size() >= floodChanges) {
+        flooded_ = true;
+        recent_.clear();
+        return std::exchange(running_, false) ? Step::stop : Step::none;
+    }
+    if (flooded_ || running_)
+        return Step::none;
+    running_ = true;
+    return Step::start;
+}
+
+RecordingTimes::Step RecordingTimes::idle(Clock::time_point now)
+{
+    if (now - last_ < quietTime)
+        return Step::none;
+    flooded_ = false;
+    recent_.clear();
+    return std::exchange(running_, false) ? Step::stop : Step::none;
+}
+
+std::optional<RecordingTimes::Clock::time_point> RecordingTimes::due() const
+{
+    if (running_ || flooded_)
+        return last_ + quietTime;
+    return std::nullopt;
+}
+
+namespace {
+Corrector *corrector = nullptr;
+}
+
+bool recording()
+{
+    return corrector && corrector->recordingNow();
+}
+
 void start()
 {
     static bool started = false;
@@ -444,9 +648,13 @@ void start()
             xkbFirstEvent = reply->first_event;
         std::free(reply);
     }
-    auto *corrector = new Corrector(connection, xkbFirstEvent);
-    if (!corrector->recording())
-        delete corrector;
+    auto *made = new Corrector(connection, xkbFirstEvent);
+    if (!made->recording()) {
+        delete made;
+        return;
+    }
+    corrector = made;
+    QObject::connect(made, &QObject::destroyed, [] { corrector = nullptr; });
 }
 
 }

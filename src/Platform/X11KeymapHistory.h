@@ -10,19 +10,58 @@
 // keymap change (the core ChangeKeyboardMapping request, keysyms included) as it is made. The
 // application's own notifications of those changes, seen in order with its key events, tell
 // which keysyms a keycode held when each key came; a key event whose text Qt made from another
-// map is handed on with the text the key had. Keys on keycodes no recorded change touched, keys
-// with Ctrl, Alt or Meta, and keysyms without text are left to Qt as they are.
+// map is handed on with the text the key had. Keys on keycodes no recorded change touched,
+// keys with Ctrl, Alt or Meta, and keysyms without text are left to Qt as they are.
+//
+// The recording runs only while changes come: from a change the thread notices (that one is
+// not in it, and Qt's reading stands for it) until a second passes without one. In a flood of
+// changes (thousands a second, another client changing the keymap as fast as it can) it stands
+// down at once, Qt's reading standing, until a quiet second; the recording itself ends only
+// then, as the X server went down when one was ended in the middle of a flood.
 //
 // Nothing happens off X11 or on a server without RECORD. Main thread only.
 #include <QByteArray>
 
+#include <chrono>
 #include <cstdint>
+#include <deque>
+#include <optional>
 #include <vector>
 
 namespace X11KeymapHistory {
 
 // Starts following (once) on the display of Qt's X11 connection; stops when the application goes.
 void start();
+// Whether the recording runs now (tests).
+bool recording();
+
+// The recording runs from a keymap change noticed until this long without one.
+inline constexpr std::chrono::milliseconds quietTime{1000};
+// Changes noticed within quietTime that make a flood. Typing a key a millisecond, as automation
+// tools can, makes two changes a key.
+inline constexpr size_t floodChanges = 4000;
+
+// When the recording runs, told by the times keymap changes are noticed.
+class RecordingTimes
+{
+public:
+    using Clock = std::chrono::steady_clock;
+    enum class Step { none, start, stop };
+    // A change noticed at `now`: the recording starts with it, or stands down at a flood.
+    Step noticed(Clock::time_point now);
+    // Nothing noticed since: a quiet time ends the recording, and a flood's stand-down.
+    Step idle(Clock::time_point now);
+    // When idle() may have something to do; none while nothing runs or stands down.
+    std::optional<Clock::time_point> due() const;
+    bool running() const { return running_; }
+    bool flooded() const { return flooded_; }
+
+private:
+    Clock::time_point last_;
+    std::deque<Clock::time_point> recent_; // noticed within quietTime, until a flood
+    bool running_ = false;
+    bool flooded_ = false;
+};
 
 // One keymap change as a client asked for it: `count` keycodes from `first`, `perKeycode`
 // keysyms each (`keysyms` holds count * perKeycode), at the server's `time`.

@@ -9,6 +9,12 @@
 #include <QStandardPaths>
 #include <QTest>
 
+#include <atomic>
+#include <cstdlib>
+#include <thread>
+
+#include <xcb/xcb.h>
+
 #include "App/CommandTesting.h"
 #include "App/MainMenu.h"
 #include "Platform/X11KeymapHistory.h"
@@ -146,7 +152,12 @@ TEST_F(XKeyboardOnTheServer, DISABLED_TextThroughASpareKeycode)
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8")); // xdotool reads the text as the locale's
         xdotool.setProcessEnvironment(env);
-        xdotool.start(tool("xdotool"), {QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("0"), typed});
+        // The recording starts at a keymap change it notices, and that change is read as Qt
+        // reads it: a key the layout lacks and that types nothing (F35) starts it here, as a
+        // tool's first remapped key would.
+        xdotool.start(tool("xdotool"), {QStringLiteral("key"), QStringLiteral("F35"), QStringLiteral("sleep"),
+                                        QStringLiteral("0.2"), QStringLiteral("type"), QStringLiteral("--delay"),
+                                        QStringLiteral("0"), typed});
         if (c.late)
             ASSERT_TRUE(xdotool.waitForFinished(20000)); // the main thread waits, as behind a long paint
         else
@@ -156,4 +167,71 @@ TEST_F(XKeyboardOnTheServer, DISABLED_TextThroughASpareKeycode)
         TestSupport::settle(200); // nothing comes twice
         EXPECT_EQ(doc->text(), typed);
     }
+    EXPECT_TRUE(TestSupport::waitUntil([] { return !X11KeymapHistory::recording(); }, 5000))
+        << "the recording ends once the changes pause";
+}
+
+TEST(XKeyboard, AFloodOfKeymapChangesThroughARealXServer)
+{
+    for (const char *needed : {"Xvfb", "xdotool", "setxkbmap"})
+        ASSERT_FALSE(tool(needed).isEmpty()) << needed << " is missing (deps/debian-packages.txt)";
+    TestSupport::runDisabledTestOnOwnXServer("XKeyboardOnTheServer.DISABLED_AFloodOfKeymapChanges");
+}
+
+// Another client changes the keymap as fast as it can, the application reading its events
+// meanwhile: the X server stays up, the recording ends once the changes pause, and keys typed
+// through a spare keycode are mended again. (The server, busy with the application's rereading
+// of the keymap, takes far fewer changes a second than make a flood here; when the recording
+// stands down is told by the times alone, in the Platform tests.)
+TEST_F(XKeyboardOnTheServer, DISABLED_AFloodOfKeymapChanges)
+{
+    layout("us");
+    X11KeymapHistory::start();
+    xcb_connection_t *flooder = xcb_connect(nullptr, nullptr);
+    ASSERT_FALSE(xcb_connection_has_error(flooder));
+    const xcb_keycode_t spare = xcb_get_setup(flooder)->max_keycode;
+    // From a thread of its own: the application reads its events meanwhile, as it would.
+    std::atomic<bool> flooding = true;
+    std::thread flood([&] {
+        const int changes = 2000;
+        for (int i = 0; i < changes; ++i) {
+            const xcb_keysym_t keysym = i % 2 ? 0 : 0x1000000 + 0x4E00 + xcb_keysym_t(i % 500);
+            xcb_change_keyboard_mapping(flooder, 1, spare, 1, &keysym);
+            if (i % 200 == 199) // a round trip now and then, so that the server takes them as they come
+                std::free(xcb_get_input_focus_reply(flooder, xcb_get_input_focus(flooder), nullptr));
+        }
+        flooding = false;
+    });
+    while (flooding)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    flood.join();
+    const xcb_keysym_t none = 0;
+    xcb_change_keyboard_mapping(flooder, 1, spare, 1, &none);
+    xcb_generic_error_t *error = nullptr;
+    std::free(xcb_get_input_focus_reply(flooder, xcb_get_input_focus(flooder), &error));
+    EXPECT_EQ(error, nullptr);
+    std::free(error);
+    EXPECT_FALSE(xcb_connection_has_error(flooder)) << "the X server is still there";
+    xcb_disconnect(flooder);
+    EXPECT_TRUE(TestSupport::waitUntil([] { return !X11KeymapHistory::recording(); }, 30000))
+        << "the recording ends once the changes pause";
+
+    // Keys are mended again.
+    CodeTextView *view = activeView();
+    view->setFocus();
+    view->selectAll();
+    view->insertText(QString());
+    const QString typed = QString::fromUtf8("ñó €");
+    QProcess xdotool;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
+    xdotool.setProcessEnvironment(env);
+    xdotool.start(tool("xdotool"), {QStringLiteral("key"), QStringLiteral("F35"), QStringLiteral("sleep"),
+                                    QStringLiteral("0.2"), QStringLiteral("type"), QStringLiteral("--delay"),
+                                    QStringLiteral("0"), typed});
+    ASSERT_TRUE(xdotool.waitForFinished(20000)); // the window busy meanwhile
+    ASSERT_EQ(xdotool.exitCode(), 0) << xdotool.readAllStandardError().toStdString();
+    TestSupport::waitUntil([&] { return doc->text().size() >= typed.size(); }, 5000);
+    TestSupport::settle(200);
+    EXPECT_EQ(doc->text(), typed);
 }

@@ -75,3 +75,61 @@ TEST(X11KeymapHistory, ReadsTheRecordedKeymapChanges)
         }
     }
 }
+
+// When the recording runs, from the times keymap changes are noticed: from a change until a
+// quiet time; a flood stops it at once and keeps it stopped until the changes pause.
+TEST(X11KeymapHistory, TheRecordingRunsWhileChangesComeAndStandsDownAtAFlood)
+{
+    using Times = X11KeymapHistory::RecordingTimes;
+    using Step = Times::Step;
+    using namespace std::chrono_literals;
+    const auto quiet = X11KeymapHistory::quietTime;
+    struct Event {
+        std::chrono::microseconds at;
+        bool change; // else the quiet time's check
+        int count = 1; // changes, one every microsecond from `at`
+        Step step;     // of the last
+        bool running;
+        bool flooded = false;
+    };
+    const int flood = int(X11KeymapHistory::floodChanges);
+    const struct {
+        const char *name;
+        std::vector<Event> events;
+    } cases[] = {
+        {"a change starts it, a quiet time ends it",
+         {{0us, true, 1, Step::start, true},
+          {quiet / 2, true, 1, Step::none, true},
+          {quiet / 2 + quiet - 1ms, false, 1, Step::none, true},
+          {quiet / 2 + quiet, false, 1, Step::stop, false},
+          {quiet * 3, true, 1, Step::start, true}}},
+        {"fast typing is no flood",
+         {{0us, true, flood - 1, Step::none, true}, {quiet * 2, false, 1, Step::stop, false}}},
+        {"a flood stops it, and it stays stopped while the changes go on",
+         {{0us, true, flood - 1, Step::none, true},
+          {10ms, true, 1, Step::stop, false, true},
+          {20ms, true, flood * 3, Step::none, false, true},
+          {quiet, false, 1, Step::none, false, true},
+          {quiet * 3, false, 1, Step::none, false, false},
+          {quiet * 3, true, 1, Step::start, true}}},
+        {"changes spread over more than the quiet time are no flood",
+         {{0us, true, flood / 2, Step::none, true}, {quiet - 1ms, true, flood / 2, Step::none, true}}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        Times times;
+        const Times::Clock::time_point origin{};
+        for (const Event &e : c.events) {
+            SCOPED_TRACE(e.at.count());
+            Step step = Step::none;
+            for (int i = 0; i < e.count; ++i) {
+                const Times::Clock::time_point now = origin + e.at + std::chrono::microseconds(i);
+                step = e.change ? times.noticed(now) : times.idle(now);
+            }
+            EXPECT_EQ(step, e.step);
+            EXPECT_EQ(times.running(), e.running);
+            EXPECT_EQ(times.flooded(), e.flooded);
+            EXPECT_EQ(times.due().has_value(), e.running || e.flooded);
+        }
+    }
+}
