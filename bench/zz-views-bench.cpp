@@ -2,13 +2,18 @@
 //  - Git marks of a fully expanded project tree of 20,000 files, 10,000 of them modified:
 //    a new change list turned into the marks index, one repaint request and one offscreen
 //    paint of the tree, beside "git status --porcelain=v1" over the same repository;
-//  - a fresh tab strip of 500 tabs (geometry and one paint), beside measuring the 500 titles.
+//  - a fresh tab strip of 500 tabs (geometry and one paint), beside measuring the 500 titles;
+//  - 8,000 files of the project opened one after another in slices of 16 a turn (as files handed
+//    over open), the pane's tab strip, the list of open documents and the preview's model
+//    following: the milliseconds a file takes over the first 2,000 and over the last 2,000, and
+//    their ratio (1 when a tab costs the same however many are open).
 // Usage: zz-views-bench [scratch folder]   (default: the system's temporary folder)
 #include <QApplication>
 #include <QDir>
 #include <QFontMetrics>
 #include <QTemporaryDir>
 
+#include <chrono>
 #include <cstdio>
 
 #include "BenchSupport.h"
@@ -17,6 +22,9 @@
 #include "Platform/UserDefaults.h"
 #include "Settings/Preferences.h"
 #include "Syntax/Languages.h"
+#include "Tools/PreviewRenderer.h"
+#include "Views/Preview/PreviewModel.h"
+#include "Views/Sidebar/OpenEditorsSection.h"
 #include "Views/Sidebar/ProjectTree.h"
 #include "Views/Sidebar/ProjectTreeModel.h"
 #include "Views/Window/TabStrip.h"
@@ -171,6 +179,33 @@ int main(int argc, char **argv)
         strip.grab();
     }, 15);
 
+    // Many files opened one after another, with the views that follow every open document.
+    constexpr int manyFiles = 8000, sliceFiles = 16, sampleFiles = 2000;
+    double firstMs = 0, lastMs = 0;
+    {
+        Workspace many(store, prefs);
+        many.setEditorFactory([](const std::shared_ptr<EditorDocument> &d, const QUuid &p) { return new TestSupport::NullEditor(d, p); });
+        TabStrip strip(many, many.activePane(), explorer, services);
+        strip.resize(1200, TabStrip::stripHeight);
+        strip.show();
+        OpenEditorsSection open(many, store);
+        open.resize(280, open.height());
+        open.show();
+        PreviewModel preview(many, PreviewRenderer::shared());
+        QApplication::processEvents();
+        for (int from = 0; from < manyFiles; from += sliceFiles) {
+            const auto started = std::chrono::steady_clock::now();
+            for (int i = from; i < from + sliceFiles; ++i)
+                many.open(files[i]);
+            QApplication::processEvents();
+            const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
+            if (from < sampleFiles)
+                firstMs += ms;
+            else if (from >= manyFiles - sampleFiles)
+                lastMs += ms;
+        }
+    }
+
     std::printf("explorer_rows %d\n", fileRows);
     std::printf("git_changes %lld\n", qlonglong(reported));
     std::printf("git_status_ms %.2f\n", gitMs);
@@ -180,5 +215,8 @@ int main(int argc, char **argv)
     std::printf("text_measure_ms %.2f\n", measureMs);
     std::printf("tab_layout_ms %.2f\n", tabsMs);
     std::printf("tab_layout_vs_measure %.3f\n", tabsMs / measureMs);
+    std::printf("many_tabs_first_ms_per_file %.3f\n", firstMs / sampleFiles);
+    std::printf("many_tabs_last_ms_per_file %.3f\n", lastMs / sampleFiles);
+    std::printf("many_tabs_last_vs_first %.2f\n", lastMs / firstMs);
     return measured > 0 ? 0 : 1;
 }

@@ -250,9 +250,17 @@ std::shared_ptr<EditorDocument> Workspace::openRead(const QString &given, Decode
         });
     };
 
+    // Many documents may be open: a file's last component is compared first, as standardizing a
+    // path keeps it unless the path ends in "/", "." or "..".
+    const QStringView name = QStringView(path).sliced(path.lastIndexOf(QLatin1Char('/')) + 1);
     for (const auto &doc : documents_) {
         const auto file = doc->fileURL();
-        if (!file || standardized(*file) != path)
+        if (!file)
+            continue;
+        if (!file->endsWith(QLatin1Char('/')) && !file->endsWith(QLatin1Char('.'))
+            && QStringView(*file).sliced(file->lastIndexOf(QLatin1Char('/')) + 1) != name)
+            continue;
+        if (standardized(*file) != path)
             continue;
         if (pane && !pane->tabs().contains(doc->id()))
             add(doc, pane, activateIt); // shown where it was asked for

@@ -34,9 +34,13 @@ const QString folderlessPage = QStringLiteral("preview.html");
 
 PreviewModel::PreviewModel(Workspace &workspace, PreviewRenderer &renderer, QObject *parent)
     : QObject(parent), engineFiles(PreviewEngineLoader::candidates()), workspace_(workspace), renderer_(renderer),
-      handler_(std::make_unique<PreviewSchemeHandler>())
+      handler_(std::make_unique<PreviewSchemeHandler>()),
+      observed_([this](EditorDocument &doc) {
+          return QList<QMetaObject::Connection>{connect(&doc.storage(), &TextStorage::edited, this, &PreviewModel::textEdited)};
+      })
 {
-    connect(&workspace_, &Workspace::documentsChanged, this, &PreviewModel::observeDocuments);
+    connect(&workspace_, &Workspace::documentsChanged, this,
+            [this] { observeSoon_.schedule(0, [this] { observeDocuments(); }); });
     observeDocuments();
 }
 
@@ -55,8 +59,12 @@ PreviewModel &PreviewModel::shared()
 
 void PreviewModel::observeDocuments()
 {
+    observeSoon_.cancel();
+    std::vector<EditorDocument *> open;
+    open.reserve(workspace_.documents().size());
     for (const auto &doc : workspace_.documents())
-        connect(&doc->storage(), &TextStorage::edited, this, &PreviewModel::textEdited, Qt::UniqueConnection);
+        open.push_back(doc.get());
+    observed_.set(open);
 }
 
 void PreviewModel::textEdited(int editedMask)

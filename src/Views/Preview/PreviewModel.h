@@ -30,6 +30,7 @@
 
 #include "Platform/MainQueue.h"
 #include "Views/Preview/PreviewEngine.h"
+#include "Views/Shared/WatchedDocuments.h"
 
 class PreviewRenderer;
 class EditorDocument;
@@ -103,6 +104,7 @@ private:
     void dialogAsked(PreviewDialog dialog) override;
     void viewGone() override;
 
+    // Watches the edits of the open documents, once a turn after they changed.
     void observeDocuments();
     void textEdited(int editedMask);
     // The page loading has run its own scripts: it takes edits in place from now on.
@@ -128,6 +130,8 @@ private:
     // The engine's newest view lives.
     bool viewLive_ = false;
     DelayedCall work_;
+    WatchedDocuments observed_;
+    DelayedCall observeSoon_;
     std::optional<QUuid> lastDoc_;
     quint64 generation_ = 0;
     // The script that restores the reader's place once the new page has loaded (a Markdown page

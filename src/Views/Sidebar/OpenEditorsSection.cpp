@@ -17,7 +17,14 @@
 #include "Workspace/Workspace.h"
 
 OpenEditorsSection::OpenEditorsSection(Workspace &workspace, UserDefaults &defaults, QWidget *parent)
-    : QWidget(parent), workspace_(workspace), defaults_(defaults), saveAll_(new QToolButton(this))
+    : QWidget(parent), workspace_(workspace), defaults_(defaults), saveAll_(new QToolButton(this)),
+      watches_([this](EditorDocument &doc) {
+          return QList<QMetaObject::Connection>{
+              connect(&doc, &EditorDocument::dirtyChanged, this, [this] { refresh(); }),
+              connect(&doc, &EditorDocument::originChanged, this, [this] { update(); }),
+              connect(&doc, &EditorDocument::untitledNumberChanged, this, [this] { update(); }),
+          };
+      })
 {
     setMouseTracking(true);
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
@@ -30,13 +37,12 @@ OpenEditorsSection::OpenEditorsSection(Workspace &workspace, UserDefaults &defau
     connect(saveAll_, &QToolButton::clicked, this, [this] { workspace_.saveAll(); });
 
     connect(&workspace_, &Workspace::documentsChanged, this, [this] {
-        watchDocuments();
-        refresh();
+        followSoon_.schedule(0, [this] { followDocuments(); });
+        update();
     });
     for (auto signal : {&Workspace::changed, &Workspace::activePaneIDChanged, &Workspace::panesChanged})
         connect(&workspace_, signal, this, [this] { update(); });
-    watchDocuments();
-    refresh();
+    followDocuments();
 }
 
 OpenEditorsSection::~OpenEditorsSection() = default;
@@ -53,16 +59,15 @@ void OpenEditorsSection::setExpanded(bool expanded)
     refresh();
 }
 
-void OpenEditorsSection::watchDocuments()
+void OpenEditorsSection::followDocuments()
 {
-    for (const auto &c : std::as_const(documentWatches_))
-        disconnect(c);
-    documentWatches_.clear();
-    for (const auto &doc : workspace_.documents()) {
-        documentWatches_ << connect(doc.get(), &EditorDocument::dirtyChanged, this, [this] { refresh(); });
-        documentWatches_ << connect(doc.get(), &EditorDocument::originChanged, this, [this] { update(); });
-        documentWatches_ << connect(doc.get(), &EditorDocument::untitledNumberChanged, this, [this] { update(); });
-    }
+    followSoon_.cancel();
+    std::vector<EditorDocument *> open;
+    open.reserve(workspace_.documents().size());
+    for (const auto &doc : workspace_.documents())
+        open.push_back(doc.get());
+    watches_.set(open);
+    refresh();
 }
 
 void OpenEditorsSection::refresh()

@@ -3,7 +3,8 @@
 // of documents and, while any is unsaved, "Guardar todo"; below it, while expanded, one row
 // per document in the workspace's order with its close-or-unsaved mark, icon and title. The
 // header toggles the expansion, kept under "openEditorsExpanded". Rows are painted, not
-// widgets; the hovered row is followed with mouse tracking.
+// widgets; the hovered row is followed with mouse tracking. A burst of documents opened or
+// closed is followed once, on the turn after it.
 #include <QList>
 #include <QMetaObject>
 #include <QPointer>
@@ -11,6 +12,9 @@
 
 #include <memory>
 #include <vector>
+
+#include "Platform/MainQueue.h"
+#include "Views/Shared/WatchedDocuments.h"
 
 class EditorDocument;
 class QToolButton;
@@ -64,7 +68,8 @@ protected:
     bool event(QEvent *event) override;
 
 private:
-    void watchDocuments();
+    // Watches the open documents and sizes the list for them.
+    void followDocuments();
     void refresh();
     void placeSaveAll();
     void applyColors();
@@ -74,7 +79,8 @@ private:
     Workspace &workspace_;
     UserDefaults &defaults_;
     QToolButton *saveAll_;
-    QList<QMetaObject::Connection> documentWatches_;
+    WatchedDocuments watches_;
+    DelayedCall followSoon_;
     int hovered_ = -1;
     int pressedRow_ = -1;
     bool pressedMark_ = false;

@@ -13,6 +13,8 @@
 #include <QToolTip>
 #include <QVariantAnimation>
 
+#include <utility>
+
 #include "Editor/EditorDocument.h"
 #include "Platform/FileOperations.h"
 #include "Platform/KeyEquivalent.h"
@@ -52,7 +54,18 @@ bool isPlainLine(const QString &text)
 TabStrip::TabStrip(Workspace &workspace, Pane &pane, FileExplorer &explorer, WindowServices &services, QWidget *parent)
     : QWidget(parent), workspace_(workspace), pane_(&pane), paneID_(pane.id()), explorer_(&explorer), services_(services),
       regularMetrics_(titleFont(false)), mediumMetrics_(titleFont(true)),
-      listButton_(new QToolButton(this)), newTab_(new QToolButton(this)), scrollAnimation_(new QVariantAnimation(this))
+      listButton_(new QToolButton(this)), newTab_(new QToolButton(this)), scrollAnimation_(new QVariantAnimation(this)),
+      watches_([this](EditorDocument &doc) {
+          auto retitled = [this, id = doc.id()] {
+              widths_.remove(id);
+              invalidateLayout();
+          };
+          return QList<QMetaObject::Connection>{
+              connect(&doc, &EditorDocument::originChanged, this, retitled),
+              connect(&doc, &EditorDocument::untitledNumberChanged, this, retitled),
+              connect(&doc, &EditorDocument::dirtyChanged, this, [this] { update(); }),
+          };
+      })
 {
     setFixedHeight(stripHeight);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
@@ -88,23 +101,19 @@ TabStrip::TabStrip(Workspace &workspace, Pane &pane, FileExplorer &explorer, Win
         update();
     });
 
-    connect(&pane, &Pane::tabsChanged, this, [this] {
-        watchDocuments();
-        invalidateLayout();
-    });
+    connect(&pane, &Pane::tabsChanged, this, &TabStrip::invalidateLayout);
     connect(&pane, &Pane::activeIDChanged, this, &TabStrip::activeChanged);
-    connect(&workspace_, &Workspace::documentsChanged, this, [this] {
-        watchDocuments();
-        invalidateLayout();
-    });
+    connect(&workspace_, &Workspace::documentsChanged, this, &TabStrip::invalidateLayout);
     connect(&workspace_, &Workspace::activePaneIDChanged, this, [this] { update(); });
     // The window may outlive the workspace at the very end: the strip then shows nothing.
     connect(&workspace_, &QObject::destroyed, this, [this] {
         workspaceGone_ = true;
         scrollAnimation_->stop();
+        settleSoon_.cancel();
+        watches_.clear();
         hide();
     });
-    watchDocuments();
+    settle();
     placeControls();
     changeEvent(nullptr);
 }
@@ -138,35 +147,35 @@ bool TabStrip::isActivePane() const
     return workspace_.activePaneID() == paneID_;
 }
 
-void TabStrip::watchDocuments()
-{
-    for (const auto &c : std::as_const(documentWatches_))
-        disconnect(c);
-    documentWatches_.clear();
-    if (!pane_ || workspaceGone_)
-        return;
-    const QHash<QUuid, EditorDocument *> open = openDocuments();
-    for (const QUuid &id : pane_->tabs()) {
-        EditorDocument *doc = open.value(id);
-        if (!doc)
-            continue;
-        auto retitled = [this, id] {
-            widths_.remove(id);
-            invalidateLayout();
-        };
-        documentWatches_ << connect(doc, &EditorDocument::originChanged, this, retitled);
-        documentWatches_ << connect(doc, &EditorDocument::untitledNumberChanged, this, retitled);
-        documentWatches_ << connect(doc, &EditorDocument::dirtyChanged, this, [this] { update(); });
-    }
-}
-
 // ---- Layout
 
 void TabStrip::invalidateLayout()
 {
     layoutValid_ = false;
-    if (scroll_ > maxScroll())
-        scroll_ = maxScroll();
+    if (!workspaceGone_)
+        settleSoon_.schedule(0, [this] { settle(); });
+    update();
+}
+
+void TabStrip::settle()
+{
+    settleSoon_.cancel();
+    if (workspaceGone_ || !pane_) {
+        watches_.clear();
+        return;
+    }
+    const QHash<QUuid, EditorDocument *> open = openDocuments();
+    std::vector<EditorDocument *> shown;
+    shown.reserve(size_t(pane_->tabs().size()));
+    for (const QUuid &id : pane_->tabs())
+        shown.push_back(open.value(id));
+    // A title measured before its document was watched may have changed since.
+    for (const QUuid &id : watches_.set(shown))
+        if (widths_.remove(id))
+            layoutValid_ = false;
+    scroll_ = std::clamp(scroll_, 0, maxScroll());
+    if (std::exchange(revealActive_, false))
+        revealActive();
     update();
 }
 
@@ -348,7 +357,12 @@ void TabStrip::scrollTo(int offset, bool animated)
 
 void TabStrip::activeChanged()
 {
+    revealActive_ = true;
     invalidateLayout(); // the active title is drawn heavier
+}
+
+void TabStrip::revealActive()
+{
     if (!pane_ || !pane_->activeID())
         return;
     const QRect tab = tabRect(*pane_->activeID());

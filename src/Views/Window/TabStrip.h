@@ -8,7 +8,9 @@
 //
 // Tab widths come from the titles' text widths, cached per document and weight and dropped
 // when a title, the font or the palette changes, so laying out many tabs measures only what
-// changed.
+// changed. Changes to the tabs are settled once a turn of the event loop (the tabs laid out
+// and watched, the active one scrolled into view), so that a burst of opens costs each tab the
+// same however many are open.
 #include <QFontMetrics>
 #include <QHash>
 #include <QPointer>
@@ -18,6 +20,9 @@
 #include <memory>
 #include <optional>
 #include <vector>
+
+#include "Platform/MainQueue.h"
+#include "Views/Shared/WatchedDocuments.h"
 
 class EditorDocument;
 class FileExplorer;
@@ -121,8 +126,12 @@ private:
     QUuid activeTab() const;
     // The open documents by identifier, for walking many tabs at once.
     QHash<QUuid, EditorDocument *> openDocuments() const;
-    void watchDocuments();
+    // The tabs or the documents changed: laid out when next needed, settled on the next turn.
     void invalidateLayout();
+    // Watches the pane's documents, keeps the scroll within the tabs and shows the active tab
+    // if it became active since.
+    void settle();
+    void revealActive();
     void ensureLayout() const;
     int titleWidth(const EditorDocument &doc, bool active) const;
     QString titleText(const EditorDocument &doc, bool active) const;
@@ -155,7 +164,9 @@ private:
     mutable bool layoutValid_ = false;
     mutable int contentWidth_ = 0;
 
-    QList<QMetaObject::Connection> documentWatches_;
+    WatchedDocuments watches_;
+    DelayedCall settleSoon_;
+    bool revealActive_ = false;
     std::optional<QUuid> hover_;
     bool hoverClose_ = false;
     std::optional<QUuid> dropTarget_;

@@ -37,6 +37,7 @@ TEST_F(OpenEditorsTest, CountSaveAllAndRowsInTheWorkspacesOrder)
     const auto a = openLocal("a.php");
     const auto b = openLocal("b.txt");
     ws->add(a, ws->otherPane(true), true); // shown twice, listed once
+    flushEvents(); // followed on the turn after, once for the three
     EXPECT_EQ(section->height(), OpenEditorsSection::headerHeight + 2 * OpenEditorsSection::rowHeight
                                      + OpenEditorsSection::bottomSpace);
     EXPECT_FALSE(section->saveAllButton()->isVisible());

@@ -226,17 +226,21 @@ TEST_F(TabStripTest, TheActiveTabScrollsIntoViewOnlyWhenHidden)
     EXPECT_EQ(s->scrollOffset(), 0);
     ASSERT_GT(s->maxScroll(), 0);
 
+    // The strip follows on the turn after the change, once however many came in it.
     ws->activate(docs[1], &first()); // already visible
+    flushEvents();
     EXPECT_FALSE(s->isScrolling());
     EXPECT_EQ(s->scrollOffset(), 0);
 
     ws->activate(docs[20], &first()); // hidden to the right
+    flushEvents();
     EXPECT_TRUE(s->isScrolling()) << "animated";
     s->finishScrolling();
     const QRect tab = s->tabRect(docs[20]->id());
     EXPECT_EQ(tab.right(), s->tabArea().right()) << "just far enough";
 
     ws->activate(docs[2], &first()); // hidden to the left
+    flushEvents();
     s->finishScrolling();
     EXPECT_EQ(s->tabRect(docs[2]->id()).left(), 0);
 
@@ -249,8 +253,10 @@ TEST_F(TabStripTest, TheActiveTabScrollsIntoViewOnlyWhenHidden)
 
     // Losing the last tab scrolls nothing.
     ws->closeOthers(docs[2], first());
+    flushEvents();
     s->finishScrolling();
     ws->close(docs[2], &first());
+    flushEvents();
     EXPECT_FALSE(first().activeID());
     EXPECT_FALSE(s->isScrolling());
     EXPECT_EQ(s->scrollOffset(), 0);
