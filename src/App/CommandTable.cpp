@@ -222,8 +222,19 @@ void togglePreview(Ctx &c)
 
 void showSearchSidebar(Ctx &c)
 {
+    if (c.window.holdKeys)
+        c.window.holdKeys();
     c.workspace.setSidebarMode(SidebarMode::search);
     NotificationCenter::shared().post(Notifications::focusSearchField);
+}
+
+// Shows the Git sidebar with the caret in its message box.
+void showCommitMessage(Ctx &c)
+{
+    if (c.window.holdKeys)
+        c.window.holdKeys();
+    c.workspace.setSidebarMode(SidebarMode::git);
+    NotificationCenter::shared().post(Notifications::focusCommitMessage);
 }
 
 void cloneIntoOtherPane(Ctx &c)
@@ -359,7 +370,7 @@ std::vector<AppCommand> buildCommandTable(CommandContext &context)
         {"find.clearMarks", QT_TRANSLATE_NOOP("ZudeZAR", "Borrar marcas"), C::Buscar, {}, Cmd, editor, [](Ctx &c) { if (c.workspace.activeEditor()) c.services.find.clearHighlights(); }, nullptr, clearMarksPresent},
         {"find.inFiles", QT_TRANSLATE_NOOP("ZudeZAR", "Buscar en archivos…"), C::Buscar, "f", Sh|Cmd, always, showSearchSidebar, nullptr, searchPresent},
         {"find.selectionInFiles", QT_TRANSLATE_NOOP("ZudeZAR", "Buscar la selección en archivos"), C::Buscar, {}, Cmd, always, Actions::findSelectionInFiles, nullptr, selectionSearchPresent},
-        {"find.goToLine", QT_TRANSLATE_NOOP("ZudeZAR", "Ir a la línea…"), C::Buscar, "l", Cmd, editor, [](Ctx &c) { c.workspace.setShowGoToLine(true); }, nullptr, goToLinePresent},
+        {"find.goToLine", QT_TRANSLATE_NOOP("ZudeZAR", "Ir a la línea…"), C::Buscar, "l", Cmd, editor, [](Ctx &c) { c.workspace.setShowGoToLine(!c.workspace.showGoToLine()); }, nullptr, goToLinePresent},
         {"find.goToFile", QT_TRANSLATE_NOOP("ZudeZAR", "Ir a un archivo…"), C::Buscar, "p", Cmd, always, [](Ctx &c) { openPalette(c, PaletteMode::files); }, nullptr, palettePresent},
         {"find.goToSymbol", QT_TRANSLATE_NOOP("ZudeZAR", "Ir a un símbolo…"), C::Buscar, "o", Sh|Cmd, document, [](Ctx &c) { openPalette(c, PaletteMode::symbols); }, nullptr, palettePresent},
         {"find.definition", QT_TRANSLATE_NOOP("ZudeZAR", "Ir a la definición"), C::Buscar, Key::f12, None, editor, Actions::goToDefinition, nullptr, definitionPresent},
@@ -373,10 +384,10 @@ std::vector<AppCommand> buildCommandTable(CommandContext &context)
         {"view.sidebar", QT_TRANSLATE_NOOP("ZudeZAR", "Mostrar u ocultar la barra lateral"), C::Ver, "b", Cmd, always, [](Ctx &c) { c.workspace.setSidebarMode(c.workspace.sidebarMode() ? std::nullopt : std::optional(SidebarMode::explorer)); }, [](const Ctx &c) { return c.workspace.sidebarMode().has_value(); }},
         {"view.explorer", QT_TRANSLATE_NOOP("ZudeZAR", "Explorador"), C::Ver, "e", Sh|Cmd, always, [](Ctx &c) { c.workspace.setSidebarMode(SidebarMode::explorer); }},
         {"view.remote", QT_TRANSLATE_NOOP("ZudeZAR", "Servidores"), C::Ver, "r", Sh|Cmd, always, [](Ctx &c) { c.workspace.setSidebarMode(SidebarMode::remote); }},
-        {"view.git", QT_TRANSLATE_NOOP("ZudeZAR", "Control de código (Git)"), C::Ver, "g", Ctl|Sh, always, [](Ctx &c) { c.workspace.setSidebarMode(SidebarMode::git); }},
+        {"view.git", QT_TRANSLATE_NOOP("ZudeZAR", "Control de código (Git)"), C::Ver, "g", Ctl|Sh, always, [](Ctx &c) { WindowActions::toggleSidebar(c.workspace, c.window, SidebarMode::git, Notifications::focusCommitMessage); }},
         {"view.symbols", QT_TRANSLATE_NOOP("ZudeZAR", "Lista de funciones"), C::Ver, "y", Sh|Cmd, always, [](Ctx &c) { c.workspace.setSidebarMode(SidebarMode::symbols); }},
         {"view.terminal", QT_TRANSLATE_NOOP("ZudeZAR", "Terminal"), C::Ver, "`", Ctl, always, [](Ctx &c) { WindowActions::toggleTerminal(c.workspace, c.window); }, [](const Ctx &c) { return c.workspace.bottomPanel() == BottomPanel::terminal; }, terminalsPresent},
-        {"view.newTerminal", QT_TRANSLATE_NOOP("ZudeZAR", "Nueva terminal"), C::Ver, "`", Ctl|Sh, always, [](Ctx &c) { c.window.newLocalTerminal(); }, nullptr, newTerminalPresent},
+        {"view.newTerminal", QT_TRANSLATE_NOOP("ZudeZAR", "Nueva terminal"), C::Ver, "`", Ctl|Sh, always, [](Ctx &c) { if (c.window.holdKeys) c.window.holdKeys(); c.window.newLocalTerminal(); }, nullptr, newTerminalPresent},
         {"view.output", QT_TRANSLATE_NOOP("ZudeZAR", "Salida"), C::Ver, {}, Cmd, always, [](Ctx &c) { togglePanel(c.workspace, BottomPanel::output); }, [](const Ctx &c) { return c.workspace.bottomPanel() == BottomPanel::output; }},
         {"view.transfers", QT_TRANSLATE_NOOP("ZudeZAR", "Transferencias"), C::Ver, {}, Cmd, always, [](Ctx &c) { togglePanel(c.workspace, BottomPanel::transfers); }, [](const Ctx &c) { return c.workspace.bottomPanel() == BottomPanel::transfers; }},
         {"view.preview", QT_TRANSLATE_NOOP("ZudeZAR", "Vista previa (HTML / Markdown / PHP)"), C::Ver, "v", Sh|Cmd, always, togglePreview, [](const Ctx &c) { return c.workspace.showPreview(); }, previewPresent},
@@ -486,7 +497,7 @@ std::vector<AppCommand> buildCommandTable(CommandContext &context)
         {"remote.terminal", QT_TRANSLATE_NOOP("ZudeZAR", "Abrir terminal SSH"), C::Servidores, {}, Cmd, browsingSftpSite},
         {"remote.disconnect", QT_TRANSLATE_NOOP("ZudeZAR", "Desconectar todo"), C::Servidores, {}, Cmd, always},
         // Git
-        {"git.commit", QT_TRANSLATE_NOOP("ZudeZAR", "Confirmar (commit)…"), C::Git, Key::returnKey, Opt|Cmd, repository, [](Ctx &c) { c.workspace.setSidebarMode(SidebarMode::git); }},
+        {"git.commit", QT_TRANSLATE_NOOP("ZudeZAR", "Confirmar (commit)…"), C::Git, Key::returnKey, Opt|Cmd, repository, showCommitMessage},
         {"git.push", QT_TRANSLATE_NOOP("ZudeZAR", "Enviar (push)"), C::Git, {}, Cmd, repository},
         {"git.pull", QT_TRANSLATE_NOOP("ZudeZAR", "Traer (pull)"), C::Git, {}, Cmd, repository},
         {"git.fetch", QT_TRANSLATE_NOOP("ZudeZAR", "Actualizar (fetch)"), C::Git, {}, Cmd, repository},

@@ -72,4 +72,5 @@ inline const QString editorFoldsChanged = QStringLiteral("ZudeZAREditorFoldsChan
 inline const QString editorDecorationsChanged = QStringLiteral("ZudeZAREditorDecorationsChanged");
 inline const QString focusFindField = QStringLiteral("ZudeZARFocusFindField");
 inline const QString focusSearchField = QStringLiteral("ZudeZARFocusSearchField");
+inline const QString focusCommitMessage = QStringLiteral("ZudeZARFocusCommitMessage");
 }

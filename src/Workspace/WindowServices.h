@@ -70,6 +70,15 @@ struct WindowServices {
     // Compares the active document with its saved version (the file or the server's copy).
     std::function<void()> compareWithSaved;
 
+    // ---- The keyboard between the editors and the regions that take it (the window fills these).
+    // Keys typed from now on wait for the box a command is about to show, which takes them.
+    std::function<void()> holdKeys;
+    // Whether the keyboard is inside the sidebar, or inside the bottom panel.
+    std::function<bool()> sidebarHasKeyboard;
+    std::function<bool()> bottomPanelHasKeyboard;
+    // Gives the terminal the panel shows the keyboard (the terminal part fills it in).
+    std::function<void()> focusTerminal;
+
     // ---- Sources, never null.
     GitStatusSource *git = &GitStatusSource::inert();
     RemoteStatusSource *remote = &RemoteStatusSource::inert();
@@ -81,9 +90,13 @@ struct WindowServices {
 namespace WindowActions {
 // Whether the terminal button and command can act.
 bool canToggleTerminal(const WindowServices &services);
-// The terminal toggle: hides the bottom panel when it shows the terminal; otherwise starts a
-// terminal when none exists and shows the terminal panel (in place of another panel).
+// The terminal toggle: hides the bottom panel when it shows a terminal that has the keyboard;
+// otherwise shows the terminal panel (in place of another panel), starting a terminal when
+// none exists, and gives the terminal the keyboard.
 void toggleTerminal(Workspace &workspace, const WindowServices &services);
+// Shows the sidebar of `mode` and asks its view to take the keyboard (`focusNotice`, posted
+// once the sidebar is made); the same command while that sidebar has the keyboard hides it.
+void toggleSidebar(Workspace &workspace, const WindowServices &services, SidebarMode mode, const QString &focusNotice);
 }
 
 namespace Notifications {

@@ -541,3 +541,28 @@ TEST_F(GitSidebarTest, BlameTakesTheCaretLineOfTheUnsavedText)
         EXPECT_FALSE(ws->output().back().isError);
     });
 }
+
+// "Confirmar (commit)…" and the sidebar's command put the caret in the message box; without a
+// repository the keyboard goes to the first control the sidebar shows.
+TEST_F(GitSidebarTest, TheCommitNoticeGivesTheMessageBoxTheKeyboard)
+{
+    QWidget window;
+    auto *sidebar = new GitSidebar(*git, *ws, windows(), &window);
+    sidebar->resize(300, 600);
+    window.resize(300, 600);
+    window.show();
+    QApplication::setActiveWindow(&window);
+    TestSupport::flushEvents();
+    ASSERT_EQ(sidebar->state(), GitSidebar::State::noRepository);
+    NotificationCenter::shared().post(Notifications::focusCommitMessage);
+    ASSERT_NE(QApplication::focusWidget(), nullptr);
+    EXPECT_TRUE(sidebar->isAncestorOf(QApplication::focusWidget()));
+    EXPECT_TRUE(qobject_cast<QPushButton *>(QApplication::focusWidget()));
+
+    openRepository(makeRepository("repo", {{"a.txt", "one\n"}}));
+    ASSERT_TRUE(waitUntil([&] { return sidebar->state() == GitSidebar::State::repository; }));
+    NotificationCenter::shared().post(Notifications::focusCommitMessage);
+    EXPECT_EQ(QApplication::focusWidget(), sidebar->repositoryPanel()->messageEditor());
+    QTest::keyClicks(QApplication::focusWidget(), "Arreglo");
+    EXPECT_EQ(sidebar->repositoryPanel()->messageEditor()->toPlainText(), "Arreglo");
+}

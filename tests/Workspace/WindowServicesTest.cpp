@@ -42,6 +42,41 @@ TEST(WindowActions, TerminalToggleStartsOneSessionAndReplacesOtherPanels)
         EXPECT_EQ(ws.bottomPanel(), click.after);
         EXPECT_EQ(sessions, click.sessionsAfter);
     }
+
+    // In a window that tells where the keyboard is, the terminal hides only from inside; from
+    // elsewhere it takes the keyboard, and an empty terminal panel gets a terminal.
+    bool inPanel = false;
+    int focused = 0, held = 0;
+    services.bottomPanelHasKeyboard = [&] { return inPanel; };
+    services.focusTerminal = [&] { ++focused; };
+    services.holdKeys = [&] { ++held; };
+    const struct {
+        const char *what;
+        std::optional<BottomPanel> before;
+        int sessionsBefore;
+        bool inPanel;
+        std::optional<BottomPanel> after;
+        int sessionsAfter;
+        int focused; // times the terminal was given the keyboard
+    } keyboard[] = {
+        {"shown, keyboard inside", BottomPanel::terminal, 1, true, std::nullopt, 1, 0},
+        {"shown, keyboard in the editor", BottomPanel::terminal, 1, false, BottomPanel::terminal, 1, 1},
+        {"hidden", std::nullopt, 1, false, BottomPanel::terminal, 1, 1},
+        {"another panel", BottomPanel::output, 1, true, BottomPanel::terminal, 1, 1},
+        {"shown with no terminal", BottomPanel::terminal, 0, true, BottomPanel::terminal, 1, 0},
+    };
+    for (const auto &c : keyboard) {
+        SCOPED_TRACE(c.what);
+        ws.setBottomPanel(c.before);
+        sessions = c.sessionsBefore;
+        inPanel = c.inPanel;
+        focused = held = 0;
+        WindowActions::toggleTerminal(ws, services);
+        EXPECT_EQ(ws.bottomPanel(), c.after);
+        EXPECT_EQ(sessions, c.sessionsAfter);
+        EXPECT_EQ(focused, c.focused);
+        EXPECT_EQ(held, c.after ? 1 : 0) << "keys typed meanwhile wait for the terminal";
+    }
 }
 
 TEST(WindowServices, SourcesDefaultToInertOnes)

@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QMenu>
 #include <QPushButton>
 #include <QStackedLayout>
@@ -12,6 +13,7 @@
 #include "Platform/Localization.h"
 #include "Views/Git/GitRepositoryPanel.h"
 #include "Views/Shared/BranchList.h"
+#include "Views/Shared/KeyboardReturn.h"
 #include "Views/Shared/SidebarHeader.h"
 #include "Views/Shared/SecondaryText.h"
 #include "Views/Shared/ViewStyle.h"
@@ -93,6 +95,12 @@ GitSidebar::GitSidebar(GitManager &git, Workspace &workspace, Windows windows, Q
     connect(&git_, &GitManager::problemChanged, this, &GitSidebar::update);
     connect(&workspace, &Workspace::projectFoldersChanged, this, &GitSidebar::update);
     update();
+
+    QPointer<GitSidebar> self(this);
+    focusToken_ = NotificationCenter::shared().observe(Notifications::focusCommitMessage, [self](const Notification &) {
+        if (self)
+            self->takeKeyboard();
+    });
 }
 
 void GitSidebar::buildMenu()
@@ -129,6 +137,22 @@ void GitSidebar::fillBranchMenu()
         if (git)
             git->checkout(branch, {});
     });
+}
+
+void GitSidebar::takeKeyboard()
+{
+    if (!isVisible())
+        return;
+    if (state_ == State::repository) {
+        KeyboardReturn::take(panel_->messageEditor());
+        return;
+    }
+    QWidget *shown = stack_->currentWidget();
+    for (QWidget *child : shown ? shown->findChildren<QWidget *>() : QList<QWidget *>())
+        if ((child->focusPolicy() & Qt::TabFocus) && child->isVisible() && child->isEnabled()) {
+            KeyboardReturn::take(child);
+            return;
+        }
 }
 
 void GitSidebar::update()

@@ -9,6 +9,8 @@
 
 #include <functional>
 
+#include "Platform/NotificationCenter.h"
+
 class GitManager;
 class GitRepositoryPanel;
 class QLabel;
@@ -49,6 +51,8 @@ public:
     GitRepositoryPanel *repositoryPanel() const { return panel_; }
 
 private:
+    // The caret in the message box, or the first control of what shows without a repository.
+    void takeKeyboard();
     void buildMenu();
     void fillBranchMenu();
     void update();
@@ -72,4 +76,5 @@ private:
     QPushButton *publishButton_;
     QPushButton *cloneButton_;
     GitRepositoryPanel *panel_;
+    NotificationCenter::Token focusToken_;
 };

@@ -4,6 +4,7 @@
 
 #include "Tools/TerminalManager.h"
 #include "Views/Panel/TerminalView.h"
+#include "Views/Shared/KeyboardReturn.h"
 
 namespace {
 
@@ -41,7 +42,7 @@ public:
     void focusIfShown() override
     {
         if (view_ && view_->window() && view_->window() != view_.data() && view_->isVisible())
-            view_->setFocus(Qt::OtherFocusReason);
+            KeyboardReturn::take(view_);
     }
 
 private:

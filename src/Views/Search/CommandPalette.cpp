@@ -199,6 +199,7 @@ CommandPalette::CommandPalette(Workspace &workspace, PaletteMode mode, const std
     originPane_ = workspace_.activePane().id();
     if (const auto doc = workspace_.activeDocument())
         originDocument_ = doc->id();
+    keyboardOrigin_ = KeyboardReturn::current(workspace_);
     setObjectName(QStringLiteral("commandPalette"));
     setFixedWidth(panelWidth);
     setAttribute(Qt::WA_StyledBackground, false);
@@ -357,11 +358,6 @@ std::shared_ptr<EditorDocument> CommandPalette::originDocument() const
     return pane && pane->tabs().contains(originDocument_) ? workspace_.document(originDocument_) : nullptr;
 }
 
-PaneEditor *CommandPalette::originEditor() const
-{
-    return originDocument() ? workspace_.cachedEditor(originDocument_, originPane_) : nullptr;
-}
-
 void CommandPalette::loadSymbols()
 {
     const auto doc = originDocument();
@@ -499,19 +495,9 @@ void CommandPalette::close()
     runWhenShown_ = false;
     // The editor takes the keyboard before the panel hides: hiding the field that holds it
     // would hand it to the next widget of the window, perhaps the other pane's editor.
-    PaneEditor *editor = originEditor();
-    if (editor && workspace_.pane(originPane_)->activeID() == originDocument_)
-        workspace_.setActivePaneID(originPane_);
-    else
-        editor = workspace_.activeEditor();
-    if (editor)
-        editor->focusTextView();
+    keyboardOrigin_.giveBack(workspace_);
     hide();
     workspace_.setShowCommandPalette(false);
-    if (editor) {
-        if (EditorDocument *doc = editor->document())
-            doc->setLastTextView(editor->textLink());
-    }
 }
 
 void CommandPalette::deliverFiles(quint64 opening, PaletteFiles files)
@@ -544,7 +530,7 @@ void CommandPalette::startLoad()
 void CommandPalette::showEvent(QShowEvent *event)
 {
     QFrame::showEvent(event);
-    field_->setFocus(Qt::OtherFocusReason);
+    KeyboardReturn::take(field_);
     startLoad();
 }
 

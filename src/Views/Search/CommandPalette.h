@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "Tools/PaletteItems.h"
+#include "Views/Shared/KeyboardReturn.h"
 
 class QLabel;
 class QLineEdit;
@@ -93,9 +94,8 @@ private:
         const Language *language = nullptr;
         friend bool operator==(const SymbolsKey &, const SymbolsKey &) = default;
     };
-    // The document and its editor the panel was opened from, while that tab is open.
+    // The document the panel was opened from, while that tab is open.
     std::shared_ptr<EditorDocument> originDocument() const;
-    PaneEditor *originEditor() const;
     // Starts reading the origin document's symbols unless they are shown or being read.
     void loadSymbols();
     // Folds the names of a list read from `key` on a worker; deliverSymbols() follows.
@@ -127,4 +127,5 @@ private:
     quint64 opening_;
     QUuid originPane_;
     QUuid originDocument_;
+    KeyboardReturn keyboardOrigin_;
 };

@@ -17,6 +17,7 @@
 #include "Tools/FindController.h"
 #include "Tools/FindInFiles.h"
 #include "Views/Shared/ElidedLabel.h"
+#include "Views/Shared/KeyboardReturn.h"
 #include "Views/Shared/OptionToggle.h"
 #include "Views/Shared/PlainText.h"
 #include "Views/Shared/SymbolImage.h"
@@ -342,18 +343,16 @@ void FindBar::focusField(Field field)
     QLineEdit *target = field == Field::find ? findField_ : replaceField_;
     if (field == Field::replace && !replaceRow_->isVisible())
         return;
-    target->setFocus(Qt::OtherFocusReason);
+    // What is typed next replaces the query shown, as in every find field.
+    target->selectAll();
+    KeyboardReturn::take(target);
 }
 
 void FindBar::close()
 {
+    KeyboardReturn::current(workspace_).giveBack(workspace_);
     workspace_.setFindVisible(false);
     find_.clearHighlights();
-    if (PaneEditor *editor = workspace_.activeEditor()) {
-        editor->focusTextView();
-        if (EditorDocument *document = editor->document())
-            document->setLastTextView(editor->textLink());
-    }
 }
 
 bool FindBar::eventFilter(QObject *watched, QEvent *event)

@@ -14,6 +14,7 @@
 #include "Editor/PaneEditor.h"
 #include "Platform/Localization.h"
 #include "Platform/MainQueue.h"
+#include "Views/Shared/KeyboardReturn.h"
 #include "Views/Shared/SecondaryText.h"
 #include "Views/Shared/ViewStyle.h"
 #include "Workspace/Workspace.h"
@@ -86,7 +87,8 @@ std::optional<GoToLineView::Target> GoToLineView::target(const QString &text, qi
 }
 
 GoToLineView::GoToLineView(Workspace &workspace, QWidget *parent)
-    : QWidget(parent), workspace_(workspace), field_(new QLineEdit(this)), hint_(new QLabel(this))
+    : QWidget(parent), workspace_(workspace), origin_(KeyboardReturn::current(workspace)), field_(new QLineEdit(this)),
+      hint_(new QLabel(this))
 {
     setFixedWidth(panelWidth);
     auto *column = new QVBoxLayout(this);
@@ -127,8 +129,9 @@ void GoToLineView::updateTexts()
 void GoToLineView::go()
 {
     const auto where = target(field_->text(), workspace_.cursor().line);
+    // Valid or not, the entry ends here and the editor the panel came from gets the keyboard.
+    PaneEditor *editor = origin_.giveBack(workspace_);
     if (where) {
-        PaneEditor *editor = workspace_.activeEditor();
         if (auto *navigation = dynamic_cast<EditorNavigation *>(editor))
             navigation->goToLine(std::max<qint64>(where->line, 1) - 1, std::max<qint64>(where->column - 1, 0));
     }
@@ -137,12 +140,8 @@ void GoToLineView::go()
 
 void GoToLineView::dismiss()
 {
+    origin_.giveBack(workspace_);
     workspace_.setShowGoToLine(false);
-    if (PaneEditor *editor = workspace_.activeEditor()) {
-        editor->focusTextView();
-        if (EditorDocument *document = editor->document())
-            document->setLastTextView(editor->textLink());
-    }
 }
 
 bool GoToLineView::eventFilter(QObject *watched, QEvent *event)
@@ -168,11 +167,12 @@ bool GoToLineView::eventFilter(QObject *watched, QEvent *event)
 void GoToLineView::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
-    field_->setFocus(Qt::OtherFocusReason);
+    KeyboardReturn::take(field_);
+    // Again once the turn that showed it is over, whatever focused something else meanwhile.
     QPointer<QLineEdit> field(field_);
     MainQueue::async([field] {
         if (field && field->isVisible())
-            field->setFocus(Qt::OtherFocusReason);
+            KeyboardReturn::take(field);
     });
 }
 

@@ -2,10 +2,12 @@
 // The go-to-line panel floating over the editor area: one field that takes a line ("12"), a
 // move relative to the caret's line ("+10", "-10") or a line and a column ("12:5"), and a
 // hint with the caret's line. Made anew, empty, each time it is shown; Return goes and
-// closes it, Escape closes it.
+// closes it, Escape closes it; either way the editor it was opened from gets the keyboard.
 #include <QWidget>
 
 #include <optional>
+
+#include "Views/Shared/KeyboardReturn.h"
 
 class QLabel;
 class QLineEdit;
@@ -28,9 +30,10 @@ public:
 
     explicit GoToLineView(Workspace &workspace, QWidget *parent = nullptr);
 
-    // Moves the active editor's caret to the typed place and closes the panel.
+    // Moves the caret of the editor it was opened from to the typed place (when the text names
+    // one) and closes the panel.
     void go();
-    // Closes the panel and gives the editor the focus back.
+    // Closes the panel and gives that editor the focus back.
     void dismiss();
 
     QLineEdit *field() const { return field_; }
@@ -46,6 +49,7 @@ private:
     void updateTexts();
 
     Workspace &workspace_;
+    KeyboardReturn origin_;
     QLineEdit *field_;
     QLabel *hint_;
 };

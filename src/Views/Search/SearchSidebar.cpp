@@ -18,6 +18,7 @@
 #include "Tools/FindInFiles.h"
 #include "Views/Shared/BusySpinner.h"
 #include "Views/Shared/ElidedLabel.h"
+#include "Views/Shared/KeyboardReturn.h"
 #include "Views/Shared/OptionToggle.h"
 #include "Views/Search/SearchResultRows.h"
 #include "Views/Search/SearchResultsModel.h"
@@ -358,7 +359,8 @@ void SearchSidebar::updateChevrons()
 
 void SearchSidebar::focusQuery()
 {
-    queryField_->setFocus(Qt::OtherFocusReason);
+    queryField_->selectAll();
+    KeyboardReturn::take(queryField_);
 }
 
 bool SearchSidebar::eventFilter(QObject *watched, QEvent *event)

@@ -2,6 +2,7 @@
 
 #include "Platform/MainQueue.h"
 #include "Settings/Preferences.h"
+#include "Views/Shared/KeyboardReturn.h"
 #include "Views/Window/ActivityBar.h"
 #include "Views/Window/EditorArea.h"
 #include "Views/Window/SplitHandle.h"
@@ -10,9 +11,12 @@
 #include "Workspace/WindowServices.h"
 #include "Workspace/Workspace.h"
 
+#include <QApplication>
 #include <QDragEnterEvent>
+#include <QMouseEvent>
 #include <QDropEvent>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QMimeData>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -65,6 +69,7 @@ MainView::MainView(Workspace &workspace, WindowServices &services, Preferences &
     mainRow->addWidget(activityBar_);
     sidebar_ = makeSlot(this);
     sidebar_->setObjectName(QStringLiteral("sidebar"));
+    sidebar_->installEventFilter(this);
     mainRow->addWidget(sidebar_);
     sidebarHandle_ = new SplitHandle(SplitHandle::Axis::horizontal, [this](qreal d) {
         workspace_.setSidebarWidth(std::max(minSidebarWidth, std::min(workspace_.sidebarWidth() + d, maxSidebarWidth)));
@@ -83,16 +88,29 @@ MainView::MainView(Workspace &workspace, WindowServices &services, Preferences &
     editorColumn->addWidget(bottomHandle_);
     bottom_ = makeSlot(this);
     bottom_->setObjectName(QStringLiteral("bottomPanel"));
+    bottom_->installEventFilter(this);
     editorColumn->addWidget(bottom_);
 
     toast_ = new ToastView(this);
+
+    // Where the keyboard is, for the commands that show a region again or hide it.
+    services_.holdKeys = [self = QPointer<MainView>(this)] {
+        if (self)
+            KeyboardReturn::holdKeys(self);
+    };
+    services_.sidebarHasKeyboard = [self = QPointer<MainView>(this)] {
+        return self && KeyboardReturn::hasKeyboard(self->sidebarContent_);
+    };
+    services_.bottomPanelHasKeyboard = [self = QPointer<MainView>(this)] {
+        return self && KeyboardReturn::hasKeyboard(self->bottomContent_);
+    };
 
     connect(&workspace_, &Workspace::sidebarModeChanged, this, &MainView::updateSidebar);
     connect(&workspace_, &Workspace::sidebarWidthChanged, this, [this] { sidebar_->setFixedWidth(qRound(workspace_.sidebarWidth())); });
     connect(&workspace_, &Workspace::bottomPanelChanged, this, &MainView::updateBottom);
     connect(&workspace_, &Workspace::bottomHeightChanged, this, [this] { bottom_->setFixedHeight(qRound(workspace_.bottomHeight())); });
     for (auto signal : {&Workspace::showCommandPaletteChanged, &Workspace::showGoToLineChanged, &Workspace::paletteModeChanged})
-        connect(&workspace_, signal, this, &MainView::scheduleOverlay);
+        connect(&workspace_, signal, this, &MainView::overlayAsked);
     connect(&workspace_, &Workspace::toastChanged, this, [this] { toast_->setMessage(workspace_.toast()); });
 
     sidebar_->setFixedWidth(qRound(workspace_.sidebarWidth()));
@@ -110,8 +128,15 @@ QSize MainView::minimumSizeHint() const
     return {ActivityBar::barWidth, StatusBar::barHeight};
 }
 
+MainView::~MainView()
+{
+    qApp->removeEventFilter(this);
+}
+
 void MainView::updateSidebar()
 {
+    if (sidebarContent_)
+        KeyboardReturn::current(workspace_).giveBackFrom(workspace_, sidebarContent_);
     emptySlot(sidebarContent_);
     const auto mode = workspace_.sidebarMode();
     sidebar_->setVisible(mode.has_value());
@@ -126,6 +151,9 @@ void MainView::updateSidebar()
 void MainView::updateBottom()
 {
     const bool shown = workspace_.bottomPanel().has_value();
+    // Before the slot hides: hiding what holds the keyboard hands it to the next widget.
+    if (!shown && bottomContent_)
+        KeyboardReturn::current(workspace_).giveBackFrom(workspace_, bottomContent_);
     bottom_->setVisible(shown);
     bottomHandle_->setVisible(shown);
     if (!shown) {
@@ -138,6 +166,22 @@ void MainView::updateBottom()
             bottomContent_ = content;
             fillSlot(bottom_, content);
         }
+}
+
+void MainView::overlayAsked()
+{
+    const bool wanted = workspace_.showCommandPalette() || workspace_.showGoToLine();
+    if (!wanted) {
+        // Closing is at once: the keyboard goes back before another key arrives.
+        updateOverlay();
+        return;
+    }
+    if (!overlay_) {
+        // The box shows on a later turn; what is typed meanwhile is for it.
+        overlayOrigin_ = KeyboardReturn::current(workspace_);
+        KeyboardReturn::holdKeys(this);
+    }
+    scheduleOverlay();
 }
 
 void MainView::scheduleOverlay()
@@ -161,6 +205,11 @@ void MainView::updateOverlay()
     // Each showing starts afresh; the one closing may be inside its own handler.
     if (overlay_) {
         overlay_->removeEventFilter(this);
+        qApp->removeEventFilter(this);
+        // Hiding the field that holds the keyboard would hand it to the next widget of the
+        // window, perhaps the other pane's editor.
+        if (wanted == OverlayKind::none)
+            overlayOrigin_.giveBackFrom(workspace_, overlay_);
         emptySlot(overlay_);
     }
     overlayKind_ = wanted;
@@ -173,8 +222,11 @@ void MainView::updateOverlay()
         return;
     overlay_->setParent(this);
     overlay_->installEventFilter(this);
+    // A click elsewhere in the window closes the box.
+    qApp->installEventFilter(this);
     overlay_->show();
-    overlay_->raise();
+    if (overlay_)
+        overlay_->raise();
     toast_->raise();
     placeOverlays();
 }
@@ -197,6 +249,24 @@ void MainView::resizeEvent(QResizeEvent *event)
 
 bool MainView::eventFilter(QObject *watched, QEvent *event)
 {
+    if (event->type() == QEvent::MouseButtonPress && overlay_ && watched->isWidgetType()) {
+        auto *widget = static_cast<QWidget *>(watched);
+        if (widget->window() == window() && widget != overlay_ && !overlay_->isAncestorOf(widget)) {
+            // The keyboard goes back first; a click on a widget that takes it then moves it there.
+            overlayOrigin_.giveBack(workspace_);
+            workspace_.setShowCommandPalette(false);
+            workspace_.setShowGoToLine(false);
+        }
+        return false;
+    }
+    if ((watched == sidebar_ || watched == bottom_) && event->type() == QEvent::KeyPress) {
+        // An Escape no widget of the region wanted sends the keyboard back to the editor.
+        const auto *key = static_cast<QKeyEvent *>(event);
+        if (key->key() == Qt::Key_Escape && key->modifiers() == Qt::NoModifier) {
+            KeyboardReturn::current(workspace_).giveBack(workspace_);
+            return true;
+        }
+    }
     if (watched == overlay_ && event->type() == QEvent::LayoutRequest)
         MainQueue::async([self = QPointer<MainView>(this)] {
             if (self)

@@ -11,6 +11,7 @@
 #include <QWidget>
 
 #include "Platform/MainQueue.h"
+#include "Views/Shared/KeyboardReturn.h"
 
 class ActivityBar;
 class EditorArea;
@@ -37,6 +38,7 @@ public:
 
     MainView(Workspace &workspace, WindowServices &services, Preferences &preferences, MacroRecorder &macros,
              QWidget *parent = nullptr);
+    ~MainView() override;
 
     ActivityBar *activityBar() const { return activityBar_; }
     QWidget *sidebarSlot() const { return sidebar_; }
@@ -64,6 +66,8 @@ protected:
 private:
     void updateSidebar();
     void updateBottom();
+    // The palette or go-to-line flag changed: closing acts at once, opening holds the keys.
+    void overlayAsked();
     void scheduleOverlay();
     void updateOverlay();
     void placeOverlays();
@@ -83,5 +87,7 @@ private:
     QPointer<QWidget> overlay_;
     enum class OverlayKind { none, palette, goToLine } overlayKind_ = OverlayKind::none;
     int overlayPaletteMode_ = -1;
+    // The editor the palette or go-to-line field took the keyboard from.
+    KeyboardReturn overlayOrigin_;
     DelayedCall overlayLater_;
 };

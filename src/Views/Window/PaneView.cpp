@@ -3,6 +3,7 @@
 #include "Platform/MainQueue.h"
 #include "Views/Window/DocumentBanners.h"
 #include "Views/Window/EditorHost.h"
+#include "Views/Shared/KeyboardReturn.h"
 #include "Views/Shared/ViewStyle.h"
 #include "Views/Window/WelcomeView.h"
 #include "Workspace/WindowServices.h"
@@ -45,6 +46,11 @@ PaneView::PaneView(Workspace &workspace, WindowServices &services, const std::sh
     for (auto signal : {&Workspace::changed, &Workspace::documentsChanged, &Workspace::panesChanged,
                         &Workspace::activePaneIDChanged, &Workspace::findVisibleChanged})
         connect(&workspace_, signal, this, &PaneView::scheduleRefresh);
+    connect(&workspace_, &Workspace::findVisibleChanged, this, [this] {
+        // The bar comes on a later turn; what is typed meanwhile is for its field.
+        if (workspace_.findVisible() && isActive() && !findBar_ && services_.makeFindBar)
+            KeyboardReturn::holdKeys(this);
+    });
     refresh();
 }
 
