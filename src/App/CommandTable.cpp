@@ -502,6 +502,7 @@ std::vector<AppCommand> buildCommandTable(CommandContext &context)
         {"git.pull", QT_TRANSLATE_NOOP("ZudeZAR", "Traer (pull)"), C::Git, {}, Cmd, repository},
         {"git.fetch", QT_TRANSLATE_NOOP("ZudeZAR", "Actualizar (fetch)"), C::Git, {}, Cmd, repository},
         {"git.branch", QT_TRANSLATE_NOOP("ZudeZAR", "Nueva rama…"), C::Git, {}, Cmd, repository},
+        {"git.switchBranch", QT_TRANSLATE_NOOP("ZudeZAR", "Cambiar de rama…"), C::Git, {}, Cmd, repository},
         {"git.stash", QT_TRANSLATE_NOOP("ZudeZAR", "Guardar cambios en stash"), C::Git, {}, Cmd, repository},
         {"git.stashPop", QT_TRANSLATE_NOOP("ZudeZAR", "Recuperar stash"), C::Git, {}, Cmd, repositoryWithStash},
         {"git.blame", QT_TRANSLATE_NOOP("ZudeZAR", "¿Quién cambió esta línea? (blame)"), C::Git, {}, Cmd, repositoryAndLocalFile},

@@ -1,5 +1,8 @@
 #include "App/GitCommands.h"
 
+#include <QApplication>
+#include <QCursor>
+#include <QMenu>
 #include <QPointer>
 
 #include "App/CommandServices.h"
@@ -11,6 +14,7 @@
 #include "Platform/Localization.h"
 #include "Views/Git/GitHubWindow.h"
 #include "Views/Git/GitSidebar.h"
+#include "Views/Shared/BranchList.h"
 #include "Views/Sidebar/SidebarView.h"
 #include "Workspace/WindowServices.h"
 #include "Workspace/Workspace.h"
@@ -36,6 +40,23 @@ std::optional<qint64> caretLine(Workspace &workspace)
 
 }
 
+void showBranchPicker(GitManager &git)
+{
+    // The branch list of the status bar's menu, alone, over the window: typing filters it and
+    // Return switches, from the keyboard all the way.
+    QWidget *window = QApplication::activeWindow();
+    auto *menu = new QMenu(window);
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    BranchList::addTo(*menu, git.branches(), [g = QPointer<GitManager>(&git)](const QString &name) {
+        if (g)
+            g->checkout(name);
+    });
+    const QSize size = menu->sizeHint();
+    const QPoint at = window ? window->mapToGlobal(QPoint((window->width() - size.width()) / 2, window->height() / 8))
+                             : QCursor::pos();
+    menu->popup(at);
+}
+
 void install(CommandServices &services, GitManager &git, Workspace &workspace)
 {
     auto &actions = services.actions;
@@ -45,6 +66,7 @@ void install(CommandServices &services, GitManager &git, Workspace &workspace)
     actions[QStringLiteral("git.pull")] = [g] { g->pull(); };
     actions[QStringLiteral("git.fetch")] = [g] { g->fetch(); };
     actions[QStringLiteral("git.branch")] = [g] { g->createBranch({}); };
+    actions[QStringLiteral("git.switchBranch")] = [g] { showBranchPicker(*g); };
     actions[QStringLiteral("git.stash")] = [g] { g->stash(); };
     actions[QStringLiteral("git.stashPop")] = [g] { g->stashPop(); };
     actions[QStringLiteral("git.init")] = [g] { g->initRepository(); };

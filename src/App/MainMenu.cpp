@@ -266,7 +266,7 @@ void MainMenu::build(QMenuBar *bar)
     addCommands(servers, {"", "remote.uploadActive", "remote.reload", "remote.terminal", "", "remote.disconnect"});
 
     QMenu *git = addMenu(bar, QStringLiteral("Git"));
-    addCommands(git, {"git.commit", "git.push", "git.pull", "git.fetch", "", "git.branch", "git.stash",
+    addCommands(git, {"git.commit", "git.push", "git.pull", "git.fetch", "", "git.branch", "git.switchBranch", "git.stash",
                       "git.stashPop", "", "git.blame", "git.diffHead", "", "git.init", "git.clone", ""});
     addCommands(addMenu(git, L("GitHub")), {"github.open", "github.pr", "github.publish", "github.gist", "",
                                             "github.account"});

@@ -57,7 +57,7 @@ struct FakeGit : GitStatusSource {
 TEST_F(CommandRegistryTest, TableMatchesTheProductsCommandList)
 {
     const auto listed = listedCommands();
-    ASSERT_EQ(listed.size(), 176u) << "fixture unreadable";
+    ASSERT_EQ(listed.size(), 177u) << "fixture unreadable";
     const auto &all = registry.all();
     ASSERT_EQ(all.size(), listed.size());
 

@@ -136,7 +136,7 @@ TEST_F(MainMenuTest, TheBarHoldsEveryCommandInItsPlace)
             EXPECT_EQ(item.action->text().toStdString(), c->title.toStdString());
         }
     }
-    EXPECT_EQ(commandItems, 177);
+    EXPECT_EQ(commandItems, 178);
     for (const ListedCommand &row : listedCommands())
         EXPECT_EQ(places[row.id].join(" | ").toStdString(), row.menu.toStdString()) << row.id.toStdString();
 

@@ -566,3 +566,29 @@ TEST_F(GitSidebarTest, TheCommitNoticeGivesTheMessageBoxTheKeyboard)
     QTest::keyClicks(QApplication::focusWidget(), "Arreglo");
     EXPECT_EQ(sidebar->repositoryPanel()->messageEditor()->toPlainText(), "Arreglo");
 }
+
+// "Cambiar de rama…" from the palette: the branch list over the window, filtered as typed;
+// Return checks the branch out.
+TEST_F(GitSidebarTest, TheBranchPickerSwitchesFromTheKeyboard)
+{
+    const QString root = makeRepository("repo", {{"a.txt", "one\n"}});
+    sh(root, {"branch", "rama-nueva"});
+    openRepository(root);
+    QWidget window;
+    window.resize(600, 400);
+    window.show();
+    QApplication::setActiveWindow(&window);
+    TestSupport::flushEvents();
+    GitCommands::showBranchPicker(*git);
+    TestSupport::flushEvents();
+    auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+    ASSERT_NE(menu, nullptr);
+    auto *list = menu->findChild<BranchList *>();
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(QApplication::focusWidget(), list->filterField());
+    QTest::keyClicks(list->filterField(), "nueva");
+    EXPECT_EQ(list->shownNames(), QStringList{"rama-nueva"});
+    QTest::keyClick(list->filterField(), Qt::Key_Return);
+    ASSERT_TRUE(waitUntil([&] { return git->branch() == "rama-nueva"; }));
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+}
