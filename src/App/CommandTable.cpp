@@ -559,6 +559,18 @@ std::vector<AppCommand> buildCommandTable(CommandContext &context)
             waitForOpens(*c, cmd);
         table.push_back(std::move(cmd));
     }
+    // The tab chords of Linux programs, beside the product's.
+    const struct {
+        const char *id;
+        QList<QKeySequence> keys;
+    } linuxKeys[] = {
+        {"view.nextTab", {QKeySequence(Qt::CTRL | Qt::Key_PageDown), QKeySequence(Qt::CTRL | Qt::Key_Tab)}},
+        {"view.prevTab", {QKeySequence(Qt::CTRL | Qt::Key_PageUp), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab)}},
+    };
+    for (const auto &extra : linuxKeys)
+        for (AppCommand &cmd : table)
+            if (cmd.id == QLatin1String(extra.id))
+                cmd.linuxKeys = extra.keys;
     return table;
 }
 

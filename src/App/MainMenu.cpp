@@ -15,6 +15,7 @@
 #include <QMenuBar>
 #include <QMimeData>
 #include <QPlainTextEdit>
+#include <QSet>
 #include <QTextEdit>
 
 namespace {
@@ -59,6 +60,20 @@ QWidget *standardTarget(int which)
 }
 
 } // namespace
+
+QString MainMenu::withMnemonic(const QString &title, QSet<QChar> &taken)
+{
+    QString escaped = title;
+    escaped.replace(QLatin1Char('&'), QLatin1String("&&"));
+    for (qsizetype i = 0; i < escaped.size(); ++i) {
+        const QChar c = escaped.at(i).toLower();
+        if (c == QLatin1Char('&') || c.unicode() > 0x7f || !c.isLetter() || taken.contains(c))
+            continue;
+        taken.insert(c);
+        return escaped.left(i) + QLatin1Char('&') + escaped.mid(i);
+    }
+    return escaped;
+}
 
 MainMenu &MainMenu::shared()
 {
@@ -179,8 +194,9 @@ void MainMenu::build(QMenuBar *bar)
     app->addSeparator();
     addCommand(app, QStringLiteral("app.settings"));
     app->addSeparator();
-    // Linux has no application hiding: the window is minimised instead.
-    addItem(app, L("Ocultar ZudeZAR"), QKeySequence(Qt::CTRL | Qt::Key_H), [window] { window->showMinimized(); });
+    // Linux has no application hiding: the window is minimised instead, from the menu only (a
+    // letter chord would make the window vanish under a window manager without a task bar).
+    addItem(app, L("Ocultar ZudeZAR"), {}, [window] { window->showMinimized(); });
     app->addSeparator();
     addItem(app, L("Salir de ZudeZAR"), QKeySequence(Qt::CTRL | Qt::Key_Q), [this] {
         if (quit)
@@ -287,6 +303,27 @@ void MainMenu::build(QMenuBar *bar)
     QAction *palette = addItem(help, L("Atajos de teclado y comandos…"), {}, [this] { showPalette(); });
     // Enabled like the palette commands: only once the palette exists.
     connect(help, &QMenu::aboutToShow, palette, [this, palette] { palette->setEnabled(bool(context().window.makeCommandPalette)); });
+
+    // Alt and a letter open a menu, each its own letter, none a command's Alt chord.
+    QSet<QChar> taken;
+    for (const AppCommand &command : registry_.all())
+        if (command.mods == KeyEquivalent::option && command.key.size() == 1)
+            taken.insert(command.key.at(0).toLower());
+    for (QAction *top : bar->actions())
+        if (top->menu())
+            top->setText(withMnemonic(top->text(), taken));
+    // F10 opens the menu bar, as in every Linux program.
+    auto *menuKey = new QAction(bar);
+    menuKey->setShortcut(QKeySequence(Qt::Key_F10));
+    menuKey->setShortcutContext(Qt::WindowShortcut);
+    connect(menuKey, &QAction::triggered, bar, [bar] {
+        for (QAction *top : bar->actions())
+            if (top->menu() && top->isVisible()) {
+                bar->setActiveAction(top);
+                return;
+            }
+    });
+    window->addAction(menuKey);
 }
 
 void MainMenu::runCommand(QAction *action)

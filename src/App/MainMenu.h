@@ -1,7 +1,8 @@
 #pragma once
 // The menu bar of the main window: twelve menus of command items (each an action whose data is
 // the command id), a few standard items, and eight submenus filled from the models each time
-// they open. Commands run only when their rule holds at that moment.
+// they open. Commands run only when their rule holds at that moment. The menus' titles carry
+// Alt mnemonics (their text holds the "&").
 //
 // Qt delivers a shortcut without asking anyone first, and a disabled action swallows its
 // shortcut. So command actions stay enabled while their menu is closed: opening a menu shows
@@ -34,8 +35,12 @@ public:
     explicit MainMenu(CommandRegistry &registry, QObject *parent = nullptr);
     ~MainMenu() override;
 
-    // Fills `bar` (the main window's) with the twelve menus, "ZudeZAR" to "Ayuda".
+    // Fills `bar` (the main window's) with the twelve menus, "ZudeZAR" to "Ayuda", each with
+    // an Alt mnemonic, and binds F10 to open the bar.
     void build(QMenuBar *bar);
+    // `title` with "&" before its first ASCII letter not in `taken` (which then holds it); as
+    // it stands, its "&" doubled, when every letter is taken.
+    static QString withMnemonic(const QString &title, QSet<QChar> &taken);
 
     // "Salir de ZudeZAR": the application's quit sequence unless replaced.
     std::function<void()> quit;

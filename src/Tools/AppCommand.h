@@ -17,6 +17,8 @@ struct AppCommand {
     QString key;
     // KeyEquivalent flags; command alone for a command without shortcut (ignored then).
     unsigned mods = KeyEquivalent::command;
+    // Chords Linux programs use for the same command, bound beside the key and never shown.
+    QList<QKeySequence> linuxKeys;
     // True when the command can run now: its subsystem is present and its rule holds.
     std::function<bool()> enabled;
     // Present only for commands that show a check mark.
@@ -26,7 +28,7 @@ struct AppCommand {
     // The Qt sequence the menu binds; empty without a key.
     QKeySequence shortcut() const { return KeyEquivalent::sequence(key, mods); }
     // Every sequence bound to the command (the first is the one shown).
-    QList<QKeySequence> shortcuts() const { return KeyEquivalent::sequences(key, mods); }
+    QList<QKeySequence> shortcuts() const { return KeyEquivalent::sequences(key, mods) + linuxKeys; }
     // The printed shortcut ("Ctrl+Shift+T"), empty without a key.
     QString shortcutLabel() const { return KeyEquivalent::label(key, mods); }
     bool isEnabled() const { return enabled && enabled(); }

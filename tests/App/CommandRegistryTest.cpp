@@ -140,7 +140,7 @@ TEST_F(CommandRegistryTest, NoTwoChordsAreEqual)
     // The menu's standard items bind these too.
     QList<QKeySequence> chords = {QKeySequence("Ctrl+Z"), QKeySequence("Ctrl+Shift+Z"), QKeySequence("Ctrl+X"),
                                   QKeySequence("Ctrl+C"), QKeySequence("Ctrl+V"),       QKeySequence("Ctrl+A"),
-                                  QKeySequence("Ctrl+H"), QKeySequence("Ctrl+Q"),       QKeySequence("Ctrl+M"),
+                                  QKeySequence("F10"),    QKeySequence("Ctrl+Q"),       QKeySequence("Ctrl+M"),
                                   QKeySequence("Meta+Ctrl+F")};
     for (const AppCommand &c : registry.all())
         chords << c.shortcuts();
@@ -150,7 +150,8 @@ TEST_F(CommandRegistryTest, NoTwoChordsAreEqual)
         EXPECT_FALSE(seen.contains(text)) << text.toStdString();
         seen.insert(text);
     }
-    EXPECT_EQ(seen.size(), 78 + 3 + 10) << "three commands also bind another form of their key";
+    EXPECT_EQ(seen.size(), 78 + 3 + 4 + 10)
+        << "three commands also bind another form of their key, the tab commands two Linux chords each";
 }
 
 // Each shared rule, in the three situations that tell them apart, with every hook filled.

@@ -24,12 +24,18 @@ struct Item {
     QAction *action;
 };
 
+// A menu's title without its mnemonic's "&".
+QString titleOf(const QMenu *menu)
+{
+    return QString(menu->title()).remove(QLatin1Char('&'));
+}
+
 // Every action of the bar with the path of menus above it ("Edición > Selección").
 void collect(QMenu *menu, const QString &path, std::vector<Item> &out)
 {
     for (QAction *a : menu->actions()) {
         if (a->menu())
-            collect(a->menu(), path + " > " + a->menu()->title(), out);
+            collect(a->menu(), path + " > " + titleOf(a->menu()), out);
         else if (!a->isSeparator())
             out.push_back({path, a});
     }
@@ -52,7 +58,7 @@ void render(QMenu *menu, const QString &path, QStringList &out)
         if (a->isSeparator())
             out << "—";
         else if (a->menu()) {
-            out << "> " + a->menu()->title();
+            out << "> " + titleOf(a->menu());
             if (!a->menu()->isEmpty())
                 below.push_back(a->menu());
         } else if (a->data().typeId() == QMetaType::QString)
@@ -61,7 +67,7 @@ void render(QMenu *menu, const QString &path, QStringList &out)
             out << a->text();
     }
     for (QMenu *m : below)
-        render(m, path + " > " + m->title(), out);
+        render(m, path + " > " + titleOf(m), out);
 }
 
 QStringList fixtureLines(const char *name)
@@ -88,7 +94,7 @@ protected:
     QMenu *topMenu(const QString &title) const
     {
         for (QAction *a : mainWindow.menuBar()->actions())
-            if (a->menu() && a->menu()->title() == title)
+            if (a->menu() && titleOf(a->menu()) == title)
                 return a->menu();
         return nullptr;
     }
@@ -96,7 +102,7 @@ protected:
     {
         std::vector<Item> out;
         for (QAction *a : mainWindow.menuBar()->actions())
-            collect(a->menu(), a->menu()->title(), out);
+            collect(a->menu(), titleOf(a->menu()), out);
         return out;
     }
     static void open(QMenu *m) { Q_EMIT m->aboutToShow(); }
@@ -106,11 +112,48 @@ protected:
     MainMenu menu;
 };
 
+// Each menu of the bar opens with Alt and a letter of its title, its own, and none takes a
+// command's Alt chord; "Ocultar ZudeZAR" keeps its row but no letter chord.
+TEST_F(MainMenuTest, MenusHaveTheirOwnMnemonicsAndNoLetterHidesTheWindow)
+{
+    QSet<QChar> seen;
+    for (QAction *a : mainWindow.menuBar()->actions()) {
+        const QString text = a->text();
+        SCOPED_TRACE(text.toStdString());
+        const qsizetype amp = text.indexOf('&');
+        ASSERT_GE(amp, 0);
+        ASSERT_LT(amp + 1, text.size());
+        const QChar letter = text.at(amp + 1).toLower();
+        EXPECT_TRUE(letter.isLetter());
+        EXPECT_FALSE(seen.contains(letter));
+        seen.insert(letter);
+        for (const AppCommand &c : registry.all()) {
+            if (c.mods == KeyEquivalent::option) {
+                EXPECT_NE(c.key, QString(letter)) << c.id.toStdString();
+            }
+        }
+    }
+    EXPECT_EQ(seen.size(), 12);
+
+    QSet<QChar> taken{'a'};
+    EXPECT_EQ(MainMenu::withMnemonic("Archivo", taken), "A&rchivo");
+    EXPECT_EQ(MainMenu::withMnemonic("R & D", taken), "R && &D");
+    EXPECT_EQ(MainMenu::withMnemonic("Ñandú", taken), "Ña&ndú");
+    EXPECT_EQ(MainMenu::withMnemonic("rad", taken), "rad") << "every letter taken";
+
+    QMenu *app = topMenu("ZudeZAR");
+    ASSERT_NE(app, nullptr);
+    const QList<QAction *> items = app->actions();
+    const auto hide = std::find_if(items.begin(), items.end(), [](QAction *a) { return a->text() == "Ocultar ZudeZAR"; });
+    ASSERT_NE(hide, items.end());
+    EXPECT_TRUE((*hide)->shortcuts().isEmpty());
+}
+
 TEST_F(MainMenuTest, TheBarHoldsEveryCommandInItsPlace)
 {
     QStringList built;
     for (QAction *a : mainWindow.menuBar()->actions())
-        render(a->menu(), a->menu()->title(), built);
+        render(a->menu(), titleOf(a->menu()), built);
     const QStringList want = fixtureLines("menus.txt");
     ASSERT_FALSE(want.isEmpty());
     for (int i = 0; i < std::max(built.size(), want.size()); ++i)

@@ -44,7 +44,7 @@ protected:
     QMenu *topMenu(const QString &title) const
     {
         for (QAction *a : mainWindow.menuBar()->actions())
-            if (a->menu() && a->menu()->title() == title)
+            if (a->menu() && QString(a->menu()->title()).remove(QLatin1Char('&')) == title)
                 return a->menu();
         return nullptr;
     }
@@ -139,4 +139,34 @@ TEST_F(MenuShortcutsTest, StandardItemsFollowTheFocusedWidget)
     item(3)->trigger();
     EXPECT_EQ(field->text(), "");
     EXPECT_EQ(doc->text(), "hola\n");
+}
+
+// The tab chords of Linux programs switch tabs beside the product's; F10 opens the menu bar.
+TEST_F(MenuShortcutsTest, LinuxChordsSwitchTabsAndOpenTheMenuBar)
+{
+    auto other = localDocument("b.txt", "b\n");
+    ws->add(other, nullptr, false);
+    const struct {
+        Qt::Key key;
+        Qt::KeyboardModifiers mods;
+        std::shared_ptr<EditorDocument> *active;
+    } chords[] = {
+        {Qt::Key_PageDown, Qt::ControlModifier, &other},
+        {Qt::Key_PageUp, Qt::ControlModifier, &doc},
+        {Qt::Key_Tab, Qt::ControlModifier, &other},
+        {Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier, &doc},
+    };
+    for (const auto &chord : chords) {
+        SCOPED_TRACE(QKeySequence(chord.key | chord.mods).toString().toStdString());
+        QTest::keyClick(QApplication::focusWidget(), chord.key, chord.mods);
+        EXPECT_EQ(ws->activeDocument(), *chord.active);
+    }
+    EXPECT_EQ(doc->text(), "hola\n");
+    EXPECT_EQ(other->text(), "b\n");
+
+    ASSERT_EQ(mainWindow.menuBar()->activeAction(), nullptr);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F10);
+    ASSERT_NE(mainWindow.menuBar()->activeAction(), nullptr);
+    EXPECT_EQ(mainWindow.menuBar()->activeAction(), mainWindow.menuBar()->actions().first());
+    QTest::keyClick(mainWindow.menuBar(), Qt::Key_Escape);
 }

@@ -25,6 +25,7 @@
 #include "Settings/Preferences.h"
 #include "Tools/CompareModel.h"
 #include "Views/Compare/CompareView.h"
+#include "Views/Shared/EscapeCloses.h"
 #include "Workspace/Alerts.h"
 #include "Workspace/WindowServices.h"
 #include "Workspace/Workspace.h"
@@ -125,6 +126,7 @@ void CompareController::open(CompareModel *model)
         auto *layout = new QVBoxLayout(window);
         layout->setContentsMargins(0, 0, 0, 0);
         layout->addWidget(new CompareView(model, prefs_, window));
+        EscapeCloses::install(window);
         window->resize(1100, 700);
         if (const QScreen *screen = QGuiApplication::primaryScreen()) {
             QRect frame(QPoint(), window->size());

@@ -409,6 +409,14 @@ TEST_F(CompareWindows, ClosingOneWindowKeepsTheOthers)
     ASSERT_EQ(controller.windows().size(), 1u);
     EXPECT_TRUE(controller.windows().front()->windowTitle().contains(QStringLiteral("second")));
     EXPECT_TRUE(waitUntil([&] { return first.isNull(); })); // deleted once closed
+
+    // Escape closes a window too, from its list of rows.
+    QPointer<QWidget> second = controller.windows().front();
+    second->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(second));
+    QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : second.data(), Qt::Key_Escape);
+    EXPECT_TRUE(controller.windows().empty());
+    EXPECT_TRUE(waitUntil([&] { return second.isNull(); }));
 }
 
 TEST_F(CompareWindows, TooManyDifferencesShowTheApproximateNote)

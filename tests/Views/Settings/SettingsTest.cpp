@@ -432,5 +432,12 @@ TEST(SettingsWindowTest, OneWindowThatHidesOnCloseAndKeepsItsTab)
     EXPECT_TRUE(window->isVisible());
     EXPECT_EQ(window->findChild<SettingsView *>(), tabs);
     EXPECT_EQ(tabs->currentIndex(), 3);
+
+    // Escape closes it, from whichever control has the keyboard; an open list keeps its Escape.
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : window, Qt::Key_Escape);
+    EXPECT_FALSE(window->isVisible());
+    SettingsWindow::show();
     window->close();
 }
