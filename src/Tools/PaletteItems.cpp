@@ -84,16 +84,21 @@ std::vector<PaletteItem> fileRows(const Fuzzy::Prepared &query, const PaletteFil
     for (size_t i = 0; i < documentCount; ++i) {
         const PaletteSource::Document &d = source.documents[i];
         auto s = Fuzzy::score(query, Fuzzy::prepare(d.title));
-        if (d.localPath) {
+        const auto alsoAs = [&](const QString &path) {
+            const auto p = Fuzzy::score(query, Fuzzy::prepare(path));
+            if (p && (!s || *p > *s))
+                s = p;
+        };
+        // A project file's row stands for that file too, so it matches as the file's path in
+        // the project; any other row as the path it shows (a remote file's
+        // "site:/www/index.html", a file outside the project).
+        const int folder = d.localPath ? folderOf(*d.localPath, source.projectFolders) : -1;
+        if (d.localPath)
             open.insert(*d.localPath);
-            // The row stands for the project's file too, so it matches as that file's path.
-            const int folder = folderOf(*d.localPath, source.projectFolders);
-            if (folder >= 0) {
-                const auto p = Fuzzy::score(query, Fuzzy::prepare(relativePath(*d.localPath, source.projectFolders, folder)));
-                if (p && (!s || *p > *s))
-                    s = p;
-            }
-        }
+        if (folder >= 0)
+            alsoAs(relativePath(*d.localPath, source.projectFolders, folder));
+        else if (!d.pathDescription.isEmpty() && d.pathDescription != d.title)
+            alsoAs(d.pathDescription);
         if (s)
             scored.push_back({*s + 400, i});
     }

@@ -205,7 +205,10 @@ TEST(PaletteItems, FilesRankOpenDocumentsAndNamesFirst)
     EXPECT_EQ(ids(f.items(PaletteMode::files, "mainview")), QStringList({"/p/x/mainview.txt", "/p/mainview/a.txt"}));
 
     // An open document's row matches as its file would, by the path inside the project; a
-    // document outside the project by its title alone.
+    // document outside the project (a remote one among them) by its title and the path its
+    // row shows.
+    f.source.documents.push_back({QUuid("{00000000-0000-0000-0000-0000000000cd}"), "index.html",
+                                  "Sitio:/var/www/index.html", std::nullopt});
     const struct {
         const char *query;
         QStringList rows;
@@ -213,9 +216,15 @@ TEST(PaletteItems, FilesRankOpenDocumentsAndNamesFirst)
                   {"src/vi", {"doc-00000000-0000-0000-0000-0000000000AB"}},
                   {"p/src/view", {}},
                   {"u/notes", {}},
-                  {"notes", {"doc-6F1E2D3C-4B5A-6978-8A9B-0C1D2E3F4A5B"}}};
+                  {"~/notes", {"doc-6F1E2D3C-4B5A-6978-8A9B-0C1D2E3F4A5B"}},
+                  {"notes", {"doc-6F1E2D3C-4B5A-6978-8A9B-0C1D2E3F4A5B"}},
+                  {"www/index", {"doc-00000000-0000-0000-0000-0000000000CD"}},
+                  {"sitio:/var", {"doc-00000000-0000-0000-0000-0000000000CD"}},
+                  {"index.html", {"doc-00000000-0000-0000-0000-0000000000CD"}},
+                  {"ftp/index", {}}};
     for (const auto &c : byPath)
         EXPECT_EQ(ids(f.items(PaletteMode::files, c.query)), c.rows) << c.query;
+    f.source.documents.pop_back();
 
     // Nested project folders list a file twice; a file outside every folder (its folder left
     // the project after the load) is titled and described by its name.
