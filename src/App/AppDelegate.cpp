@@ -16,6 +16,7 @@
 #include "App/MainMenu.h"
 #include "App/MainToolbar.h"
 #include "App/MainWindow.h"
+#include "App/OpenRefusal.h"
 #include "App/QuitSignals.h"
 #include "App/RunHooks.h"
 #include "Tools/RunServices.h"
@@ -167,6 +168,8 @@ void AppDelegate::willFinishLaunching()
     FindServices::installViews(WindowServices::shared(), FindController::shared(), FindInFiles::shared());
     applyAppearance();
 }
+    // An address or file nothing outside the program opens is told, with the address to copy.
+    OpenRefusal::install();
 
 void AppDelegate::applyAppearance()
 {

@@ -1,6 +1,9 @@
 #include "Platform/UrlOpener.h"
 
 #include <QDesktopServices>
+#include <QStandardPaths>
+
+#include "Platform/SafeFile.h"
 
 namespace UrlOpener {
 
@@ -10,13 +13,33 @@ Opener &installed()
     static Opener opener;
     return opener;
 }
+
+std::function<void(const QUrl &)> &refused()
+{
+    static std::function<void(const QUrl &)> hook;
+    return hook;
+}
+
+bool isWeb(const QUrl &url)
+{
+    const QString scheme = url.scheme().toLower();
+    return scheme == QLatin1String("http") || scheme == QLatin1String("https");
+}
+
+// Application lists are small; a larger file is no list of ours to read.
+constexpr qint64 maxListBytes = 4 << 20;
 }
 
 bool open(const QUrl &url)
 {
+    bool taken = false;
     if (const Opener &opener = installed())
-        return opener(url);
-    return QDesktopServices::openUrl(url);
+        taken = opener(url);
+    else if (!isWeb(url) || desktopOpensWeb())
+        taken = QDesktopServices::openUrl(url);
+    if (!taken && refused())
+        refused()(url);
+    return taken;
 }
 
 void setOpener(Opener opener)
@@ -27,6 +50,48 @@ void setOpener(Opener opener)
 bool hasOpener()
 {
     return bool(installed());
+}
+
+void setRefusal(std::function<void(const QUrl &url)> refusal)
+{
+    refused() = std::move(refusal);
+}
+
+bool listsWebHandler(const QStringList &listFiles, const QString &browserVariable)
+{
+    if (!browserVariable.trimmed().isEmpty())
+        return true;
+    for (const QString &path : listFiles) {
+        const SafeFile::ReadResult file = SafeFile::read(path, maxListBytes);
+        if (!file.ok())
+            continue;
+        bool removed = false; // associations a user took away name no handler
+        for (const QByteArray &raw : file.bytes.split('\n')) {
+            const QByteArray line = raw.trimmed();
+            if (line.startsWith('[')) {
+                removed = line == "[Removed Associations]";
+                continue;
+            }
+            if (removed || (!line.startsWith("x-scheme-handler/http=") && !line.startsWith("x-scheme-handler/https=")))
+                continue;
+            const QByteArray apps = line.mid(line.indexOf('=') + 1).trimmed();
+            for (const QByteArray &app : apps.split(';'))
+                if (!app.trimmed().isEmpty())
+                    return true;
+        }
+    }
+    return false;
+}
+
+bool desktopOpensWeb()
+{
+    QStringList lists;
+    for (const QString &folder : QStandardPaths::standardLocations(QStandardPaths::GenericConfigLocation))
+        lists << folder + QStringLiteral("/mimeapps.list");
+    for (const QString &folder : QStandardPaths::standardLocations(QStandardPaths::GenericDataLocation))
+        for (const char *name : {"mimeapps.list", "defaults.list", "mimeinfo.cache"})
+            lists << folder + QStringLiteral("/applications/") + QLatin1String(name);
+    return listsWebHandler(lists, qEnvironmentVariable("BROWSER"));
 }
 
 }

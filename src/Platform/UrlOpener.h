@@ -1,7 +1,9 @@
 #pragma once
 // Opens a web address or a file in the desktop's default application (the browser for http and
 // https). Every part of the program opens pages through here, so tests can put a recorder in
-// the desktop's place.
+// the desktop's place, and an address nothing can open is told the same way everywhere: the
+// refusal hook (the program shows the address to copy) hears of it.
+#include <QStringList>
 #include <QUrl>
 
 #include <functional>
@@ -11,11 +13,23 @@ namespace UrlOpener {
 using Opener = std::function<bool(const QUrl &url)>;
 
 // Hands the address to the desktop (QDesktopServices) unless an opener is installed; answers
-// whether it was taken.
+// whether it was taken. A web address when the desktop knows no browser is not handed on (its
+// launcher would fail after answering that it started). An address not taken goes to the
+// refusal hook.
 bool open(const QUrl &url);
 
 // Installs an opener in the desktop's place; nullptr goes back to the desktop.
 void setOpener(Opener opener);
 bool hasOpener();
+
+// Hears of every address open() could not hand on; nullptr: nobody does.
+void setRefusal(std::function<void(const QUrl &url)> refusal);
+
+// Whether the desktop can open http and https addresses: $BROWSER names a program, or one of
+// the desktop's application lists (mimeapps.list, defaults.list, mimeinfo.cache in the XDG
+// folders) names an application for them.
+bool desktopOpensWeb();
+// The same over the given list files and value of $BROWSER.
+bool listsWebHandler(const QStringList &listFiles, const QString &browserVariable);
 
 }
