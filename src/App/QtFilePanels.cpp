@@ -9,9 +9,11 @@
 #include <QDesktopServices>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QHeaderView>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QRegularExpression>
+#include <QTreeView>
 #include <QUrl>
 
 #include <algorithm>
@@ -65,6 +67,7 @@ public:
             dialog.setFileMode(options.multiple ? QFileDialog::ExistingFiles : QFileDialog::ExistingFile);
         }
         setHidden(dialog, options.showHidden);
+        showColumnsWhole(dialog);
         if (!options.acceptLabel.isEmpty())
             dialog.setLabelText(QFileDialog::Accept, options.acceptLabel);
         if (!options.directory.isEmpty())
@@ -87,6 +90,7 @@ public:
             dialog.setDirectory(options.directory);
         dialog.selectFile(options.proposedName);
         setHidden(dialog, options.showHidden);
+        showColumnsWhole(dialog);
         dialog.setWindowModality(Qt::ApplicationModal);
         if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
             return std::nullopt;
@@ -121,6 +125,21 @@ public:
     }
 
 private:
+    // The detailed list's columns (size, kind, date) each as wide as its title and what it
+    // shows, the name taking the rest of the room, in a panel wide enough for them.
+    static void showColumnsWhole(QFileDialog &dialog)
+    {
+        if (auto *tree = dialog.findChild<QTreeView *>(QStringLiteral("treeView"))) {
+            QHeaderView *header = tree->header();
+            header->setStretchLastSection(false);
+            header->setSectionResizeMode(QHeaderView::ResizeToContents);
+            header->setSectionResizeMode(0, QHeaderView::Stretch);
+        }
+        dialog.resize(dialog.sizeHint().expandedTo(QSize(minDialogWidth, minDialogHeight)));
+    }
+    static constexpr int minDialogWidth = 880;
+    static constexpr int minDialogHeight = 520;
+
     static void setHidden(QFileDialog &dialog, bool hidden)
     {
         QDir::Filters filters = QDir::AllDirs | QDir::Files | QDir::Drives | QDir::NoDotAndDotDot;

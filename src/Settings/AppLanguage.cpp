@@ -3,6 +3,7 @@
 #include "Platform/OwnerCheck.h"
 #include "Platform/UserDefaults.h"
 #include "Settings/AppPaths.h"
+#include "Settings/QtSpanishWords.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -24,10 +25,12 @@ Launcher launcher_;
 std::function<void()> quitRequest_;
 std::unique_ptr<QTranslator> ownTranslator;
 std::unique_ptr<QTranslator> qtTranslator;
+std::unique_ptr<QTranslator> qtWords;
 
 void removeTranslators()
 {
-    for (auto *t : {&ownTranslator, &qtTranslator})
+    // The words over Qt's catalogue read it: they go first.
+    for (auto *t : {&qtWords, &ownTranslator, &qtTranslator})
         if (*t) {
             QCoreApplication::removeTranslator(t->get());
             t->reset();
@@ -146,6 +149,12 @@ bool apply(const QString &code, const QString &folder)
         ownTranslator = load(QStringLiteral("zudezar_") + fileSuffix(language), folder, true);
     // Qt's own buttons and menus follow, Spanish included.
     qtTranslator = load(QStringLiteral("qtbase_") + qtSuffix(language), QLibraryInfo::path(QLibraryInfo::TranslationsPath), false);
+    // In Spanish, Qt's file dialog speaks the program's words ("archivo", "carpeta").
+    if (language == QLatin1String("es")) {
+        qtWords = std::make_unique<QtSpanishWords>(qtTranslator.get());
+        if (!QCoreApplication::installTranslator(qtWords.get()))
+            qtWords.reset();
+    }
     return ownTranslator != nullptr;
 }
 
