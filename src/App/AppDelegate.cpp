@@ -108,8 +108,10 @@ Workspace &AppDelegate::workspace() const
 
 AppDelegate::~AppDelegate()
 {
-    if (launched_)
+    if (launched_) {
         UnplannedExit::setLastStep(nullptr);
+        Appearance::onSystemChange(nullptr);
+    }
     if (explorerHost_ && FileExplorer::shared().host() == explorerHost_.get())
         FileExplorer::shared().setHost(nullptr);
     if (declining_)
@@ -166,10 +168,10 @@ void AppDelegate::willFinishLaunching()
     FindServices::install(CommandServices::shared(), workspace(), FindController::shared(), FindInFiles::shared());
     ServerSearch::shared().install();
     FindServices::installViews(WindowServices::shared(), FindController::shared(), FindInFiles::shared());
-    applyAppearance();
-}
     // An address or file nothing outside the program opens is told, with the address to copy.
     OpenRefusal::install();
+    applyAppearance();
+}
 
 void AppDelegate::applyAppearance()
 {
@@ -275,6 +277,9 @@ void AppDelegate::sessionRestored()
     preferencesObserver_ = NotificationCenter::shared().observe(Notifications::preferencesChanged, [this](const Notification &) {
         applyAppearance();
     });
+    // The desktop turning dark or light while the look follows it: the editors and the open
+    // terminals take their theme again, as after a change of the setting.
+    Appearance::onSystemChange([] { NotificationCenter::shared().postOnNextTurn(Notifications::preferencesChanged); });
 
     // The display going away ends the program at once (Qt's X11 plugin exits): the unsaved
     // text and the session are written first, as for a termination signal, asking nothing.

@@ -1,6 +1,7 @@
 #include "Platform/Appearance.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QPalette>
 #include <QStyle>
 #include <QStyleFactory>
@@ -65,6 +66,53 @@ void apply(Look look)
 }
 
 Look applied() { return current; }
+
+namespace {
+// Watches the application's palette while a handler is installed.
+class SystemWatch : public QObject
+{
+public:
+    std::function<void()> changed;
+    bool wasDark = false;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::ApplicationPaletteChange && watched == QCoreApplication::instance()
+            && current == Look::System) {
+            const bool dark = effectiveIsDark();
+            if (dark != wasDark) {
+                wasDark = dark;
+                if (changed)
+                    changed();
+            }
+        }
+        return false;
+    }
+};
+
+SystemWatch *systemWatch = nullptr;
+}
+
+void onSystemChange(std::function<void()> changed)
+{
+    auto *app = QCoreApplication::instance();
+    if (!changed) {
+        if (systemWatch && app)
+            app->removeEventFilter(systemWatch);
+        delete systemWatch;
+        systemWatch = nullptr;
+        return;
+    }
+    if (!app)
+        return;
+    if (!systemWatch) {
+        systemWatch = new SystemWatch;
+        app->installEventFilter(systemWatch);
+    }
+    systemWatch->wasDark = effectiveIsDark();
+    systemWatch->changed = std::move(changed);
+}
 
 bool effectiveIsDark()
 {

@@ -544,3 +544,30 @@ TEST_F(TerminalOnTheServer, DISABLED_MouseSelectionsAndTheMiddleButton)
     view->send("\n");
     EXPECT_TRUE(waitForText(*view, QStringLiteral("\npegado-seleccionado")));
 }
+
+// A switch to the dark look recolours an open terminal at once: the colours it paints, shown
+// or not when the switch comes.
+TEST_F(TerminalViewTest, ASwitchToTheDarkLookRecoloursOpenTerminals)
+{
+    prefs.set_appearance(AppearanceMode::light);
+    TerminalView *view = shown();
+    view->send("echo hola\n");
+    ASSERT_TRUE(waitForText(*view, QStringLiteral("hola")));
+    const QColor dark = EditorTheme::byID(prefs.darkTheme()).background;
+    ASSERT_NE(view->background(), dark);
+    for (bool hidden : {false, true}) {
+        SCOPED_TRACE(hidden ? "hidden at the switch" : "shown");
+        prefs.set_appearance(AppearanceMode::light);
+        TestSupport::flushEvents();
+        if (hidden)
+            view->hide();
+        prefs.set_appearance(AppearanceMode::dark);
+        TestSupport::flushEvents();
+        view->show();
+        TestSupport::flushEvents();
+        EXPECT_EQ(view->background(), dark);
+        const QImage painted = view->viewport()->grab().toImage();
+        EXPECT_EQ(painted.pixelColor(painted.width() - 2, painted.height() - 2), dark);
+    }
+    prefs.set_appearance(AppearanceMode::system);
+}
