@@ -4151,5 +4151,49 @@ UTF-8-Größe: </translation>
             <source>✓ Sin errores de sintaxis</source>
             <translation>✓ Keine Syntaxfehler</translation>
         </message>
+        <message>
+            <source>Cambiar de rama…</source>
+            <translation>Branch wechseln…</translation>
+        </message>
+        <message>
+            <source>Copiar la dirección</source>
+            <translation>Adresse kopieren</translation>
+        </message>
+        <message>
+            <source>Copiar la ruta</source>
+            <translation>Pfad kopieren</translation>
+        </message>
+        <message>
+            <source>No se pudo abrir el navegador</source>
+            <translation>Der Browser konnte nicht geöffnet werden</translation>
+        </message>
+        <message>
+            <source>No se pudo abrir con otra aplicación</source>
+            <translation>Konnte nicht mit einer anderen Anwendung geöffnet werden</translation>
+        </message>
+        <message>
+            <source>No hay un navegador instalado que abra esta dirección:
+
+%1
+
+Copiala para abrirla en otro navegador, o instalá uno.</source>
+            <translation>Kein installierter Browser öffnet diese Adresse:
+
+%1
+
+Kopieren Sie sie, um sie in einem anderen Browser zu öffnen, oder installieren Sie einen.</translation>
+        </message>
+        <message>
+            <source>Ninguna aplicación del escritorio abre:
+
+%1
+
+Copiá la ruta para abrirla de otro modo.</source>
+            <translation>Keine Anwendung des Desktops öffnet:
+
+%1
+
+Kopieren Sie den Pfad, um es anders zu öffnen.</translation>
+        </message>
     </context>
 </TS>

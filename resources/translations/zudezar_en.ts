@@ -4151,5 +4151,49 @@ UTF-8 size: </translation>
             <source>✓ Sin errores de sintaxis</source>
             <translation>✓ No syntax errors</translation>
         </message>
+        <message>
+            <source>Cambiar de rama…</source>
+            <translation>Switch Branch…</translation>
+        </message>
+        <message>
+            <source>Copiar la dirección</source>
+            <translation>Copy Address</translation>
+        </message>
+        <message>
+            <source>Copiar la ruta</source>
+            <translation>Copy Path</translation>
+        </message>
+        <message>
+            <source>No se pudo abrir el navegador</source>
+            <translation>The browser could not be opened</translation>
+        </message>
+        <message>
+            <source>No se pudo abrir con otra aplicación</source>
+            <translation>Could not open with another application</translation>
+        </message>
+        <message>
+            <source>No hay un navegador instalado que abra esta dirección:
+
+%1
+
+Copiala para abrirla en otro navegador, o instalá uno.</source>
+            <translation>No installed browser opens this address:
+
+%1
+
+Copy it to open it in another browser, or install one.</translation>
+        </message>
+        <message>
+            <source>Ninguna aplicación del escritorio abre:
+
+%1
+
+Copiá la ruta para abrirla de otro modo.</source>
+            <translation>No desktop application opens:
+
+%1
+
+Copy the path to open it another way.</translation>
+        </message>
     </context>
 </TS>

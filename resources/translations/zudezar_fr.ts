@@ -4151,5 +4151,49 @@ Taille UTF-8 : </translation>
             <source>✓ Sin errores de sintaxis</source>
             <translation>✓ Aucune erreur de syntaxe</translation>
         </message>
+        <message>
+            <source>Cambiar de rama…</source>
+            <translation>Changer de branche…</translation>
+        </message>
+        <message>
+            <source>Copiar la dirección</source>
+            <translation>Copier l’adresse</translation>
+        </message>
+        <message>
+            <source>Copiar la ruta</source>
+            <translation>Copier le chemin</translation>
+        </message>
+        <message>
+            <source>No se pudo abrir el navegador</source>
+            <translation>Impossible d’ouvrir le navigateur</translation>
+        </message>
+        <message>
+            <source>No se pudo abrir con otra aplicación</source>
+            <translation>Impossible d’ouvrir avec une autre application</translation>
+        </message>
+        <message>
+            <source>No hay un navegador instalado que abra esta dirección:
+
+%1
+
+Copiala para abrirla en otro navegador, o instalá uno.</source>
+            <translation>Aucun navigateur installé n’ouvre cette adresse :
+
+%1
+
+Copiez-la pour l’ouvrir dans un autre navigateur, ou installez-en un.</translation>
+        </message>
+        <message>
+            <source>Ninguna aplicación del escritorio abre:
+
+%1
+
+Copiá la ruta para abrirla de otro modo.</source>
+            <translation>Aucune application du bureau n’ouvre :
+
+%1
+
+Copiez le chemin pour l’ouvrir autrement.</translation>
+        </message>
     </context>
 </TS>

@@ -4151,5 +4151,49 @@ Dimensione UTF-8: </translation>
             <source>✓ Sin errores de sintaxis</source>
             <translation>✓ Nessun errore di sintassi</translation>
         </message>
+        <message>
+            <source>Cambiar de rama…</source>
+            <translation>Cambia branch…</translation>
+        </message>
+        <message>
+            <source>Copiar la dirección</source>
+            <translation>Copia l’indirizzo</translation>
+        </message>
+        <message>
+            <source>Copiar la ruta</source>
+            <translation>Copia il percorso</translation>
+        </message>
+        <message>
+            <source>No se pudo abrir el navegador</source>
+            <translation>Impossibile aprire il browser</translation>
+        </message>
+        <message>
+            <source>No se pudo abrir con otra aplicación</source>
+            <translation>Impossibile aprire con un’altra applicazione</translation>
+        </message>
+        <message>
+            <source>No hay un navegador instalado que abra esta dirección:
+
+%1
+
+Copiala para abrirla en otro navegador, o instalá uno.</source>
+            <translation>Nessun browser installato apre questo indirizzo:
+
+%1
+
+Copialo per aprirlo in un altro browser, oppure installane uno.</translation>
+        </message>
+        <message>
+            <source>Ninguna aplicación del escritorio abre:
+
+%1
+
+Copiá la ruta para abrirla de otro modo.</source>
+            <translation>Nessuna applicazione del desktop apre:
+
+%1
+
+Copia il percorso per aprirlo in altro modo.</translation>
+        </message>
     </context>
 </TS>

@@ -4151,5 +4151,49 @@ UTF-8 サイズ: </translation>
             <source>✓ Sin errores de sintaxis</source>
             <translation>✓ 構文エラーはありません</translation>
         </message>
+        <message>
+            <source>Cambiar de rama…</source>
+            <translation>ブランチを切り替え…</translation>
+        </message>
+        <message>
+            <source>Copiar la dirección</source>
+            <translation>アドレスをコピー</translation>
+        </message>
+        <message>
+            <source>Copiar la ruta</source>
+            <translation>パスをコピー</translation>
+        </message>
+        <message>
+            <source>No se pudo abrir el navegador</source>
+            <translation>ブラウザを開けませんでした</translation>
+        </message>
+        <message>
+            <source>No se pudo abrir con otra aplicación</source>
+            <translation>他のアプリケーションで開けませんでした</translation>
+        </message>
+        <message>
+            <source>No hay un navegador instalado que abra esta dirección:
+
+%1
+
+Copiala para abrirla en otro navegador, o instalá uno.</source>
+            <translation>このアドレスを開けるブラウザがインストールされていません:
+
+%1
+
+コピーして別のブラウザで開くか、ブラウザをインストールしてください。</translation>
+        </message>
+        <message>
+            <source>Ninguna aplicación del escritorio abre:
+
+%1
+
+Copiá la ruta para abrirla de otro modo.</source>
+            <translation>デスクトップのどのアプリケーションでも開けません:
+
+%1
+
+パスをコピーして別の方法で開いてください。</translation>
+        </message>
     </context>
 </TS>

@@ -4151,5 +4151,49 @@ UTF-8-grootte: </translation>
             <source>✓ Sin errores de sintaxis</source>
             <translation>✓ Geen syntaxisfouten</translation>
         </message>
+        <message>
+            <source>Cambiar de rama…</source>
+            <translation>Van branch wisselen…</translation>
+        </message>
+        <message>
+            <source>Copiar la dirección</source>
+            <translation>Adres kopiëren</translation>
+        </message>
+        <message>
+            <source>Copiar la ruta</source>
+            <translation>Pad kopiëren</translation>
+        </message>
+        <message>
+            <source>No se pudo abrir el navegador</source>
+            <translation>De browser kon niet worden geopend</translation>
+        </message>
+        <message>
+            <source>No se pudo abrir con otra aplicación</source>
+            <translation>Kon niet met een andere toepassing worden geopend</translation>
+        </message>
+        <message>
+            <source>No hay un navegador instalado que abra esta dirección:
+
+%1
+
+Copiala para abrirla en otro navegador, o instalá uno.</source>
+            <translation>Geen geïnstalleerde browser opent dit adres:
+
+%1
+
+Kopieer het om het in een andere browser te openen, of installeer er een.</translation>
+        </message>
+        <message>
+            <source>Ninguna aplicación del escritorio abre:
+
+%1
+
+Copiá la ruta para abrirla de otro modo.</source>
+            <translation>Geen toepassing van het bureaublad opent:
+
+%1
+
+Kopieer het pad om het op een andere manier te openen.</translation>
+        </message>
     </context>
 </TS>

@@ -4151,5 +4151,49 @@ Tamanho UTF-8: </translation>
             <source>✓ Sin errores de sintaxis</source>
             <translation>✓ Sem erros de sintaxe</translation>
         </message>
+        <message>
+            <source>Cambiar de rama…</source>
+            <translation>Trocar de branch…</translation>
+        </message>
+        <message>
+            <source>Copiar la dirección</source>
+            <translation>Copiar o endereço</translation>
+        </message>
+        <message>
+            <source>Copiar la ruta</source>
+            <translation>Copiar o caminho</translation>
+        </message>
+        <message>
+            <source>No se pudo abrir el navegador</source>
+            <translation>Não foi possível abrir o navegador</translation>
+        </message>
+        <message>
+            <source>No se pudo abrir con otra aplicación</source>
+            <translation>Não foi possível abrir com outro aplicativo</translation>
+        </message>
+        <message>
+            <source>No hay un navegador instalado que abra esta dirección:
+
+%1
+
+Copiala para abrirla en otro navegador, o instalá uno.</source>
+            <translation>Nenhum navegador instalado abre este endereço:
+
+%1
+
+Copie-o para abri-lo em outro navegador, ou instale um.</translation>
+        </message>
+        <message>
+            <source>Ninguna aplicación del escritorio abre:
+
+%1
+
+Copiá la ruta para abrirla de otro modo.</source>
+            <translation>Nenhum aplicativo da área de trabalho abre:
+
+%1
+
+Copie o caminho para abri-lo de outro modo.</translation>
+        </message>
     </context>
 </TS>

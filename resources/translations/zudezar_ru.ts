@@ -4151,5 +4151,49 @@ Tamaño UTF-8: </source>
             <source>✓ Sin errores de sintaxis</source>
             <translation>✓ Синтаксических ошибок нет</translation>
         </message>
+        <message>
+            <source>Cambiar de rama…</source>
+            <translation>Сменить ветку…</translation>
+        </message>
+        <message>
+            <source>Copiar la dirección</source>
+            <translation>Копировать адрес</translation>
+        </message>
+        <message>
+            <source>Copiar la ruta</source>
+            <translation>Копировать путь</translation>
+        </message>
+        <message>
+            <source>No se pudo abrir el navegador</source>
+            <translation>Не удалось открыть браузер</translation>
+        </message>
+        <message>
+            <source>No se pudo abrir con otra aplicación</source>
+            <translation>Не удалось открыть в другом приложении</translation>
+        </message>
+        <message>
+            <source>No hay un navegador instalado que abra esta dirección:
+
+%1
+
+Copiala para abrirla en otro navegador, o instalá uno.</source>
+            <translation>Нет установленного браузера, который открыл бы этот адрес:
+
+%1
+
+Скопируйте его, чтобы открыть в другом браузере, или установите браузер.</translation>
+        </message>
+        <message>
+            <source>Ninguna aplicación del escritorio abre:
+
+%1
+
+Copiá la ruta para abrirla de otro modo.</source>
+            <translation>Ни одно приложение рабочего стола не открывает:
+
+%1
+
+Скопируйте путь, чтобы открыть другим способом.</translation>
+        </message>
     </context>
 </TS>

@@ -4151,5 +4151,49 @@ UTF-8 大小：</translation>
             <source>✓ Sin errores de sintaxis</source>
             <translation>✓ 没有语法错误</translation>
         </message>
+        <message>
+            <source>Cambiar de rama…</source>
+            <translation>切换分支…</translation>
+        </message>
+        <message>
+            <source>Copiar la dirección</source>
+            <translation>复制地址</translation>
+        </message>
+        <message>
+            <source>Copiar la ruta</source>
+            <translation>复制路径</translation>
+        </message>
+        <message>
+            <source>No se pudo abrir el navegador</source>
+            <translation>无法打开浏览器</translation>
+        </message>
+        <message>
+            <source>No se pudo abrir con otra aplicación</source>
+            <translation>无法用其他应用程序打开</translation>
+        </message>
+        <message>
+            <source>No hay un navegador instalado que abra esta dirección:
+
+%1
+
+Copiala para abrirla en otro navegador, o instalá uno.</source>
+            <translation>没有已安装的浏览器能打开此地址：
+
+%1
+
+请复制后在其他浏览器中打开，或安装一个浏览器。</translation>
+        </message>
+        <message>
+            <source>Ninguna aplicación del escritorio abre:
+
+%1
+
+Copiá la ruta para abrirla de otro modo.</source>
+            <translation>没有桌面应用程序能打开：
+
+%1
+
+请复制路径，用其他方式打开。</translation>
+        </message>
     </context>
 </TS>
