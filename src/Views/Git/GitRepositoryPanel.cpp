@@ -258,7 +258,8 @@ void GitRepositoryPanel::buildList(QVBoxLayout *column)
     rows->setContentsMargins(0, 4, 0, 4);
     rows->setSpacing(0);
 
-    auto sectionHeader = [this](QLabel *&label, QPushButton *&button, const QString &buttonText) {
+    // A list's title row, with a button at its end when `button` is given.
+    auto sectionHeader = [this](QLabel *&label, QPushButton **button = nullptr, const QString &buttonText = {}) {
         auto *header = new QWidget(list_);
         header->setMinimumHeight(20);
         auto *line = new QHBoxLayout(header);
@@ -267,8 +268,10 @@ void GitRepositoryPanel::buildList(QVBoxLayout *column)
         label->setFont(ViewStyle::systemFont(11, QFont::DemiBold));
         line->addWidget(label);
         line->addStretch(1);
-        button = captionButton(buttonText, header);
-        line->addWidget(button);
+        if (button) {
+            *button = captionButton(buttonText, header);
+            line->addWidget(*button);
+        }
         return header;
     };
 
@@ -293,15 +296,7 @@ void GitRepositoryPanel::buildList(QVBoxLayout *column)
     auto *conflicts = new QVBoxLayout(conflictSection_);
     conflicts->setContentsMargins(0, 0, 0, 0);
     conflicts->setSpacing(0);
-    auto *conflictHeaderRow = new QWidget(conflictSection_);
-    conflictHeaderRow->setMinimumHeight(20);
-    auto *conflictLine = new QHBoxLayout(conflictHeaderRow);
-    conflictLine->setContentsMargins(8, 2, 8, 2);
-    conflictHeader_ = new QLabel(conflictHeaderRow);
-    conflictHeader_->setFont(ViewStyle::systemFont(11, QFont::DemiBold));
-    conflictLine->addWidget(conflictHeader_);
-    conflictLine->addStretch(1);
-    conflicts->addWidget(conflictHeaderRow);
+    conflicts->addWidget(sectionHeader(conflictHeader_));
     conflictList_ = new ChangeListView(false, git_, workspace_, conflictSection_);
     conflicts->addWidget(conflictList_);
     rows->addWidget(conflictSection_);
@@ -310,7 +305,7 @@ void GitRepositoryPanel::buildList(QVBoxLayout *column)
     auto *staged = new QVBoxLayout(stagedSection_);
     staged->setContentsMargins(0, 0, 0, 0);
     staged->setSpacing(0);
-    staged->addWidget(sectionHeader(stagedHeader_, unstageAll_, L("Quitar todos")));
+    staged->addWidget(sectionHeader(stagedHeader_, &unstageAll_, L("Quitar todos")));
     connect(unstageAll_, &QPushButton::clicked, this, [this] {
         QStringList paths;
         for (const GitChange &change : stagedChanges(git_.changes()))
@@ -321,7 +316,7 @@ void GitRepositoryPanel::buildList(QVBoxLayout *column)
     staged->addWidget(stagedList_);
     rows->addWidget(stagedSection_);
 
-    rows->addWidget(sectionHeader(changesHeader_, stageAll_, L("Preparar todos")));
+    rows->addWidget(sectionHeader(changesHeader_, &stageAll_, L("Preparar todos")));
     connect(stageAll_, &QPushButton::clicked, this, [this] { git_.stageAll(); });
     noChanges_ = new QLabel(L("Sin cambios"), list_);
     noChanges_->setFont(ViewStyle::font(ViewStyle::TextStyle::caption));
