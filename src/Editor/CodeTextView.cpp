@@ -4,6 +4,7 @@
 #include <QKeyEvent>
 
 #include <algorithm>
+#include <utility>
 
 #include "Editor/CompletionController.h"
 #include "Editor/EditorActions.h"
@@ -290,6 +291,15 @@ bool CodeTextView::typeUnit(QChar c)
     const Language &lang = language();
     const char16_t u = c.unicode();
 
+    // Typing on through a closing tag that "</" stepped into.
+    const TagTypeOver over = std::exchange(tagTypeOver_, TagTypeOver{});
+    if (K == 0 && J == over.at && over.at < over.end && textStorage()->version() == over.version && next == c) {
+        setSelectedRange(TextRange(J + 1, 0));
+        if (J + 1 < over.end)
+            tagTypeOver_ = TagTypeOver{over.version, J + 1, over.end};
+        return true;
+    }
+
     if (prefs.autoCloseBrackets() && lang.id != QLatin1String("plain")) {
         const bool quote = isQuote(u);
         // Stepping over the closer that is already there.
@@ -330,6 +340,14 @@ bool CodeTextView::typeUnit(QChar c)
         }
         if (u == u'/' && prev == QChar(u'<') && markup) {
             if (const std::optional<QString> name = unclosedTag(J - 1)) {
+                // Its closing tag is there already, right after the "<" typed: the keys typed
+                // go through that one instead of writing a second, as ")" steps over a ")".
+                const QString closer = QStringLiteral("</") + *name + QLatin1Char('>');
+                if (textStorage()->text(TextRange(J, closer.size())) == closer) {
+                    if (applyChange({TextRange(J - 1, 1)}, {QString()}, QString(), TextRanges{TextRange(J + 1, 0)}, true))
+                        tagTypeOver_ = TagTypeOver{textStorage()->version(), J + 1, J - 1 + closer.size()};
+                    return true;
+                }
                 const QString text = QLatin1Char('/') + *name + (next == QChar(u'>') ? QString() : QStringLiteral(">"));
                 applyChange({TextRange(J, 0)}, {text}, QString(), TextRanges{TextRange(J + text.size(), 0)}, true);
                 return true;

@@ -251,6 +251,14 @@ private:
     qreal charWidth_ = 7;
     std::unique_ptr<CompletionController> completion_;
     bool replayingMacro_ = false;
+    // The rest of a closing tag that a typed "</" stepped into: keys that match it step over
+    // it, one at a time, while the caret is where the last one left it and the text unchanged.
+    struct TagTypeOver {
+        quint64 version = 0;
+        qint64 at = -1;
+        qint64 end = -1;
+    };
+    TagTypeOver tagTypeOver_;
     // Undoes or redoes as a long job when the step needs one (see undo()); false otherwise.
     bool stepOnWorker(bool redo);
 };

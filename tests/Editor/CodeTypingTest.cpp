@@ -83,7 +83,19 @@ INSTANTIATE_TEST_SUITE_P(Tags, Typing, ::testing::Values(
     TypingCase{"html", "<p><br><img src=\"a>b\"><|", "/", "<p><br><img src=\"a>b\"></p>|"},
     TypingCase{"html", "<p><x/><|", "/", "<p><x/></p>|"},
     TypingCase{"html", "<a><B></b><|", "/", "<a><B></b></B>|"},
-    TypingCase{"html", "<|", "/", "</|"}));
+    TypingCase{"html", "<|", "/", "</|"},
+    // A closing tag typed by hand where it is already there goes through that one.
+    TypingCase{"html", "|", "<p>Hola</p>", "<p>Hola</p>|"},
+    TypingCase{"html", "<p>Hola|</p>", "</", "<p>Hola</|p>"},
+    TypingCase{"html", "<p>Hola|</p>", "</p>x", "<p>Hola</p>x|"},
+    TypingCase{"html", "<ul><li>x|</li></ul>", "</li></ul>", "<ul><li>x</li></ul>|"},
+    TypingCase{"php", "<?php if ($a): ?><b>|</b>", "</b>", "<?php if ($a): ?><b></b>|"},
+    // Another key ends it: what follows is typed as usual.
+    TypingCase{"html", "<p>Hola|</p>", "</xp", "<p>Hola</xp|p>"},
+    // Not the closing tag of the element left open, or not right after the caret: closed anew.
+    TypingCase{"html", "<div><p>x|</div>", "</", "<div><p>x</p>|</div>"},
+    TypingCase{"html", "<p>x| </p>", "</", "<p>x</p>| </p>"},
+    TypingCase{"html", "<p>a|</p>", "<b>", "<p>a<b>|</b></p>"}));
 
 TEST(CodeTyping, InsertedLineBreaksBecomeLineFeeds)
 {
@@ -124,6 +136,23 @@ TEST(CodeTyping, TypedPairIsUndoneWithTheTypingAroundIt)
     EXPECT_EQ(v.state(), "f(a|)");
     v.view->undo();
     EXPECT_EQ(v.state(), "|");
+}
+
+TEST(CodeTyping, AClosingTagTypedThroughIsUndoneWithTheTypingAroundIt)
+{
+    PreferencesGuard guard;
+    CodeView v(QStringLiteral("<p>|</p>"), Languages::html());
+    v.type(QStringLiteral("Hola</p>"));
+    EXPECT_EQ(v.state(), "<p>Hola</p>|");
+    v.view->undo();
+    EXPECT_EQ(v.state(), "<p>|</p>");
+    // The text changed meanwhile: the rest of the tag is typed as usual.
+    CodeView w(QStringLiteral("<p>Hola|</p>"), Languages::html());
+    w.type(QStringLiteral("</"));
+    w.doc->storage().replace(TextRange(0, 0), QStringLiteral(" "));
+    w.view->setSelectedRange(TextRange(10, 0));
+    w.type(QStringLiteral("p"));
+    EXPECT_EQ(w.state(), " <p>Hola</p|p>");
 }
 
 // ---- Backspace and Delete
