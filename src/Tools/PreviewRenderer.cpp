@@ -209,7 +209,60 @@ return { show: (html) => show(parse(html)), begin, start, update, restore, place
 })();
 )JS";
 
-// One run of the interpreter over a script file; reports once and deletes itself.
+// Runs the text given on standard input as the file named by the first argument would run:
+// compiled under that file's name, so that its __FILE__, __DIR__ and the paths it builds from
+// them are the file's, while nothing is written anywhere. The "file" stream wrapper is ours for
+// the one open of the include, which gets the text, and the native one from then on; a path
+// looked at before it (a stat) is looked at on the disk.
+const char *const phpRunAsFile = R"PHP(
+final class ZudeZARPreviewSource
+{
+    public static $path;
+    public static $code;
+    public $context;
+    private $at = 0;
+
+    public function stream_open($path, $mode, $options, &$opened)
+    {
+        stream_wrapper_restore('file');
+        if ($options & STREAM_USE_PATH)
+            $opened = $path;
+        return true;
+    }
+    public function stream_read($count)
+    {
+        $part = (string) substr(self::$code, $this->at, $count);
+        $this->at += strlen($part);
+        return $part;
+    }
+    public function stream_eof() { return $this->at >= strlen(self::$code); }
+    public function stream_stat() { return ['size' => strlen(self::$code)]; }
+    public function stream_set_option($option, $arg1, $arg2) { return false; }
+    public function stream_close() {}
+    public function url_stat($path, $flags)
+    {
+        stream_wrapper_restore('file');
+        $quiet = ($flags & STREAM_URL_STAT_QUIET) !== 0;
+        $link = ($flags & STREAM_URL_STAT_LINK) !== 0;
+        $stat = $quiet ? ($link ? @lstat($path) : @stat($path)) : ($link ? lstat($path) : stat($path));
+        stream_wrapper_unregister('file');
+        stream_wrapper_register('file', self::class);
+        return $stat;
+    }
+}
+ZudeZARPreviewSource::$path = $argv[1];
+ZudeZARPreviewSource::$code = stream_get_contents(STDIN);
+$argv = [ZudeZARPreviewSource::$path];
+$argc = 1;
+$_SERVER['argv'] = $argv;
+$_SERVER['argc'] = $argc;
+$_SERVER['SCRIPT_FILENAME'] = $_SERVER['SCRIPT_NAME'] = $_SERVER['PHP_SELF'] = $_SERVER['PATH_TRANSLATED'] = ZudeZARPreviewSource::$path;
+stream_wrapper_unregister('file');
+stream_wrapper_register('file', ZudeZARPreviewSource::class);
+include ZudeZARPreviewSource::$path;
+)PHP";
+
+// One run of the interpreter over a document's text; reports once and deletes itself.
 class PhpRun : public QObject
 {
 public:
@@ -219,22 +272,31 @@ public:
     {
     }
 
-    void start(const QString &php, const QString &text, int watchdogMs)
+    // `file`: the document's own file, which the text runs as, saved or not (see phpRunAsFile);
+    // it goes on standard input. Without one (untitled, remote) a copy private to the user
+    // (0600) in the temporary folder runs, removed with this run.
+    void start(const QString &php, const QString &text, const std::optional<QString> &file, int watchdogMs)
     {
         const QString runFolder = folder_.value_or(QDir::tempPath());
-        // Private to the user (0600) and removed with this run.
-        script_.setFileTemplate(QDir::tempPath() + QStringLiteral("/zudezar-preview-XXXXXXXX.php"));
-        if (script_.open()) {
-            script_.write(text.toUtf8());
-            script_.flush();
+        QStringList arguments = {QStringLiteral("-d"), QStringLiteral("display_errors=1"), QStringLiteral("-d"),
+                                 QStringLiteral("html_errors=1"), QStringLiteral("-d"),
+                                 QStringLiteral("include_path=.:") + runFolder};
+        if (file) {
+            // The path after "--": an argument of the code, never an option of the interpreter.
+            arguments << QStringLiteral("-r") << QString::fromUtf8(phpRunAsFile) << QStringLiteral("--") << *file;
+        } else {
+            script_.setFileTemplate(QDir::tempPath() + QStringLiteral("/zudezar-preview-XXXXXXXX.php"));
+            if (script_.open()) {
+                script_.write(text.toUtf8());
+                script_.flush();
+            }
+            process_.setStandardInputFile(QProcess::nullDevice());
+            arguments << script_.fileName();
         }
         process_.setProcessChannelMode(QProcess::MergedChannels);
-        process_.setStandardInputFile(QProcess::nullDevice());
         process_.setWorkingDirectory(runFolder);
         process_.setProgram(php);
-        process_.setArguments({QStringLiteral("-d"), QStringLiteral("display_errors=1"), QStringLiteral("-d"),
-                               QStringLiteral("html_errors=1"), QStringLiteral("-d"),
-                               QStringLiteral("include_path=.:") + runFolder, script_.fileName()});
+        process_.setArguments(arguments);
         connect(&process_, &QProcess::readyReadStandardOutput, this, [this] { read(); });
         connect(&process_, &QProcess::finished, this, [this] { finish(); });
         connect(&process_, &QProcess::errorOccurred, this, [this](QProcess::ProcessError error) {
@@ -245,6 +307,10 @@ public:
         connect(&watchdog_, &QTimer::timeout, this, [this] { end(); });
         watchdog_.start(watchdogMs);
         process_.start();
+        if (file) {
+            process_.write(text.toUtf8());
+            process_.closeWriteChannel();
+        }
     }
 
 private:
@@ -454,8 +520,9 @@ const QString &PreviewRenderer::markedSource()
 void PreviewRenderer::html(EditorDocument &document, std::function<void(PreviewPage)> completion)
 {
     std::optional<QString> folder;
-    if (const auto path = document.fileURL())
-        folder = QFileInfo(*path).absolutePath();
+    const std::optional<QString> file = document.fileURL();
+    if (file)
+        folder = QFileInfo(*file).absolutePath();
     const QString text = document.text();
     const QString &id = document.language().id;
     if (id == QLatin1String("markdown")) {
@@ -465,7 +532,7 @@ void PreviewRenderer::html(EditorDocument &document, std::function<void(PreviewP
         if (!php || php->isEmpty())
             completion({noPhpPage(), folder});
         else
-            runPhp(*php, text, folder, std::move(completion));
+            runPhp(*php, text, file, std::move(completion));
     } else if (id == QLatin1String("css")) {
         completion({cssPage(text), folder});
     } else if (id == QLatin1String("json")) {
@@ -475,9 +542,12 @@ void PreviewRenderer::html(EditorDocument &document, std::function<void(PreviewP
     }
 }
 
-void PreviewRenderer::runPhp(const QString &php, const QString &text, const std::optional<QString> &folder,
+void PreviewRenderer::runPhp(const QString &php, const QString &text, const std::optional<QString> &file,
                              std::function<void(PreviewPage)> completion)
 {
+    std::optional<QString> folder;
+    if (file)
+        folder = QFileInfo(*file).absolutePath();
     auto *run = new PhpRun(*this, folder, std::move(completion));
-    run->start(php, text, watchdogMs);
+    run->start(php, text, file, watchdogMs);
 }

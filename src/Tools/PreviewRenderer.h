@@ -1,7 +1,8 @@
 #pragma once
 // Turns a document into the page the preview shows, by its language: HTML, XML and SVG as
 // they are, Markdown through marked inside the page, CSS applied to a sample page, JSON laid
-// out and escaped, PHP run by the interpreter (asynchronously) with its output as the page.
+// out and escaped, PHP run by the interpreter (asynchronously) with its output as the page: the
+// text of a local file, saved or not, runs as that file would (its __FILE__ and __DIR__).
 // Main thread only.
 #include <QObject>
 #include <QString>
@@ -68,6 +69,7 @@ public:
     static const QString &markedSource();
 
 private:
-    void runPhp(const QString &php, const QString &text, const std::optional<QString> &folder,
+    // `file`: the document's local file, which the text runs as (in its folder).
+    void runPhp(const QString &php, const QString &text, const std::optional<QString> &file,
                 std::function<void(PreviewPage)> completion);
 };

@@ -208,26 +208,64 @@ TEST(PreviewPages, ScriptTextCannotEndTheScript)
     EXPECT_EQ(page.count(QStringLiteral("</script>")), 3) << "only the page's own three scripts end";
 }
 
-TEST_F(PreviewFixture, PhpRunsInTheDocumentsFolderWithAPrivateScript)
+// A local document's text runs as its file would, saved or edited: its own __FILE__ and
+// __DIR__ (so `require __DIR__ . '/db.php'` finds the file beside it), in its folder, and
+// nothing is written there or anywhere else for it.
+TEST_F(PreviewFixture, PhpRunsTheTextAsTheDocumentsOwnFile)
 {
-    const QString path = write("site/index.php", "");
+    const QString path = write("site/index.php", "<?php echo 'en el disco';");
+    write("site/db.php", "<?php $db = 'conectado';");
+    const QString folder = QFileInfo(path).absolutePath();
+    const QStringList files = QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
     const QString code = QStringLiteral(
+        "<?php require __DIR__ . '/db.php'; include 'db.php'; echo $db, '|', __FILE__, '|', __DIR__, '|', getcwd(), '|', "
+        "get_include_path(), '|', $argv[0], '|', $_SERVER['SCRIPT_FILENAME'], '|', get_included_files()[0], '|', "
+        "file_get_contents(__FILE__);");
+    struct Case {
+        const char *what;
+        bool saved;
+    };
+    for (const Case c : {Case{"saved", true}, Case{"edited", false}}) {
+        SCOPED_TRACE(c.what);
+        write("site/index.php", c.saved ? code.toUtf8() : QByteArray("<?php echo 'en el disco';"));
+        auto doc = open(DocOrigin::local(path), "php", code);
+        const PreviewPage shown = page(*doc);
+        const QStringList parts = shown.html.split(u'|');
+        ASSERT_GE(parts.size(), 9) << shown.html.toStdString();
+        // PHP names the file by its real path, as when it runs the file itself.
+        const QString real = QFileInfo(path).canonicalFilePath();
+        EXPECT_EQ(parts[0], "conectado");
+        EXPECT_EQ(parts[1], real);
+        EXPECT_EQ(parts[2], QFileInfo(real).path());
+        EXPECT_EQ(parts[3], QFileInfo(real).path());
+        EXPECT_EQ(parts[4], ".:" + folder);
+        EXPECT_EQ(parts[5], path);
+        EXPECT_EQ(parts[6], path);
+        EXPECT_EQ(parts[7], real);
+        EXPECT_EQ(shown.html.section(u'|', 8), c.saved ? code : QStringLiteral("<?php echo 'en el disco';")) << "the file itself is read from the disk";
+        EXPECT_EQ(shown.folder, folder);
+        EXPECT_EQ(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), files);
+        ws->close(doc, nullptr, true);
+    }
+
+    // An error names the file and the line of the text shown.
+    auto broken = open(DocOrigin::local(path), "php", QStringLiteral("<?php\necho 1\necho 2;"));
+    const QString error = page(*broken).html;
+    EXPECT_TRUE(error.contains(QFileInfo(path).canonicalFilePath() + "</b> on line <b>3</b>")) << error.toStdString();
+
+    // Neither an untitled document nor a remote one has a file: a private copy runs in the
+    // temporary folder, removed after the run.
+    const QString probe = QStringLiteral(
         "<?php echo getcwd(), '|', get_include_path(), '|', basename(__FILE__), '|', decoct(fileperms(__FILE__) & 0777), '|', __FILE__;");
-    auto saved = open(DocOrigin::local(path), "php", code);
-    const PreviewPage local = page(*saved);
-    const QStringList parts = local.html.split(u'|');
-    ASSERT_EQ(parts.size(), 5) << local.html.toStdString();
-    EXPECT_EQ(parts[0], QFileInfo(path).absolutePath());
-    EXPECT_EQ(parts[1], ".:" + QFileInfo(path).absolutePath());
+    auto untitled = open(DocOrigin::untitled(), "php", probe);
+    const PreviewPage loose = page(*untitled);
+    const QStringList parts = loose.html.split(u'|');
+    ASSERT_EQ(parts.size(), 5) << loose.html.toStdString();
+    EXPECT_EQ(parts[0], QFileInfo(QDir::tempPath()).canonicalFilePath());
+    EXPECT_EQ(parts[1], ".:" + QDir::tempPath());
     EXPECT_TRUE(QRegularExpression("^zudezar-preview-.{8}\\.php$").match(parts[2]).hasMatch()) << parts[2].toStdString();
     EXPECT_EQ(parts[3], "600");
     EXPECT_FALSE(QFile::exists(parts[4])) << "removed after the run";
-    EXPECT_EQ(local.folder, QFileInfo(path).absolutePath());
-
-    auto untitled = open(DocOrigin::untitled(), "php", code);
-    const PreviewPage loose = page(*untitled);
-    EXPECT_EQ(loose.html.section(u'|', 0, 0), QFileInfo(QDir::tempPath()).canonicalFilePath());
-    EXPECT_EQ(loose.html.section(u'|', 1, 1), ".:" + QDir::tempPath());
     EXPECT_FALSE(loose.folder);
 }
 
