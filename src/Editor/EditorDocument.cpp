@@ -227,6 +227,9 @@ void EditorDocument::setGitChanges(const QHash<qint64, GitLineChange> &changes)
 void EditorDocument::noteUnsavedChange()
 {
     ++changeCount_;
+    // The file holds no text the history can put back: saved only by the next save.
+    savedTextId_.reset();
+    nonEditChangeAt_ = ++changeSerial_;
     setDirty(true);
 }
 
@@ -238,8 +241,30 @@ bool EditorDocument::fileGoneUnedited() const
 void EditorDocument::markSaved()
 {
     savedChangeCount_ = changeCount_;
+    savedSerial_ = changeSerial_;
+    savedTextId_ = storage_.textId();
     goneAtChange_ = -1;
+    // The saved text ends the run of typing: undo stops there, never a step that crosses it.
+    undo_.sealLastStep();
     setDirty(false);
+}
+
+void EditorDocument::markSaved(const SavePoint &written)
+{
+    if (changeSerial_ == written.serial) {
+        markSaved();
+        return;
+    }
+    if (savedSerial_ >= written.serial)
+        return;
+    savedSerial_ = written.serial;
+    savedChangeCount_ = written.changeCount;
+    if (nonEditChangeAt_ > written.serial)
+        savedTextId_.reset();
+    else
+        savedTextId_ = written.textId;
+    goneAtChange_ = -1;
+    setDirty(!holdsSavedText());
 }
 
 void EditorDocument::addEditObserver(const QUuid &id, EditObserver observer)
@@ -362,6 +387,9 @@ void EditorDocument::setText(const QString &text, bool resetUndo)
         undo_.removeAllActions();
     changeCount_ = 0;
     savedChangeCount_ = 0;
+    savedSerial_ = changeSerial_;
+    savedTextId_ = storage_.textId();
+    undo_.sealLastStep();
     goneAtChange_ = -1;
     setDirty(false);
     folded_.clear();
@@ -585,16 +613,19 @@ void EditorDocument::handleEdit(int mask, TextRange range, qint64 delta)
         NotificationCenter::shared().post(Notifications::editorDecorationsChanged, this);
     }
 
-    // 6. Counters and the deferred dirty flag.
+    // 6. Counters and the deferred dirty flag: dirty exactly while the text is not the saved
+    // one, so an undo back to it cleans the document and a redo away from it does not. A dirty
+    // document whose saved text undo cannot reach has nothing to check.
     ++changeCount_;
-    if (!isDirty_ && !dirtyCheckQueued_) {
+    ++changeSerial_;
+    if (!dirtyCheckQueued_ && (!isDirty_ || savedTextId_)) {
         dirtyCheckQueued_ = true;
         QPointer<EditorDocument> self(this);
         MainQueue::async([self] {
             if (!self)
                 return;
             self->dirtyCheckQueued_ = false;
-            self->setDirty(self->changeCount_ != self->savedChangeCount_);
+            self->setDirty(!self->holdsSavedText());
         });
     }
 

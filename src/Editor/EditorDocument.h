@@ -196,10 +196,27 @@ public:
     qint64 changeCount() const { return changeCount_; }
     qint64 savedChangeCount() const { return savedChangeCount_; }
     // A change that must be saved but is not a character edit (encoding, line ending, text
-    // restored from a backup): raises changeCount and marks the document dirty.
+    // restored from a backup): raises changeCount and marks the document dirty until the next
+    // save, whatever undo puts back.
     void noteUnsavedChange();
-    // The text matches the file or server copy: savedChangeCount takes changeCount, clean.
+    // The text matches the file or server copy: savedChangeCount takes changeCount, clean. The
+    // step on top of the undo history is sealed, so the next edit starts a step of its own.
     void markSaved();
+    // Where the text stands for a save: what a write that took it saves once it lands.
+    struct SavePoint {
+        qint64 changeCount = 0;
+        qint64 serial = 0;  // every change counted, never set back: which save came last
+        quint64 textId = 0; // TextStorage::textId
+    };
+    SavePoint savePoint() const { return {changeCount_, changeSerial_, storage_.textId()}; }
+    // The file or server copy holds the text of `written`, taken before the edits made since
+    // (typed while a write ran): clean whenever the text is that one again, unless a change
+    // that is not an edit came after it. A later saved point (a reload meanwhile) stays.
+    void markSaved(const SavePoint &written);
+    // Whether the text is the one the file or server copy holds, as far as the document knows:
+    // undoing back to the saved text makes it so again, an edit or a redo away from it does
+    // not. Dirtiness follows it on the next turn (the edit handler's deferred check).
+    bool holdsSavedText() const { return savedTextId_ && *savedTextId_ == storage_.textId(); }
     // The collapsed regions, always by start (at one start in the order they were folded), so
     // a paint or a look-up finds those of a screen by a search among millions.
     const std::vector<FoldRegion> &folded() const { return folded_; }
@@ -291,6 +308,7 @@ public:
         TextSnapshot text;
         TextEncodingOption encoding;
         LineEnding lineEnding = LineEnding::lf;
+        SavePoint savedAt; // for markSaved once it is written
     };
     TextToSave textToSave();
     // Writes the document to `path` through a temporary file in the same folder that then
@@ -315,6 +333,7 @@ public:
         LineEnding lineEnding = LineEnding::lf;
         bool allowLossy = false;
         qint64 changeCount = 0; // the saved point once written
+        SavePoint savedAt;
         // The version of the document's own file that the write may replace; none for another
         // file, or when the document knows of none.
         std::optional<SafeFile::Stamp> expected;
@@ -501,6 +520,14 @@ private:
     std::map<QUuid, EditObserver> editObservers_;
     qint64 changeCount_ = 0;
     qint64 savedChangeCount_ = 0;
+    // The id of the text the file or server copy holds; none while the saved state is one undo
+    // cannot reach (a change that is not an edit came after it).
+    std::optional<quint64> savedTextId_;
+    // Every change counted, never set back (as changeCount is by setText); its value at the
+    // last saved point, and after the last change that is not an edit.
+    qint64 changeSerial_ = 0;
+    qint64 savedSerial_ = 0;
+    qint64 nonEditChangeAt_ = -1;
     std::optional<SafeFile::Stamp> fileStamp_; // size -1 or inode 0: not known
     DelayedCall quietReload_;
     std::function<void()> quietReloadWork_;

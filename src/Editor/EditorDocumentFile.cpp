@@ -140,6 +140,9 @@ TextSnapshot EditorDocument::textForSaving()
             view->didChangeText();
         }
     }
+    // What is typed from here on is a step of its own, even while the write runs: undo comes
+    // back to the text written, never past it in one step.
+    undo_.sealLastStep();
     return text;
 }
 
@@ -154,7 +157,7 @@ QByteArray EditorDocument::encodedData(bool allowLossy)
 
 EditorDocument::TextToSave EditorDocument::textToSave()
 {
-    TextToSave save{textForSaving(), encoding_, lineEnding_};
+    TextToSave save{textForSaving(), encoding_, lineEnding_, savePoint()};
     EncodedStream::check(save.text, save.encoding, save.lineEnding);
     return save;
 }
@@ -179,7 +182,8 @@ QString EditorDocument::oldContentBeside(const QString &path)
 
 EditorDocument::LocalWrite EditorDocument::beginLocalWrite(const QString &path, bool allowLossy)
 {
-    LocalWrite write{path, textForSaving(), encoding_, lineEnding_, allowLossy, changeCount_, std::nullopt, {}};
+    // Read in order: the edits saving asks for come first.
+    LocalWrite write{path, textForSaving(), encoding_, lineEnding_, allowLossy, changeCount_, savePoint(), std::nullopt, {}};
     if (std::exchange(oldContentBeside_, false))
         write.copiesFolder = oldContentBeside(path);
     // Whatever another program writes from here on is not to be written over unasked.
@@ -219,14 +223,8 @@ void EditorDocument::endLocalWrite(const LocalWrite &write, const std::optional<
         return;
     }
     setOrigin(DocOrigin::local(write.path));
-    // Typed meanwhile: still unsaved, but saved up to the text that was written. A later
-    // saved point (a reload meanwhile) stays.
-    if (changeCount_ == write.changeCount) {
-        markSaved();
-    } else if (savedChangeCount_ < write.changeCount) {
-        savedChangeCount_ = write.changeCount;
-        goneAtChange_ = -1;
-    }
+    // Typed meanwhile: saved up to the text that was written.
+    markSaved(write.savedAt);
     setExternalChange(false);
     startWatching(*written);
 }
@@ -412,8 +410,8 @@ void EditorDocument::checkExternalChange()
     // The end of a write takes the file as it then is for the baseline.
     if (!path || writingLocal_ > 0)
         return;
-    // An edit made in this same turn has not raised isDirty yet; its count has.
-    const bool unsaved = isDirty_ || changeCount_ != savedChangeCount_;
+    // An edit made in this same turn has not raised isDirty yet; the text's id has moved.
+    const bool unsaved = isDirty_ || !holdsSavedText();
     const std::optional<SafeFile::Stamp> now = SafeFile::stampOf(*path);
     if (!now) {
         // Gone: the text in memory is the only copy left, so it must be kept like unsaved

@@ -237,12 +237,11 @@ bool RemoteManager::upload(EditorDocument &document, std::function<void(bool)> d
         document.setEncoding(TextEncodingOption::utf8());
         return upload(document, std::move(done));
     }
-    const qint64 version = document.editVersion();
     // Set before returning, so a quit right now sees the upload.
     document.setStatus(L("Subiendo a %1…").arg(site->name));
     document.setStatusBusy(true);
     document.setStatusIsError(false);
-    startUpload(QPointer<EditorDocument>(&document), *site, *ref, std::move(text), version, std::move(done));
+    startUpload(QPointer<EditorDocument>(&document), *site, *ref, std::move(text), std::move(done));
     return true;
 }
 
@@ -252,16 +251,15 @@ struct RemoteManager::SaveJob {
     RemoteSite site;
     RemoteRef ref;
     EditorDocument::TextToSave text;
-    qint64 version = 0;
     UploadSerializer::Finish finish;
     QString name() const { return RemotePath::lastComponent(ref.path); }
 };
 
 void RemoteManager::startUpload(QPointer<EditorDocument> doc, const RemoteSite &site, const RemoteRef &ref,
-                                const EditorDocument::TextToSave &text, qint64 version, std::function<void(bool)> done)
+                                const EditorDocument::TextToSave &text, std::function<void(bool)> done)
 {
     auto job = [=, this](UploadSerializer::Finish finish) {
-        auto save = std::make_shared<SaveJob>(SaveJob{doc, site, ref, text, version, std::move(finish)});
+        auto save = std::make_shared<SaveJob>(SaveJob{doc, site, ref, text, std::move(finish)});
         if (doc) {
             // A job that waited behind another starts its own busy text again.
             doc->setStatus(L("Subiendo a %1…").arg(site.name));
@@ -443,8 +441,8 @@ void RemoteManager::writeDocument(const std::shared_ptr<SaveJob> &save, const Cl
             if (auto doc = save->doc) {
                 doc->setRemoteStamp(outcome->stamp);
                 doc->setStatusBusy(false);
-                if (doc->editVersion() == save->version)
-                    doc->markSaved();
+                // Typed meanwhile: saved up to the text that went.
+                doc->markSaved(save->text.savedAt);
                 doc->setStatus((inPlace ? L("Subido a %1 sin archivo temporal").arg(siteName)
                                         : L("Subido a %1").arg(siteName))
                                + QStringLiteral(" ✓"));

@@ -156,7 +156,7 @@ private:
     // Runs `work` on a worker and `done` with its outcome on the main thread while this lives.
     void offMain(std::function<void()> work, std::function<void(const std::optional<QString> &error)> done);
     void startUpload(QPointer<EditorDocument> document, const RemoteSite &site, const RemoteRef &ref,
-                     const EditorDocument::TextToSave &text, qint64 version, std::function<void(bool)> done);
+                     const EditorDocument::TextToSave &text, std::function<void(bool)> done);
     struct SaveJob;
     // The steps of a save: the write (with what the server must still hold before the rename,
     // and the reason the user allowed to write in place), the question when the server's file

@@ -67,6 +67,8 @@ public:
     TextSnapshot snapshot() const { return text_; }
     // Grows by one with every change of the characters.
     quint64 version() const { return version_; }
+    // The id of the text's contents (see above): an undo back to a text gives its id again.
+    quint64 textId() const { return textId_; }
 
     // Editing. Ranges are clamped into the text.
     void replace(TextRange range, QStringView text);

@@ -152,12 +152,17 @@ quint64 UndoManager::lastStepId() const { return undoStack_.empty() ? 0 : undoSt
 
 bool UndoManager::reopenStep(quint64 id)
 {
-    if (level_ != 0 || undoStack_.empty() || undoStack_.back()->id != id || undoing_ || redoing_)
+    if (level_ != 0 || undoStack_.empty() || undoStack_.back()->id != id || id == sealed_ || undoing_ || redoing_)
         return false;
     open_ = std::move(undoStack_.back());
     undoStack_.pop_back();
     level_ = 1;
     return true;
+}
+
+void UndoManager::sealLastStep()
+{
+    sealed_ = level_ > 0 ? open_->id : lastStepId();
 }
 
 bool UndoManager::appendToStep(quint64 id, Action action)

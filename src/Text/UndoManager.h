@@ -79,9 +79,12 @@ public:
 
     // Id of the step on top of the undo stack (0 when empty).
     quint64 lastStepId() const;
-    // Reopens the top undo step as the open group when it is `id` and no group is open;
-    // the caller closes it again with endUndoGrouping().
+    // Reopens the top undo step as the open group when it is `id`, no group is open and the
+    // step is not sealed; the caller closes it again with endUndoGrouping().
     bool reopenStep(quint64 id);
+    // Seals the step on top (or the open group): it is never reopened, so the next change makes
+    // a step of its own. A save does this, so that undo stops at the text it wrote.
+    void sealLastStep();
     // Adds an action to the top undo step when it is `id`.
     bool appendToStep(quint64 id, Action action);
 
@@ -127,4 +130,5 @@ private:
     bool undoing_ = false;
     bool redoing_ = false;
     quint64 nextId_ = 1;
+    quint64 sealed_ = 0;
 };

@@ -205,29 +205,101 @@ TEST(EditorDocument, CharacterEditsMoveTheCountersAndReachTheObservers)
     EXPECT_EQ(seen.size(), 1u);
 }
 
-TEST(EditorDocument, UndoingBackToTheSavedTextLeavesTheDocumentDirty)
+// Clean exactly while the text is the saved one: the flag, and its signal the tab, the
+// open-documents list and the close question follow, over saves, undo, redo and edits.
+TEST(EditorDocument, TheDocumentIsCleanExactlyWhileItsTextIsTheSavedOne)
 {
-    auto doc = makeDocument(QStringLiteral("text"));
-    View v(*doc);
-    v.view.setSelectedRange(TextRange(4, 0));
-    v.view.insertText(QStringLiteral("!"));
-    flushEvents();
-    EXPECT_TRUE(doc->isDirty());
-    doc->markSaved(); // as a save does
-    v.view.insertText(QStringLiteral("?"));
-    flushEvents();
-    EXPECT_TRUE(doc->isDirty());
-    while (doc->undoManager().canUndo())
-        doc->undoManager().undo();
-    flushEvents();
-    EXPECT_EQ(doc->text(), QStringLiteral("text"));
-    EXPECT_TRUE(doc->isDirty());
-
-    // A change that is not an edit (a new encoding) also makes it dirty at once.
-    doc->markSaved();
-    doc->noteUnsavedChange();
-    EXPECT_TRUE(doc->isDirty());
-    EXPECT_NE(doc->changeCount(), doc->savedChangeCount());
+    // Each step: what to do, then the text and whether it is dirty on the next turn. Typing
+    // goes key by key, as a run of typing that undo takes as one step.
+    struct Step {
+        enum Kind { type, save, undo, redo, reload, encoding, cutHistory } kind;
+        const char *typed = "";
+        const char *text = "";
+        bool dirty = false;
+    };
+    struct Case {
+        const char *what;
+        std::vector<Step> steps;
+    };
+    using S = Step;
+    const Case cases[] = {
+        {"a save ends the run of typing, and undo back to it is clean",
+         {{S::type, " AAA", "<?php AAA", true},
+          {S::save, "", "<?php AAA", false},
+          {S::type, "BBB", "<?php AAABBB", true},
+          {S::undo, "", "<?php AAA", false},
+          {S::redo, "", "<?php AAABBB", true},
+          {S::undo, "", "<?php AAA", false},
+          {S::undo, "", "<?php", true},
+          {S::redo, "", "<?php AAA", false}}},
+        {"an edit after undoing past the save leaves the saved text out of reach",
+         {{S::type, "!", "<?php!", true},
+          {S::save, "", "<?php!", false},
+          {S::undo, "", "<?php", true},
+          {S::type, "?", "<?php?", true},
+          {S::undo, "", "<?php", true},
+          {S::redo, "", "<?php?", true}}},
+        {"typing the saved text again is still an edit",
+         {{S::save, "", "<?php", false},
+          {S::type, "x", "<?phpx", true},
+          {S::undo, "", "<?php", false},
+          {S::type, "x", "<?phpx", true}}},
+        {"a reload is the saved text; undoing it is not",
+         {{S::type, "!", "<?php!", true},
+          {S::save, "", "<?php!", false},
+          {S::reload, "", "recargado", false},
+          {S::undo, "", "<?php!", true},
+          {S::redo, "", "recargado", false}}},
+        {"a change that is not an edit stays until the next save",
+         {{S::encoding, "", "<?php", true},
+          {S::type, "x", "<?phpx", true},
+          {S::undo, "", "<?php", true},
+          {S::save, "", "<?php", false},
+          {S::type, "y", "<?phpy", true},
+          {S::undo, "", "<?php", false}}},
+        {"the history cut while the text is the saved one leaves it clean",
+         {{S::type, "!", "<?php!", true},
+          {S::save, "", "<?php!", false},
+          {S::type, "?", "<?php!?", true},
+          {S::undo, "", "<?php!", false},
+          {S::cutHistory, "", "<?php!", false},
+          {S::type, "x", "<?php!x", true}}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        auto doc = makeDocument(QStringLiteral("<?php"));
+        View v(*doc);
+        v.view.setSelectedRange(TextRange(doc->storage().length(), 0));
+        std::vector<bool> told;
+        QObject::connect(doc.get(), &EditorDocument::dirtyChanged, [&told](bool dirty) { told.push_back(dirty); });
+        for (size_t i = 0; i < c.steps.size(); ++i) {
+            const Step &step = c.steps[i];
+            SCOPED_TRACE(i);
+            switch (step.kind) {
+            case Step::type:
+                for (const QChar unit : QString::fromUtf8(step.typed))
+                    v.view.insertText(QString(unit));
+                break;
+            case Step::save: doc->markSaved(); break;
+            case Step::undo: doc->undoManager().undo(); break;
+            case Step::redo: doc->undoManager().redo(); break;
+            case Step::reload:
+                // As a reload does: the file's text as one undoable step, then saved.
+                doc->replaceAllPreservingUndo(QStringLiteral("recargado"), QStringLiteral("Recargar"));
+                doc->markSaved();
+                break;
+            case Step::encoding: doc->noteUnsavedChange(); break;
+            case Step::cutHistory: doc->undoManager().removeAllActions(); break;
+            }
+            flushEvents();
+            EXPECT_EQ(doc->text(), QString::fromUtf8(step.text));
+            EXPECT_EQ(doc->isDirty(), step.dirty);
+            EXPECT_EQ(doc->holdsSavedText(), !step.dirty);
+            if (!told.empty()) {
+                EXPECT_EQ(told.back(), step.dirty) << "the last change told is the state";
+            }
+        }
+    }
 }
 
 TEST(EditorDocument, SetTextStartsOver)

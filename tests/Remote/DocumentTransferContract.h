@@ -90,7 +90,7 @@ TYPED_TEST_P(DocumentTransferContract, ATextGoesUpAndDownInItsEncodingThroughThe
 
         const quint64 sent = offMain([&] {
             RemoteCache::Writer copy(site, path, cache.path());
-            const quint64 n = RemoteDocumentTransfer::send(this->fs(), path, {TextSnapshot(text), option, c.ending}, copy);
+            const quint64 n = RemoteDocumentTransfer::send(this->fs(), path, {TextSnapshot(text), option, c.ending, {}}, copy);
             copy.commit(EditorDocument::RemoteStamp{n, std::nullopt});
             return n;
         });
@@ -130,7 +130,7 @@ TYPED_TEST_P(DocumentTransferContract, AStoppedTransferKeepsTheServersFileAndThe
     QTemporaryDir cache;
     const QUuid site = QUuid::createUuid();
     ASSERT_TRUE(RemoteCache::write(site, path, old, EditorDocument::RemoteStamp{quint64(old.size()), 1000}, cache.path()));
-    const EditorDocument::TextToSave save{TextSnapshot(this->longText()), TextEncodingOption::utf8(), LineEnding::lf};
+    const EditorDocument::TextToSave save{TextSnapshot(this->longText()), TextEncodingOption::utf8(), LineEnding::lf, {}};
 
     std::stop_source stopUpload;
     const QString upload = errorOf([&] {
@@ -332,7 +332,7 @@ TYPED_TEST_P(DocumentTransferContract, ASaveNeverReplacesWhatAnotherClientWroteW
         const QString error = RemoteTesting::errorOf([&] {
             RemoteCache::Writer copy(site, path, cache.path());
             try {
-                RemoteDocumentTransfer::send(seam, path, {TextSnapshot(text), TextEncodingOption::utf8(), LineEnding::lf},
+                RemoteDocumentTransfer::send(seam, path, {TextSnapshot(text), TextEncodingOption::utf8(), LineEnding::lf, {}},
                                              copy, {}, {}, options);
             } catch (const RemoteDocumentTransfer::ChangedMeanwhile &e) {
                 changed = e.server();

@@ -115,6 +115,20 @@ TEST(UndoManager, ReopenAndAppendOnlyTheStepTheirMakerClosed)
     undo.undo();
     EXPECT_EQ(v.text, QString());
     EXPECT_EQ(log, QStringList{QStringLiteral("appended")}); // run first: reverse order
+
+    // A sealed step (the text a save wrote) is never reopened; a later step may be.
+    v.set(QStringLiteral("a"));
+    const quint64 saved = undo.lastStepId();
+    undo.sealLastStep();
+    EXPECT_FALSE(undo.reopenStep(saved));
+    EXPECT_TRUE(undo.appendToStep(saved, [] {})) << "what follows the change (its selection) is still added";
+    v.set(QStringLiteral("ab"));
+    const quint64 after = undo.lastStepId();
+    ASSERT_TRUE(undo.reopenStep(after));
+    v.set(QStringLiteral("abc"));
+    undo.endUndoGrouping();
+    undo.undo();
+    EXPECT_EQ(v.text, QStringLiteral("a"));
 }
 
 }

@@ -471,6 +471,16 @@ TEST_F(OpenSave, ALongTextIsWrittenOnAWorker)
         EXPECT_FALSE(doc->externalChange());
         EXPECT_FALSE(doc->fileChangedElsewhere());
         EXPECT_EQ(doc->text(), typedMeanwhile ? "viejo y nuevo!" : "viejo y nuevo");
+        if (typedMeanwhile) {
+            // Undoing what was typed during the write comes back to the text written: clean.
+            doc->undoManager().undo();
+            flushEvents();
+            EXPECT_EQ(doc->text(), "viejo y nuevo");
+            EXPECT_FALSE(doc->isDirty());
+            doc->undoManager().redo();
+            flushEvents();
+            EXPECT_TRUE(doc->isDirty());
+        }
         // The next save writes what was typed, without asking.
         ws->saveInBackground(*doc);
         ASSERT_TRUE(TestSupport::waitUntil([&] { return !SaveOnWorker::isPending(*doc); }));
