@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "Editor/ByteSource.h"
+#include "Platform/SerialQueue.h"
 
 namespace {
 
@@ -97,4 +98,11 @@ DecodedText DecodedFile::decodeKeeping(SafeFile::Pieces &file, const TextEncodin
     if (kept.encoding == own && kept.text == guessed.text && kept.lineEnding == guessed.lineEnding)
         return kept;
     return guessed;
+}
+
+SerialQueue &DecodedFile::openQueue()
+{
+    // Never destroyed: a read still queued at exit must not be joined from a static destructor.
+    static SerialQueue *queue = new SerialQueue(QStringLiteral("zudezar.open"));
+    return *queue;
 }

@@ -11,6 +11,7 @@
 #include "Editor/TextEncoding.h"
 #include "Platform/SafeFilePieces.h"
 
+class SerialQueue;
 class TextSlices;
 
 struct DecodedFile {
@@ -19,6 +20,10 @@ struct DecodedFile {
 
     // Bytes read at a time.
     static constexpr qint64 defaultPiece = qint64(2) << 20;
+    // A file this large is read on the open worker, so that the window keeps answering.
+    static constexpr qint64 readAheadBytes = qint64(16) << 20;
+    // The worker ("zudezar.open") that reads large files for opening and reloading, in order.
+    static SerialQueue &openQueue();
 
     static DecodedFile read(const QString &path, const std::optional<TextEncodingOption> &forced,
                             const TextCodec::Settings &settings, qint64 maxSize = SafeFile::documentLimit(),

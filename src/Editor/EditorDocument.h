@@ -470,6 +470,17 @@ private:
     bool fileHoldsText(const QString &path) const;
     // `asked`: the user's reload (it happens); else the watcher's (it is decided again).
     SafeFile::ReadStatus reload(const std::optional<TextEncodingOption> &encoding, bool asked);
+    // The watcher's reload of a large file: read and decoded on the open worker, taken on a
+    // later turn only while the text stands as it was when the read began (else the change is
+    // told instead). A later reload, a write or the end of watching drops it.
+    void reloadOnWorker(const QString &path, const SafeFile::Stamp &seen);
+    void landWorkerReload(quint64 generation, const QString &path, qint64 changeCount, DecodedText &decoded,
+                          const SafeFile::ReadResult &file);
+    void dropWorkerReload();
+    // The text read from the file takes the document's place as one undo step "Recargar".
+    void takeReloaded(DecodedText &decoded, const SafeFile::Stamp &stamp);
+    // stopWatching() without dropping a reload under way: watching again keeps it.
+    void unwatch();
     void scheduleQuietReload(const std::optional<TextEncodingOption> &encoding, bool asked);
     // The text to encode, after the trimming and final-newline edits the preferences ask for.
     // Applies `edit` to the storage as one named undo step through the last text view when it
@@ -530,6 +541,10 @@ private:
     qint64 nonEditChangeAt_ = -1;
     std::optional<SafeFile::Stamp> fileStamp_; // size -1 or inode 0: not known
     DelayedCall quietReload_;
+    // The worker reload under way: its stamp when read began, and the number that tells it
+    // from a dropped one.
+    std::optional<SafeFile::Stamp> workerReload_;
+    quint64 workerReloads_ = 0;
     std::function<void()> quietReloadWork_;
     std::optional<RemoteStamp> remoteStamp_;
     int watchId_ = -1;

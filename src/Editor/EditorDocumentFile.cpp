@@ -21,6 +21,7 @@
 #include "Platform/FileOperations.h"
 #include "Platform/Localization.h"
 #include "Platform/PathBytes.h"
+#include "Platform/SerialQueue.h"
 #include "Settings/AppPaths.h"
 #include "Settings/Preferences.h"
 
@@ -114,7 +115,7 @@ bool EditorDocument::fileChangedElsewhere() const
     const std::optional<QString> path = origin_.localPath();
     if (!path || writingLocal_ > 0)
         return false;
-    if (externalChange_ || quietReload_.isPending())
+    if (externalChange_ || quietReload_.isPending() || workerReload_)
         return true;
     if (!fileStamp_)
         return false; // no baseline (no file when it was last looked at): nothing to tell by
@@ -231,6 +232,13 @@ void EditorDocument::endLocalWrite(const LocalWrite &write, const std::optional<
 
 void EditorDocument::stopWatching()
 {
+    // A write replaces the file and a closed document takes nothing more from it.
+    dropWorkerReload();
+    unwatch();
+}
+
+void EditorDocument::unwatch()
+{
     if (watchId_ >= 0)
         InotifyWatcher::shared().removeWatch(watchId_);
     watchId_ = -1;
@@ -260,7 +268,7 @@ void EditorDocument::startWatching(const SafeFile::Stamp &read)
 
 void EditorDocument::startWatching()
 {
-    stopWatching();
+    unwatch();
     const std::optional<QString> path = origin_.localPath();
     if (!path)
         return;
@@ -433,6 +441,11 @@ void EditorDocument::checkExternalChange()
         setExternalChange(true);
         return;
     }
+    if (now->size >= DecodedFile::readAheadBytes) {
+        if (workerReload_ != now)
+            reloadOnWorker(*path, *now);
+        return;
+    }
     // What cannot be read now (too large, no longer a regular file) is shown as changed,
     // so that the user sees it; a file still being written is read once it is left alone.
     const SafeFile::ReadStatus status = reload(std::nullopt, false);
@@ -468,6 +481,7 @@ SafeFile::ReadStatus EditorDocument::reload(const std::optional<TextEncodingOpti
     if (!path)
         return SafeFile::ReadStatus::missing;
     quietReload_.cancel();
+    dropWorkerReload();
     // Read once, without retries: a file being written is tried again a little later.
     const TextCodec::Settings settings = TextCodec::Settings::current();
     DecodedText decoded;
@@ -481,7 +495,60 @@ SafeFile::ReadStatus EditorDocument::reload(const std::optional<TextEncodingOpti
     }
     if (!file.ok())
         return file.status;
+    takeReloaded(decoded, file.stamp);
+    return SafeFile::ReadStatus::ok;
+}
 
+void EditorDocument::reloadOnWorker(const QString &path, const SafeFile::Stamp &seen)
+{
+    quietReload_.cancel();
+    workerReload_ = seen;
+    const quint64 generation = ++workerReloads_;
+    const qint64 changeCount = changeCount_;
+    QPointer<EditorDocument> self(this);
+    DecodedFile::openQueue().async([self, generation, path, changeCount, own = encoding_,
+                                    settings = TextCodec::Settings::current()] {
+        auto decoded = std::make_shared<DecodedText>();
+        auto file = std::make_shared<SafeFile::ReadResult>(SafeFile::readPieces(path, [&](SafeFile::Pieces &bytes) {
+            *decoded = DecodedFile::decodeKeeping(bytes, own, settings);
+        }));
+        MainQueue::async([self, generation, path, changeCount, decoded, file] {
+            if (self)
+                self->landWorkerReload(generation, path, changeCount, *decoded, *file);
+        });
+    });
+}
+
+void EditorDocument::dropWorkerReload()
+{
+    workerReload_.reset();
+    ++workerReloads_;
+}
+
+void EditorDocument::landWorkerReload(quint64 generation, const QString &path, qint64 changeCount,
+                                      DecodedText &decoded, const SafeFile::ReadResult &file)
+{
+    if (generation != workerReloads_ || !workerReload_ || origin_.localPath() != path)
+        return; // dropped, or another reload is under way
+    workerReload_.reset();
+    // Edited since the read began: the edit stays, and the change on disk is told.
+    if (isDirty_ || changeCount_ != changeCount || changeCount_ != savedChangeCount_) {
+        setExternalChange(true);
+        return;
+    }
+    if (file.status == SafeFile::ReadStatus::changing) {
+        scheduleQuietReload(std::nullopt, false);
+        return;
+    }
+    if (!file.ok()) {
+        setExternalChange(true);
+        return;
+    }
+    takeReloaded(decoded, file.stamp);
+}
+
+void EditorDocument::takeReloaded(DecodedText &decoded, const SafeFile::Stamp &stamp)
+{
     QPointer<DocumentTextView> view = lastTextView_;
     std::optional<qint64> caret;
     if (view)
@@ -490,9 +557,8 @@ SafeFile::ReadStatus EditorDocument::reload(const std::optional<TextEncodingOpti
     setEncoding(decoded.encoding);
     setLineEnding(decoded.lineEnding);
     markSaved();
-    fileStamp_ = file.stamp;
+    fileStamp_ = stamp;
     setExternalChange(false);
     if (caret && view)
         view->setSelectedRange(TextRange(std::min(*caret, storage_.length()), 0));
-    return SafeFile::ReadStatus::ok;
 }

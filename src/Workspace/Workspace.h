@@ -23,6 +23,7 @@
 #include <optional>
 #include <vector>
 
+#include "Editor/DecodedFile.h"
 #include "Editor/EditorDocument.h"
 #include "Editor/PaneEditor.h"
 #include "Platform/MainQueue.h"
@@ -290,7 +291,7 @@ public:
     // so the window keeps answering, and becomes a document (or its refusal) on a later turn.
     // Opens keep the order asked: one asked for while an earlier one is read waits for it.
     void openSoon(const QString &path, std::optional<qint64> line = std::nullopt, qint64 column = 0);
-    static constexpr qint64 readAheadBytes = qint64(16) << 20;
+    static constexpr qint64 readAheadBytes = DecodedFile::readAheadBytes;
     // Whether an openSoon has not landed yet.
     bool isOpening() const { return !opening_.empty(); }
     // Runs `then` once every openSoon asked for has landed (at once when none waits).

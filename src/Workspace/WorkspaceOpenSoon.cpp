@@ -17,16 +17,6 @@ struct Workspace::PendingOpen {
     std::function<void()> land;  // on the main thread, in the order asked
 };
 
-namespace {
-
-SerialQueue &openQueue()
-{
-    static SerialQueue *queue = new SerialQueue(QStringLiteral("zudezar.open"));
-    return *queue;
-}
-
-} // namespace
-
 bool Workspace::readsAhead(const QString &path)
 {
     struct stat st;
@@ -44,7 +34,7 @@ void Workspace::landAfter(std::function<void()> readOnWorker, std::function<void
         return;
     }
     pending->reading = true;
-    openQueue().async([self = QPointer<Workspace>(this), pending, read = std::move(readOnWorker)] {
+    DecodedFile::openQueue().async([self = QPointer<Workspace>(this), pending, read = std::move(readOnWorker)] {
         read();
         MainQueue::async([self, pending] {
             pending->reading = false;

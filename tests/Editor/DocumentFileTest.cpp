@@ -13,6 +13,8 @@
 #include <unistd.h>
 
 #include "DocumentTestSupport.h"
+#include "Editor/DecodedFile.h"
+#include "Platform/SerialQueue.h"
 #include "Platform/DirectoryWatcher.h"
 #include "Editor/TrimBeforeSave.h"
 #include "Platform/Localization.h"
@@ -593,6 +595,88 @@ TEST(DocumentFile, ReloadKeepsTheCaretWithinTheNewText)
     QFile::remove(path);
     doc->reloadFromDisk();
     EXPECT_EQ(doc->text(), QStringLiteral("plain"));
+}
+
+// A large file replaced behind a clean document's back is read and decoded on the open
+// worker, so the window keeps answering; its text lands on a later turn, and never over a key
+// typed meanwhile nor in a document closed meanwhile.
+TEST(DocumentFile, ALargeFileIsReloadedOnTheWorkerOverNothingTypedMeanwhile)
+{
+    PreferencesGuard guard;
+    Preferences::shared().set_reloadChangedFiles(true);
+    enum class Meanwhile { nothing, typed, closed };
+    struct Case {
+        const char *what;
+        bool large;
+        Meanwhile meanwhile;
+    };
+    const Case cases[] = {
+        {"small: read at once", false, Meanwhile::nothing},
+        {"large: read on the worker", true, Meanwhile::nothing},
+        {"large, a key typed before it lands", true, Meanwhile::typed},
+        {"large, closed before it lands", true, Meanwhile::closed},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        Folder folder;
+        const QString path = folder.path(QStringLiteral("big.txt"));
+        const qint64 size = c.large ? DecodedFile::readAheadBytes : 10;
+        const auto version = [size](char fill) {
+            QByteArray bytes(size, fill);
+            for (qint64 i = 63; i < size; i += 64)
+                bytes[i] = '\n';
+            return bytes;
+        };
+        writeFile(path, version('a'));
+        auto doc = openDocument(path);
+        auto v = std::make_unique<View>(*doc);
+        const QString before = doc->text();
+        const QString after = QString::fromLatin1(version('b'));
+
+        // Replaced by a rename, the way editors and checkouts write.
+        const QString next = folder.path(QStringLiteral("next.txt"));
+        writeFile(next, version('b'));
+        ASSERT_EQ(::rename(QFile::encodeName(next).constData(), QFile::encodeName(path).constData()), 0);
+        doc->checkExternalChange();
+        if (!c.large) {
+            EXPECT_EQ(doc->text(), after);
+            continue;
+        }
+        // Nothing landed on this turn, and a save now would ask first.
+        EXPECT_EQ(doc->text(), before);
+        EXPECT_TRUE(doc->fileChangedElsewhere());
+        switch (c.meanwhile) {
+        case Meanwhile::nothing:
+            break;
+        case Meanwhile::typed:
+            v->view.setSelectedRange(TextRange(0, 0));
+            v->view.insertText(QStringLiteral("x"));
+            break;
+        case Meanwhile::closed:
+            v.reset();
+            doc.reset();
+            break;
+        }
+        DecodedFile::openQueue().drain();
+        settle(400); // the read lands, and the watcher looks at the replaced file
+        if (!doc)
+            continue; // nothing reached it
+        if (c.meanwhile == Meanwhile::typed) {
+            EXPECT_EQ(doc->text(), QStringLiteral("x") + before);
+            EXPECT_TRUE(doc->isDirty());
+            EXPECT_TRUE(doc->externalChange());
+            EXPECT_TRUE(doc->fileChangedElsewhere());
+        } else {
+            ASSERT_TRUE(waitUntil([&] { return !doc->fileChangedElsewhere(); }));
+            EXPECT_EQ(doc->text(), after);
+            EXPECT_FALSE(doc->isDirty());
+            EXPECT_FALSE(doc->externalChange());
+            EXPECT_EQ(doc->fileStamp(), SafeFile::stampOf(path));
+            EXPECT_EQ(doc->undoManager().undoActionName(), L("Recargar"));
+            // The replaced file is watched again.
+            EXPECT_TRUE(waitUntil([&] { return doc->isWatching(); }));
+        }
+    }
 }
 
 TEST(DocumentFile, AFileReplacedByRenameIsComparedAndWatchedAgain)
