@@ -292,6 +292,14 @@ public:
     // Opens keep the order asked: one asked for while an earlier one is read waits for it.
     void openSoon(const QString &path, std::optional<qint64> line = std::nullopt, qint64 column = 0);
     static constexpr qint64 readAheadBytes = DecodedFile::readAheadBytes;
+    // Before a file is read by name (open, openSoon; never the session restore), what its
+    // document will take (memoryEstimate) is weighed, together with the opens still waiting,
+    // against the machine's available memory: past memorySharePercent of it the user chooses
+    // whether to open it. A file under weighFromBytes is never asked about.
+    static constexpr qint64 weighFromBytes = readAheadBytes;
+    static constexpr qint64 memorySharePercent = 75;
+    // About three times the file: its text in UTF-16 and the line index and tokens beside it.
+    static constexpr qint64 memoryEstimate(qint64 fileBytes) { return fileBytes * 3; }
     // Whether an openSoon has not landed yet.
     bool isOpening() const { return !opening_.empty(); }
     // Runs `then` once every openSoon asked for has landed (at once when none waits).
@@ -431,9 +439,15 @@ private:
     struct PendingOpen;
     // Whether openSoon reads `path` on a worker (a regular file of readAheadBytes or more).
     static bool readsAhead(const QString &path);
+    // The size of a regular file, none for anything else.
+    static std::optional<qint64> regularFileSize(const QString &path);
     // Queues `land` behind the opens waiting; `readOnWorker`, when given, runs on the open
-    // worker first and `land` waits for it.
-    void landAfter(std::function<void()> readOnWorker, std::function<void()> land);
+    // worker first and `land` waits for it. `estimate`: the memory it will take once landed.
+    void landAfter(std::function<void()> readOnWorker, std::function<void()> land, qint64 estimate = 0);
+    // Whether to read a file of `size` bytes at `path`: true without asking when it fits in
+    // the share of available memory beside the opens waiting, else what the user chose.
+    // `queued`: the open waits in opening_, and a yes holds for the opens queued with it.
+    bool roomToOpen(const QString &path, qint64 size, bool queued);
     // restoreSession(), with the texts of local files already read, by path and encoding
     // (taken out as used).
     void restoreSessionWith(std::map<QString, DecodedFile> *preRead);
@@ -460,6 +474,8 @@ private:
     std::deque<std::shared_ptr<PendingOpen>> opening_;
     std::vector<std::function<void()>> afterOpening_;
     bool landingOpens_ = false;
+    // The user chose to open past the memory share: not asked again until the opens landed.
+    bool heavyOpensAllowed_ = false;
     std::vector<std::shared_ptr<Pane>> panes_;
     QUuid activePaneID_;
     bool splitVertical_ = true;

@@ -270,6 +270,9 @@ std::shared_ptr<EditorDocument> Workspace::openRead(const QString &given, Decode
         return doc;
     }
 
+    if (!preRead && S_ISREG(st.st_mode) && !roomToOpen(path, st.st_size, false))
+        return nullptr;
+
     // Only a regular file within the limit: a pipe or a device would block the read or never
     // end it. The size and date of what was read are the document's baseline. The bytes go
     // into the text a piece at a time, never whole beside it.

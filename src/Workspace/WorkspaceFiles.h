@@ -80,6 +80,8 @@ namespace LocalFiles {
 void reportTooLarge(const QString &path, qint64 size);
 void reportTooLargeToCompare(const QString &path, qint64 size);
 void reportUnreadable(const QString &path);
+// A size in MB (GB from 1 GB on), rounded up to a tenth.
+QString sizeText(qint64 size);
 // A file this user cannot write makes the document read-only, with the status "Solo lectura".
 void applyWritability(EditorDocument &document, const QString &path);
 }

@@ -1,33 +1,52 @@
 // Opening a large file by name without holding the window: its bytes are read and decoded on a
 // worker (for 200 MB, most of that time is the kernel handing over the text's fresh pages), and
 // the document is made on the main thread once they are there. The session's large files are
-// read likewise before it is restored. Opens land in the order asked.
+// read likewise before it is restored. Opens land in the order asked. Before a large file is
+// read, what it will take is weighed against the machine's available memory: several large files
+// opened at once can take the program past what the machine has, and then the system swaps or
+// ends programs; past the share, the user chooses.
+#include <QDir>
+#include <QFileInfo>
 #include <QPointer>
 
 #include <sys/stat.h>
 
 #include "Editor/DecodedFile.h"
+#include "Platform/AvailableMemory.h"
+#include "Platform/Localization.h"
 #include "Platform/MainQueue.h"
 #include "Platform/PathBytes.h"
+#include "Platform/SafeFile.h"
 #include "Platform/SerialQueue.h"
+#include "Workspace/Alerts.h"
 #include "Workspace/Workspace.h"
+#include "Workspace/WorkspaceFiles.h"
 
 struct Workspace::PendingOpen {
     bool reading = false;        // the worker has not handed its reads over yet
+    qint64 estimate = 0;         // the memory its document will take
     std::function<void()> land;  // on the main thread, in the order asked
 };
 
-bool Workspace::readsAhead(const QString &path)
+std::optional<qint64> Workspace::regularFileSize(const QString &path)
 {
     struct stat st;
-    return ::stat(PathBytes::toBytes(path).constData(), &st) == 0 && S_ISREG(st.st_mode)
-           && st.st_size >= readAheadBytes;
+    if (::stat(PathBytes::toBytes(path).constData(), &st) != 0 || !S_ISREG(st.st_mode))
+        return std::nullopt;
+    return qint64(st.st_size);
 }
 
-void Workspace::landAfter(std::function<void()> readOnWorker, std::function<void()> land)
+bool Workspace::readsAhead(const QString &path)
+{
+    const std::optional<qint64> size = regularFileSize(path);
+    return size && *size >= readAheadBytes;
+}
+
+void Workspace::landAfter(std::function<void()> readOnWorker, std::function<void()> land, qint64 estimate)
 {
     auto pending = std::make_shared<PendingOpen>();
     pending->land = std::move(land);
+    pending->estimate = estimate;
     opening_.push_back(pending);
     if (!readOnWorker) {
         landOpens(); // waits behind an earlier read
@@ -46,11 +65,15 @@ void Workspace::landAfter(std::function<void()> readOnWorker, std::function<void
 
 void Workspace::openSoon(const QString &path, std::optional<qint64> line, qint64 column)
 {
-    const bool large = readsAhead(path);
+    const std::optional<qint64> size = regularFileSize(path);
+    const bool large = size && *size >= readAheadBytes;
     if (opening_.empty() && !large) {
         open(path, line, column);
         return;
     }
+    // Weighed here, before the worker reads it; a small one queued is weighed as it lands.
+    if (large && !roomToOpen(path, *size, true))
+        return;
     if (!large) {
         landAfter({}, [this, path, line, column] { open(path, line, column); });
         return;
@@ -59,9 +82,12 @@ void Workspace::openSoon(const QString &path, std::optional<qint64> line, qint64
     auto readFile = [path, read, settings = TextCodec::Settings::current()] {
         *read = DecodedFile::read(path, std::nullopt, settings);
     };
-    landAfter(std::move(readFile), [this, path, line, column, read] {
-        openRead(path, read->has_value() ? &**read : nullptr, line, column, nullptr, true);
-    });
+    landAfter(
+        std::move(readFile),
+        [this, path, line, column, read] {
+            openRead(path, read->has_value() ? &**read : nullptr, line, column, nullptr, true);
+        },
+        memoryEstimate(*size));
 }
 
 void Workspace::whenOpened(std::function<void()> then)
@@ -95,7 +121,56 @@ void Workspace::landOpens()
     landingOpens_ = false;
     if (!opening_.empty())
         return;
+    heavyOpensAllowed_ = false;
     const std::vector<std::function<void()>> then = std::exchange(afterOpening_, {});
     for (const auto &call : then)
         call();
+}
+
+bool Workspace::roomToOpen(const QString &path, qint64 size, bool queued)
+{
+    // A file past the document limit is refused as it is read: nothing to weigh.
+    if (size < weighFromBytes || size > SafeFile::documentLimit() || heavyOpensAllowed_)
+        return true;
+    // A file open already is shown, not read again.
+    const QString standard = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+    for (const auto &doc : documents_)
+        if (const auto file = doc->fileURL(); file && QDir::cleanPath(QFileInfo(*file).absoluteFilePath()) == standard)
+            return true;
+    std::optional<qint64> available = AvailableMemory::bytes();
+    if (!available)
+        return true;
+    available = std::min(*available, qint64(1) << 50); // the share's product stays in range
+    qint64 waiting = 0;
+    int waitingFiles = 0;
+    for (const auto &pending : opening_) {
+        if (pending->estimate > 0) {
+            waiting += pending->estimate;
+            ++waitingFiles;
+        }
+    }
+    const qint64 estimate = memoryEstimate(size);
+    if (waiting + estimate <= *available * memorySharePercent / 100)
+        return true;
+
+    QString message = L("Abrirlo ocupa unos %1 de memoria").arg(LocalFiles::sizeText(estimate));
+    if (waitingFiles > 0) {
+        const QString together = LocalFiles::sizeText(waiting + estimate);
+        message += waitingFiles == 1
+                       ? L(" (%1 junto con el archivo que se está abriendo)").arg(together)
+                       : L(" (%1 junto con los %2 archivos que se están abriendo)").arg(together).arg(waitingFiles);
+    }
+    message += L(" y la máquina tiene %1 disponibles. Si la memoria se agota, el sistema puede volverse muy lento "
+                 "o cerrar programas. Podés cerrar documentos u otros programas antes de abrirlo.")
+                   .arg(LocalFiles::sizeText(*available));
+    const Alerts::Response answer =
+        Alerts::run({Alerts::Kind::choose, Alerts::Style::warning,
+                     L("Abrir %1 puede agotar la memoria").arg(QFileInfo(path).fileName()), message,
+                     {L("Abrir igual"), L("Cancelar")}, {}, {}});
+    if (answer.button != 0)
+        return false;
+    // One yes for the files opened together: the rest of them are not asked about.
+    if (queued)
+        heavyOpensAllowed_ = true;
+    return true;
 }

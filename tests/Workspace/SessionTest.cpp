@@ -7,6 +7,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QScopeGuard>
 
 #include <atomic>
 #include <cerrno>
@@ -16,6 +17,7 @@
 #include <unistd.h>
 
 #include "FilesFixture.h"
+#include "Platform/AvailableMemory.h"
 #include "Settings/AppPaths.h"
 #include "Workspace/SessionWriter.h"
 #include "support/TestEnvironment.h"
@@ -1144,4 +1146,33 @@ TEST_F(SessionTest, ALargeFileOfTheSessionIsReadAheadAndRestoredBeforeLaterOpens
     again->restoreSessionSoon();
     EXPECT_FALSE(again->isOpening());
     EXPECT_EQ(texts(*again), QStringList{"pequeño\n"});
+}
+
+// The restore brings back what was open: it never weighs the files against the available
+// memory (no question, whatever is left), read ahead or at once.
+TEST_F(SessionTest, RestoringNeverAsksAboutMemory)
+{
+    QByteArray bytes;
+    while (bytes.size() < Workspace::weighFromBytes)
+        bytes += "una línea de texto\n";
+    const QString big = write("big.txt", bytes);
+    SessionData s = baseSession();
+    const auto bigEntry = entry("local", big, false);
+    s.docs = {bigEntry};
+    s.panes = {{{bigEntry.id}, bigEntry.id}};
+    writeSession(s);
+    AvailableMemory::setReader([] { return std::optional<qint64>(1); });
+    const auto restore = qScopeGuard([] { AvailableMemory::setReader(nullptr); });
+
+    auto soon = makeWorkspace();
+    soon->restoreSessionSoon();
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return !soon->isOpening(); }));
+    flushEvents();
+    ASSERT_EQ(soon->documents().size(), 1u);
+    EXPECT_TRUE(soon->documents()[0]->text() == QString::fromUtf8(bytes));
+
+    auto atOnce = makeWorkspace();
+    atOnce->restoreSession();
+    ASSERT_EQ(atOnce->documents().size(), 1u);
+    EXPECT_EQ(atOnce->documents()[0]->id(), bigEntry.id);
 }
