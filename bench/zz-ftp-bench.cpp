@@ -208,7 +208,7 @@ int main(int argc, char *argv[])
     pair("ftp-document-get-200MB", [&] {
         RemoteCache::Writer copy(siteID, "/big", cache);
         auto fetched = RemoteDocumentTransfer::fetch(client, "/big", copy, std::nullopt, std::nullopt, {});
-        text = {TextSnapshot(fetched.decoded.text), fetched.decoded.encoding, fetched.decoded.lineEnding};
+        text = {TextSnapshot(fetched.decoded.text), fetched.decoded.encoding, fetched.decoded.lineEnding, {}};
         const auto start = std::chrono::steady_clock::now();
         copy.commit(fetched.stamp);
         const auto synced = std::chrono::steady_clock::now() - start;

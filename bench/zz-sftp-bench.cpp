@@ -180,7 +180,7 @@ int main(int argc, char **argv)
         offMain([&] {
             RemoteCache::Writer copy(siteID, page, cache);
             auto fetched = RemoteDocumentTransfer::fetch(*client, page, copy, std::nullopt, std::nullopt, {});
-            opened = {TextSnapshot(fetched.decoded.text), fetched.decoded.encoding, fetched.decoded.lineEnding};
+            opened = {TextSnapshot(fetched.decoded.text), fetched.decoded.encoding, fetched.decoded.lineEnding, {}};
             copy.commitLater(fetched.stamp);
         });
     };

@@ -689,8 +689,9 @@ TEST(LocalFileOpenTest, WaysBelowAFolderWithAndWithoutOpenat2)
                 ASSERT_TRUE(file.open(opened.fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle));
                 EXPECT_EQ(file.readAll().toStdString(), c.content);
             }
-            if (c.kind == K::failed)
+            if (c.kind == K::failed) {
                 EXPECT_EQ(opened.error, c.error) << std::strerror(opened.error);
+            }
         }
     }
     ::close(folder);
