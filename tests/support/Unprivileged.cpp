@@ -2,16 +2,27 @@
 
 #include <QByteArray>
 #include <QDirIterator>
+#include <QElapsedTimer>
 #include <QFile>
 
+#include <algorithm>
+#include <optional>
+
 #include <cerrno>
+#include <csignal>
 #include <grp.h>
+#include <poll.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 namespace TestSupport {
 
-QString runUnprivileged(const std::function<QString()> &body)
+namespace {
+
+// One child: its text, or nothing when it did not end within `limit` (then it is killed). A
+// child forked while another thread of the test held a lock (the sanitizer's allocator, say)
+// waits for it forever: only the calling thread exists in the child.
+std::optional<QString> runChild(const std::function<QString()> &body, int limitMs)
 {
     int fds[2];
     if (::pipe(fds) != 0)
@@ -41,7 +52,18 @@ QString runUnprivileged(const std::function<QString()> &body)
     ::close(fds[1]);
     QByteArray in;
     char buffer[4096];
+    QElapsedTimer waited;
+    waited.start();
+    bool hung = false;
     for (;;) {
+        pollfd ready{fds[0], POLLIN, 0};
+        const qint64 left = limitMs - waited.elapsed();
+        if (left <= 0) {
+            hung = true;
+            break;
+        }
+        if (::poll(&ready, 1, int(std::min<qint64>(left, 1000))) == 0)
+            continue;
         const ssize_t n = ::read(fds[0], buffer, sizeof buffer);
         if (n < 0 && errno == EINTR)
             continue;
@@ -50,12 +72,27 @@ QString runUnprivileged(const std::function<QString()> &body)
         in.append(buffer, n);
     }
     ::close(fds[0]);
+    if (hung)
+        ::kill(pid, SIGKILL);
     int status = 0;
     while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
     }
+    if (hung)
+        return std::nullopt;
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
         return QStringLiteral("child failed: status %1; output: %2").arg(status).arg(QString::fromUtf8(in));
     return QString::fromUtf8(in);
+}
+
+}
+
+QString runUnprivileged(const std::function<QString()> &body)
+{
+    // A child that hangs at a lock it inherited is tried again: its body never ran to its end.
+    for (int attempt = 0; attempt < 3; ++attempt)
+        if (std::optional<QString> out = runChild(body, 60000))
+            return *out;
+    return QStringLiteral("child failed: it hung three times");
 }
 
 namespace {
