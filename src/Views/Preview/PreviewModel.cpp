@@ -60,11 +60,7 @@ PreviewModel &PreviewModel::shared()
 void PreviewModel::observeDocuments()
 {
     observeSoon_.cancel();
-    std::vector<EditorDocument *> open;
-    open.reserve(workspace_.documents().size());
-    for (const auto &doc : workspace_.documents())
-        open.push_back(doc.get());
-    observed_.set(open);
+    observed_.set(workspace_.documents());
 }
 
 void PreviewModel::textEdited(int editedMask)

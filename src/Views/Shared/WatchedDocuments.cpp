@@ -11,6 +11,15 @@ WatchedDocuments::~WatchedDocuments()
     clear();
 }
 
+QList<QUuid> WatchedDocuments::set(const std::vector<std::shared_ptr<EditorDocument>> &documents)
+{
+    std::vector<EditorDocument *> listed;
+    listed.reserve(documents.size());
+    for (const auto &document : documents)
+        listed.push_back(document.get());
+    return set(listed);
+}
+
 QList<QUuid> WatchedDocuments::set(const std::vector<EditorDocument *> &documents)
 {
     // Those listed are marked with this round; the rest, unmarked, are dropped after.

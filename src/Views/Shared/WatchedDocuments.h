@@ -10,6 +10,7 @@
 #include <QUuid>
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 class EditorDocument;
@@ -28,6 +29,8 @@ public:
     // Watches exactly `documents` from now on (one listed twice is watched once); gives the
     // identifiers of those that joined, whose state the view may have read before it watched.
     QList<QUuid> set(const std::vector<EditorDocument *> &documents);
+    // The same for the workspace's list of documents.
+    QList<QUuid> set(const std::vector<std::shared_ptr<EditorDocument>> &documents);
     // Drops every watch.
     void clear();
 

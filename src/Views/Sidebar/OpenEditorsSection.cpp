@@ -62,11 +62,7 @@ void OpenEditorsSection::setExpanded(bool expanded)
 void OpenEditorsSection::followDocuments()
 {
     followSoon_.cancel();
-    std::vector<EditorDocument *> open;
-    open.reserve(workspace_.documents().size());
-    for (const auto &doc : workspace_.documents())
-        open.push_back(doc.get());
-    watches_.set(open);
+    watches_.set(workspace_.documents());
     refresh();
 }
 
