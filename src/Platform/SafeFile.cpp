@@ -10,6 +10,7 @@
 #include <climits>
 #include <ctime>
 #include <dirent.h>
+#include <limits>
 #include <map>
 #include <vector>
 #include <fcntl.h>
@@ -811,36 +812,55 @@ int readAt(int fd, char *into, qsizetype size, qint64 at)
     }
 }
 
+// Copies `length` bytes of `from` at `fromAt` over `into` at `intoAt` (neither opened for
+// appending), or all that `from` holds from there when `length` is negative; answers 0 or the
+// errno (EIO when `from` ends before `length`). `copied`, when given, gets how many went.
+int copyRange(int from, int into, qint64 fromAt, qint64 intoAt, qint64 length, qint64 *copied = nullptr)
+{
+    const bool toEnd = length < 0;
+    qint64 left = toEnd ? std::numeric_limits<qint64>::max() : length, done = 0;
+    const auto ended = [&](int error) {
+        if (copied)
+            *copied = done;
+        return error;
+    };
+    // In the kernel where it can; else through a buffer.
+    while (left > 0) {
+        loff_t in = fromAt + done, out = intoAt + done;
+        const ssize_t n = ::copy_file_range(from, &in, into, &out, size_t(std::min<qint64>(left, qint64(1) << 30)), 0);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0 && (errno == EXDEV || errno == EINVAL || errno == ENOSYS || errno == EOPNOTSUPP))
+            break;
+        if (n < 0)
+            return ended(errno);
+        if (n == 0)
+            return ended(toEnd ? 0 : EIO);
+        done += n;
+        left -= n;
+    }
+    QByteArray buffer(qsizetype(std::min<qint64>(left, qint64(1) << 20)), Qt::Uninitialized);
+    while (left > 0) {
+        const int n = readAt(from, buffer.data(), qsizetype(std::min<qint64>(left, buffer.size())), fromAt + done);
+        if (n < 0)
+            return ended(-n);
+        if (n == 0)
+            return ended(toEnd ? 0 : EIO);
+        if (const int error = writeAt(into, buffer.constData(), n, intoAt + done))
+            return ended(error);
+        done += n;
+        left -= n;
+    }
+    return ended(0);
+}
+
 // Copies all of `from` over the start of `into` and cuts `into` there; answers 0 or the errno.
 int copyWhole(int from, int into)
 {
     qint64 done = 0;
-    // In the kernel where it can; else through a buffer.
-    for (;;) {
-        loff_t in = done, out = done;
-        const ssize_t n = ::copy_file_range(from, &in, into, &out, size_t(1) << 30, 0);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n < 0 && (errno == EXDEV || errno == EINVAL || errno == ENOSYS || errno == EOPNOTSUPP)) {
-            break;
-        }
-        if (n < 0)
-            return errno;
-        if (n == 0)
-            return ::ftruncate(into, off_t(done)) == 0 ? 0 : errno;
-        done += n;
-    }
-    QByteArray buffer(qsizetype(1) << 20, Qt::Uninitialized);
-    for (;;) {
-        const int n = readAt(from, buffer.data(), buffer.size(), done);
-        if (n < 0)
-            return -n;
-        if (n == 0)
-            return ::ftruncate(into, off_t(done)) == 0 ? 0 : errno;
-        if (const int error = writeAt(into, buffer.constData(), n, done))
-            return error;
-        done += n;
-    }
+    if (const int error = copyRange(from, into, 0, 0, -1, &done))
+        return error;
+    return ::ftruncate(into, off_t(done)) == 0 ? 0 : errno;
 }
 
 // Makes `folder` and the folders above it that are missing, private to this user.
@@ -917,41 +937,6 @@ int ownFolderAt(const QByteArray &path)
     return EEXIST;
 }
 
-
-// Copies `length` bytes of `from` at `fromAt` over `into` at `intoAt` (neither opened for
-// appending); answers 0 or the errno (EIO when `from` ends first).
-int copyRange(int from, int into, qint64 fromAt, qint64 intoAt, qint64 length)
-{
-    while (length > 0) {
-        loff_t in = fromAt, out = intoAt;
-        const ssize_t n = ::copy_file_range(from, &in, into, &out, size_t(std::min<qint64>(length, qint64(1) << 30)), 0);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n < 0 && (errno == EXDEV || errno == EINVAL || errno == ENOSYS || errno == EOPNOTSUPP))
-            break;
-        if (n < 0)
-            return errno;
-        if (n == 0)
-            return EIO;
-        fromAt += n;
-        intoAt += n;
-        length -= n;
-    }
-    QByteArray buffer(qsizetype(std::min<qint64>(length, qint64(1) << 20)), Qt::Uninitialized);
-    while (length > 0) {
-        const int n = readAt(from, buffer.data(), qsizetype(std::min<qint64>(length, buffer.size())), fromAt);
-        if (n < 0)
-            return -n;
-        if (n == 0)
-            return EIO;
-        if (const int error = writeAt(into, buffer.constData(), n, intoAt))
-            return error;
-        fromAt += n;
-        intoAt += n;
-        length -= n;
-    }
-    return 0;
-}
 
 // Moves `length` bytes of `fd` from `from` to `to` (the ranges may overlap); answers 0 or the errno.
 int moveRange(int fd, qint64 from, qint64 to, qint64 length)
