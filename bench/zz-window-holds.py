@@ -20,9 +20,10 @@ until the program is idle. Scenarios (all without arguments):
   json      big.json opened (open), Ctrl+Home, "Buscar…", "tags" typed and Return (find-top)
   restore   big.js opened (first-open), the program ended with SIGTERM (its session written) and
             started again without a file: the session brings big.js back (open)
-Each span prints "SCENARIO.SPAN hold_ms H over_250 N vmhwm_x X rss_x R seconds S faults F": the longest
-time the window did not answer, how many pings waited over 0.25 s, the process's resident peak
-during the span (VmHWM, reset at the span's start) and its size at the end ÷ the file's bytes,
+Each span prints "SCENARIO.SPAN hold_ms H over_250 N vmhwm_x X rss_x R unnamed_x U seconds S faults F": the
+longest time the window did not answer, how many pings waited over 0.25 s, the process's resident
+peak during the span (VmHWM, reset at the span's start), its size at the end and the unnamed files
+it holds open at the end (memfd and deleted files) ÷ the file's bytes,
 the span's length until the process was idle (under 60 ms of processor time in 0.5 s, three
 times running) and the page faults of the process (all threads) during the span. Then "load" with the load averages. With ZZ_WINDOW_SHOTS=FOLDER, the
 window's image at the end of each span goes there as SCENARIO.SPAN.ppm.
@@ -100,6 +101,21 @@ def cpu_ticks(pid):
     return int(fields[11]) + int(fields[12])
 
 
+# Bytes of the unnamed files the process holds open (memfd and deleted files): memory or disk the
+# program keeps that neither VmRSS nor the folder shows.
+def unnamed_bytes(pid):
+    total = 0
+    folder = "/proc/%d/fd" % pid
+    for fd in os.listdir(folder):
+        try:
+            target = os.readlink(os.path.join(folder, fd))
+            if target.startswith("/memfd:") or target.endswith(" (deleted)"):
+                total += os.stat(os.path.join(folder, fd)).st_size
+        except OSError:
+            pass
+    return total
+
+
 def page_faults(pid):
     fields = stat_fields(pid)
     return int(fields[7]) + int(fields[9])
@@ -160,12 +176,21 @@ class Run:
     def report(self, name, seconds):
         fields = self.ask("report " + name).split()
         values = dict(zip(fields[1::2], fields[2::2]))
-        line = "%s hold_ms %s over_250 %s vmhwm_x %.2f rss_x %.2f seconds %.2f faults %d" % (
+        line = "%s hold_ms %s over_250 %s vmhwm_x %.2f rss_x %.2f unnamed_x %.2f seconds %.2f faults %d" % (
             name, values["hold_ms"], values["over_250"], float(values["vmhwm_mb"]) * MIB / self.bytes,
-            float(values["vmrss_mb"]) * MIB / self.bytes, seconds, page_faults(self.app.pid) - self.faults)
+            float(values["vmrss_mb"]) * MIB / self.bytes, unnamed_bytes(self.app.pid) / self.bytes, seconds,
+            page_faults(self.app.pid) - self.faults)
         print(line, flush=True)
         if os.environ.get("ZZ_WINDOW_SHOTS"):
             self.ask("shot " + os.path.join(os.environ["ZZ_WINDOW_SHOTS"], name + ".ppm"))
+
+    # A command run from the palette by its title, as a keyboard user runs one.
+    def command(self, title):
+        self.keys("ctrl+shift+p")
+        time.sleep(0.3)
+        self.tool("xdotool", "type", "--delay", "20", title)
+        time.sleep(0.3)
+        self.keys("Return")
 
     def focus(self):
         self.tool("xdotool", "mousemove", "--window", self.window, "500", "400")
