@@ -5,7 +5,7 @@
 //   counted on a flat copy through the regular-expression wrapper; live/floor CASE. Medians of 5,
 //   warm. CASE is absent, common, word or regex.
 // - fif-ms, fif-first-batch-ms: a project search over a generated corpus (fixed seed, matches in
-//   about 1 % of the files); rg-ms (`rg -j1 -F -n --no-ignore`), grep-ms (`grep -rnIF`),
+//   about 1 % of the files and in the middle one); rg-ms (`rg -j1 -F -n --no-ignore`), grep-ms (`grep -rnIF`),
 //   fif/rg, fif/grep; files-agree yes|no (our files against `grep -rlIF`'s). Our search reads
 //   files on several threads (FindInFiles::maxReaders at most), rg and grep on one, so
 //   rg-threads-ms and fif/rg-threads give ripgrep with its own threads too, and fif-one-reader-*
@@ -131,7 +131,8 @@ void writeCorpus(const QString &root, int files, qint64 megabytes)
         QByteArray bytes;
         const qint64 size = average / 2 + random.bounded(average + 1);
         bytes.reserve(size + 64);
-        const bool hit = random.bounded(100) == 0;
+        // The middle file always holds it, so a corpus of a few large files has a match.
+        const bool hit = random.bounded(100) == 0 || i == files / 2;
         const qint64 at = hit ? random.bounded(size + 1) : -1;
         bool placed = !hit;
         while (bytes.size() < size) {

@@ -1,5 +1,7 @@
 #include "Platform/FileWalk.h"
 
+#include "Platform/HugePages.h"
+
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
@@ -175,8 +177,15 @@ ReadStatus readOpened(int fd, qint64 maxSize, std::vector<char> &buffer, QByteAr
     }
     // Room for one byte more than the limit tells a file that grew past it meanwhile.
     const size_t room = size_t(std::min<qint64>(std::max<qint64>(st.st_size, 0) + 1, maxSize + 1));
-    if (buffer.size() < room)
-        buffer.resize(std::max(room, buffer.size() * 2));
+    if (buffer.size() < room) {
+        // Fresh memory for a large file is faulted in as huge pages where the system allows:
+        // otherwise zeroing it costs as much as reading the file.
+        std::vector<char> fresh;
+        fresh.reserve(std::max(room, buffer.size() * 2));
+        adviseHugePages(fresh.data(), fresh.capacity());
+        fresh.resize(fresh.capacity());
+        buffer.swap(fresh);
+    }
     size_t done = 0;
     for (;;) {
         if (done == buffer.size()) {

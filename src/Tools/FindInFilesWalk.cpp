@@ -20,7 +20,9 @@
 #include <QThread>
 
 #include <algorithm>
+#include <cerrno>
 #include <condition_variable>
+#include <cstring>
 #include <deque>
 #include <dirent.h>
 #include <mutex>
@@ -57,6 +59,41 @@ struct FindInFiles::Walk {
 };
 
 namespace {
+
+enum class Streamed { absent, readWhole, unreadable, tooLarge };
+
+// Whether a large file is plain ASCII without the literal, told by reading it in slices through
+// a buffer the reader keeps for the whole search: no memory the size of the file, so several
+// readers may do it at once and none pays for fresh pages. Leaves the file at its start when it
+// has to be read whole.
+Streamed streamAbsent(int fd, QByteArrayView literal, bool caseSensitive, std::vector<char> &slice)
+{
+    constexpr size_t sliceSize = size_t(4) << 20;
+    if (slice.size() < sliceSize)
+        slice.resize(sliceSize);
+    // The last bytes of a slice go in front of the next, so a match across the seam is seen.
+    const size_t keep = size_t(literal.size()) - 1;
+    size_t held = 0;
+    qint64 total = 0;
+    for (;;) {
+        const ssize_t n = ::read(fd, slice.data() + held, slice.size() - held);
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            return Streamed::unreadable;
+        }
+        if (n == 0)
+            return Streamed::absent;
+        total += n;
+        if (total > SafeFile::maxDocumentSize)
+            return Streamed::tooLarge;
+        const size_t filled = held + size_t(n);
+        if (!ByteSearch::absentFromPlainAscii(QByteArrayView(slice.data(), qsizetype(filled)), literal, caseSensitive))
+            return ::lseek(fd, 0, SEEK_SET) == 0 ? Streamed::readWhole : Streamed::unreadable;
+        held = std::min(keep, filled);
+        std::memmove(slice.data(), slice.data() + filled - held, held);
+    }
+}
 
 WorkerPool &searchPool()
 {
@@ -227,6 +264,7 @@ struct FindInFiles::Reader {
     const Walk &walk;
     RegexMatcher matcher;
     std::vector<char> buffer;
+    std::vector<char> slice;
 
     Reader(const Walk &walk, const Regex &regex) : walk(walk), matcher(regex) {}
 
@@ -260,8 +298,17 @@ struct FindInFiles::Reader {
                         ++found.tooLarge;
                         continue;
                     }
-                    if (st.st_size > largeFileSize)
+                    if (st.st_size > largeFileSize) {
+                        const Streamed streamed = walk.literal ? streamAbsent(job.fd, *walk.literal, walk.caseSensitive, slice)
+                                                               : Streamed::readWhole;
+                        if (streamed != Streamed::readWhole) {
+                            ::close(job.fd);
+                            found.tooLarge += streamed == Streamed::tooLarge ? 1 : 0; // grew past the limit
+                            found.examined += streamed == Streamed::absent ? 1 : 0;
+                            continue;
+                        }
                         large = std::unique_lock(*walk.largeFile);
+                    }
                 }
                 QByteArrayView bytes;
                 const FileWalk::ReadStatus read = FileWalk::readOpened(job.fd, SafeFile::maxDocumentSize, buffer, &bytes);

@@ -150,6 +150,12 @@ TEST_F(FindInFilesTest, LargeFilesAreSearchedAndThoseTooLargeToOpenAreCounted)
     write("over.txt", QByteArray(FindInFiles::largeFileSize - 2, ' ') + "foo");
     write("accents.txt", QByteArray(FindInFiles::largeFileSize, ' ') + "ni\xc3\xb1o foo");
     write("big-miss.txt", QByteArray(FindInFiles::largeFileSize + 10, 'x'));
+    // Large files are first read in slices of 4 MiB: a match across a seam, one in a late slice,
+    // and text to decode that only a late slice shows.
+    const qsizetype slice = qsizetype(4) << 20;
+    write("seam.txt", QByteArray(slice - 2, ' ') + "foo" + QByteArray(FindInFiles::largeFileSize - slice + 10, ' '));
+    write("late.txt", QByteArray(2 * slice + 10, ' ') + "foo");
+    write("late-accent.txt", QByteArray(2 * slice + 10, ' ') + "ni\xc3\xb1o");
     const auto sparse = [&](const QString &name) {
         write(name, "foo");
         ASSERT_EQ(::truncate(QFile::encodeName(root + '/' + name).constData(), SafeFile::maxDocumentSize + 1), 0);
@@ -162,8 +168,9 @@ TEST_F(FindInFilesTest, LargeFilesAreSearchedAndThoseTooLargeToOpenAreCounted)
         SCOPED_TRACE(readers);
         model.setReaders(readers);
         search(QStringLiteral("foo"));
-        EXPECT_EQ(shown(), (std::set<QString>{"proj/under.txt", "proj/over.txt", "proj/accents.txt", "proj/opened.log"}));
-        EXPECT_EQ(examined(), 5);
+        EXPECT_EQ(shown(), (std::set<QString>{"proj/under.txt", "proj/over.txt", "proj/accents.txt", "proj/opened.log",
+                                              "proj/seam.txt", "proj/late.txt"}));
+        EXPECT_EQ(examined(), 8);
         EXPECT_TRUE(model.summary().endsWith(" · 1 archivos omitidos (más de 200 MB, demasiado grandes para abrirlos)"))
             << model.summary().toStdString();
     }
