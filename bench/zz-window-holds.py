@@ -12,6 +12,8 @@ file; its first span, open, runs from the window's first showing (the file is re
 until the program is idle. Scenarios (all without arguments):
   js-early  big.js opened, "k" pressed as soon as the window shows (it waits for the open and
             lands in the editor): open-key, from the window shown until the program is idle
+  js-close  big.js opened, Ctrl+W pressed as soon as the window shows (it waits for the open and
+            closes the tab): open-close, then the window's title
   js        big.js opened until idle (open), "k" typed (first-key), Ctrl+A Ctrl+C (copy), then
             `xclip -o -selection clipboard` reading it to its end, its bytes checked (copy-served)
   short     short.js opened (open), "Ir a un símbolo…" (symbols-open), ten resizes of the window
@@ -225,6 +227,13 @@ def scenario_js_early(r):
     r.report("js-early.open-key", r.idle())
 
 
+def scenario_js_close(r):
+    r.focus()
+    r.keys("ctrl+w")
+    r.report("js-close.open-close", r.idle())
+    print("js-close.title %s" % r.ask("title")[6:], flush=True)
+
+
 def scenario_js(r):
     r.report("js.open", r.idle())
     r.focus()
@@ -291,7 +300,8 @@ def scenario_restore(r):
         again.end()
 
 
-SCENARIOS = {"js-early": ("big.js", scenario_js_early), "js": ("big.js", scenario_js),
+SCENARIOS = {"js-early": ("big.js", scenario_js_early), "js-close": ("big.js", scenario_js_close),
+             "js": ("big.js", scenario_js),
              "short": ("short.js", scenario_short), "json": ("big.json", scenario_json),
              "restore": ("big.js", scenario_restore)}
 
