@@ -60,6 +60,14 @@ UTF-8-Größe: </translation>
             <translation>  echo </translation>
         </message>
         <message>
+            <source> (%1 junto con el archivo que se está abriendo)</source>
+            <translation> (%1 zusammen mit der Datei, die gerade geöffnet wird)</translation>
+        </message>
+        <message>
+            <source> (%1 junto con los %2 archivos que se están abriendo)</source>
+            <translation> (%1 zusammen mit den %2 Dateien, die gerade geöffnet werden)</translation>
+        </message>
+        <message>
             <source> (%1 sel.</source>
             <translation> (%1 ausgew.</translation>
         </message>
@@ -86,6 +94,10 @@ UTF-8-Größe: </translation>
         <message>
             <source> . </source>
             <translation> . </translation>
+        </message>
+        <message>
+            <source> También podés guardar la copia junto al archivo, en %1, hasta que termine de escribirse.</source>
+            <translation> Du kannst die Kopie auch neben der Datei ablegen, in %1, bis sie fertig geschrieben ist.</translation>
         </message>
         <message>
             <source> caracteres, </source>
@@ -120,6 +132,10 @@ UTF-8-Größe: </translation>
             <translation> Treffer</translation>
         </message>
         <message>
+            <source> y la máquina tiene %1 disponibles. Si la memoria se agota, el sistema puede volverse muy lento o cerrar programas. Podés cerrar documentos u otros programas antes de abrirlo.</source>
+            <translation> und der Rechner hat %1 frei. Wenn der Speicher ausgeht, kann das System sehr langsam werden oder Programme beenden. Du kannst vorher Dokumente oder andere Programme schließen.</translation>
+        </message>
+        <message>
             <source> · %1 cursores</source>
             <translation> · %1 Cursor</translation>
         </message>
@@ -140,12 +156,20 @@ UTF-8-Größe: </translation>
             <translation>%1</translation>
         </message>
         <message>
+            <source>%1 Las copias siguen guardadas y se volverá a preguntar en el próximo inicio.</source>
+            <translation>%1 Die Kopien bleiben erhalten; beim nächsten Start wird erneut gefragt.</translation>
+        </message>
+        <message>
             <source>%1 abre la paleta con todos los comandos · %2 va a cualquier archivo del proyecto</source>
             <translation>%1 öffnet die Palette mit allen Befehlen · %2 springt zu jeder Datei des Projekts</translation>
         </message>
         <message>
             <source>%1 archivos omitidos (la expresión regular tarda demasiado)</source>
             <translation>%1 Dateien übersprungen (der reguläre Ausdruck braucht zu lange)</translation>
+        </message>
+        <message>
+            <source>%1 archivos omitidos (más de 200 MB, demasiado grandes para abrirlos)</source>
+            <translation>%1 Dateien ausgelassen (über 200 MB, zu groß zum Öffnen)</translation>
         </message>
         <message>
             <source>%1 cambió en disco</source>
@@ -158,6 +182,10 @@ UTF-8-Größe: </translation>
         <message>
             <source>%1 cambió en el servidor</source>
             <translation>%1 wurde auf dem Server geändert</translation>
+        </message>
+        <message>
+            <source>%1 cambió en el servidor mientras se subía; no se reemplazó.</source>
+            <translation>%1 hat sich auf dem Server geändert, während es hochgeladen wurde; es wurde nicht ersetzt.</translation>
         </message>
         <message>
             <source>%1 cerró la conexión sin responder.</source>
@@ -184,6 +212,10 @@ UTF-8-Größe: </translation>
             <translation>%1 gehört einem anderen Benutzer</translation>
         </message>
         <message>
+            <source>%1 es un enlace a otra carpeta</source>
+            <translation>%1 ist eine Verknüpfung zu einem anderen Ordner</translation>
+        </message>
+        <message>
             <source>%1 espacios</source>
             <translation>%1 Leerzeichen</translation>
         </message>
@@ -204,12 +236,24 @@ UTF-8-Größe: </translation>
             <translation>%1 ist keine gewöhnliche Datei.</translation>
         </message>
         <message>
+            <source>%1 no es una carpeta</source>
+            <translation>%1 ist kein Ordner</translation>
+        </message>
+        <message>
             <source>%1 pesa más de %2 MB.</source>
             <translation>%1 ist größer als %2 MB.</translation>
         </message>
         <message>
             <source>%1 pt</source>
             <translation>%1 pt</translation>
+        </message>
+        <message>
+            <source>%1 puede haber quedado guardado a medias</source>
+            <translation>%1 wurde möglicherweise nur zum Teil gespeichert</translation>
+        </message>
+        <message>
+            <source>%1 quedó guardado a medias</source>
+            <translation>%1 wurde nur zum Teil gespeichert</translation>
         </message>
         <message>
             <source>%1 rechazó la conexión: el puerto no está abierto.</source>
@@ -300,6 +344,10 @@ UTF-8-Größe: </translation>
             <translation>Öffnen</translation>
         </message>
         <message>
+            <source>Abrir %1 puede agotar la memoria</source>
+            <translation>Das Öffnen von %1 kann den Speicher erschöpfen</translation>
+        </message>
+        <message>
             <source>Abrir archivo</source>
             <translation>Datei öffnen</translation>
         </message>
@@ -332,8 +380,16 @@ UTF-8-Größe: </translation>
             <translation>In der anderen Ansicht öffnen</translation>
         </message>
         <message>
+            <source>Abrir igual</source>
+            <translation>Trotzdem öffnen</translation>
+        </message>
+        <message>
             <source>Abrir igualmente</source>
             <translation>Trotzdem öffnen</translation>
+        </message>
+        <message>
+            <source>Abrir los dos</source>
+            <translation>Beide öffnen</translation>
         </message>
         <message>
             <source>Abrir reciente</source>
@@ -362,6 +418,10 @@ UTF-8-Größe: </translation>
         <message>
             <source>Abrirlo como texto puede mostrar caracteres extraños y, si lo guardás, dañarlo.</source>
             <translation>Als Text geöffnet kann sie seltsame Zeichen zeigen und beim Speichern beschädigt werden.</translation>
+        </message>
+        <message>
+            <source>Abrirlo ocupa unos %1 de memoria</source>
+            <translation>Es belegt etwa %1 Speicher</translation>
         </message>
         <message>
             <source>Abrir…</source>
@@ -468,6 +528,10 @@ UTF-8-Größe: </translation>
             <translation>Jemand hat die Datei geändert, nachdem du sie geöffnet hast (%1). Was möchtest du tun?</translation>
         </message>
         <message>
+            <source>Alguien lo modificó mientras se guardaba (%1); tu versión no lo reemplazó. ¿Qué querés hacer?</source>
+            <translation>Jemand hat die Datei geändert, während sie gespeichert wurde (%1); deine Version hat sie nicht ersetzt. Was möchtest du tun?</translation>
+        </message>
+        <message>
             <source>Algunas macros guardadas no se pudieron leer; quedaron aparte en «%1».</source>
             <translation>Einige gespeicherte Makros konnten nicht gelesen werden; sie liegen jetzt in „%1“.</translation>
         </message>
@@ -482,6 +546,10 @@ UTF-8-Größe: </translation>
         <message>
             <source>Anterior</source>
             <translation>Vorheriges</translation>
+        </message>
+        <message>
+            <source>Antes de guardar</source>
+            <translation>Vor dem Speichern</translation>
         </message>
         <message>
             <source>Apariencia</source>
@@ -506,6 +574,10 @@ UTF-8-Größe: </translation>
         <message>
             <source>Archivos nuevos</source>
             <translation>Neue Dateien</translation>
+        </message>
+        <message>
+            <source>Archivos ya cambiados:</source>
+            <translation>Bereits geänderte Dateien:</translation>
         </message>
         <message>
             <source>Are you sure you want to leave this page? Changes that you made may not be saved.</source>
@@ -674,6 +746,10 @@ UTF-8-Größe: </translation>
         <message>
             <source>Cambiar de rama</source>
             <translation>Branch wechseln</translation>
+        </message>
+        <message>
+            <source>Cambiar de rama…</source>
+            <translation>Branch wechseln…</translation>
         </message>
         <message>
             <source>Cambios (%1)</source>
@@ -968,6 +1044,14 @@ UTF-8-Größe: </translation>
             <translation>Committen und pushen</translation>
         </message>
         <message>
+            <source>Conflictos (%1)</source>
+            <translation>Konflikte (%1)</translation>
+        </message>
+        <message>
+            <source>Conservar el nuevo</source>
+            <translation>Die neue behalten</translation>
+        </message>
+        <message>
             <source>Conservar lo no guardado entre sesiones (copias de seguridad automáticas)</source>
             <translation>Ungespeichertes zwischen Sitzungen behalten (automatische Sicherungen)</translation>
         </message>
@@ -1036,6 +1120,14 @@ UTF-8-Größe: </translation>
             <translation>Hash kopieren</translation>
         </message>
         <message>
+            <source>Copiar la dirección</source>
+            <translation>Adresse kopieren</translation>
+        </message>
+        <message>
+            <source>Copiar la ruta</source>
+            <translation>Pfad kopieren</translation>
+        </message>
+        <message>
             <source>Copiar ruta</source>
             <translation>Pfad kopieren</translation>
         </message>
@@ -1092,6 +1184,14 @@ UTF-8-Größe: </translation>
             <translation>Wird dekodiert…</translation>
         </message>
         <message>
+            <source>Dejarlo así</source>
+            <translation>So lassen</translation>
+        </message>
+        <message>
+            <source>Del texto nuevo no quedó copia.</source>
+            <translation>Vom neuen Text ist keine Kopie geblieben.</translation>
+        </message>
+        <message>
             <source>Descargando %1…</source>
             <translation>%1 wird heruntergeladen…</translation>
         </message>
@@ -1134,6 +1234,10 @@ UTF-8-Größe: </translation>
         <message>
             <source>Deshacer</source>
             <translation>Rückgängig</translation>
+        </message>
+        <message>
+            <source>Deshaciendo…</source>
+            <translation>Wird rückgängig gemacht…</translation>
         </message>
         <message>
             <source>Desplegar bloque</source>
@@ -1288,6 +1392,10 @@ UTF-8-Größe: </translation>
             <translation>Die Datei ist größer, als der Server annimmt.</translation>
         </message>
         <message>
+            <source>El archivo tiene otros nombres en el servidor (enlaces duros): un archivo nuevo en su lugar los separaría.</source>
+            <translation>Die Datei hat auf dem Server weitere Namen (harte Links): eine neue Datei an ihrer Stelle würde sie trennen.</translation>
+        </message>
+        <message>
             <source>El archivo tiene un texto demasiado largo en «%1» (línea %2): pasa de %3 caracteres.</source>
             <translation>Die Datei enthält einen zu langen Text in „%1“ (Zeile %2): Er ist länger als %3 Zeichen.</translation>
         </message>
@@ -1318,6 +1426,10 @@ UTF-8-Größe: </translation>
         <message>
             <source>El formateador no terminó en %1 s y se detuvo.</source>
             <translation>Der Formatierer war nach %1 s nicht fertig und wurde angehalten.</translation>
+        </message>
+        <message>
+            <source>El historial para deshacer de «%1» llegó a su límite en el disco: se descartaron los pasos más antiguos.</source>
+            <translation>Der Rückgängig-Verlauf von „%1“ hat seine Grenze auf der Festplatte erreicht: die ältesten Schritte wurden verworfen.</translation>
         </message>
         <message>
             <source>El listado de %1 se detuvo: el servidor envió una entrada de más de %2 KiB.</source>
@@ -1360,12 +1472,32 @@ UTF-8-Größe: </translation>
             <translation>Der Name enthält Steuerzeichen, die FTP nicht übertragen kann.</translation>
         </message>
         <message>
+            <source>El nombre «%1» es demasiado largo para ser el de un archivo: ZudeZAR no lo abre.</source>
+            <translation>Der Name „%1“ ist zu lang für einen Dateinamen: ZudeZAR öffnet ihn nicht.</translation>
+        </message>
+        <message>
             <source>El nombre «%1» no es texto UTF-8 válido: ZudeZAR no lo abre para no abrir otro archivo en su lugar.</source>
             <translation>Der Name „%1“ ist kein gültiger UTF-8-Text: ZudeZAR öffnet ihn nicht, um nicht eine andere Datei an seiner Stelle zu öffnen.</translation>
         </message>
         <message>
             <source>El puerto tiene que estar entre 1 y 65535.</source>
             <translation>Der Port muss zwischen 1 und 65535 liegen.</translation>
+        </message>
+        <message>
+            <source>El repositorio de %1 pertenece a otro usuario y git no lo abre (dubious ownership). Si confiás en esta carpeta, agregala como segura con el comando que indica git:</source>
+            <translation>Das Repository von %1 gehört einem anderen Benutzer und git öffnet es nicht (dubious ownership). Wenn du diesem Ordner vertraust, füge ihn mit dem Befehl, den git nennt, als sicher hinzu:</translation>
+        </message>
+        <message>
+            <source>El repositorio de %1 tiene su árbol de trabajo en %2, fuera de la carpeta abierta. ZudeZAR no lo usa.</source>
+            <translation>Das Repository von %1 hat seinen Arbeitsbaum in %2, außerhalb des geöffneten Ordners. ZudeZAR verwendet es nicht.</translation>
+        </message>
+        <message>
+            <source>El repositorio de %1 tiene su árbol de trabajo en %2. ZudeZAR leerá y vigilará esa carpeta.</source>
+            <translation>Das Repository von %1 hat seinen Arbeitsbaum in %2. ZudeZAR liest und überwacht diesen Ordner.</translation>
+        </message>
+        <message>
+            <source>El repositorio de %1 toma %2 como su árbol de trabajo. ZudeZAR no usa la raíz del sistema ni la carpeta personal como repositorio.</source>
+            <translation>Das Repository von %1 nimmt %2 als Arbeitsbaum. ZudeZAR verwendet weder das Wurzelverzeichnis des Systems noch den persönlichen Ordner als Repository.</translation>
         </message>
         <message>
             <source>El repositorio no tiene un remoto «origin».</source>
@@ -1392,12 +1524,44 @@ UTF-8-Größe: </translation>
             <translation>Der Server unterstützt kein FTPS (TLS). Versuche es mit einfachem FTP.</translation>
         </message>
         <message>
+            <source>El servidor no deja crear un archivo temporal junto a %1.</source>
+            <translation>Der Server erlaubt keine temporäre Datei neben %1.</translation>
+        </message>
+        <message>
+            <source>El servidor no deja crear un archivo temporal junto al archivo.</source>
+            <translation>Der Server erlaubt keine temporäre Datei neben der Datei.</translation>
+        </message>
+        <message>
+            <source>El servidor no deja dar a un archivo nuevo el dueño de %1.</source>
+            <translation>Der Server erlaubt nicht, einer neuen Datei den Eigentümer von %1 zu geben.</translation>
+        </message>
+        <message>
+            <source>El servidor no deja dar al archivo temporal los permisos del archivo (%1): reemplazarlo lo dejaría a la vista de más usuarios.</source>
+            <translation>Der Server erlaubt nicht, der temporären Datei die Berechtigungen der Datei zu geben (%1): sie zu ersetzen würde sie für mehr Benutzer sichtbar machen.</translation>
+        </message>
+        <message>
+            <source>El servidor no deja reemplazar archivos en esta carpeta a través de un archivo temporal.</source>
+            <translation>Der Server erlaubt nicht, Dateien in diesem Ordner über eine temporäre Datei zu ersetzen.</translation>
+        </message>
+        <message>
+            <source>El servidor no deja renombrar un archivo temporal sobre el archivo.</source>
+            <translation>Der Server erlaubt nicht, eine temporäre Datei über die Datei umzubenennen.</translation>
+        </message>
+        <message>
             <source>El servidor no entregó el archivo.</source>
             <translation>Der Server hat die Datei nicht geliefert.</translation>
         </message>
         <message>
+            <source>El servidor no muestra el dueño ni el grupo de los archivos: un archivo nuevo en su lugar podría cambiarlos sin que se note.</source>
+            <translation>Der Server zeigt weder Eigentümer noch Gruppe der Dateien: eine neue Datei an ihrer Stelle könnte sie unbemerkt ändern.</translation>
+        </message>
+        <message>
             <source>El servidor no permite retomar una transferencia.</source>
             <translation>Der Server erlaubt nicht, eine Übertragung fortzusetzen.</translation>
+        </message>
+        <message>
+            <source>El servidor no sabe reemplazar %1 de una vez.</source>
+            <translation>Der Server kann %1 nicht in einem Schritt ersetzen.</translation>
         </message>
         <message>
             <source>El servidor no tiene espacio libre.</source>
@@ -1432,6 +1596,10 @@ UTF-8-Größe: </translation>
             <translation>Der Text ist kein gültiges %1.</translation>
         </message>
         <message>
+            <source>El texto nuevo quedó a salvo aparte.</source>
+            <translation>Der neue Text wurde getrennt in Sicherheit gebracht.</translation>
+        </message>
+        <message>
             <source>El texto tiene caracteres que UTF-8 no puede guardar.</source>
             <translation>Der Text enthält Zeichen, die UTF-8 nicht speichern kann.</translation>
         </message>
@@ -1450,6 +1618,10 @@ UTF-8-Größe: </translation>
         <message>
             <source>El ítem está en uso.</source>
             <translation>Das Objekt wird verwendet.</translation>
+        </message>
+        <message>
+            <source>El último guardado de este archivo no terminó y el archivo del servidor ya no es el que se leyó (%1): puede haber quedado a medias. ¿Qué querés hacer?</source>
+            <translation>Das letzte Speichern dieser Datei wurde nicht beendet, und die Datei auf dem Server ist nicht mehr die gelesene (%1): sie ist vielleicht nur zum Teil geschrieben. Was möchtest du tun?</translation>
         </message>
         <message>
             <source>Elegir…</source>
@@ -1564,6 +1736,10 @@ UTF-8-Größe: </translation>
             <translation>String maskieren (\n, \")</translation>
         </message>
         <message>
+            <source>Escribir directamente</source>
+            <translation>Direkt schreiben</translation>
+        </message>
+        <message>
             <source>Escribí un comando…  (Tip: «&gt;» no hace falta)</source>
             <translation>Befehl eingeben…  (Tipp: „&gt;“ ist nicht nötig)</translation>
         </message>
@@ -1598,6 +1774,10 @@ UTF-8-Größe: </translation>
         <message>
             <source>Esta acción no se puede deshacer.</source>
             <translation>Dies kann nicht rückgängig gemacht werden.</translation>
+        </message>
+        <message>
+            <source>Estos archivos ya tenían el reemplazo; los demás quedaron como estaban:</source>
+            <translation>Diese Dateien hatten die Ersetzung schon; die übrigen blieben, wie sie waren:</translation>
         </message>
         <message>
             <source>Excluir</source>
@@ -1680,6 +1860,10 @@ UTF-8-Größe: </translation>
             <translation>Filtern</translation>
         </message>
         <message>
+            <source>Filtrar ramas</source>
+            <translation>Branches filtern</translation>
+        </message>
+        <message>
             <source>Filtrar repositorios</source>
             <translation>Repositorys filtern</translation>
         </message>
@@ -1740,6 +1924,18 @@ UTF-8-Größe: </translation>
             <translation>Git</translation>
         </message>
         <message>
+            <source>Git no pudo leer el estado del repositorio.</source>
+            <translation>Git konnte den Status des Repositorys nicht lesen.</translation>
+        </message>
+        <message>
+            <source>Git no puede usar el repositorio de %1:</source>
+            <translation>Git kann das Repository von %1 nicht verwenden:</translation>
+        </message>
+        <message>
+            <source>Git no respondió en %1 s y se detuvo. Puede que un archivo que git lee (.gitignore, .git/HEAD o uno que incluya la configuración) no sea un archivo común.</source>
+            <translation>Git hat nicht innerhalb von %1 s geantwortet und wurde angehalten. Eine Datei, die git liest (.gitignore, .git/HEAD oder eine von der Konfiguration eingebundene), ist vielleicht keine gewöhnliche Datei.</translation>
+        </message>
+        <message>
             <source>Git toma el nombre «-» como la rama anterior; no se puede cambiar a una rama que se llame así.</source>
             <translation>Git versteht den Namen „-“ als den vorherigen Branch; zu einem Branch mit diesem Namen kann nicht gewechselt werden.</translation>
         </message>
@@ -1796,6 +1992,10 @@ UTF-8-Größe: </translation>
             <translation>GitHub</translation>
         </message>
         <message>
+            <source>GitHub respondió una dirección para clonar que no es de %1: «%2». No se usó: no se envió ni se guardó nada.</source>
+            <translation>GitHub hat eine Klon-Adresse geliefert, die nicht zu %1 gehört: „%2“. Sie wurde nicht verwendet: nichts wurde gesendet oder gespeichert.</translation>
+        </message>
+        <message>
             <source>Grabando macro</source>
             <translation>Makro wird aufgezeichnet</translation>
         </message>
@@ -1810,6 +2010,10 @@ UTF-8-Größe: </translation>
         <message>
             <source>Grupo (opcional)</source>
             <translation>Gruppe (optional)</translation>
+        </message>
+        <message>
+            <source>Guardado interrumpido: %1</source>
+            <translation>Speichern unterbrochen: %1</translation>
         </message>
         <message>
             <source>Guardando…</source>
@@ -1834,6 +2038,10 @@ UTF-8-Größe: </translation>
         <message>
             <source>Guardar como…</source>
             <translation>Speichern unter…</translation>
+        </message>
+        <message>
+            <source>Guardar con la copia junto al archivo</source>
+            <translation>Mit der Kopie neben der Datei speichern</translation>
         </message>
         <message>
             <source>Guardar con pérdida</source>
@@ -1886,6 +2094,10 @@ UTF-8-Größe: </translation>
         <message>
             <source>Hash</source>
             <translation>Hash</translation>
+        </message>
+        <message>
+            <source>Hay archivos en conflicto. Resolvé cada conflicto, prepará esos archivos y volvé a confirmar.</source>
+            <translation>Es gibt Dateien mit Konflikten. Löse jeden Konflikt, stage diese Dateien und committe erneut.</translation>
         </message>
         <message>
             <source>Hay archivos subiéndose a un servidor</source>
@@ -2076,6 +2288,14 @@ UTF-8-Größe: </translation>
             <translation>Der geöffnete Ordner ist kein Git-Repository.</translation>
         </message>
         <message>
+            <source>La carpeta de datos de ZudeZAR no es segura</source>
+            <translation>Der Datenordner von ZudeZAR ist nicht sicher</translation>
+        </message>
+        <message>
+            <source>La carpeta ya tiene un repositorio Git.</source>
+            <translation>Der Ordner hat bereits ein Git-Repository.</translation>
+        </message>
+        <message>
             <source>La comprobación no terminó en %1 s y se detuvo.</source>
             <translation>Die Prüfung war nach %1 s nicht fertig und wurde angehalten.</translation>
         </message>
@@ -2112,6 +2332,10 @@ UTF-8-Größe: </translation>
             <translation>Der Vorgang ist für dieses Objekt ungültig.</translation>
         </message>
         <message>
+            <source>La pestaña tiene el texto nuevo, sin guardar.</source>
+            <translation>Der Tab enthält den neuen Text, ungespeichert.</translation>
+        </message>
+        <message>
             <source>La rama %1 tiene commits sin enviar</source>
             <translation>Branch %1 hat nicht gepushte Commits</translation>
         </message>
@@ -2130,6 +2354,10 @@ UTF-8-Größe: </translation>
         <message>
             <source>La respuesta de GitHub no es la esperada: «%1» falta o no tiene el tipo correcto.</source>
             <translation>Die Antwort von GitHub ist unerwartet: „%1“ fehlt oder hat den falschen Typ.</translation>
+        </message>
+        <message>
+            <source>La respuesta de GitHub pasó de %1 MB y se descartó. Probá de nuevo más tarde.</source>
+            <translation>Die Antwort von GitHub war größer als %1 MB und wurde verworfen. Versuche es später erneut.</translation>
         </message>
         <message>
             <source>La ruta tiene caracteres de control.</source>
@@ -2178,6 +2406,10 @@ UTF-8-Größe: </translation>
         <message>
             <source>Los archivos con BOM o UTF-8 válido se detectan solos. Los sitios PHP antiguos suelen estar en Windows-1252 o ISO-8859-1.</source>
             <translation>Dateien mit BOM oder gültigem UTF-8 werden automatisch erkannt. Alte PHP-Seiten sind oft in Windows-1252 oder ISO-8859-1.</translation>
+        </message>
+        <message>
+            <source>Los cambios del stash chocan con los del árbol de trabajo. Resolvé los conflictos; el stash se conserva hasta que lo borres.</source>
+            <translation>Die Änderungen des Stash kollidieren mit denen des Arbeitsbaums. Löse die Konflikte; der Stash bleibt erhalten, bis du ihn löschst.</translation>
         </message>
         <message>
             <source>Los textos son idénticos</source>
@@ -2380,6 +2612,18 @@ UTF-8-Größe: </translation>
             <translation>Browser</translation>
         </message>
         <message>
+            <source>Ninguna aplicación del escritorio abre:
+
+%1
+
+Copiá la ruta para abrirla de otro modo.</source>
+            <translation>Keine Anwendung des Desktops öffnet:
+
+%1
+
+Kopieren Sie den Pfad, um es anders zu öffnen.</translation>
+        </message>
+        <message>
             <source>No encontrado — por ejemplo /usr/bin/php</source>
             <translation>Nicht gefunden – zum Beispiel /usr/bin/php</translation>
         </message>
@@ -2400,12 +2644,20 @@ UTF-8-Größe: </translation>
             <translation>Nicht speichern</translation>
         </message>
         <message>
+            <source>No había cambiado ningún archivo todavía.</source>
+            <translation>Es war noch keine Datei geändert.</translation>
+        </message>
+        <message>
             <source>No había hosts nuevos.</source>
             <translation>Es gab keine neuen Hosts.</translation>
         </message>
         <message>
             <source>No hay cambios</source>
             <translation>Keine Änderungen</translation>
+        </message>
+        <message>
+            <source>No hay cambios guardados en el stash. Guardá cambios con «Guardar cambios en stash» para recuperarlos después.</source>
+            <translation>Im Stash sind keine Änderungen gespeichert. Speichere Änderungen mit „Änderungen stashen“, um sie später zurückzuholen.</translation>
         </message>
         <message>
             <source>No hay cambios preparados</source>
@@ -2428,12 +2680,32 @@ UTF-8-Größe: </translation>
             <translation>Kein Formatierer für %1</translation>
         </message>
         <message>
+            <source>No hay lugar en el servidor para una copia entera de %1 al lado del original: el disco está lleno.</source>
+            <translation>Auf dem Server ist kein Platz für eine vollständige Kopie von %1 neben dem Original: die Festplatte ist voll.</translation>
+        </message>
+        <message>
+            <source>No hay lugar en el servidor para una copia entera del archivo al lado del original: el disco o la cuota están llenos.</source>
+            <translation>Auf dem Server ist kein Platz für eine vollständige Kopie der Datei neben dem Original: die Festplatte oder das Kontingent ist voll.</translation>
+        </message>
+        <message>
+            <source>No hay lugar en el servidor: el disco está lleno (%1).</source>
+            <translation>Auf dem Server ist kein Platz: die Festplatte ist voll (%1).</translation>
+        </message>
+        <message>
+            <source>No hay lugar en el servidor: el disco o la cuota están llenos.</source>
+            <translation>Auf dem Server ist kein Platz: die Festplatte oder das Kontingent ist voll.</translation>
+        </message>
+        <message>
             <source>No hay macros guardadas</source>
             <translation>Keine gespeicherten Makros</translation>
         </message>
         <message>
             <source>No hay memoria suficiente para la transferencia.</source>
             <translation>Nicht genug Arbeitsspeicher für die Übertragung.</translation>
+        </message>
+        <message>
+            <source>No hay nada en el stash</source>
+            <translation>Nichts im Stash</translation>
         </message>
         <message>
             <source>No hay nada para confirmar.</source>
@@ -2460,12 +2732,32 @@ UTF-8-Größe: </translation>
             <translation>Keine Übertragungen. Zieh Dateien in den Server-Explorer, um sie hochzuladen.</translation>
         </message>
         <message>
+            <source>No hay un navegador instalado que abra esta dirección:
+
+%1
+
+Copiala para abrirla en otro navegador, o instalá uno.</source>
+            <translation>Kein installierter Browser öffnet diese Adresse:
+
+%1
+
+Kopieren Sie sie, um sie in einem anderen Browser zu öffnen, oder installieren Sie einen.</translation>
+        </message>
+        <message>
             <source>No hay una papelera disponible para este ítem.</source>
             <translation>Für dieses Objekt ist kein Papierkorb verfügbar.</translation>
         </message>
         <message>
             <source>No hay ~/.ssh/config</source>
             <translation>Es gibt keine ~/.ssh/config</translation>
+        </message>
+        <message>
+            <source>No hubo lugar en el disco para el historial para deshacer de «%1»: se descartaron sus pasos para no llenar la memoria.</source>
+            <translation>Auf der Festplatte war kein Platz für den Rückgängig-Verlauf von „%1“: seine Schritte wurden verworfen, damit der Speicher nicht voll läuft.</translation>
+        </message>
+        <message>
+            <source>No queda espacio en el disco de la carpeta de datos de ZudeZAR (%1). Para guardar %2 escribiendo en el mismo archivo (tiene otros enlaces, o su carpeta no admite archivos nuevos), ZudeZAR guarda antes allí una copia de su contenido anterior, y no cabe. El archivo no se modificó: liberá espacio en ese disco y volvé a guardar, o guardalo en otro lugar.</source>
+            <translation>Auf der Festplatte des Datenordners von ZudeZAR ist kein Platz mehr (%1). Um %2 durch Schreiben in dieselbe Datei zu speichern (sie hat weitere Links, oder ihr Ordner erlaubt keine neuen Dateien), legt ZudeZAR dort zuerst eine Kopie des bisherigen Inhalts ab, und die passt nicht. Die Datei wurde nicht verändert: schaffe Platz auf dieser Festplatte und speichere erneut, oder speichere sie woanders.</translation>
         </message>
         <message>
             <source>No queda espacio en el disco.</source>
@@ -2512,6 +2804,10 @@ UTF-8-Größe: </translation>
             <translation>Server %1 wurde nicht gefunden. Prüfe den Namen.</translation>
         </message>
         <message>
+            <source>No se escribió encima directamente: un corte lo dejaría incompleto.</source>
+            <translation>Es wurde nicht direkt überschrieben: eine Unterbrechung würde die Datei unvollständig lassen.</translation>
+        </message>
+        <message>
             <source>No se guardaron los cambios de los sitios: «%1» pasaría de %2 MB, más de lo que el programa puede volver a leer. El archivo conserva la lista anterior.</source>
             <translation>Die Änderungen an den Sites wurden nicht gespeichert: „%1“ wäre größer als %2 MB, mehr als das Programm wieder einlesen kann. Die Datei behält die bisherige Liste.</translation>
         </message>
@@ -2540,8 +2836,24 @@ UTF-8-Größe: </translation>
             <translation>%1 konnte nicht geöffnet werden</translation>
         </message>
         <message>
+            <source>No se pudo abrir con otra aplicación</source>
+            <translation>Konnte nicht mit einer anderen Anwendung geöffnet werden</translation>
+        </message>
+        <message>
+            <source>No se pudo abrir el navegador</source>
+            <translation>Der Browser konnte nicht geöffnet werden</translation>
+        </message>
+        <message>
+            <source>No se pudo arreglar %1</source>
+            <translation>%1 konnte nicht repariert werden</translation>
+        </message>
+        <message>
             <source>No se pudo cambiar los permisos</source>
             <translation>Berechtigungen konnten nicht geändert werden</translation>
+        </message>
+        <message>
+            <source>No se pudo cargar la página de la vista previa.</source>
+            <translation>Die Seite der Vorschau konnte nicht geladen werden.</translation>
         </message>
         <message>
             <source>No se pudo cargar la vista previa: %1</source>
@@ -2644,6 +2956,14 @@ UTF-8-Größe: </translation>
             <translation>%1 konnte nicht gespeichert werden</translation>
         </message>
         <message>
+            <source>No se pudo guardar %1 a través de un archivo temporal</source>
+            <translation>%1 konnte nicht über eine temporäre Datei gespeichert werden</translation>
+        </message>
+        <message>
+            <source>No se pudo guardar antes una copia del contenido anterior de %1 en la carpeta de datos de ZudeZAR (%2): %3 El archivo no se modificó.</source>
+            <translation>Es konnte vorher keine Kopie des bisherigen Inhalts von %1 im Datenordner von ZudeZAR abgelegt werden (%2): %3 Die Datei wurde nicht verändert.</translation>
+        </message>
+        <message>
             <source>No se pudo guardar la copia</source>
             <translation>Kopie konnte nicht gespeichert werden</translation>
         </message>
@@ -2666,6 +2986,10 @@ UTF-8-Größe: </translation>
         <message>
             <source>No se pudo iniciar libcurl</source>
             <translation>libcurl konnte nicht gestartet werden</translation>
+        </message>
+        <message>
+            <source>No se pudo leer del disco el historial para deshacer de «%1»: se descartó, y el texto quedó como estaba.</source>
+            <translation>Der Rückgängig-Verlauf von „%1“ konnte nicht von der Festplatte gelesen werden: er wurde verworfen, und der Text blieb, wie er war.</translation>
         </message>
         <message>
             <source>No se pudo leer el archivo</source>
@@ -2716,6 +3040,10 @@ UTF-8-Größe: </translation>
             <translation>%1 konnte nicht nach %2 hochgeladen werden: %3</translation>
         </message>
         <message>
+            <source>No se pudo subir %1 a través de un archivo temporal</source>
+            <translation>%1 konnte nicht über eine temporäre Datei hochgeladen werden</translation>
+        </message>
+        <message>
             <source>No se pudo subir «%1»</source>
             <translation>„%1“ konnte nicht hochgeladen werden</translation>
         </message>
@@ -2754,6 +3082,10 @@ UTF-8-Größe: </translation>
         <message>
             <source>No se reemplazó nada: el documento cambió mientras se buscaba.</source>
             <translation>Nichts wurde ersetzt: Das Dokument hat sich während der Suche geändert.</translation>
+        </message>
+        <message>
+            <source>No se terminó de guardar %1</source>
+            <translation>Das Speichern von %1 wurde nicht beendet</translation>
         </message>
         <message>
             <source>No sé cómo ejecutar </source>
@@ -2904,6 +3236,10 @@ UTF-8-Größe: </translation>
             <translation>Anderer Ordner…</translation>
         </message>
         <message>
+            <source>Otro ZudeZAR de esta computadora usa %1 y no respondió: no se le pudieron pasar los archivos. Usá ese o cerralo antes de abrir otro.</source>
+            <translation>Ein anderes ZudeZAR auf diesem Rechner verwendet %1 und hat nicht geantwortet: die Dateien konnten ihm nicht übergeben werden. Verwende jenes oder schließe es, bevor du ein weiteres öffnest.</translation>
+        </message>
+        <message>
             <source>Otro ZudeZAR usa %1 (en otra sesión o en otro equipo) y no se le pudieron pasar los archivos. Usá ese o cerralo antes de abrir otro.</source>
             <translation>Ein anderes ZudeZAR verwendet %1 (in einer anderen Sitzung oder auf einem anderen Rechner), und die Dateien konnten ihm nicht übergeben werden. Verwende das andere oder schließe es, bevor du ein neues öffnest.</translation>
         </message>
@@ -2930,6 +3266,10 @@ UTF-8-Größe: </translation>
         <message>
             <source>Pantalla completa</source>
             <translation>Vollbild</translation>
+        </message>
+        <message>
+            <source>Para usarla de nuevo, borrá o mové esa carpeta (o hacé que sea solo tuya, sin enlaces y con permisos 0700) y volvé a abrir ZudeZAR; también podés elegir otra con XDG_DATA_HOME o XDG_CACHE_HOME.</source>
+            <translation>Um ihn wieder zu verwenden, lösche oder verschiebe diesen Ordner (oder mache ihn nur für dich zugänglich, ohne Links und mit den Rechten 0700) und öffne ZudeZAR erneut; du kannst auch mit XDG_DATA_HOME oder XDG_CACHE_HOME einen anderen wählen.</translation>
         </message>
         <message>
             <source>Para ver PHP hace falta tener PHP instalado (sudo apt install php-cli).</source>
@@ -3024,6 +3364,10 @@ UTF-8-Größe: </translation>
             <translation>Du kannst es aus dem Papierkorb wiederherstellen.</translation>
         </message>
         <message>
+            <source>Podés restaurar el contenido anterior, quedarte con el texto nuevo o abrir los dos para compararlos.</source>
+            <translation>Du kannst den bisherigen Inhalt wiederherstellen, den neuen Text behalten oder beide zum Vergleichen öffnen.</translation>
+        </message>
+        <message>
             <source>Poner / quitar marcador</source>
             <translation>Lesezeichen setzen / entfernen</translation>
         </message>
@@ -3110,6 +3454,10 @@ UTF-8-Größe: </translation>
         <message>
             <source>Público</source>
             <translation>Öffentlich</translation>
+        </message>
+        <message>
+            <source>Quedó en el servidor una copia de lo que se estaba guardando, en %1 (un archivo oculto), porque no se pudo borrar: podés borrarla a mano.</source>
+            <translation>Auf dem Server blieb eine Kopie dessen, was gespeichert wurde, in %1 (eine versteckte Datei), weil sie nicht gelöscht werden konnte: du kannst sie von Hand löschen.</translation>
         </message>
         <message>
             <source>Quitando duplicadas…</source>
@@ -3288,6 +3636,10 @@ UTF-8-Größe: </translation>
             <translation>Wiederholen</translation>
         </message>
         <message>
+            <source>Rehaciendo…</source>
+            <translation>Wird wiederholt…</translation>
+        </message>
+        <message>
             <source>Reiniciar ahora</source>
             <translation>Jetzt neu starten</translation>
         </message>
@@ -3346,6 +3698,10 @@ UTF-8-Größe: </translation>
         <message>
             <source>Respuesta SFTP inesperada</source>
             <translation>Unerwartete SFTP-Antwort</translation>
+        </message>
+        <message>
+            <source>Restaurar el anterior</source>
+            <translation>Das Vorherige wiederherstellen</translation>
         </message>
         <message>
             <source>Restaurar predeterminados</source>
@@ -3408,6 +3764,10 @@ UTF-8-Größe: </translation>
             <translation>Automatisch einrücken beim Drücken von Eingabe</translation>
         </message>
         <message>
+            <source>Se abren de a poco y podés seguir trabajando mientras tanto. El primero es «%1» y el último, «%2».</source>
+            <translation>Sie öffnen sich nach und nach, und du kannst währenddessen weiterarbeiten. Die erste ist „%1“ und die letzte „%2“.</translation>
+        </message>
+        <message>
             <source>Se añadieron %1 servidores desde ~/.ssh/config (se conectan con tu configuración y agente de SSH).</source>
             <translation>%1 Server wurden aus ~/.ssh/config hinzugefügt (sie verbinden sich mit deiner SSH-Konfiguration und deinem Agenten).</translation>
         </message>
@@ -3440,6 +3800,14 @@ UTF-8-Größe: </translation>
             <translation>%1 Server wurden importiert (mit ihren Passwörtern, falls gespeichert).</translation>
         </message>
         <message>
+            <source>Se importaron %1 servidores, pero %2 contraseñas no se guardaron: el llavero del sistema no las aceptó o no está disponible. Se van a pedir al conectar.</source>
+            <translation>%1 Server wurden importiert, aber %2 Passwörter wurden nicht gespeichert: der Schlüsselbund des Systems hat sie nicht angenommen oder ist nicht verfügbar. Sie werden beim Verbinden abgefragt.</translation>
+        </message>
+        <message>
+            <source>Se importaron %1 servidores, pero 1 contraseña no se guardó: el llavero del sistema no la aceptó o no está disponible. Se va a pedir al conectar.</source>
+            <translation>%1 Server wurden importiert, aber 1 Passwort wurde nicht gespeichert: der Schlüsselbund des Systems hat es nicht angenommen oder ist nicht verfügbar. Es wird beim Verbinden abgefragt.</translation>
+        </message>
+        <message>
             <source>Se perderán los cambios sin confirmar.</source>
             <translation>Nicht committete Änderungen gehen verloren.</translation>
         </message>
@@ -3454,6 +3822,14 @@ UTF-8-Größe: </translation>
         <message>
             <source>Se publica la selección (o el documento entero si no hay selección) y se copia la URL.</source>
             <translation>Die Auswahl (oder das ganze Dokument, wenn nichts ausgewählt ist) wird veröffentlicht und die URL kopiert.</translation>
+        </message>
+        <message>
+            <source>Se puede escribir directamente sobre el archivo del servidor, pero si la conexión se corta a mitad de camino, el archivo queda incompleto en el servidor (el archivo local no cambia). ¿Escribir directamente en %1 cuando haga falta?</source>
+            <translation>Die Datei auf dem Server kann direkt überschrieben werden, aber wenn die Verbindung mittendrin abbricht, bleibt sie auf dem Server unvollständig (die lokale Datei ändert sich nicht). Bei Bedarf direkt in %1 schreiben?</translation>
+        </message>
+        <message>
+            <source>Se puede escribir directamente sobre el archivo del servidor, pero si la conexión se corta a mitad de camino, el archivo queda incompleto en el servidor (el texto sigue en el editor). ¿Escribir directamente en %1 cuando haga falta?</source>
+            <translation>Die Datei auf dem Server kann direkt überschrieben werden, aber wenn die Verbindung mittendrin abbricht, bleibt sie auf dem Server unvollständig (der Text bleibt im Editor). Bei Bedarf direkt in %1 schreiben?</translation>
         </message>
         <message>
             <source>Se puede formatear HTML, PHP, JavaScript, TypeScript, CSS, SCSS, JSON, XML, SQL y los lenguajes con llaves (se re-sangran).</source>
@@ -3624,8 +4000,20 @@ UTF-8-Größe: </translation>
             <translation>%1 nach %2 hochgeladen</translation>
         </message>
         <message>
+            <source>Subido %1 a %2 directamente, sin archivo temporal: %3</source>
+            <translation>%1 direkt nach %2 hochgeladen, ohne temporäre Datei: %3</translation>
+        </message>
+        <message>
             <source>Subido a %1</source>
             <translation>Nach %1 hochgeladen</translation>
+        </message>
+        <message>
+            <source>Subido a %1 directamente, sin archivo temporal:</source>
+            <translation>Direkt nach %1 hochgeladen, ohne temporäre Datei:</translation>
+        </message>
+        <message>
+            <source>Subido a %1 sin archivo temporal</source>
+            <translation>Ohne temporäre Datei nach %1 hochgeladen</translation>
         </message>
         <message>
             <source>Subiendo a %1…</source>
@@ -3732,6 +4120,10 @@ UTF-8-Größe: </translation>
             <translation>Text</translation>
         </message>
         <message>
+            <source>Texto nuevo</source>
+            <translation>Neuer Text</translation>
+        </message>
+        <message>
             <source>Texto → hexadecimal</source>
             <translation>Text → Hexadezimal</translation>
         </message>
@@ -3784,6 +4176,10 @@ UTF-8-Größe: </translation>
             <translation>Übertragungen</translation>
         </message>
         <message>
+            <source>Tu rama y la remota tienen cada una commits que la otra no tiene, así que no se puede traer avanzando sin más (fast-forward). Uní las dos con un merge o poné tus commits encima de los remotos con un rebase; por ejemplo, desde la terminal: «git pull --no-rebase» o «git pull --rebase».</source>
+            <translation>Dein Branch und der entfernte haben jeweils Commits, die der andere nicht hat, daher ist kein einfaches Vorspulen (fast-forward) möglich. Führe beide mit einem Merge zusammen oder setze deine Commits mit einem Rebase auf die entfernten; zum Beispiel im Terminal: „git pull --no-rebase“ oder „git pull --rebase“.</translation>
+        </message>
+        <message>
             <source>Tus repositorios en GitHub</source>
             <translation>Deine Repositorys auf GitHub</translation>
         </message>
@@ -3804,12 +4200,20 @@ UTF-8-Größe: </translation>
             <translation>URL: dekodieren</translation>
         </message>
         <message>
+            <source>Un archivo nuevo en su lugar cambiaría su dueño o su grupo (%1:%2 → %3:%4).</source>
+            <translation>Eine neue Datei an ihrer Stelle würde Eigentümer oder Gruppe ändern (%1:%2 → %3:%4).</translation>
+        </message>
+        <message>
             <source>Un cursor por línea admite hasta %1 líneas.</source>
             <translation>Ein Cursor pro Zeile ist für bis zu %1 Zeilen möglich.</translation>
         </message>
         <message>
             <source>Un cursor por línea seleccionada</source>
             <translation>Ein Cursor pro ausgewählter Zeile</translation>
+        </message>
+        <message>
+            <source>Un reemplazo en archivos se interrumpió</source>
+            <translation>Ein Ersetzen in Dateien wurde unterbrochen</translation>
         </message>
         <message>
             <source>Una parte de la ruta no es una carpeta.</source>
@@ -3830,6 +4234,10 @@ UTF-8-Größe: </translation>
         <message>
             <source>Usa tu configuración de SSH: ~/.ssh/config, el agente y las claves por omisión.</source>
             <translation>Verwendet deine SSH-Konfiguration: ~/.ssh/config, den Agenten und die Standardschlüssel.</translation>
+        </message>
+        <message>
+            <source>Usar %1</source>
+            <translation>%1 verwenden</translation>
         </message>
         <message>
             <source>Usar la selección para buscar</source>
@@ -3854,6 +4262,10 @@ UTF-8-Größe: </translation>
         <message>
             <source>Ver cambios (comparar con HEAD)</source>
             <translation>Änderungen ansehen (mit HEAD vergleichen)</translation>
+        </message>
+        <message>
+            <source>Ver mensaje completo</source>
+            <translation>Ganze Nachricht anzeigen</translation>
         </message>
         <message>
             <source>Versión %1</source>
@@ -3912,6 +4324,10 @@ UTF-8-Größe: </translation>
             <translation>Ungültiges XML</translation>
         </message>
         <message>
+            <source>Y %1 nombres más que tampoco se abren.</source>
+            <translation>Und %1 weitere Namen, die sich ebenfalls nicht öffnen.</translation>
+        </message>
+        <message>
             <source>Ya estaba formateado</source>
             <translation>War bereits formatiert</translation>
         </message>
@@ -3940,6 +4356,42 @@ UTF-8-Größe: </translation>
             <translation>ZudeZAR prüft PHP, JavaScript, JSON, XML, Python, Shell, Ruby und Perl (mit den installierten Interpretern).</translation>
         </message>
         <message>
+            <source>ZudeZAR no lee los recursos de %1: %2</source>
+            <translation>ZudeZAR liest die Ressourcen von %1 nicht: %2</translation>
+        </message>
+        <message>
+            <source>ZudeZAR no usa %1: %2. En esta sesión usa en su lugar %3, una carpeta privada solo para esta vez: lo que quede ahí (la sesión, las copias de lo que no guardaste) no se recupera en el próximo inicio, así que guardá tus archivos antes de cerrar.</source>
+            <translation>ZudeZAR verwendet %1 nicht: %2. In dieser Sitzung verwendet es stattdessen %3, einen privaten Ordner nur für dieses Mal: was dort bleibt (die Sitzung, die Kopien von Ungespeichertem) wird beim nächsten Start nicht wiederhergestellt, also speichere deine Dateien vor dem Schließen.</translation>
+        </message>
+        <message>
+            <source>ZudeZAR no usa %1: %2. Tampoco pudo crear una carpeta privada para usar en su lugar, así que no se abre.</source>
+            <translation>ZudeZAR verwendet %1 nicht: %2. Es konnte auch keinen privaten Ordner als Ersatz anlegen und startet daher nicht.</translation>
+        </message>
+        <message>
+            <source>ZudeZAR no usa los recursos de esta compilación: el archivo que los nombra, %1, no es de confianza (%2).</source>
+            <translation>ZudeZAR verwendet die Ressourcen dieses Builds nicht: die Datei, die sie nennt, %1, ist nicht vertrauenswürdig (%2).</translation>
+        </message>
+        <message>
+            <source>ZudeZAR no usa los recursos de esta compilación: no pudo leer el archivo que los nombra, %1 (%2).</source>
+            <translation>ZudeZAR verwendet die Ressourcen dieses Builds nicht: die Datei, die sie nennt, %1, konnte nicht gelesen werden (%2).</translation>
+        </message>
+        <message>
+            <source>ZudeZAR se cerró antes de escribir %1: el archivo tiene su contenido anterior, entero.</source>
+            <translation>ZudeZAR wurde beendet, bevor %1 geschrieben wurde: die Datei hat ihren bisherigen Inhalt, vollständig.</translation>
+        </message>
+        <message>
+            <source>ZudeZAR se cerró mientras guardaba %1 escribiendo en el mismo archivo, y el archivo ya no tiene su contenido anterior: puede haber quedado a medias.</source>
+            <translation>ZudeZAR wurde beendet, während es %1 durch Schreiben in dieselbe Datei speicherte, und die Datei hat ihren bisherigen Inhalt nicht mehr: sie ist vielleicht nur zum Teil gespeichert.</translation>
+        </message>
+        <message>
+            <source>ZudeZAR se cerró mientras guardaba %1 escribiendo en el mismo archivo: lo que quedó en el disco mezcla el texto nuevo con el anterior.</source>
+            <translation>ZudeZAR wurde beendet, während es %1 durch Schreiben in dieselbe Datei speicherte: was auf der Festplatte blieb, mischt den neuen Text mit dem bisherigen.</translation>
+        </message>
+        <message>
+            <source>ZudeZAR se cerró mientras guardaba %1, y el archivo ya no está en el disco.</source>
+            <translation>ZudeZAR wurde beendet, während es %1 speicherte, und die Datei ist nicht mehr auf der Festplatte.</translation>
+        </message>
+        <message>
             <source>ZudeZAR usa el token para listar y crear repositorios, publicar gists y hacer push/pull por HTTPS sin volver a pedir la contraseña. Se guarda en el llavero del sistema (el que desbloqueás al iniciar sesión).</source>
             <translation>ZudeZAR verwendet das Token, um Repositorys aufzulisten und zu erstellen, Gists zu veröffentlichen und per HTTPS push/pull auszuführen, ohne erneut nach dem Passwort zu fragen. Es wird im Schlüsselbund des Systems gespeichert (dem, den du beim Anmelden entsperrst).</translation>
         </message>
@@ -3964,12 +4416,24 @@ UTF-8-Größe: </translation>
             <translation>das Dokument ist schreibgeschützt</translation>
         </message>
         <message>
+            <source>en el futuro</source>
+            <translation>in der Zukunft</translation>
+        </message>
+        <message>
             <source>fecha desconocida</source>
             <translation>unbekanntes Datum</translation>
         </message>
         <message>
             <source>function </source>
             <translation>function </translation>
+        </message>
+        <message>
+            <source>hace %1</source>
+            <translation>vor %1</translation>
+        </message>
+        <message>
+            <source>hace %1 y %2</source>
+            <translation>vor %1 und %2</translation>
         </message>
         <message>
             <source>https://example.com (para «Abrir en el navegador»)</source>
@@ -4036,6 +4500,10 @@ UTF-8-Größe: </translation>
             <translation>konnte nicht gelesen werden</translation>
         </message>
         <message>
+            <source>otros usuarios pueden entrar en la carpeta %1</source>
+            <translation>andere Benutzer können den Ordner %1 betreten</translation>
+        </message>
+        <message>
             <source>otros usuarios pueden modificar %1</source>
             <translation>andere Benutzer können %1 ändern</translation>
         </message>
@@ -4078,6 +4546,10 @@ UTF-8-Größe: </translation>
         <message>
             <source>¿A qué servidor?</source>
             <translation>Auf welchen Server?</translation>
+        </message>
+        <message>
+            <source>¿Abrir %1 archivos?</source>
+            <translation>%1 Dateien öffnen?</translation>
         </message>
         <message>
             <source>¿Comprobar este archivo Perl?</source>
@@ -4144,56 +4616,20 @@ UTF-8-Größe: </translation>
             <translation>%1 Treffer in %2 Dateien ersetzen?</translation>
         </message>
         <message>
+            <source>¿Usar un árbol de trabajo fuera de la carpeta abierta?</source>
+            <translation>Einen Arbeitsbaum außerhalb des geöffneten Ordners verwenden?</translation>
+        </message>
+        <message>
             <source>¿Volver a abrir con %1?</source>
             <translation>Mit %1 erneut öffnen?</translation>
         </message>
         <message>
+            <source>…y %1 más (la lista completa está en el panel de salida).</source>
+            <translation>…und %1 weitere (die vollständige Liste steht im Ausgabebereich).</translation>
+        </message>
+        <message>
             <source>✓ Sin errores de sintaxis</source>
             <translation>✓ Keine Syntaxfehler</translation>
-        </message>
-        <message>
-            <source>Cambiar de rama…</source>
-            <translation>Branch wechseln…</translation>
-        </message>
-        <message>
-            <source>Copiar la dirección</source>
-            <translation>Adresse kopieren</translation>
-        </message>
-        <message>
-            <source>Copiar la ruta</source>
-            <translation>Pfad kopieren</translation>
-        </message>
-        <message>
-            <source>No se pudo abrir el navegador</source>
-            <translation>Der Browser konnte nicht geöffnet werden</translation>
-        </message>
-        <message>
-            <source>No se pudo abrir con otra aplicación</source>
-            <translation>Konnte nicht mit einer anderen Anwendung geöffnet werden</translation>
-        </message>
-        <message>
-            <source>No hay un navegador instalado que abra esta dirección:
-
-%1
-
-Copiala para abrirla en otro navegador, o instalá uno.</source>
-            <translation>Kein installierter Browser öffnet diese Adresse:
-
-%1
-
-Kopieren Sie sie, um sie in einem anderen Browser zu öffnen, oder installieren Sie einen.</translation>
-        </message>
-        <message>
-            <source>Ninguna aplicación del escritorio abre:
-
-%1
-
-Copiá la ruta para abrirla de otro modo.</source>
-            <translation>Keine Anwendung des Desktops öffnet:
-
-%1
-
-Kopieren Sie den Pfad, um es anders zu öffnen.</translation>
         </message>
     </context>
 </TS>

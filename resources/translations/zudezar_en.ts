@@ -60,6 +60,14 @@ UTF-8 size: </translation>
             <translation>  echo </translation>
         </message>
         <message>
+            <source> (%1 junto con el archivo que se está abriendo)</source>
+            <translation> (%1 together with the file being opened)</translation>
+        </message>
+        <message>
+            <source> (%1 junto con los %2 archivos que se están abriendo)</source>
+            <translation> (%1 together with the %2 files being opened)</translation>
+        </message>
+        <message>
             <source> (%1 sel.</source>
             <translation> (%1 sel.</translation>
         </message>
@@ -86,6 +94,10 @@ UTF-8 size: </translation>
         <message>
             <source> . </source>
             <translation> . </translation>
+        </message>
+        <message>
+            <source> También podés guardar la copia junto al archivo, en %1, hasta que termine de escribirse.</source>
+            <translation> You can also keep the copy beside the file, in %1, until it is written.</translation>
         </message>
         <message>
             <source> caracteres, </source>
@@ -120,6 +132,10 @@ UTF-8 size: </translation>
             <translation> results</translation>
         </message>
         <message>
+            <source> y la máquina tiene %1 disponibles. Si la memoria se agota, el sistema puede volverse muy lento o cerrar programas. Podés cerrar documentos u otros programas antes de abrirlo.</source>
+            <translation> and the machine has %1 available. If memory runs out, the system may become very slow or close programs. You can close documents or other programs before opening it.</translation>
+        </message>
+        <message>
             <source> · %1 cursores</source>
             <translation> · %1 cursors</translation>
         </message>
@@ -140,12 +156,20 @@ UTF-8 size: </translation>
             <translation>%1</translation>
         </message>
         <message>
+            <source>%1 Las copias siguen guardadas y se volverá a preguntar en el próximo inicio.</source>
+            <translation>%1 The copies are still kept and you will be asked again at the next start.</translation>
+        </message>
+        <message>
             <source>%1 abre la paleta con todos los comandos · %2 va a cualquier archivo del proyecto</source>
             <translation>%1 opens the palette with every command · %2 goes to any file of the project</translation>
         </message>
         <message>
             <source>%1 archivos omitidos (la expresión regular tarda demasiado)</source>
             <translation>%1 files skipped (the regular expression takes too long)</translation>
+        </message>
+        <message>
+            <source>%1 archivos omitidos (más de 200 MB, demasiado grandes para abrirlos)</source>
+            <translation>%1 files left out (over 200 MB, too large to open)</translation>
         </message>
         <message>
             <source>%1 cambió en disco</source>
@@ -158,6 +182,10 @@ UTF-8 size: </translation>
         <message>
             <source>%1 cambió en el servidor</source>
             <translation>%1 changed on the server</translation>
+        </message>
+        <message>
+            <source>%1 cambió en el servidor mientras se subía; no se reemplazó.</source>
+            <translation>%1 changed on the server while it was uploaded; it was not replaced.</translation>
         </message>
         <message>
             <source>%1 cerró la conexión sin responder.</source>
@@ -184,6 +212,10 @@ UTF-8 size: </translation>
             <translation>%1 belongs to another user</translation>
         </message>
         <message>
+            <source>%1 es un enlace a otra carpeta</source>
+            <translation>%1 is a link to another folder</translation>
+        </message>
+        <message>
             <source>%1 espacios</source>
             <translation>%1 spaces</translation>
         </message>
@@ -204,12 +236,24 @@ UTF-8 size: </translation>
             <translation>%1 is not a regular file.</translation>
         </message>
         <message>
+            <source>%1 no es una carpeta</source>
+            <translation>%1 is not a folder</translation>
+        </message>
+        <message>
             <source>%1 pesa más de %2 MB.</source>
             <translation>%1 is larger than %2 MB.</translation>
         </message>
         <message>
             <source>%1 pt</source>
             <translation>%1 pt</translation>
+        </message>
+        <message>
+            <source>%1 puede haber quedado guardado a medias</source>
+            <translation>%1 may have been saved only in part</translation>
+        </message>
+        <message>
+            <source>%1 quedó guardado a medias</source>
+            <translation>%1 was saved only in part</translation>
         </message>
         <message>
             <source>%1 rechazó la conexión: el puerto no está abierto.</source>
@@ -300,6 +344,10 @@ UTF-8 size: </translation>
             <translation>Open</translation>
         </message>
         <message>
+            <source>Abrir %1 puede agotar la memoria</source>
+            <translation>Opening %1 may exhaust the memory</translation>
+        </message>
+        <message>
             <source>Abrir archivo</source>
             <translation>Open file</translation>
         </message>
@@ -332,8 +380,16 @@ UTF-8 size: </translation>
             <translation>Open in the other pane</translation>
         </message>
         <message>
+            <source>Abrir igual</source>
+            <translation>Open anyway</translation>
+        </message>
+        <message>
             <source>Abrir igualmente</source>
             <translation>Open anyway</translation>
+        </message>
+        <message>
+            <source>Abrir los dos</source>
+            <translation>Open both</translation>
         </message>
         <message>
             <source>Abrir reciente</source>
@@ -362,6 +418,10 @@ UTF-8 size: </translation>
         <message>
             <source>Abrirlo como texto puede mostrar caracteres extraños y, si lo guardás, dañarlo.</source>
             <translation>Opening it as text may show strange characters and, if you save it, damage it.</translation>
+        </message>
+        <message>
+            <source>Abrirlo ocupa unos %1 de memoria</source>
+            <translation>Opening it takes about %1 of memory</translation>
         </message>
         <message>
             <source>Abrir…</source>
@@ -468,6 +528,10 @@ UTF-8 size: </translation>
             <translation>Someone modified it after you opened it (%1). What do you want to do?</translation>
         </message>
         <message>
+            <source>Alguien lo modificó mientras se guardaba (%1); tu versión no lo reemplazó. ¿Qué querés hacer?</source>
+            <translation>Someone changed it while it was being saved (%1); your version did not replace it. What do you want to do?</translation>
+        </message>
+        <message>
             <source>Algunas macros guardadas no se pudieron leer; quedaron aparte en «%1».</source>
             <translation>Some saved macros could not be read; they were set aside in “%1”.</translation>
         </message>
@@ -482,6 +546,10 @@ UTF-8 size: </translation>
         <message>
             <source>Anterior</source>
             <translation>Previous</translation>
+        </message>
+        <message>
+            <source>Antes de guardar</source>
+            <translation>Before saving</translation>
         </message>
         <message>
             <source>Apariencia</source>
@@ -506,6 +574,10 @@ UTF-8 size: </translation>
         <message>
             <source>Archivos nuevos</source>
             <translation>New files</translation>
+        </message>
+        <message>
+            <source>Archivos ya cambiados:</source>
+            <translation>Files already changed:</translation>
         </message>
         <message>
             <source>Are you sure you want to leave this page? Changes that you made may not be saved.</source>
@@ -674,6 +746,10 @@ UTF-8 size: </translation>
         <message>
             <source>Cambiar de rama</source>
             <translation>Switch branch</translation>
+        </message>
+        <message>
+            <source>Cambiar de rama…</source>
+            <translation>Switch Branch…</translation>
         </message>
         <message>
             <source>Cambios (%1)</source>
@@ -968,6 +1044,14 @@ UTF-8 size: </translation>
             <translation>Commit and push</translation>
         </message>
         <message>
+            <source>Conflictos (%1)</source>
+            <translation>Conflicts (%1)</translation>
+        </message>
+        <message>
+            <source>Conservar el nuevo</source>
+            <translation>Keep the new one</translation>
+        </message>
+        <message>
             <source>Conservar lo no guardado entre sesiones (copias de seguridad automáticas)</source>
             <translation>Keep unsaved work between sessions (automatic backups)</translation>
         </message>
@@ -1036,6 +1120,14 @@ UTF-8 size: </translation>
             <translation>Copy hash</translation>
         </message>
         <message>
+            <source>Copiar la dirección</source>
+            <translation>Copy Address</translation>
+        </message>
+        <message>
+            <source>Copiar la ruta</source>
+            <translation>Copy Path</translation>
+        </message>
+        <message>
             <source>Copiar ruta</source>
             <translation>Copy path</translation>
         </message>
@@ -1092,6 +1184,14 @@ UTF-8 size: </translation>
             <translation>Decoding…</translation>
         </message>
         <message>
+            <source>Dejarlo así</source>
+            <translation>Leave it as it is</translation>
+        </message>
+        <message>
+            <source>Del texto nuevo no quedó copia.</source>
+            <translation>No copy of the new text was left.</translation>
+        </message>
+        <message>
             <source>Descargando %1…</source>
             <translation>Downloading %1…</translation>
         </message>
@@ -1134,6 +1234,10 @@ UTF-8 size: </translation>
         <message>
             <source>Deshacer</source>
             <translation>Undo</translation>
+        </message>
+        <message>
+            <source>Deshaciendo…</source>
+            <translation>Undoing…</translation>
         </message>
         <message>
             <source>Desplegar bloque</source>
@@ -1288,6 +1392,10 @@ UTF-8 size: </translation>
             <translation>The file exceeds the size the server accepts.</translation>
         </message>
         <message>
+            <source>El archivo tiene otros nombres en el servidor (enlaces duros): un archivo nuevo en su lugar los separaría.</source>
+            <translation>The file has other names on the server (hard links): a new file in its place would split them apart.</translation>
+        </message>
+        <message>
             <source>El archivo tiene un texto demasiado largo en «%1» (línea %2): pasa de %3 caracteres.</source>
             <translation>The file has too long a text in “%1” (line %2): it exceeds %3 characters.</translation>
         </message>
@@ -1318,6 +1426,10 @@ UTF-8 size: </translation>
         <message>
             <source>El formateador no terminó en %1 s y se detuvo.</source>
             <translation>The formatter did not finish within %1 s and was stopped.</translation>
+        </message>
+        <message>
+            <source>El historial para deshacer de «%1» llegó a su límite en el disco: se descartaron los pasos más antiguos.</source>
+            <translation>The undo history of “%1” reached its limit on disk: the oldest steps were discarded.</translation>
         </message>
         <message>
             <source>El listado de %1 se detuvo: el servidor envió una entrada de más de %2 KiB.</source>
@@ -1360,12 +1472,32 @@ UTF-8 size: </translation>
             <translation>The name has control characters, which FTP cannot transfer.</translation>
         </message>
         <message>
+            <source>El nombre «%1» es demasiado largo para ser el de un archivo: ZudeZAR no lo abre.</source>
+            <translation>The name “%1” is too long to be a file&apos;s name: ZudeZAR does not open it.</translation>
+        </message>
+        <message>
             <source>El nombre «%1» no es texto UTF-8 válido: ZudeZAR no lo abre para no abrir otro archivo en su lugar.</source>
             <translation>The name “%1” is not valid UTF-8 text: ZudeZAR does not open it so as not to open another file in its place.</translation>
         </message>
         <message>
             <source>El puerto tiene que estar entre 1 y 65535.</source>
             <translation>The port must be between 1 and 65535.</translation>
+        </message>
+        <message>
+            <source>El repositorio de %1 pertenece a otro usuario y git no lo abre (dubious ownership). Si confiás en esta carpeta, agregala como segura con el comando que indica git:</source>
+            <translation>The repository of %1 belongs to another user and git does not open it (dubious ownership). If you trust this folder, add it as safe with the command git gives:</translation>
+        </message>
+        <message>
+            <source>El repositorio de %1 tiene su árbol de trabajo en %2, fuera de la carpeta abierta. ZudeZAR no lo usa.</source>
+            <translation>The repository of %1 has its working tree in %2, outside the open folder. ZudeZAR does not use it.</translation>
+        </message>
+        <message>
+            <source>El repositorio de %1 tiene su árbol de trabajo en %2. ZudeZAR leerá y vigilará esa carpeta.</source>
+            <translation>The repository of %1 has its working tree in %2. ZudeZAR will read and watch that folder.</translation>
+        </message>
+        <message>
+            <source>El repositorio de %1 toma %2 como su árbol de trabajo. ZudeZAR no usa la raíz del sistema ni la carpeta personal como repositorio.</source>
+            <translation>The repository of %1 takes %2 as its working tree. ZudeZAR does not use the system&apos;s root or the home folder as a repository.</translation>
         </message>
         <message>
             <source>El repositorio no tiene un remoto «origin».</source>
@@ -1392,12 +1524,44 @@ UTF-8 size: </translation>
             <translation>The server does not support FTPS (TLS). Try plain FTP.</translation>
         </message>
         <message>
+            <source>El servidor no deja crear un archivo temporal junto a %1.</source>
+            <translation>The server does not allow creating a temporary file beside %1.</translation>
+        </message>
+        <message>
+            <source>El servidor no deja crear un archivo temporal junto al archivo.</source>
+            <translation>The server does not allow creating a temporary file beside the file.</translation>
+        </message>
+        <message>
+            <source>El servidor no deja dar a un archivo nuevo el dueño de %1.</source>
+            <translation>The server does not allow giving a new file the owner of %1.</translation>
+        </message>
+        <message>
+            <source>El servidor no deja dar al archivo temporal los permisos del archivo (%1): reemplazarlo lo dejaría a la vista de más usuarios.</source>
+            <translation>The server does not allow giving the temporary file the file&apos;s permissions (%1): replacing it would leave it visible to more users.</translation>
+        </message>
+        <message>
+            <source>El servidor no deja reemplazar archivos en esta carpeta a través de un archivo temporal.</source>
+            <translation>The server does not allow replacing files in this folder through a temporary file.</translation>
+        </message>
+        <message>
+            <source>El servidor no deja renombrar un archivo temporal sobre el archivo.</source>
+            <translation>The server does not allow renaming a temporary file over the file.</translation>
+        </message>
+        <message>
             <source>El servidor no entregó el archivo.</source>
             <translation>The server did not deliver the file.</translation>
         </message>
         <message>
+            <source>El servidor no muestra el dueño ni el grupo de los archivos: un archivo nuevo en su lugar podría cambiarlos sin que se note.</source>
+            <translation>The server does not show the files&apos; owner or group: a new file in its place could change them unnoticed.</translation>
+        </message>
+        <message>
             <source>El servidor no permite retomar una transferencia.</source>
             <translation>The server does not allow resuming a transfer.</translation>
+        </message>
+        <message>
+            <source>El servidor no sabe reemplazar %1 de una vez.</source>
+            <translation>The server cannot replace %1 in one go.</translation>
         </message>
         <message>
             <source>El servidor no tiene espacio libre.</source>
@@ -1432,6 +1596,10 @@ UTF-8 size: </translation>
             <translation>The text is not valid %1.</translation>
         </message>
         <message>
+            <source>El texto nuevo quedó a salvo aparte.</source>
+            <translation>The new text was kept safe apart.</translation>
+        </message>
+        <message>
             <source>El texto tiene caracteres que UTF-8 no puede guardar.</source>
             <translation>The text has characters that UTF-8 cannot store.</translation>
         </message>
@@ -1450,6 +1618,10 @@ UTF-8 size: </translation>
         <message>
             <source>El ítem está en uso.</source>
             <translation>The item is in use.</translation>
+        </message>
+        <message>
+            <source>El último guardado de este archivo no terminó y el archivo del servidor ya no es el que se leyó (%1): puede haber quedado a medias. ¿Qué querés hacer?</source>
+            <translation>The last save of this file did not finish and the file on the server is no longer the one that was read (%1): it may be only partly written. What do you want to do?</translation>
         </message>
         <message>
             <source>Elegir…</source>
@@ -1564,6 +1736,10 @@ UTF-8 size: </translation>
             <translation>Escape string (\n, \")</translation>
         </message>
         <message>
+            <source>Escribir directamente</source>
+            <translation>Write directly</translation>
+        </message>
+        <message>
             <source>Escribí un comando…  (Tip: «&gt;» no hace falta)</source>
             <translation>Type a command…  (Tip: no “&gt;” needed)</translation>
         </message>
@@ -1598,6 +1774,10 @@ UTF-8 size: </translation>
         <message>
             <source>Esta acción no se puede deshacer.</source>
             <translation>This cannot be undone.</translation>
+        </message>
+        <message>
+            <source>Estos archivos ya tenían el reemplazo; los demás quedaron como estaban:</source>
+            <translation>These files already had the replacement; the others were left as they were:</translation>
         </message>
         <message>
             <source>Excluir</source>
@@ -1680,6 +1860,10 @@ UTF-8 size: </translation>
             <translation>Filter</translation>
         </message>
         <message>
+            <source>Filtrar ramas</source>
+            <translation>Filter branches</translation>
+        </message>
+        <message>
             <source>Filtrar repositorios</source>
             <translation>Filter repositories</translation>
         </message>
@@ -1740,6 +1924,18 @@ UTF-8 size: </translation>
             <translation>Git</translation>
         </message>
         <message>
+            <source>Git no pudo leer el estado del repositorio.</source>
+            <translation>Git could not read the repository&apos;s status.</translation>
+        </message>
+        <message>
+            <source>Git no puede usar el repositorio de %1:</source>
+            <translation>Git cannot use the repository of %1:</translation>
+        </message>
+        <message>
+            <source>Git no respondió en %1 s y se detuvo. Puede que un archivo que git lee (.gitignore, .git/HEAD o uno que incluya la configuración) no sea un archivo común.</source>
+            <translation>Git did not answer within %1 s and was stopped. A file git reads (.gitignore, .git/HEAD or one the configuration includes) may not be an ordinary file.</translation>
+        </message>
+        <message>
             <source>Git toma el nombre «-» como la rama anterior; no se puede cambiar a una rama que se llame así.</source>
             <translation>Git takes the name “-” as the previous branch; you cannot switch to a branch with that name.</translation>
         </message>
@@ -1796,6 +1992,10 @@ UTF-8 size: </translation>
             <translation>GitHub</translation>
         </message>
         <message>
+            <source>GitHub respondió una dirección para clonar que no es de %1: «%2». No se usó: no se envió ni se guardó nada.</source>
+            <translation>GitHub answered a clone address that is not %1&apos;s: “%2”. It was not used: nothing was sent or saved.</translation>
+        </message>
+        <message>
             <source>Grabando macro</source>
             <translation>Recording macro</translation>
         </message>
@@ -1810,6 +2010,10 @@ UTF-8 size: </translation>
         <message>
             <source>Grupo (opcional)</source>
             <translation>Group (optional)</translation>
+        </message>
+        <message>
+            <source>Guardado interrumpido: %1</source>
+            <translation>Save interrupted: %1</translation>
         </message>
         <message>
             <source>Guardando…</source>
@@ -1834,6 +2038,10 @@ UTF-8 size: </translation>
         <message>
             <source>Guardar como…</source>
             <translation>Save as…</translation>
+        </message>
+        <message>
+            <source>Guardar con la copia junto al archivo</source>
+            <translation>Save with the copy beside the file</translation>
         </message>
         <message>
             <source>Guardar con pérdida</source>
@@ -1886,6 +2094,10 @@ UTF-8 size: </translation>
         <message>
             <source>Hash</source>
             <translation>Hash</translation>
+        </message>
+        <message>
+            <source>Hay archivos en conflicto. Resolvé cada conflicto, prepará esos archivos y volvé a confirmar.</source>
+            <translation>There are files in conflict. Resolve each conflict, stage those files and commit again.</translation>
         </message>
         <message>
             <source>Hay archivos subiéndose a un servidor</source>
@@ -2076,6 +2288,14 @@ UTF-8 size: </translation>
             <translation>The open folder is not a Git repository.</translation>
         </message>
         <message>
+            <source>La carpeta de datos de ZudeZAR no es segura</source>
+            <translation>ZudeZAR&apos;s data folder is not safe</translation>
+        </message>
+        <message>
+            <source>La carpeta ya tiene un repositorio Git.</source>
+            <translation>The folder already has a Git repository.</translation>
+        </message>
+        <message>
             <source>La comprobación no terminó en %1 s y se detuvo.</source>
             <translation>The check did not finish within %1 s and was stopped.</translation>
         </message>
@@ -2112,6 +2332,10 @@ UTF-8 size: </translation>
             <translation>The operation is not valid for this item.</translation>
         </message>
         <message>
+            <source>La pestaña tiene el texto nuevo, sin guardar.</source>
+            <translation>The tab has the new text, unsaved.</translation>
+        </message>
+        <message>
             <source>La rama %1 tiene commits sin enviar</source>
             <translation>Branch %1 has commits that were not pushed</translation>
         </message>
@@ -2130,6 +2354,10 @@ UTF-8 size: </translation>
         <message>
             <source>La respuesta de GitHub no es la esperada: «%1» falta o no tiene el tipo correcto.</source>
             <translation>GitHub’s answer is not as expected: “%1” is missing or has the wrong type.</translation>
+        </message>
+        <message>
+            <source>La respuesta de GitHub pasó de %1 MB y se descartó. Probá de nuevo más tarde.</source>
+            <translation>GitHub&apos;s answer went over %1 MB and was discarded. Try again later.</translation>
         </message>
         <message>
             <source>La ruta tiene caracteres de control.</source>
@@ -2178,6 +2406,10 @@ UTF-8 size: </translation>
         <message>
             <source>Los archivos con BOM o UTF-8 válido se detectan solos. Los sitios PHP antiguos suelen estar en Windows-1252 o ISO-8859-1.</source>
             <translation>Files with a BOM or valid UTF-8 are detected automatically. Old PHP sites are often in Windows-1252 or ISO-8859-1.</translation>
+        </message>
+        <message>
+            <source>Los cambios del stash chocan con los del árbol de trabajo. Resolvé los conflictos; el stash se conserva hasta que lo borres.</source>
+            <translation>The stash&apos;s changes clash with those of the working tree. Resolve the conflicts; the stash is kept until you delete it.</translation>
         </message>
         <message>
             <source>Los textos son idénticos</source>
@@ -2380,6 +2612,18 @@ UTF-8 size: </translation>
             <translation>Browser</translation>
         </message>
         <message>
+            <source>Ninguna aplicación del escritorio abre:
+
+%1
+
+Copiá la ruta para abrirla de otro modo.</source>
+            <translation>No desktop application opens:
+
+%1
+
+Copy the path to open it another way.</translation>
+        </message>
+        <message>
             <source>No encontrado — por ejemplo /usr/bin/php</source>
             <translation>Not found — for example /usr/bin/php</translation>
         </message>
@@ -2400,12 +2644,20 @@ UTF-8 size: </translation>
             <translation>Don’t save</translation>
         </message>
         <message>
+            <source>No había cambiado ningún archivo todavía.</source>
+            <translation>No file had been changed yet.</translation>
+        </message>
+        <message>
             <source>No había hosts nuevos.</source>
             <translation>There were no new hosts.</translation>
         </message>
         <message>
             <source>No hay cambios</source>
             <translation>No changes</translation>
+        </message>
+        <message>
+            <source>No hay cambios guardados en el stash. Guardá cambios con «Guardar cambios en stash» para recuperarlos después.</source>
+            <translation>There are no changes saved in the stash. Save changes with “Stash changes” to get them back later.</translation>
         </message>
         <message>
             <source>No hay cambios preparados</source>
@@ -2428,12 +2680,32 @@ UTF-8 size: </translation>
             <translation>No formatter for %1</translation>
         </message>
         <message>
+            <source>No hay lugar en el servidor para una copia entera de %1 al lado del original: el disco está lleno.</source>
+            <translation>There is no room on the server for a whole copy of %1 beside the original: the disk is full.</translation>
+        </message>
+        <message>
+            <source>No hay lugar en el servidor para una copia entera del archivo al lado del original: el disco o la cuota están llenos.</source>
+            <translation>There is no room on the server for a whole copy of the file beside the original: the disk or the quota is full.</translation>
+        </message>
+        <message>
+            <source>No hay lugar en el servidor: el disco está lleno (%1).</source>
+            <translation>There is no room on the server: the disk is full (%1).</translation>
+        </message>
+        <message>
+            <source>No hay lugar en el servidor: el disco o la cuota están llenos.</source>
+            <translation>There is no room on the server: the disk or the quota is full.</translation>
+        </message>
+        <message>
             <source>No hay macros guardadas</source>
             <translation>No saved macros</translation>
         </message>
         <message>
             <source>No hay memoria suficiente para la transferencia.</source>
             <translation>There is not enough memory for the transfer.</translation>
+        </message>
+        <message>
+            <source>No hay nada en el stash</source>
+            <translation>Nothing in the stash</translation>
         </message>
         <message>
             <source>No hay nada para confirmar.</source>
@@ -2460,12 +2732,32 @@ UTF-8 size: </translation>
             <translation>No transfers. Drag files onto the server explorer to upload them.</translation>
         </message>
         <message>
+            <source>No hay un navegador instalado que abra esta dirección:
+
+%1
+
+Copiala para abrirla en otro navegador, o instalá uno.</source>
+            <translation>No installed browser opens this address:
+
+%1
+
+Copy it to open it in another browser, or install one.</translation>
+        </message>
+        <message>
             <source>No hay una papelera disponible para este ítem.</source>
             <translation>No trash is available for this item.</translation>
         </message>
         <message>
             <source>No hay ~/.ssh/config</source>
             <translation>There is no ~/.ssh/config</translation>
+        </message>
+        <message>
+            <source>No hubo lugar en el disco para el historial para deshacer de «%1»: se descartaron sus pasos para no llenar la memoria.</source>
+            <translation>There was no room on the disk for the undo history of “%1”: its steps were discarded so as not to fill the memory.</translation>
+        </message>
+        <message>
+            <source>No queda espacio en el disco de la carpeta de datos de ZudeZAR (%1). Para guardar %2 escribiendo en el mismo archivo (tiene otros enlaces, o su carpeta no admite archivos nuevos), ZudeZAR guarda antes allí una copia de su contenido anterior, y no cabe. El archivo no se modificó: liberá espacio en ese disco y volvé a guardar, o guardalo en otro lugar.</source>
+            <translation>There is no space left on the disk of ZudeZAR&apos;s data folder (%1). To save %2 by writing into the same file (it has other links, or its folder does not allow new files), ZudeZAR first keeps a copy of its previous content there, and it does not fit. The file was not changed: free space on that disk and save again, or save it elsewhere.</translation>
         </message>
         <message>
             <source>No queda espacio en el disco.</source>
@@ -2512,6 +2804,10 @@ UTF-8 size: </translation>
             <translation>Server %1 cannot be found. Check the name.</translation>
         </message>
         <message>
+            <source>No se escribió encima directamente: un corte lo dejaría incompleto.</source>
+            <translation>It was not written over directly: an interruption would leave it incomplete.</translation>
+        </message>
+        <message>
             <source>No se guardaron los cambios de los sitios: «%1» pasaría de %2 MB, más de lo que el programa puede volver a leer. El archivo conserva la lista anterior.</source>
             <translation>The changes to the sites were not saved: “%1” would exceed %2 MB, more than the program can read back. The file keeps the previous list.</translation>
         </message>
@@ -2540,8 +2836,24 @@ UTF-8 size: </translation>
             <translation>Could not open %1</translation>
         </message>
         <message>
+            <source>No se pudo abrir con otra aplicación</source>
+            <translation>Could not open with another application</translation>
+        </message>
+        <message>
+            <source>No se pudo abrir el navegador</source>
+            <translation>The browser could not be opened</translation>
+        </message>
+        <message>
+            <source>No se pudo arreglar %1</source>
+            <translation>Could not fix %1</translation>
+        </message>
+        <message>
             <source>No se pudo cambiar los permisos</source>
             <translation>Could not change the permissions</translation>
+        </message>
+        <message>
+            <source>No se pudo cargar la página de la vista previa.</source>
+            <translation>Could not load the preview&apos;s page.</translation>
         </message>
         <message>
             <source>No se pudo cargar la vista previa: %1</source>
@@ -2644,6 +2956,14 @@ UTF-8 size: </translation>
             <translation>Could not save %1</translation>
         </message>
         <message>
+            <source>No se pudo guardar %1 a través de un archivo temporal</source>
+            <translation>Could not save %1 through a temporary file</translation>
+        </message>
+        <message>
+            <source>No se pudo guardar antes una copia del contenido anterior de %1 en la carpeta de datos de ZudeZAR (%2): %3 El archivo no se modificó.</source>
+            <translation>Could not first keep a copy of the previous content of %1 in ZudeZAR&apos;s data folder (%2): %3 The file was not changed.</translation>
+        </message>
+        <message>
             <source>No se pudo guardar la copia</source>
             <translation>Could not save the copy</translation>
         </message>
@@ -2666,6 +2986,10 @@ UTF-8 size: </translation>
         <message>
             <source>No se pudo iniciar libcurl</source>
             <translation>Could not start libcurl</translation>
+        </message>
+        <message>
+            <source>No se pudo leer del disco el historial para deshacer de «%1»: se descartó, y el texto quedó como estaba.</source>
+            <translation>Could not read the undo history of “%1” from the disk: it was discarded, and the text stayed as it was.</translation>
         </message>
         <message>
             <source>No se pudo leer el archivo</source>
@@ -2716,6 +3040,10 @@ UTF-8 size: </translation>
             <translation>Could not upload %1 to %2: %3</translation>
         </message>
         <message>
+            <source>No se pudo subir %1 a través de un archivo temporal</source>
+            <translation>Could not upload %1 through a temporary file</translation>
+        </message>
+        <message>
             <source>No se pudo subir «%1»</source>
             <translation>Could not upload “%1”</translation>
         </message>
@@ -2754,6 +3082,10 @@ UTF-8 size: </translation>
         <message>
             <source>No se reemplazó nada: el documento cambió mientras se buscaba.</source>
             <translation>Nothing was replaced: the document changed during the search.</translation>
+        </message>
+        <message>
+            <source>No se terminó de guardar %1</source>
+            <translation>Saving %1 did not finish</translation>
         </message>
         <message>
             <source>No sé cómo ejecutar </source>
@@ -2904,6 +3236,10 @@ UTF-8 size: </translation>
             <translation>Other folder…</translation>
         </message>
         <message>
+            <source>Otro ZudeZAR de esta computadora usa %1 y no respondió: no se le pudieron pasar los archivos. Usá ese o cerralo antes de abrir otro.</source>
+            <translation>Another ZudeZAR on this computer uses %1 and did not answer: the files could not be handed to it. Use that one or close it before opening another.</translation>
+        </message>
+        <message>
             <source>Otro ZudeZAR usa %1 (en otra sesión o en otro equipo) y no se le pudieron pasar los archivos. Usá ese o cerralo antes de abrir otro.</source>
             <translation>Another ZudeZAR is using %1 (in another session or on another computer) and the files could not be handed to it. Use that one or close it before opening another.</translation>
         </message>
@@ -2930,6 +3266,10 @@ UTF-8 size: </translation>
         <message>
             <source>Pantalla completa</source>
             <translation>Full screen</translation>
+        </message>
+        <message>
+            <source>Para usarla de nuevo, borrá o mové esa carpeta (o hacé que sea solo tuya, sin enlaces y con permisos 0700) y volvé a abrir ZudeZAR; también podés elegir otra con XDG_DATA_HOME o XDG_CACHE_HOME.</source>
+            <translation>To use it again, delete or move that folder (or make it yours alone, without links and with permissions 0700) and open ZudeZAR again; you can also choose another one with XDG_DATA_HOME or XDG_CACHE_HOME.</translation>
         </message>
         <message>
             <source>Para ver PHP hace falta tener PHP instalado (sudo apt install php-cli).</source>
@@ -3024,6 +3364,10 @@ UTF-8 size: </translation>
             <translation>You can recover it from the trash.</translation>
         </message>
         <message>
+            <source>Podés restaurar el contenido anterior, quedarte con el texto nuevo o abrir los dos para compararlos.</source>
+            <translation>You can restore the previous content, keep the new text or open both to compare them.</translation>
+        </message>
+        <message>
             <source>Poner / quitar marcador</source>
             <translation>Toggle bookmark</translation>
         </message>
@@ -3110,6 +3454,10 @@ UTF-8 size: </translation>
         <message>
             <source>Público</source>
             <translation>Public</translation>
+        </message>
+        <message>
+            <source>Quedó en el servidor una copia de lo que se estaba guardando, en %1 (un archivo oculto), porque no se pudo borrar: podés borrarla a mano.</source>
+            <translation>A copy of what was being saved was left on the server, in %1 (a hidden file), because it could not be deleted: you can delete it by hand.</translation>
         </message>
         <message>
             <source>Quitando duplicadas…</source>
@@ -3288,6 +3636,10 @@ UTF-8 size: </translation>
             <translation>Redo</translation>
         </message>
         <message>
+            <source>Rehaciendo…</source>
+            <translation>Redoing…</translation>
+        </message>
+        <message>
             <source>Reiniciar ahora</source>
             <translation>Restart now</translation>
         </message>
@@ -3346,6 +3698,10 @@ UTF-8 size: </translation>
         <message>
             <source>Respuesta SFTP inesperada</source>
             <translation>Unexpected SFTP reply</translation>
+        </message>
+        <message>
+            <source>Restaurar el anterior</source>
+            <translation>Restore the previous one</translation>
         </message>
         <message>
             <source>Restaurar predeterminados</source>
@@ -3408,6 +3764,10 @@ UTF-8 size: </translation>
             <translation>Auto-indent when pressing Return</translation>
         </message>
         <message>
+            <source>Se abren de a poco y podés seguir trabajando mientras tanto. El primero es «%1» y el último, «%2».</source>
+            <translation>They open a few at a time and you can keep working meanwhile. The first is “%1” and the last, “%2”.</translation>
+        </message>
+        <message>
             <source>Se añadieron %1 servidores desde ~/.ssh/config (se conectan con tu configuración y agente de SSH).</source>
             <translation>%1 servers were added from ~/.ssh/config (they connect with your SSH configuration and agent).</translation>
         </message>
@@ -3440,6 +3800,14 @@ UTF-8 size: </translation>
             <translation>%1 servers were imported (with their passwords, if they were saved).</translation>
         </message>
         <message>
+            <source>Se importaron %1 servidores, pero %2 contraseñas no se guardaron: el llavero del sistema no las aceptó o no está disponible. Se van a pedir al conectar.</source>
+            <translation>%1 servers were imported, but %2 passwords were not saved: the system keyring did not accept them or is not available. They will be asked for when connecting.</translation>
+        </message>
+        <message>
+            <source>Se importaron %1 servidores, pero 1 contraseña no se guardó: el llavero del sistema no la aceptó o no está disponible. Se va a pedir al conectar.</source>
+            <translation>%1 servers were imported, but 1 password was not saved: the system keyring did not accept it or is not available. It will be asked for when connecting.</translation>
+        </message>
+        <message>
             <source>Se perderán los cambios sin confirmar.</source>
             <translation>The uncommitted changes will be lost.</translation>
         </message>
@@ -3454,6 +3822,14 @@ UTF-8 size: </translation>
         <message>
             <source>Se publica la selección (o el documento entero si no hay selección) y se copia la URL.</source>
             <translation>The selection (or the whole document if nothing is selected) is published and its URL copied.</translation>
+        </message>
+        <message>
+            <source>Se puede escribir directamente sobre el archivo del servidor, pero si la conexión se corta a mitad de camino, el archivo queda incompleto en el servidor (el archivo local no cambia). ¿Escribir directamente en %1 cuando haga falta?</source>
+            <translation>The file on the server can be written over directly, but if the connection drops halfway, the file is left incomplete on the server (the local file does not change). Write directly to %1 when needed?</translation>
+        </message>
+        <message>
+            <source>Se puede escribir directamente sobre el archivo del servidor, pero si la conexión se corta a mitad de camino, el archivo queda incompleto en el servidor (el texto sigue en el editor). ¿Escribir directamente en %1 cuando haga falta?</source>
+            <translation>The file on the server can be written over directly, but if the connection drops halfway, the file is left incomplete on the server (the text stays in the editor). Write directly to %1 when needed?</translation>
         </message>
         <message>
             <source>Se puede formatear HTML, PHP, JavaScript, TypeScript, CSS, SCSS, JSON, XML, SQL y los lenguajes con llaves (se re-sangran).</source>
@@ -3624,8 +4000,20 @@ UTF-8 size: </translation>
             <translation>Uploaded %1 to %2</translation>
         </message>
         <message>
+            <source>Subido %1 a %2 directamente, sin archivo temporal: %3</source>
+            <translation>Uploaded %1 to %2 directly, without a temporary file: %3</translation>
+        </message>
+        <message>
             <source>Subido a %1</source>
             <translation>Uploaded to %1</translation>
+        </message>
+        <message>
+            <source>Subido a %1 directamente, sin archivo temporal:</source>
+            <translation>Uploaded to %1 directly, without a temporary file:</translation>
+        </message>
+        <message>
+            <source>Subido a %1 sin archivo temporal</source>
+            <translation>Uploaded to %1 without a temporary file</translation>
         </message>
         <message>
             <source>Subiendo a %1…</source>
@@ -3732,6 +4120,10 @@ UTF-8 size: </translation>
             <translation>Text</translation>
         </message>
         <message>
+            <source>Texto nuevo</source>
+            <translation>New text</translation>
+        </message>
+        <message>
             <source>Texto → hexadecimal</source>
             <translation>Text → hexadecimal</translation>
         </message>
@@ -3784,6 +4176,10 @@ UTF-8 size: </translation>
             <translation>Transfers</translation>
         </message>
         <message>
+            <source>Tu rama y la remota tienen cada una commits que la otra no tiene, así que no se puede traer avanzando sin más (fast-forward). Uní las dos con un merge o poné tus commits encima de los remotos con un rebase; por ejemplo, desde la terminal: «git pull --no-rebase» o «git pull --rebase».</source>
+            <translation>Your branch and the remote one each have commits the other lacks, so it cannot simply be brought forward (fast-forward). Join the two with a merge or put your commits on top of the remote ones with a rebase; for example, from the terminal: “git pull --no-rebase” or “git pull --rebase”.</translation>
+        </message>
+        <message>
             <source>Tus repositorios en GitHub</source>
             <translation>Your repositories on GitHub</translation>
         </message>
@@ -3804,12 +4200,20 @@ UTF-8 size: </translation>
             <translation>URL: decode</translation>
         </message>
         <message>
+            <source>Un archivo nuevo en su lugar cambiaría su dueño o su grupo (%1:%2 → %3:%4).</source>
+            <translation>A new file in its place would change its owner or group (%1:%2 → %3:%4).</translation>
+        </message>
+        <message>
             <source>Un cursor por línea admite hasta %1 líneas.</source>
             <translation>One cursor per line works on up to %1 lines.</translation>
         </message>
         <message>
             <source>Un cursor por línea seleccionada</source>
             <translation>One cursor per selected line</translation>
+        </message>
+        <message>
+            <source>Un reemplazo en archivos se interrumpió</source>
+            <translation>A replace in files was interrupted</translation>
         </message>
         <message>
             <source>Una parte de la ruta no es una carpeta.</source>
@@ -3830,6 +4234,10 @@ UTF-8 size: </translation>
         <message>
             <source>Usa tu configuración de SSH: ~/.ssh/config, el agente y las claves por omisión.</source>
             <translation>Uses your SSH setup: ~/.ssh/config, the agent and the default keys.</translation>
+        </message>
+        <message>
+            <source>Usar %1</source>
+            <translation>Use %1</translation>
         </message>
         <message>
             <source>Usar la selección para buscar</source>
@@ -3854,6 +4262,10 @@ UTF-8 size: </translation>
         <message>
             <source>Ver cambios (comparar con HEAD)</source>
             <translation>View changes (compare with HEAD)</translation>
+        </message>
+        <message>
+            <source>Ver mensaje completo</source>
+            <translation>See the whole message</translation>
         </message>
         <message>
             <source>Versión %1</source>
@@ -3912,6 +4324,10 @@ UTF-8 size: </translation>
             <translation>Invalid XML</translation>
         </message>
         <message>
+            <source>Y %1 nombres más que tampoco se abren.</source>
+            <translation>And %1 more names that do not open either.</translation>
+        </message>
+        <message>
             <source>Ya estaba formateado</source>
             <translation>It was already formatted</translation>
         </message>
@@ -3940,6 +4356,42 @@ UTF-8 size: </translation>
             <translation>ZudeZAR checks PHP, JavaScript, JSON, XML, Python, Shell, Ruby and Perl (using the installed interpreters).</translation>
         </message>
         <message>
+            <source>ZudeZAR no lee los recursos de %1: %2</source>
+            <translation>ZudeZAR does not read the resources of %1: %2</translation>
+        </message>
+        <message>
+            <source>ZudeZAR no usa %1: %2. En esta sesión usa en su lugar %3, una carpeta privada solo para esta vez: lo que quede ahí (la sesión, las copias de lo que no guardaste) no se recupera en el próximo inicio, así que guardá tus archivos antes de cerrar.</source>
+            <translation>ZudeZAR does not use %1: %2. In this session it uses %3 instead, a private folder for this time only: what stays there (the session, the copies of what you did not save) is not recovered at the next start, so save your files before closing.</translation>
+        </message>
+        <message>
+            <source>ZudeZAR no usa %1: %2. Tampoco pudo crear una carpeta privada para usar en su lugar, así que no se abre.</source>
+            <translation>ZudeZAR does not use %1: %2. It could not create a private folder to use instead either, so it does not open.</translation>
+        </message>
+        <message>
+            <source>ZudeZAR no usa los recursos de esta compilación: el archivo que los nombra, %1, no es de confianza (%2).</source>
+            <translation>ZudeZAR does not use this build&apos;s resources: the file that names them, %1, is not trusted (%2).</translation>
+        </message>
+        <message>
+            <source>ZudeZAR no usa los recursos de esta compilación: no pudo leer el archivo que los nombra, %1 (%2).</source>
+            <translation>ZudeZAR does not use this build&apos;s resources: it could not read the file that names them, %1 (%2).</translation>
+        </message>
+        <message>
+            <source>ZudeZAR se cerró antes de escribir %1: el archivo tiene su contenido anterior, entero.</source>
+            <translation>ZudeZAR closed before writing %1: the file has its previous content, whole.</translation>
+        </message>
+        <message>
+            <source>ZudeZAR se cerró mientras guardaba %1 escribiendo en el mismo archivo, y el archivo ya no tiene su contenido anterior: puede haber quedado a medias.</source>
+            <translation>ZudeZAR closed while saving %1 by writing into the same file, and the file no longer has its previous content: it may be only partly saved.</translation>
+        </message>
+        <message>
+            <source>ZudeZAR se cerró mientras guardaba %1 escribiendo en el mismo archivo: lo que quedó en el disco mezcla el texto nuevo con el anterior.</source>
+            <translation>ZudeZAR closed while saving %1 by writing into the same file: what is left on disk mixes the new text with the previous one.</translation>
+        </message>
+        <message>
+            <source>ZudeZAR se cerró mientras guardaba %1, y el archivo ya no está en el disco.</source>
+            <translation>ZudeZAR closed while saving %1, and the file is no longer on disk.</translation>
+        </message>
+        <message>
             <source>ZudeZAR usa el token para listar y crear repositorios, publicar gists y hacer push/pull por HTTPS sin volver a pedir la contraseña. Se guarda en el llavero del sistema (el que desbloqueás al iniciar sesión).</source>
             <translation>ZudeZAR uses the token to list and create repositories, publish gists and push/pull over HTTPS without asking for the password again. It is kept in the system keyring (the one you unlock when you log in).</translation>
         </message>
@@ -3964,12 +4416,24 @@ UTF-8 size: </translation>
             <translation>the document is read-only</translation>
         </message>
         <message>
+            <source>en el futuro</source>
+            <translation>in the future</translation>
+        </message>
+        <message>
             <source>fecha desconocida</source>
             <translation>unknown date</translation>
         </message>
         <message>
             <source>function </source>
             <translation>function </translation>
+        </message>
+        <message>
+            <source>hace %1</source>
+            <translation>%1 ago</translation>
+        </message>
+        <message>
+            <source>hace %1 y %2</source>
+            <translation>%1 and %2 ago</translation>
         </message>
         <message>
             <source>https://example.com (para «Abrir en el navegador»)</source>
@@ -4036,6 +4500,10 @@ UTF-8 size: </translation>
             <translation>could not be read</translation>
         </message>
         <message>
+            <source>otros usuarios pueden entrar en la carpeta %1</source>
+            <translation>other users can enter the folder %1</translation>
+        </message>
+        <message>
             <source>otros usuarios pueden modificar %1</source>
             <translation>other users can modify %1</translation>
         </message>
@@ -4078,6 +4546,10 @@ UTF-8 size: </translation>
         <message>
             <source>¿A qué servidor?</source>
             <translation>Which server?</translation>
+        </message>
+        <message>
+            <source>¿Abrir %1 archivos?</source>
+            <translation>Open %1 files?</translation>
         </message>
         <message>
             <source>¿Comprobar este archivo Perl?</source>
@@ -4144,56 +4616,20 @@ UTF-8 size: </translation>
             <translation>Replace %1 matches in %2 files?</translation>
         </message>
         <message>
+            <source>¿Usar un árbol de trabajo fuera de la carpeta abierta?</source>
+            <translation>Use a working tree outside the open folder?</translation>
+        </message>
+        <message>
             <source>¿Volver a abrir con %1?</source>
             <translation>Reopen with %1?</translation>
         </message>
         <message>
+            <source>…y %1 más (la lista completa está en el panel de salida).</source>
+            <translation>…and %1 more (the whole list is in the output panel).</translation>
+        </message>
+        <message>
             <source>✓ Sin errores de sintaxis</source>
             <translation>✓ No syntax errors</translation>
-        </message>
-        <message>
-            <source>Cambiar de rama…</source>
-            <translation>Switch Branch…</translation>
-        </message>
-        <message>
-            <source>Copiar la dirección</source>
-            <translation>Copy Address</translation>
-        </message>
-        <message>
-            <source>Copiar la ruta</source>
-            <translation>Copy Path</translation>
-        </message>
-        <message>
-            <source>No se pudo abrir el navegador</source>
-            <translation>The browser could not be opened</translation>
-        </message>
-        <message>
-            <source>No se pudo abrir con otra aplicación</source>
-            <translation>Could not open with another application</translation>
-        </message>
-        <message>
-            <source>No hay un navegador instalado que abra esta dirección:
-
-%1
-
-Copiala para abrirla en otro navegador, o instalá uno.</source>
-            <translation>No installed browser opens this address:
-
-%1
-
-Copy it to open it in another browser, or install one.</translation>
-        </message>
-        <message>
-            <source>Ninguna aplicación del escritorio abre:
-
-%1
-
-Copiá la ruta para abrirla de otro modo.</source>
-            <translation>No desktop application opens:
-
-%1
-
-Copy the path to open it another way.</translation>
         </message>
     </context>
 </TS>

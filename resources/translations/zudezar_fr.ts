@@ -60,6 +60,14 @@ Taille UTF-8 : </translation>
             <translation>  echo </translation>
         </message>
         <message>
+            <source> (%1 junto con el archivo que se está abriendo)</source>
+            <translation> (%1 avec le fichier en cours d’ouverture)</translation>
+        </message>
+        <message>
+            <source> (%1 junto con los %2 archivos que se están abriendo)</source>
+            <translation> (%1 avec les %2 fichiers en cours d’ouverture)</translation>
+        </message>
+        <message>
             <source> (%1 sel.</source>
             <translation> (%1 sél.</translation>
         </message>
@@ -86,6 +94,10 @@ Taille UTF-8 : </translation>
         <message>
             <source> . </source>
             <translation> . </translation>
+        </message>
+        <message>
+            <source> También podés guardar la copia junto al archivo, en %1, hasta que termine de escribirse.</source>
+            <translation> Vous pouvez aussi garder la copie à côté du fichier, dans %1, jusqu’à la fin de l’écriture.</translation>
         </message>
         <message>
             <source> caracteres, </source>
@@ -120,6 +132,10 @@ Taille UTF-8 : </translation>
             <translation> résultats</translation>
         </message>
         <message>
+            <source> y la máquina tiene %1 disponibles. Si la memoria se agota, el sistema puede volverse muy lento o cerrar programas. Podés cerrar documentos u otros programas antes de abrirlo.</source>
+            <translation> et la machine dispose de %1. Si la mémoire vient à manquer, le système peut devenir très lent ou fermer des programmes. Vous pouvez fermer des documents ou d’autres programmes avant de l’ouvrir.</translation>
+        </message>
+        <message>
             <source> · %1 cursores</source>
             <translation> · %1 curseurs</translation>
         </message>
@@ -140,12 +156,20 @@ Taille UTF-8 : </translation>
             <translation>%1</translation>
         </message>
         <message>
+            <source>%1 Las copias siguen guardadas y se volverá a preguntar en el próximo inicio.</source>
+            <translation>%1 Les copies restent conservées et la question sera reposée au prochain démarrage.</translation>
+        </message>
+        <message>
             <source>%1 abre la paleta con todos los comandos · %2 va a cualquier archivo del proyecto</source>
             <translation>%1 ouvre la palette de toutes les commandes · %2 va à n’importe quel fichier du projet</translation>
         </message>
         <message>
             <source>%1 archivos omitidos (la expresión regular tarda demasiado)</source>
             <translation>%1 fichiers ignorés (l’expression régulière prend trop de temps)</translation>
+        </message>
+        <message>
+            <source>%1 archivos omitidos (más de 200 MB, demasiado grandes para abrirlos)</source>
+            <translation>%1 fichiers ignorés (plus de 200 Mo, trop volumineux pour être ouverts)</translation>
         </message>
         <message>
             <source>%1 cambió en disco</source>
@@ -158,6 +182,10 @@ Taille UTF-8 : </translation>
         <message>
             <source>%1 cambió en el servidor</source>
             <translation>%1 a changé sur le serveur</translation>
+        </message>
+        <message>
+            <source>%1 cambió en el servidor mientras se subía; no se reemplazó.</source>
+            <translation>%1 a changé sur le serveur pendant l’envoi ; il n’a pas été remplacé.</translation>
         </message>
         <message>
             <source>%1 cerró la conexión sin responder.</source>
@@ -184,6 +212,10 @@ Taille UTF-8 : </translation>
             <translation>%1 appartient à un autre utilisateur</translation>
         </message>
         <message>
+            <source>%1 es un enlace a otra carpeta</source>
+            <translation>%1 est un lien vers un autre dossier</translation>
+        </message>
+        <message>
             <source>%1 espacios</source>
             <translation>%1 espaces</translation>
         </message>
@@ -204,12 +236,24 @@ Taille UTF-8 : </translation>
             <translation>%1 n’est pas un fichier ordinaire.</translation>
         </message>
         <message>
+            <source>%1 no es una carpeta</source>
+            <translation>%1 n’est pas un dossier</translation>
+        </message>
+        <message>
             <source>%1 pesa más de %2 MB.</source>
             <translation>%1 dépasse %2 Mo.</translation>
         </message>
         <message>
             <source>%1 pt</source>
             <translation>%1 pt</translation>
+        </message>
+        <message>
+            <source>%1 puede haber quedado guardado a medias</source>
+            <translation>%1 n’a peut-être été enregistré qu’en partie</translation>
+        </message>
+        <message>
+            <source>%1 quedó guardado a medias</source>
+            <translation>%1 n’a été enregistré qu’en partie</translation>
         </message>
         <message>
             <source>%1 rechazó la conexión: el puerto no está abierto.</source>
@@ -300,6 +344,10 @@ Taille UTF-8 : </translation>
             <translation>Ouvrir</translation>
         </message>
         <message>
+            <source>Abrir %1 puede agotar la memoria</source>
+            <translation>Ouvrir %1 peut épuiser la mémoire</translation>
+        </message>
+        <message>
             <source>Abrir archivo</source>
             <translation>Ouvrir un fichier</translation>
         </message>
@@ -332,8 +380,16 @@ Taille UTF-8 : </translation>
             <translation>Ouvrir dans l’autre vue</translation>
         </message>
         <message>
+            <source>Abrir igual</source>
+            <translation>Ouvrir quand même</translation>
+        </message>
+        <message>
             <source>Abrir igualmente</source>
             <translation>Ouvrir quand même</translation>
+        </message>
+        <message>
+            <source>Abrir los dos</source>
+            <translation>Ouvrir les deux</translation>
         </message>
         <message>
             <source>Abrir reciente</source>
@@ -362,6 +418,10 @@ Taille UTF-8 : </translation>
         <message>
             <source>Abrirlo como texto puede mostrar caracteres extraños y, si lo guardás, dañarlo.</source>
             <translation>L’ouvrir comme texte peut afficher des caractères étranges et, si tu l’enregistres, l’abîmer.</translation>
+        </message>
+        <message>
+            <source>Abrirlo ocupa unos %1 de memoria</source>
+            <translation>L’ouvrir occupe environ %1 de mémoire</translation>
         </message>
         <message>
             <source>Abrir…</source>
@@ -468,6 +528,10 @@ Taille UTF-8 : </translation>
             <translation>Quelqu’un l’a modifié après que tu l’as ouvert (%1). Que veux-tu faire ?</translation>
         </message>
         <message>
+            <source>Alguien lo modificó mientras se guardaba (%1); tu versión no lo reemplazó. ¿Qué querés hacer?</source>
+            <translation>Quelqu’un l’a modifié pendant l’enregistrement (%1) ; votre version ne l’a pas remplacé. Que voulez-vous faire ?</translation>
+        </message>
+        <message>
             <source>Algunas macros guardadas no se pudieron leer; quedaron aparte en «%1».</source>
             <translation>Certaines macros enregistrées n’ont pas pu être lues ; elles ont été mises de côté dans « %1 ».</translation>
         </message>
@@ -482,6 +546,10 @@ Taille UTF-8 : </translation>
         <message>
             <source>Anterior</source>
             <translation>Précédent</translation>
+        </message>
+        <message>
+            <source>Antes de guardar</source>
+            <translation>Avant d’enregistrer</translation>
         </message>
         <message>
             <source>Apariencia</source>
@@ -506,6 +574,10 @@ Taille UTF-8 : </translation>
         <message>
             <source>Archivos nuevos</source>
             <translation>Nouveaux fichiers</translation>
+        </message>
+        <message>
+            <source>Archivos ya cambiados:</source>
+            <translation>Fichiers déjà modifiés :</translation>
         </message>
         <message>
             <source>Are you sure you want to leave this page? Changes that you made may not be saved.</source>
@@ -674,6 +746,10 @@ Taille UTF-8 : </translation>
         <message>
             <source>Cambiar de rama</source>
             <translation>Changer de branche</translation>
+        </message>
+        <message>
+            <source>Cambiar de rama…</source>
+            <translation>Changer de branche…</translation>
         </message>
         <message>
             <source>Cambios (%1)</source>
@@ -968,6 +1044,14 @@ Taille UTF-8 : </translation>
             <translation>Valider et pousser (push)</translation>
         </message>
         <message>
+            <source>Conflictos (%1)</source>
+            <translation>Conflits (%1)</translation>
+        </message>
+        <message>
+            <source>Conservar el nuevo</source>
+            <translation>Garder le nouveau</translation>
+        </message>
+        <message>
             <source>Conservar lo no guardado entre sesiones (copias de seguridad automáticas)</source>
             <translation>Conserver le travail non enregistré entre les sessions (sauvegardes automatiques)</translation>
         </message>
@@ -1036,6 +1120,14 @@ Taille UTF-8 : </translation>
             <translation>Copier le hash</translation>
         </message>
         <message>
+            <source>Copiar la dirección</source>
+            <translation>Copier l’adresse</translation>
+        </message>
+        <message>
+            <source>Copiar la ruta</source>
+            <translation>Copier le chemin</translation>
+        </message>
+        <message>
             <source>Copiar ruta</source>
             <translation>Copier le chemin</translation>
         </message>
@@ -1092,6 +1184,14 @@ Taille UTF-8 : </translation>
             <translation>Décodage…</translation>
         </message>
         <message>
+            <source>Dejarlo así</source>
+            <translation>Laisser tel quel</translation>
+        </message>
+        <message>
+            <source>Del texto nuevo no quedó copia.</source>
+            <translation>Il ne reste aucune copie du nouveau texte.</translation>
+        </message>
+        <message>
             <source>Descargando %1…</source>
             <translation>Téléchargement de %1…</translation>
         </message>
@@ -1134,6 +1234,10 @@ Taille UTF-8 : </translation>
         <message>
             <source>Deshacer</source>
             <translation>Annuler</translation>
+        </message>
+        <message>
+            <source>Deshaciendo…</source>
+            <translation>Annulation…</translation>
         </message>
         <message>
             <source>Desplegar bloque</source>
@@ -1288,6 +1392,10 @@ Taille UTF-8 : </translation>
             <translation>Le fichier dépasse la taille acceptée par le serveur.</translation>
         </message>
         <message>
+            <source>El archivo tiene otros nombres en el servidor (enlaces duros): un archivo nuevo en su lugar los separaría.</source>
+            <translation>Le fichier a d’autres noms sur le serveur (liens physiques) : un nouveau fichier à sa place les séparerait.</translation>
+        </message>
+        <message>
             <source>El archivo tiene un texto demasiado largo en «%1» (línea %2): pasa de %3 caracteres.</source>
             <translation>Le fichier contient un texte trop long dans « %1 » (ligne %2) : il dépasse %3 caractères.</translation>
         </message>
@@ -1318,6 +1426,10 @@ Taille UTF-8 : </translation>
         <message>
             <source>El formateador no terminó en %1 s y se detuvo.</source>
             <translation>Le formateur n’a pas terminé en %1 s et a été arrêté.</translation>
+        </message>
+        <message>
+            <source>El historial para deshacer de «%1» llegó a su límite en el disco: se descartaron los pasos más antiguos.</source>
+            <translation>L’historique d’annulation de « %1 » a atteint sa limite sur le disque : les étapes les plus anciennes ont été supprimées.</translation>
         </message>
         <message>
             <source>El listado de %1 se detuvo: el servidor envió una entrada de más de %2 KiB.</source>
@@ -1360,12 +1472,32 @@ Taille UTF-8 : </translation>
             <translation>Le nom contient des caractères de contrôle, que FTP ne peut pas transférer.</translation>
         </message>
         <message>
+            <source>El nombre «%1» es demasiado largo para ser el de un archivo: ZudeZAR no lo abre.</source>
+            <translation>Le nom « %1 » est trop long pour être celui d’un fichier : ZudeZAR ne l’ouvre pas.</translation>
+        </message>
+        <message>
             <source>El nombre «%1» no es texto UTF-8 válido: ZudeZAR no lo abre para no abrir otro archivo en su lugar.</source>
             <translation>Le nom « %1 » n’est pas du texte UTF-8 valide : ZudeZAR ne l’ouvre pas pour ne pas ouvrir un autre fichier à sa place.</translation>
         </message>
         <message>
             <source>El puerto tiene que estar entre 1 y 65535.</source>
             <translation>Le port doit être compris entre 1 et 65535.</translation>
+        </message>
+        <message>
+            <source>El repositorio de %1 pertenece a otro usuario y git no lo abre (dubious ownership). Si confiás en esta carpeta, agregala como segura con el comando que indica git:</source>
+            <translation>Le dépôt de %1 appartient à un autre utilisateur et git ne l’ouvre pas (dubious ownership). Si vous faites confiance à ce dossier, ajoutez-le comme sûr avec la commande indiquée par git :</translation>
+        </message>
+        <message>
+            <source>El repositorio de %1 tiene su árbol de trabajo en %2, fuera de la carpeta abierta. ZudeZAR no lo usa.</source>
+            <translation>Le dépôt de %1 a son arbre de travail dans %2, hors du dossier ouvert. ZudeZAR ne l’utilise pas.</translation>
+        </message>
+        <message>
+            <source>El repositorio de %1 tiene su árbol de trabajo en %2. ZudeZAR leerá y vigilará esa carpeta.</source>
+            <translation>Le dépôt de %1 a son arbre de travail dans %2. ZudeZAR lira et surveillera ce dossier.</translation>
+        </message>
+        <message>
+            <source>El repositorio de %1 toma %2 como su árbol de trabajo. ZudeZAR no usa la raíz del sistema ni la carpeta personal como repositorio.</source>
+            <translation>Le dépôt de %1 prend %2 comme arbre de travail. ZudeZAR n’utilise ni la racine du système ni le dossier personnel comme dépôt.</translation>
         </message>
         <message>
             <source>El repositorio no tiene un remoto «origin».</source>
@@ -1392,12 +1524,44 @@ Taille UTF-8 : </translation>
             <translation>Le serveur ne prend pas en charge FTPS (TLS). Essaie le FTP simple.</translation>
         </message>
         <message>
+            <source>El servidor no deja crear un archivo temporal junto a %1.</source>
+            <translation>Le serveur ne permet pas de créer un fichier temporaire à côté de %1.</translation>
+        </message>
+        <message>
+            <source>El servidor no deja crear un archivo temporal junto al archivo.</source>
+            <translation>Le serveur ne permet pas de créer un fichier temporaire à côté du fichier.</translation>
+        </message>
+        <message>
+            <source>El servidor no deja dar a un archivo nuevo el dueño de %1.</source>
+            <translation>Le serveur ne permet pas de donner à un nouveau fichier le propriétaire de %1.</translation>
+        </message>
+        <message>
+            <source>El servidor no deja dar al archivo temporal los permisos del archivo (%1): reemplazarlo lo dejaría a la vista de más usuarios.</source>
+            <translation>Le serveur ne permet pas de donner au fichier temporaire les permissions du fichier (%1) : le remplacer le laisserait visible à plus d’utilisateurs.</translation>
+        </message>
+        <message>
+            <source>El servidor no deja reemplazar archivos en esta carpeta a través de un archivo temporal.</source>
+            <translation>Le serveur ne permet pas de remplacer des fichiers dans ce dossier au moyen d’un fichier temporaire.</translation>
+        </message>
+        <message>
+            <source>El servidor no deja renombrar un archivo temporal sobre el archivo.</source>
+            <translation>Le serveur ne permet pas de renommer un fichier temporaire par-dessus le fichier.</translation>
+        </message>
+        <message>
             <source>El servidor no entregó el archivo.</source>
             <translation>Le serveur n’a pas fourni le fichier.</translation>
         </message>
         <message>
+            <source>El servidor no muestra el dueño ni el grupo de los archivos: un archivo nuevo en su lugar podría cambiarlos sin que se note.</source>
+            <translation>Le serveur n’affiche ni le propriétaire ni le groupe des fichiers : un nouveau fichier à sa place pourrait les changer sans qu’on le remarque.</translation>
+        </message>
+        <message>
             <source>El servidor no permite retomar una transferencia.</source>
             <translation>Le serveur ne permet pas de reprendre un transfert.</translation>
+        </message>
+        <message>
+            <source>El servidor no sabe reemplazar %1 de una vez.</source>
+            <translation>Le serveur ne sait pas remplacer %1 en une seule fois.</translation>
         </message>
         <message>
             <source>El servidor no tiene espacio libre.</source>
@@ -1432,6 +1596,10 @@ Taille UTF-8 : </translation>
             <translation>Le texte n’est pas du %1 valide.</translation>
         </message>
         <message>
+            <source>El texto nuevo quedó a salvo aparte.</source>
+            <translation>Le nouveau texte a été mis en sécurité à part.</translation>
+        </message>
+        <message>
             <source>El texto tiene caracteres que UTF-8 no puede guardar.</source>
             <translation>Le texte contient des caractères que l’UTF-8 ne peut pas enregistrer.</translation>
         </message>
@@ -1450,6 +1618,10 @@ Taille UTF-8 : </translation>
         <message>
             <source>El ítem está en uso.</source>
             <translation>L’élément est en cours d’utilisation.</translation>
+        </message>
+        <message>
+            <source>El último guardado de este archivo no terminó y el archivo del servidor ya no es el que se leyó (%1): puede haber quedado a medias. ¿Qué querés hacer?</source>
+            <translation>Le dernier enregistrement de ce fichier ne s’est pas terminé et le fichier du serveur n’est plus celui qui avait été lu (%1) : il est peut-être écrit en partie seulement. Que voulez-vous faire ?</translation>
         </message>
         <message>
             <source>Elegir…</source>
@@ -1564,6 +1736,10 @@ Taille UTF-8 : </translation>
             <translation>Échapper la chaîne (\n, \")</translation>
         </message>
         <message>
+            <source>Escribir directamente</source>
+            <translation>Écrire directement</translation>
+        </message>
+        <message>
             <source>Escribí un comando…  (Tip: «&gt;» no hace falta)</source>
             <translation>Tape une commande…  (Astuce : « &gt; » est inutile)</translation>
         </message>
@@ -1598,6 +1774,10 @@ Taille UTF-8 : </translation>
         <message>
             <source>Esta acción no se puede deshacer.</source>
             <translation>Cette action est irréversible.</translation>
+        </message>
+        <message>
+            <source>Estos archivos ya tenían el reemplazo; los demás quedaron como estaban:</source>
+            <translation>Ces fichiers avaient déjà le remplacement ; les autres sont restés tels quels :</translation>
         </message>
         <message>
             <source>Excluir</source>
@@ -1680,6 +1860,10 @@ Taille UTF-8 : </translation>
             <translation>Filtrer</translation>
         </message>
         <message>
+            <source>Filtrar ramas</source>
+            <translation>Filtrer les branches</translation>
+        </message>
+        <message>
             <source>Filtrar repositorios</source>
             <translation>Filtrer les dépôts</translation>
         </message>
@@ -1740,6 +1924,18 @@ Taille UTF-8 : </translation>
             <translation>Git</translation>
         </message>
         <message>
+            <source>Git no pudo leer el estado del repositorio.</source>
+            <translation>Git n’a pas pu lire l’état du dépôt.</translation>
+        </message>
+        <message>
+            <source>Git no puede usar el repositorio de %1:</source>
+            <translation>Git ne peut pas utiliser le dépôt de %1 :</translation>
+        </message>
+        <message>
+            <source>Git no respondió en %1 s y se detuvo. Puede que un archivo que git lee (.gitignore, .git/HEAD o uno que incluya la configuración) no sea un archivo común.</source>
+            <translation>Git n’a pas répondu en %1 s et a été arrêté. Un fichier que git lit (.gitignore, .git/HEAD ou un fichier inclus par la configuration) n’est peut-être pas un fichier ordinaire.</translation>
+        </message>
+        <message>
             <source>Git toma el nombre «-» como la rama anterior; no se puede cambiar a una rama que se llame así.</source>
             <translation>Git comprend le nom « - » comme la branche précédente ; impossible de passer à une branche portant ce nom.</translation>
         </message>
@@ -1796,6 +1992,10 @@ Taille UTF-8 : </translation>
             <translation>GitHub</translation>
         </message>
         <message>
+            <source>GitHub respondió una dirección para clonar que no es de %1: «%2». No se usó: no se envió ni se guardó nada.</source>
+            <translation>GitHub a répondu une adresse de clonage qui n’est pas celle de %1 : « %2 ». Elle n’a pas été utilisée : rien n’a été envoyé ni enregistré.</translation>
+        </message>
+        <message>
             <source>Grabando macro</source>
             <translation>Enregistrement de la macro</translation>
         </message>
@@ -1810,6 +2010,10 @@ Taille UTF-8 : </translation>
         <message>
             <source>Grupo (opcional)</source>
             <translation>Groupe (facultatif)</translation>
+        </message>
+        <message>
+            <source>Guardado interrumpido: %1</source>
+            <translation>Enregistrement interrompu : %1</translation>
         </message>
         <message>
             <source>Guardando…</source>
@@ -1834,6 +2038,10 @@ Taille UTF-8 : </translation>
         <message>
             <source>Guardar como…</source>
             <translation>Enregistrer sous…</translation>
+        </message>
+        <message>
+            <source>Guardar con la copia junto al archivo</source>
+            <translation>Enregistrer avec la copie à côté du fichier</translation>
         </message>
         <message>
             <source>Guardar con pérdida</source>
@@ -1886,6 +2094,10 @@ Taille UTF-8 : </translation>
         <message>
             <source>Hash</source>
             <translation>Hachage</translation>
+        </message>
+        <message>
+            <source>Hay archivos en conflicto. Resolvé cada conflicto, prepará esos archivos y volvé a confirmar.</source>
+            <translation>Des fichiers sont en conflit. Résolvez chaque conflit, indexez ces fichiers et validez de nouveau.</translation>
         </message>
         <message>
             <source>Hay archivos subiéndose a un servidor</source>
@@ -2076,6 +2288,14 @@ Taille UTF-8 : </translation>
             <translation>Le dossier ouvert n’est pas un dépôt Git.</translation>
         </message>
         <message>
+            <source>La carpeta de datos de ZudeZAR no es segura</source>
+            <translation>Le dossier de données de ZudeZAR n’est pas sûr</translation>
+        </message>
+        <message>
+            <source>La carpeta ya tiene un repositorio Git.</source>
+            <translation>Le dossier a déjà un dépôt Git.</translation>
+        </message>
+        <message>
             <source>La comprobación no terminó en %1 s y se detuvo.</source>
             <translation>La vérification n’a pas terminé en %1 s et a été arrêtée.</translation>
         </message>
@@ -2112,6 +2332,10 @@ Taille UTF-8 : </translation>
             <translation>L’opération n’est pas valide pour cet élément.</translation>
         </message>
         <message>
+            <source>La pestaña tiene el texto nuevo, sin guardar.</source>
+            <translation>L’onglet contient le nouveau texte, non enregistré.</translation>
+        </message>
+        <message>
             <source>La rama %1 tiene commits sin enviar</source>
             <translation>La branche %1 a des commits non poussés</translation>
         </message>
@@ -2130,6 +2354,10 @@ Taille UTF-8 : </translation>
         <message>
             <source>La respuesta de GitHub no es la esperada: «%1» falta o no tiene el tipo correcto.</source>
             <translation>La réponse de GitHub n’est pas celle attendue : « %1 » manque ou n’a pas le bon type.</translation>
+        </message>
+        <message>
+            <source>La respuesta de GitHub pasó de %1 MB y se descartó. Probá de nuevo más tarde.</source>
+            <translation>La réponse de GitHub a dépassé %1 Mo et a été ignorée. Réessayez plus tard.</translation>
         </message>
         <message>
             <source>La ruta tiene caracteres de control.</source>
@@ -2178,6 +2406,10 @@ Taille UTF-8 : </translation>
         <message>
             <source>Los archivos con BOM o UTF-8 válido se detectan solos. Los sitios PHP antiguos suelen estar en Windows-1252 o ISO-8859-1.</source>
             <translation>Les fichiers avec BOM ou en UTF-8 valide sont détectés automatiquement. Les anciens sites PHP sont souvent en Windows-1252 ou ISO-8859-1.</translation>
+        </message>
+        <message>
+            <source>Los cambios del stash chocan con los del árbol de trabajo. Resolvé los conflictos; el stash se conserva hasta que lo borres.</source>
+            <translation>Les modifications du stash entrent en conflit avec celles de l’arbre de travail. Résolvez les conflits ; le stash est conservé jusqu’à ce que vous le supprimiez.</translation>
         </message>
         <message>
             <source>Los textos son idénticos</source>
@@ -2380,6 +2612,18 @@ Taille UTF-8 : </translation>
             <translation>Navigateur</translation>
         </message>
         <message>
+            <source>Ninguna aplicación del escritorio abre:
+
+%1
+
+Copiá la ruta para abrirla de otro modo.</source>
+            <translation>Aucune application du bureau n’ouvre :
+
+%1
+
+Copiez le chemin pour l’ouvrir autrement.</translation>
+        </message>
+        <message>
             <source>No encontrado — por ejemplo /usr/bin/php</source>
             <translation>Introuvable — par exemple /usr/bin/php</translation>
         </message>
@@ -2400,12 +2644,20 @@ Taille UTF-8 : </translation>
             <translation>Ne pas enregistrer</translation>
         </message>
         <message>
+            <source>No había cambiado ningún archivo todavía.</source>
+            <translation>Aucun fichier n’avait encore été modifié.</translation>
+        </message>
+        <message>
             <source>No había hosts nuevos.</source>
             <translation>Il n’y avait aucun nouvel hôte.</translation>
         </message>
         <message>
             <source>No hay cambios</source>
             <translation>Aucune modification</translation>
+        </message>
+        <message>
+            <source>No hay cambios guardados en el stash. Guardá cambios con «Guardar cambios en stash» para recuperarlos después.</source>
+            <translation>Aucune modification n’est enregistrée dans le stash. Enregistrez des modifications avec « Remiser les modifications (stash) » pour les récupérer plus tard.</translation>
         </message>
         <message>
             <source>No hay cambios preparados</source>
@@ -2428,12 +2680,32 @@ Taille UTF-8 : </translation>
             <translation>Aucun formateur pour %1</translation>
         </message>
         <message>
+            <source>No hay lugar en el servidor para una copia entera de %1 al lado del original: el disco está lleno.</source>
+            <translation>Il n’y a pas de place sur le serveur pour une copie entière de %1 à côté de l’original : le disque est plein.</translation>
+        </message>
+        <message>
+            <source>No hay lugar en el servidor para una copia entera del archivo al lado del original: el disco o la cuota están llenos.</source>
+            <translation>Il n’y a pas de place sur le serveur pour une copie entière du fichier à côté de l’original : le disque ou le quota est plein.</translation>
+        </message>
+        <message>
+            <source>No hay lugar en el servidor: el disco está lleno (%1).</source>
+            <translation>Il n’y a pas de place sur le serveur : le disque est plein (%1).</translation>
+        </message>
+        <message>
+            <source>No hay lugar en el servidor: el disco o la cuota están llenos.</source>
+            <translation>Il n’y a pas de place sur le serveur : le disque ou le quota est plein.</translation>
+        </message>
+        <message>
             <source>No hay macros guardadas</source>
             <translation>Aucune macro enregistrée</translation>
         </message>
         <message>
             <source>No hay memoria suficiente para la transferencia.</source>
             <translation>Mémoire insuffisante pour le transfert.</translation>
+        </message>
+        <message>
+            <source>No hay nada en el stash</source>
+            <translation>Rien dans le stash</translation>
         </message>
         <message>
             <source>No hay nada para confirmar.</source>
@@ -2460,12 +2732,32 @@ Taille UTF-8 : </translation>
             <translation>Aucun transfert. Fais glisser des fichiers dans l’explorateur du serveur pour les envoyer.</translation>
         </message>
         <message>
+            <source>No hay un navegador instalado que abra esta dirección:
+
+%1
+
+Copiala para abrirla en otro navegador, o instalá uno.</source>
+            <translation>Aucun navigateur installé n’ouvre cette adresse :
+
+%1
+
+Copiez-la pour l’ouvrir dans un autre navigateur, ou installez-en un.</translation>
+        </message>
+        <message>
             <source>No hay una papelera disponible para este ítem.</source>
             <translation>Aucune corbeille n’est disponible pour cet élément.</translation>
         </message>
         <message>
             <source>No hay ~/.ssh/config</source>
             <translation>Il n’y a pas de ~/.ssh/config</translation>
+        </message>
+        <message>
+            <source>No hubo lugar en el disco para el historial para deshacer de «%1»: se descartaron sus pasos para no llenar la memoria.</source>
+            <translation>Il n’y avait pas de place sur le disque pour l’historique d’annulation de « %1 » : ses étapes ont été supprimées pour ne pas remplir la mémoire.</translation>
+        </message>
+        <message>
+            <source>No queda espacio en el disco de la carpeta de datos de ZudeZAR (%1). Para guardar %2 escribiendo en el mismo archivo (tiene otros enlaces, o su carpeta no admite archivos nuevos), ZudeZAR guarda antes allí una copia de su contenido anterior, y no cabe. El archivo no se modificó: liberá espacio en ese disco y volvé a guardar, o guardalo en otro lugar.</source>
+            <translation>Il ne reste plus d’espace sur le disque du dossier de données de ZudeZAR (%1). Pour enregistrer %2 en écrivant dans le même fichier (il a d’autres liens, ou son dossier n’accepte pas de nouveaux fichiers), ZudeZAR y garde d’abord une copie de son contenu précédent, et elle ne tient pas. Le fichier n’a pas été modifié : libérez de l’espace sur ce disque et enregistrez de nouveau, ou enregistrez-le ailleurs.</translation>
         </message>
         <message>
             <source>No queda espacio en el disco.</source>
@@ -2512,6 +2804,10 @@ Taille UTF-8 : </translation>
             <translation>Le serveur %1 est introuvable. Vérifie le nom.</translation>
         </message>
         <message>
+            <source>No se escribió encima directamente: un corte lo dejaría incompleto.</source>
+            <translation>Il n’a pas été écrasé directement : une interruption le laisserait incomplet.</translation>
+        </message>
+        <message>
             <source>No se guardaron los cambios de los sitios: «%1» pasaría de %2 MB, más de lo que el programa puede volver a leer. El archivo conserva la lista anterior.</source>
             <translation>Les modifications des sites n’ont pas été enregistrées : « %1 » dépasserait %2 Mo, plus que ce que le programme peut relire. Le fichier conserve la liste précédente.</translation>
         </message>
@@ -2540,8 +2836,24 @@ Taille UTF-8 : </translation>
             <translation>Impossible d’ouvrir %1</translation>
         </message>
         <message>
+            <source>No se pudo abrir con otra aplicación</source>
+            <translation>Impossible d’ouvrir avec une autre application</translation>
+        </message>
+        <message>
+            <source>No se pudo abrir el navegador</source>
+            <translation>Impossible d’ouvrir le navigateur</translation>
+        </message>
+        <message>
+            <source>No se pudo arreglar %1</source>
+            <translation>Impossible de réparer %1</translation>
+        </message>
+        <message>
             <source>No se pudo cambiar los permisos</source>
             <translation>Impossible de modifier les autorisations</translation>
+        </message>
+        <message>
+            <source>No se pudo cargar la página de la vista previa.</source>
+            <translation>Impossible de charger la page de l’aperçu.</translation>
         </message>
         <message>
             <source>No se pudo cargar la vista previa: %1</source>
@@ -2644,6 +2956,14 @@ Taille UTF-8 : </translation>
             <translation>Impossible d’enregistrer %1</translation>
         </message>
         <message>
+            <source>No se pudo guardar %1 a través de un archivo temporal</source>
+            <translation>Impossible d’enregistrer %1 au moyen d’un fichier temporaire</translation>
+        </message>
+        <message>
+            <source>No se pudo guardar antes una copia del contenido anterior de %1 en la carpeta de datos de ZudeZAR (%2): %3 El archivo no se modificó.</source>
+            <translation>Impossible de garder d’abord une copie du contenu précédent de %1 dans le dossier de données de ZudeZAR (%2) : %3 Le fichier n’a pas été modifié.</translation>
+        </message>
+        <message>
             <source>No se pudo guardar la copia</source>
             <translation>Impossible d’enregistrer la copie</translation>
         </message>
@@ -2666,6 +2986,10 @@ Taille UTF-8 : </translation>
         <message>
             <source>No se pudo iniciar libcurl</source>
             <translation>Impossible de démarrer libcurl</translation>
+        </message>
+        <message>
+            <source>No se pudo leer del disco el historial para deshacer de «%1»: se descartó, y el texto quedó como estaba.</source>
+            <translation>Impossible de lire sur le disque l’historique d’annulation de « %1 » : il a été supprimé, et le texte est resté tel quel.</translation>
         </message>
         <message>
             <source>No se pudo leer el archivo</source>
@@ -2716,6 +3040,10 @@ Taille UTF-8 : </translation>
             <translation>Impossible d’envoyer %1 vers %2 : %3</translation>
         </message>
         <message>
+            <source>No se pudo subir %1 a través de un archivo temporal</source>
+            <translation>Impossible d’envoyer %1 au moyen d’un fichier temporaire</translation>
+        </message>
+        <message>
             <source>No se pudo subir «%1»</source>
             <translation>Impossible d’envoyer « %1 »</translation>
         </message>
@@ -2754,6 +3082,10 @@ Taille UTF-8 : </translation>
         <message>
             <source>No se reemplazó nada: el documento cambió mientras se buscaba.</source>
             <translation>Rien n’a été remplacé : le document a changé pendant la recherche.</translation>
+        </message>
+        <message>
+            <source>No se terminó de guardar %1</source>
+            <translation>L’enregistrement de %1 ne s’est pas terminé</translation>
         </message>
         <message>
             <source>No sé cómo ejecutar </source>
@@ -2904,6 +3236,10 @@ Taille UTF-8 : </translation>
             <translation>Autre dossier…</translation>
         </message>
         <message>
+            <source>Otro ZudeZAR de esta computadora usa %1 y no respondió: no se le pudieron pasar los archivos. Usá ese o cerralo antes de abrir otro.</source>
+            <translation>Un autre ZudeZAR de cet ordinateur utilise %1 et n’a pas répondu : les fichiers n’ont pas pu lui être transmis. Utilisez celui-là ou fermez-le avant d’en ouvrir un autre.</translation>
+        </message>
+        <message>
             <source>Otro ZudeZAR usa %1 (en otra sesión o en otro equipo) y no se le pudieron pasar los archivos. Usá ese o cerralo antes de abrir otro.</source>
             <translation>Un autre ZudeZAR utilise %1 (dans une autre session ou sur un autre ordinateur) et les fichiers n’ont pas pu lui être transmis. Utilise celui-là ou ferme-le avant d’en ouvrir un autre.</translation>
         </message>
@@ -2930,6 +3266,10 @@ Taille UTF-8 : </translation>
         <message>
             <source>Pantalla completa</source>
             <translation>Plein écran</translation>
+        </message>
+        <message>
+            <source>Para usarla de nuevo, borrá o mové esa carpeta (o hacé que sea solo tuya, sin enlaces y con permisos 0700) y volvé a abrir ZudeZAR; también podés elegir otra con XDG_DATA_HOME o XDG_CACHE_HOME.</source>
+            <translation>Pour l’utiliser de nouveau, supprimez ou déplacez ce dossier (ou rendez-le à vous seul, sans liens et avec les permissions 0700) et rouvrez ZudeZAR ; vous pouvez aussi en choisir un autre avec XDG_DATA_HOME ou XDG_CACHE_HOME.</translation>
         </message>
         <message>
             <source>Para ver PHP hace falta tener PHP instalado (sudo apt install php-cli).</source>
@@ -3024,6 +3364,10 @@ Taille UTF-8 : </translation>
             <translation>Tu peux le récupérer dans la corbeille.</translation>
         </message>
         <message>
+            <source>Podés restaurar el contenido anterior, quedarte con el texto nuevo o abrir los dos para compararlos.</source>
+            <translation>Vous pouvez restaurer le contenu précédent, garder le nouveau texte ou ouvrir les deux pour les comparer.</translation>
+        </message>
+        <message>
             <source>Poner / quitar marcador</source>
             <translation>Ajouter / retirer un signet</translation>
         </message>
@@ -3110,6 +3454,10 @@ Taille UTF-8 : </translation>
         <message>
             <source>Público</source>
             <translation>Public</translation>
+        </message>
+        <message>
+            <source>Quedó en el servidor una copia de lo que se estaba guardando, en %1 (un archivo oculto), porque no se pudo borrar: podés borrarla a mano.</source>
+            <translation>Une copie de ce qui était enregistré est restée sur le serveur, dans %1 (un fichier caché), car elle n’a pas pu être supprimée : vous pouvez la supprimer à la main.</translation>
         </message>
         <message>
             <source>Quitando duplicadas…</source>
@@ -3288,6 +3636,10 @@ Taille UTF-8 : </translation>
             <translation>Rétablir</translation>
         </message>
         <message>
+            <source>Rehaciendo…</source>
+            <translation>Rétablissement…</translation>
+        </message>
+        <message>
             <source>Reiniciar ahora</source>
             <translation>Redémarrer maintenant</translation>
         </message>
@@ -3346,6 +3698,10 @@ Taille UTF-8 : </translation>
         <message>
             <source>Respuesta SFTP inesperada</source>
             <translation>Réponse SFTP inattendue</translation>
+        </message>
+        <message>
+            <source>Restaurar el anterior</source>
+            <translation>Restaurer le précédent</translation>
         </message>
         <message>
             <source>Restaurar predeterminados</source>
@@ -3408,6 +3764,10 @@ Taille UTF-8 : </translation>
             <translation>Indentation automatique avec Entrée</translation>
         </message>
         <message>
+            <source>Se abren de a poco y podés seguir trabajando mientras tanto. El primero es «%1» y el último, «%2».</source>
+            <translation>Ils s’ouvrent peu à peu et vous pouvez continuer à travailler pendant ce temps. Le premier est « %1 » et le dernier, « %2 ».</translation>
+        </message>
+        <message>
             <source>Se añadieron %1 servidores desde ~/.ssh/config (se conectan con tu configuración y agente de SSH).</source>
             <translation>%1 serveurs ont été ajoutés depuis ~/.ssh/config (ils se connectent avec ta configuration et ton agent SSH).</translation>
         </message>
@@ -3440,6 +3800,14 @@ Taille UTF-8 : </translation>
             <translation>%1 serveurs ont été importés (avec leurs mots de passe, s’ils étaient enregistrés).</translation>
         </message>
         <message>
+            <source>Se importaron %1 servidores, pero %2 contraseñas no se guardaron: el llavero del sistema no las aceptó o no está disponible. Se van a pedir al conectar.</source>
+            <translation>%1 serveurs ont été importés, mais %2 mots de passe n’ont pas été enregistrés : le trousseau du système ne les a pas acceptés ou n’est pas disponible. Ils seront demandés à la connexion.</translation>
+        </message>
+        <message>
+            <source>Se importaron %1 servidores, pero 1 contraseña no se guardó: el llavero del sistema no la aceptó o no está disponible. Se va a pedir al conectar.</source>
+            <translation>%1 serveurs ont été importés, mais 1 mot de passe n’a pas été enregistré : le trousseau du système ne l’a pas accepté ou n’est pas disponible. Il sera demandé à la connexion.</translation>
+        </message>
+        <message>
             <source>Se perderán los cambios sin confirmar.</source>
             <translation>Les modifications non validées seront perdues.</translation>
         </message>
@@ -3454,6 +3822,14 @@ Taille UTF-8 : </translation>
         <message>
             <source>Se publica la selección (o el documento entero si no hay selección) y se copia la URL.</source>
             <translation>La sélection (ou le document entier s’il n’y a pas de sélection) est publiée et l’URL copiée.</translation>
+        </message>
+        <message>
+            <source>Se puede escribir directamente sobre el archivo del servidor, pero si la conexión se corta a mitad de camino, el archivo queda incompleto en el servidor (el archivo local no cambia). ¿Escribir directamente en %1 cuando haga falta?</source>
+            <translation>On peut écrire directement sur le fichier du serveur, mais si la connexion se coupe en cours de route, le fichier reste incomplet sur le serveur (le fichier local ne change pas). Écrire directement dans %1 si nécessaire ?</translation>
+        </message>
+        <message>
+            <source>Se puede escribir directamente sobre el archivo del servidor, pero si la conexión se corta a mitad de camino, el archivo queda incompleto en el servidor (el texto sigue en el editor). ¿Escribir directamente en %1 cuando haga falta?</source>
+            <translation>On peut écrire directement sur le fichier du serveur, mais si la connexion se coupe en cours de route, le fichier reste incomplet sur le serveur (le texte reste dans l’éditeur). Écrire directement dans %1 si nécessaire ?</translation>
         </message>
         <message>
             <source>Se puede formatear HTML, PHP, JavaScript, TypeScript, CSS, SCSS, JSON, XML, SQL y los lenguajes con llaves (se re-sangran).</source>
@@ -3624,8 +4000,20 @@ Taille UTF-8 : </translation>
             <translation>%1 envoyé vers %2</translation>
         </message>
         <message>
+            <source>Subido %1 a %2 directamente, sin archivo temporal: %3</source>
+            <translation>%1 envoyé vers %2 directement, sans fichier temporaire : %3</translation>
+        </message>
+        <message>
             <source>Subido a %1</source>
             <translation>Envoyé vers %1</translation>
+        </message>
+        <message>
+            <source>Subido a %1 directamente, sin archivo temporal:</source>
+            <translation>Envoyé vers %1 directement, sans fichier temporaire :</translation>
+        </message>
+        <message>
+            <source>Subido a %1 sin archivo temporal</source>
+            <translation>Envoyé vers %1 sans fichier temporaire</translation>
         </message>
         <message>
             <source>Subiendo a %1…</source>
@@ -3732,6 +4120,10 @@ Taille UTF-8 : </translation>
             <translation>Texte</translation>
         </message>
         <message>
+            <source>Texto nuevo</source>
+            <translation>Nouveau texte</translation>
+        </message>
+        <message>
             <source>Texto → hexadecimal</source>
             <translation>Texte → hexadécimal</translation>
         </message>
@@ -3784,6 +4176,10 @@ Taille UTF-8 : </translation>
             <translation>Transferts</translation>
         </message>
         <message>
+            <source>Tu rama y la remota tienen cada una commits que la otra no tiene, así que no se puede traer avanzando sin más (fast-forward). Uní las dos con un merge o poné tus commits encima de los remotos con un rebase; por ejemplo, desde la terminal: «git pull --no-rebase» o «git pull --rebase».</source>
+            <translation>Votre branche et la branche distante ont chacune des commits que l’autre n’a pas : on ne peut donc pas simplement avancer (fast-forward). Réunissez-les avec un merge ou placez vos commits au-dessus des distants avec un rebase ; par exemple, depuis le terminal : « git pull --no-rebase » ou « git pull --rebase ».</translation>
+        </message>
+        <message>
             <source>Tus repositorios en GitHub</source>
             <translation>Tes dépôts sur GitHub</translation>
         </message>
@@ -3804,12 +4200,20 @@ Taille UTF-8 : </translation>
             <translation>URL : décoder</translation>
         </message>
         <message>
+            <source>Un archivo nuevo en su lugar cambiaría su dueño o su grupo (%1:%2 → %3:%4).</source>
+            <translation>Un nouveau fichier à sa place changerait son propriétaire ou son groupe (%1:%2 → %3:%4).</translation>
+        </message>
+        <message>
             <source>Un cursor por línea admite hasta %1 líneas.</source>
             <translation>Un curseur par ligne accepte jusqu’à %1 lignes.</translation>
         </message>
         <message>
             <source>Un cursor por línea seleccionada</source>
             <translation>Un curseur par ligne sélectionnée</translation>
+        </message>
+        <message>
+            <source>Un reemplazo en archivos se interrumpió</source>
+            <translation>Un remplacement dans les fichiers a été interrompu</translation>
         </message>
         <message>
             <source>Una parte de la ruta no es una carpeta.</source>
@@ -3830,6 +4234,10 @@ Taille UTF-8 : </translation>
         <message>
             <source>Usa tu configuración de SSH: ~/.ssh/config, el agente y las claves por omisión.</source>
             <translation>Utilise ta configuration SSH : ~/.ssh/config, l’agent et les clés par défaut.</translation>
+        </message>
+        <message>
+            <source>Usar %1</source>
+            <translation>Utiliser %1</translation>
         </message>
         <message>
             <source>Usar la selección para buscar</source>
@@ -3854,6 +4262,10 @@ Taille UTF-8 : </translation>
         <message>
             <source>Ver cambios (comparar con HEAD)</source>
             <translation>Voir les modifications (comparer avec HEAD)</translation>
+        </message>
+        <message>
+            <source>Ver mensaje completo</source>
+            <translation>Voir le message complet</translation>
         </message>
         <message>
             <source>Versión %1</source>
@@ -3912,6 +4324,10 @@ Taille UTF-8 : </translation>
             <translation>XML non valide</translation>
         </message>
         <message>
+            <source>Y %1 nombres más que tampoco se abren.</source>
+            <translation>Et %1 autres noms qui ne s’ouvrent pas non plus.</translation>
+        </message>
+        <message>
             <source>Ya estaba formateado</source>
             <translation>C’était déjà mis en forme</translation>
         </message>
@@ -3940,6 +4356,42 @@ Taille UTF-8 : </translation>
             <translation>ZudeZAR vérifie PHP, JavaScript, JSON, XML, Python, Shell, Ruby et Perl (avec les interpréteurs installés).</translation>
         </message>
         <message>
+            <source>ZudeZAR no lee los recursos de %1: %2</source>
+            <translation>ZudeZAR ne lit pas les ressources de %1 : %2</translation>
+        </message>
+        <message>
+            <source>ZudeZAR no usa %1: %2. En esta sesión usa en su lugar %3, una carpeta privada solo para esta vez: lo que quede ahí (la sesión, las copias de lo que no guardaste) no se recupera en el próximo inicio, así que guardá tus archivos antes de cerrar.</source>
+            <translation>ZudeZAR n’utilise pas %1 : %2. Pendant cette session il utilise à la place %3, un dossier privé pour cette fois seulement : ce qui y reste (la session, les copies de ce que vous n’avez pas enregistré) n’est pas récupéré au prochain démarrage, alors enregistrez vos fichiers avant de fermer.</translation>
+        </message>
+        <message>
+            <source>ZudeZAR no usa %1: %2. Tampoco pudo crear una carpeta privada para usar en su lugar, así que no se abre.</source>
+            <translation>ZudeZAR n’utilise pas %1 : %2. Il n’a pas non plus pu créer un dossier privé à utiliser à la place, il ne s’ouvre donc pas.</translation>
+        </message>
+        <message>
+            <source>ZudeZAR no usa los recursos de esta compilación: el archivo que los nombra, %1, no es de confianza (%2).</source>
+            <translation>ZudeZAR n’utilise pas les ressources de cette compilation : le fichier qui les nomme, %1, n’est pas digne de confiance (%2).</translation>
+        </message>
+        <message>
+            <source>ZudeZAR no usa los recursos de esta compilación: no pudo leer el archivo que los nombra, %1 (%2).</source>
+            <translation>ZudeZAR n’utilise pas les ressources de cette compilation : il n’a pas pu lire le fichier qui les nomme, %1 (%2).</translation>
+        </message>
+        <message>
+            <source>ZudeZAR se cerró antes de escribir %1: el archivo tiene su contenido anterior, entero.</source>
+            <translation>ZudeZAR s’est fermé avant d’écrire %1 : le fichier a son contenu précédent, entier.</translation>
+        </message>
+        <message>
+            <source>ZudeZAR se cerró mientras guardaba %1 escribiendo en el mismo archivo, y el archivo ya no tiene su contenido anterior: puede haber quedado a medias.</source>
+            <translation>ZudeZAR s’est fermé pendant qu’il enregistrait %1 en écrivant dans le même fichier, et le fichier n’a plus son contenu précédent : il n’est peut-être enregistré qu’en partie.</translation>
+        </message>
+        <message>
+            <source>ZudeZAR se cerró mientras guardaba %1 escribiendo en el mismo archivo: lo que quedó en el disco mezcla el texto nuevo con el anterior.</source>
+            <translation>ZudeZAR s’est fermé pendant qu’il enregistrait %1 en écrivant dans le même fichier : ce qui reste sur le disque mélange le nouveau texte et le précédent.</translation>
+        </message>
+        <message>
+            <source>ZudeZAR se cerró mientras guardaba %1, y el archivo ya no está en el disco.</source>
+            <translation>ZudeZAR s’est fermé pendant qu’il enregistrait %1, et le fichier n’est plus sur le disque.</translation>
+        </message>
+        <message>
             <source>ZudeZAR usa el token para listar y crear repositorios, publicar gists y hacer push/pull por HTTPS sin volver a pedir la contraseña. Se guarda en el llavero del sistema (el que desbloqueás al iniciar sesión).</source>
             <translation>ZudeZAR utilise le jeton pour lister et créer des dépôts, publier des gists et faire push/pull en HTTPS sans redemander le mot de passe. Il est conservé dans le trousseau du système (celui que tu déverrouilles à l’ouverture de session).</translation>
         </message>
@@ -3964,12 +4416,24 @@ Taille UTF-8 : </translation>
             <translation>le document est en lecture seule</translation>
         </message>
         <message>
+            <source>en el futuro</source>
+            <translation>dans le futur</translation>
+        </message>
+        <message>
             <source>fecha desconocida</source>
             <translation>date inconnue</translation>
         </message>
         <message>
             <source>function </source>
             <translation>function </translation>
+        </message>
+        <message>
+            <source>hace %1</source>
+            <translation>il y a %1</translation>
+        </message>
+        <message>
+            <source>hace %1 y %2</source>
+            <translation>il y a %1 et %2</translation>
         </message>
         <message>
             <source>https://example.com (para «Abrir en el navegador»)</source>
@@ -4036,6 +4500,10 @@ Taille UTF-8 : </translation>
             <translation>lecture impossible</translation>
         </message>
         <message>
+            <source>otros usuarios pueden entrar en la carpeta %1</source>
+            <translation>d’autres utilisateurs peuvent entrer dans le dossier %1</translation>
+        </message>
+        <message>
             <source>otros usuarios pueden modificar %1</source>
             <translation>d’autres utilisateurs peuvent modifier %1</translation>
         </message>
@@ -4078,6 +4546,10 @@ Taille UTF-8 : </translation>
         <message>
             <source>¿A qué servidor?</source>
             <translation>Vers quel serveur ?</translation>
+        </message>
+        <message>
+            <source>¿Abrir %1 archivos?</source>
+            <translation>Ouvrir %1 fichiers ?</translation>
         </message>
         <message>
             <source>¿Comprobar este archivo Perl?</source>
@@ -4144,56 +4616,20 @@ Taille UTF-8 : </translation>
             <translation>Remplacer %1 correspondances dans %2 fichiers ?</translation>
         </message>
         <message>
+            <source>¿Usar un árbol de trabajo fuera de la carpeta abierta?</source>
+            <translation>Utiliser un arbre de travail hors du dossier ouvert ?</translation>
+        </message>
+        <message>
             <source>¿Volver a abrir con %1?</source>
             <translation>Rouvrir avec %1 ?</translation>
         </message>
         <message>
+            <source>…y %1 más (la lista completa está en el panel de salida).</source>
+            <translation>…et %1 de plus (la liste complète est dans le panneau de sortie).</translation>
+        </message>
+        <message>
             <source>✓ Sin errores de sintaxis</source>
             <translation>✓ Aucune erreur de syntaxe</translation>
-        </message>
-        <message>
-            <source>Cambiar de rama…</source>
-            <translation>Changer de branche…</translation>
-        </message>
-        <message>
-            <source>Copiar la dirección</source>
-            <translation>Copier l’adresse</translation>
-        </message>
-        <message>
-            <source>Copiar la ruta</source>
-            <translation>Copier le chemin</translation>
-        </message>
-        <message>
-            <source>No se pudo abrir el navegador</source>
-            <translation>Impossible d’ouvrir le navigateur</translation>
-        </message>
-        <message>
-            <source>No se pudo abrir con otra aplicación</source>
-            <translation>Impossible d’ouvrir avec une autre application</translation>
-        </message>
-        <message>
-            <source>No hay un navegador instalado que abra esta dirección:
-
-%1
-
-Copiala para abrirla en otro navegador, o instalá uno.</source>
-            <translation>Aucun navigateur installé n’ouvre cette adresse :
-
-%1
-
-Copiez-la pour l’ouvrir dans un autre navigateur, ou installez-en un.</translation>
-        </message>
-        <message>
-            <source>Ninguna aplicación del escritorio abre:
-
-%1
-
-Copiá la ruta para abrirla de otro modo.</source>
-            <translation>Aucune application du bureau n’ouvre :
-
-%1
-
-Copiez le chemin pour l’ouvrir autrement.</translation>
         </message>
     </context>
 </TS>

@@ -60,6 +60,14 @@ Dimensione UTF-8: </translation>
             <translation>  echo </translation>
         </message>
         <message>
+            <source> (%1 junto con el archivo que se está abriendo)</source>
+            <translation> (%1 insieme al file che si sta aprendo)</translation>
+        </message>
+        <message>
+            <source> (%1 junto con los %2 archivos que se están abriendo)</source>
+            <translation> (%1 insieme ai %2 file che si stanno aprendo)</translation>
+        </message>
+        <message>
             <source> (%1 sel.</source>
             <translation> (%1 sel.</translation>
         </message>
@@ -86,6 +94,10 @@ Dimensione UTF-8: </translation>
         <message>
             <source> . </source>
             <translation> . </translation>
+        </message>
+        <message>
+            <source> También podés guardar la copia junto al archivo, en %1, hasta que termine de escribirse.</source>
+            <translation> Puoi anche tenere la copia accanto al file, in %1, finché non è stato scritto.</translation>
         </message>
         <message>
             <source> caracteres, </source>
@@ -120,6 +132,10 @@ Dimensione UTF-8: </translation>
             <translation> risultati</translation>
         </message>
         <message>
+            <source> y la máquina tiene %1 disponibles. Si la memoria se agota, el sistema puede volverse muy lento o cerrar programas. Podés cerrar documentos u otros programas antes de abrirlo.</source>
+            <translation> e la macchina ha %1 disponibili. Se la memoria si esaurisce, il sistema può diventare molto lento o chiudere programmi. Puoi chiudere documenti o altri programmi prima di aprirlo.</translation>
+        </message>
+        <message>
             <source> · %1 cursores</source>
             <translation> · %1 cursori</translation>
         </message>
@@ -140,12 +156,20 @@ Dimensione UTF-8: </translation>
             <translation>%1</translation>
         </message>
         <message>
+            <source>%1 Las copias siguen guardadas y se volverá a preguntar en el próximo inicio.</source>
+            <translation>%1 Le copie restano salvate e te lo richiederemo al prossimo avvio.</translation>
+        </message>
+        <message>
             <source>%1 abre la paleta con todos los comandos · %2 va a cualquier archivo del proyecto</source>
             <translation>%1 apre la tavolozza con tutti i comandi · %2 va a qualsiasi file del progetto</translation>
         </message>
         <message>
             <source>%1 archivos omitidos (la expresión regular tarda demasiado)</source>
             <translation>%1 file saltati (l’espressione regolare impiega troppo tempo)</translation>
+        </message>
+        <message>
+            <source>%1 archivos omitidos (más de 200 MB, demasiado grandes para abrirlos)</source>
+            <translation>%1 file tralasciati (oltre 200 MB, troppo grandi per aprirli)</translation>
         </message>
         <message>
             <source>%1 cambió en disco</source>
@@ -158,6 +182,10 @@ Dimensione UTF-8: </translation>
         <message>
             <source>%1 cambió en el servidor</source>
             <translation>%1 è cambiato sul server</translation>
+        </message>
+        <message>
+            <source>%1 cambió en el servidor mientras se subía; no se reemplazó.</source>
+            <translation>%1 è cambiato sul server mentre veniva caricato; non è stato sostituito.</translation>
         </message>
         <message>
             <source>%1 cerró la conexión sin responder.</source>
@@ -184,6 +212,10 @@ Dimensione UTF-8: </translation>
             <translation>%1 appartiene a un altro utente</translation>
         </message>
         <message>
+            <source>%1 es un enlace a otra carpeta</source>
+            <translation>%1 è un collegamento a un’altra cartella</translation>
+        </message>
+        <message>
             <source>%1 espacios</source>
             <translation>%1 spazi</translation>
         </message>
@@ -204,12 +236,24 @@ Dimensione UTF-8: </translation>
             <translation>%1 non è un file normale.</translation>
         </message>
         <message>
+            <source>%1 no es una carpeta</source>
+            <translation>%1 non è una cartella</translation>
+        </message>
+        <message>
             <source>%1 pesa más de %2 MB.</source>
             <translation>%1 supera %2 MB.</translation>
         </message>
         <message>
             <source>%1 pt</source>
             <translation>%1 pt</translation>
+        </message>
+        <message>
+            <source>%1 puede haber quedado guardado a medias</source>
+            <translation>%1 potrebbe essere stato salvato solo in parte</translation>
+        </message>
+        <message>
+            <source>%1 quedó guardado a medias</source>
+            <translation>%1 è stato salvato solo in parte</translation>
         </message>
         <message>
             <source>%1 rechazó la conexión: el puerto no está abierto.</source>
@@ -300,6 +344,10 @@ Dimensione UTF-8: </translation>
             <translation>Apri</translation>
         </message>
         <message>
+            <source>Abrir %1 puede agotar la memoria</source>
+            <translation>Aprire %1 può esaurire la memoria</translation>
+        </message>
+        <message>
             <source>Abrir archivo</source>
             <translation>Apri file</translation>
         </message>
@@ -332,8 +380,16 @@ Dimensione UTF-8: </translation>
             <translation>Apri nell’altra vista</translation>
         </message>
         <message>
+            <source>Abrir igual</source>
+            <translation>Apri comunque</translation>
+        </message>
+        <message>
             <source>Abrir igualmente</source>
             <translation>Apri comunque</translation>
+        </message>
+        <message>
+            <source>Abrir los dos</source>
+            <translation>Apri entrambi</translation>
         </message>
         <message>
             <source>Abrir reciente</source>
@@ -362,6 +418,10 @@ Dimensione UTF-8: </translation>
         <message>
             <source>Abrirlo como texto puede mostrar caracteres extraños y, si lo guardás, dañarlo.</source>
             <translation>Aprirlo come testo può mostrare caratteri strani e, se lo salvi, danneggiarlo.</translation>
+        </message>
+        <message>
+            <source>Abrirlo ocupa unos %1 de memoria</source>
+            <translation>Aprirlo occupa circa %1 di memoria</translation>
         </message>
         <message>
             <source>Abrir…</source>
@@ -468,6 +528,10 @@ Dimensione UTF-8: </translation>
             <translation>Qualcuno l’ha modificato dopo che l’hai aperto (%1). Cosa vuoi fare?</translation>
         </message>
         <message>
+            <source>Alguien lo modificó mientras se guardaba (%1); tu versión no lo reemplazó. ¿Qué querés hacer?</source>
+            <translation>Qualcuno l’ha modificato mentre veniva salvato (%1); la tua versione non l’ha sostituito. Che cosa vuoi fare?</translation>
+        </message>
+        <message>
             <source>Algunas macros guardadas no se pudieron leer; quedaron aparte en «%1».</source>
             <translation>Alcune macro salvate non sono state lette; sono state messe da parte in «%1».</translation>
         </message>
@@ -482,6 +546,10 @@ Dimensione UTF-8: </translation>
         <message>
             <source>Anterior</source>
             <translation>Precedente</translation>
+        </message>
+        <message>
+            <source>Antes de guardar</source>
+            <translation>Prima di salvare</translation>
         </message>
         <message>
             <source>Apariencia</source>
@@ -506,6 +574,10 @@ Dimensione UTF-8: </translation>
         <message>
             <source>Archivos nuevos</source>
             <translation>Nuovi file</translation>
+        </message>
+        <message>
+            <source>Archivos ya cambiados:</source>
+            <translation>File già modificati:</translation>
         </message>
         <message>
             <source>Are you sure you want to leave this page? Changes that you made may not be saved.</source>
@@ -674,6 +746,10 @@ Dimensione UTF-8: </translation>
         <message>
             <source>Cambiar de rama</source>
             <translation>Cambia branch</translation>
+        </message>
+        <message>
+            <source>Cambiar de rama…</source>
+            <translation>Cambia branch…</translation>
         </message>
         <message>
             <source>Cambios (%1)</source>
@@ -968,6 +1044,14 @@ Dimensione UTF-8: </translation>
             <translation>Conferma e invia (push)</translation>
         </message>
         <message>
+            <source>Conflictos (%1)</source>
+            <translation>Conflitti (%1)</translation>
+        </message>
+        <message>
+            <source>Conservar el nuevo</source>
+            <translation>Tieni il nuovo</translation>
+        </message>
+        <message>
             <source>Conservar lo no guardado entre sesiones (copias de seguridad automáticas)</source>
             <translation>Conserva il non salvato tra le sessioni (backup automatici)</translation>
         </message>
@@ -1036,6 +1120,14 @@ Dimensione UTF-8: </translation>
             <translation>Copia hash</translation>
         </message>
         <message>
+            <source>Copiar la dirección</source>
+            <translation>Copia l’indirizzo</translation>
+        </message>
+        <message>
+            <source>Copiar la ruta</source>
+            <translation>Copia il percorso</translation>
+        </message>
+        <message>
             <source>Copiar ruta</source>
             <translation>Copia percorso</translation>
         </message>
@@ -1092,6 +1184,14 @@ Dimensione UTF-8: </translation>
             <translation>Decodifica…</translation>
         </message>
         <message>
+            <source>Dejarlo así</source>
+            <translation>Lascia così</translation>
+        </message>
+        <message>
+            <source>Del texto nuevo no quedó copia.</source>
+            <translation>Del nuovo testo non è rimasta copia.</translation>
+        </message>
+        <message>
             <source>Descargando %1…</source>
             <translation>Download di %1…</translation>
         </message>
@@ -1134,6 +1234,10 @@ Dimensione UTF-8: </translation>
         <message>
             <source>Deshacer</source>
             <translation>Annulla</translation>
+        </message>
+        <message>
+            <source>Deshaciendo…</source>
+            <translation>Annullamento…</translation>
         </message>
         <message>
             <source>Desplegar bloque</source>
@@ -1288,6 +1392,10 @@ Dimensione UTF-8: </translation>
             <translation>Il file supera la dimensione ammessa dal server.</translation>
         </message>
         <message>
+            <source>El archivo tiene otros nombres en el servidor (enlaces duros): un archivo nuevo en su lugar los separaría.</source>
+            <translation>Il file ha altri nomi sul server (collegamenti fisici): un file nuovo al suo posto li separerebbe.</translation>
+        </message>
+        <message>
             <source>El archivo tiene un texto demasiado largo en «%1» (línea %2): pasa de %3 caracteres.</source>
             <translation>Il file ha un testo troppo lungo in «%1» (riga %2): supera %3 caratteri.</translation>
         </message>
@@ -1318,6 +1426,10 @@ Dimensione UTF-8: </translation>
         <message>
             <source>El formateador no terminó en %1 s y se detuvo.</source>
             <translation>Il formattatore non ha terminato entro %1 s ed è stato fermato.</translation>
+        </message>
+        <message>
+            <source>El historial para deshacer de «%1» llegó a su límite en el disco: se descartaron los pasos más antiguos.</source>
+            <translation>La cronologia di annullamento di «%1» ha raggiunto il limite sul disco: i passi più vecchi sono stati scartati.</translation>
         </message>
         <message>
             <source>El listado de %1 se detuvo: el servidor envió una entrada de más de %2 KiB.</source>
@@ -1360,12 +1472,32 @@ Dimensione UTF-8: </translation>
             <translation>Il nome contiene caratteri di controllo, che FTP non può trasferire.</translation>
         </message>
         <message>
+            <source>El nombre «%1» es demasiado largo para ser el de un archivo: ZudeZAR no lo abre.</source>
+            <translation>Il nome «%1» è troppo lungo per essere quello di un file: ZudeZAR non lo apre.</translation>
+        </message>
+        <message>
             <source>El nombre «%1» no es texto UTF-8 válido: ZudeZAR no lo abre para no abrir otro archivo en su lugar.</source>
             <translation>Il nome «%1» non è testo UTF-8 valido: ZudeZAR non lo apre per non aprire un altro file al suo posto.</translation>
         </message>
         <message>
             <source>El puerto tiene que estar entre 1 y 65535.</source>
             <translation>La porta deve essere tra 1 e 65535.</translation>
+        </message>
+        <message>
+            <source>El repositorio de %1 pertenece a otro usuario y git no lo abre (dubious ownership). Si confiás en esta carpeta, agregala como segura con el comando que indica git:</source>
+            <translation>Il repository di %1 appartiene a un altro utente e git non lo apre (dubious ownership). Se ti fidi di questa cartella, aggiungila come sicura con il comando indicato da git:</translation>
+        </message>
+        <message>
+            <source>El repositorio de %1 tiene su árbol de trabajo en %2, fuera de la carpeta abierta. ZudeZAR no lo usa.</source>
+            <translation>Il repository di %1 ha l’albero di lavoro in %2, fuori dalla cartella aperta. ZudeZAR non lo usa.</translation>
+        </message>
+        <message>
+            <source>El repositorio de %1 tiene su árbol de trabajo en %2. ZudeZAR leerá y vigilará esa carpeta.</source>
+            <translation>Il repository di %1 ha l’albero di lavoro in %2. ZudeZAR leggerà e osserverà quella cartella.</translation>
+        </message>
+        <message>
+            <source>El repositorio de %1 toma %2 como su árbol de trabajo. ZudeZAR no usa la raíz del sistema ni la carpeta personal como repositorio.</source>
+            <translation>Il repository di %1 prende %2 come albero di lavoro. ZudeZAR non usa la radice del sistema né la cartella personale come repository.</translation>
         </message>
         <message>
             <source>El repositorio no tiene un remoto «origin».</source>
@@ -1392,12 +1524,44 @@ Dimensione UTF-8: </translation>
             <translation>Il server non supporta FTPS (TLS). Prova con FTP semplice.</translation>
         </message>
         <message>
+            <source>El servidor no deja crear un archivo temporal junto a %1.</source>
+            <translation>Il server non permette di creare un file temporaneo accanto a %1.</translation>
+        </message>
+        <message>
+            <source>El servidor no deja crear un archivo temporal junto al archivo.</source>
+            <translation>Il server non permette di creare un file temporaneo accanto al file.</translation>
+        </message>
+        <message>
+            <source>El servidor no deja dar a un archivo nuevo el dueño de %1.</source>
+            <translation>Il server non permette di dare a un file nuovo il proprietario di %1.</translation>
+        </message>
+        <message>
+            <source>El servidor no deja dar al archivo temporal los permisos del archivo (%1): reemplazarlo lo dejaría a la vista de más usuarios.</source>
+            <translation>Il server non permette di dare al file temporaneo i permessi del file (%1): sostituirlo lo lascerebbe visibile a più utenti.</translation>
+        </message>
+        <message>
+            <source>El servidor no deja reemplazar archivos en esta carpeta a través de un archivo temporal.</source>
+            <translation>Il server non permette di sostituire i file in questa cartella tramite un file temporaneo.</translation>
+        </message>
+        <message>
+            <source>El servidor no deja renombrar un archivo temporal sobre el archivo.</source>
+            <translation>Il server non permette di rinominare un file temporaneo sopra il file.</translation>
+        </message>
+        <message>
             <source>El servidor no entregó el archivo.</source>
             <translation>Il server non ha consegnato il file.</translation>
         </message>
         <message>
+            <source>El servidor no muestra el dueño ni el grupo de los archivos: un archivo nuevo en su lugar podría cambiarlos sin que se note.</source>
+            <translation>Il server non mostra il proprietario né il gruppo dei file: un file nuovo al suo posto potrebbe cambiarli senza che te ne accorga.</translation>
+        </message>
+        <message>
             <source>El servidor no permite retomar una transferencia.</source>
             <translation>Il server non permette di riprendere un trasferimento.</translation>
+        </message>
+        <message>
+            <source>El servidor no sabe reemplazar %1 de una vez.</source>
+            <translation>Il server non sa sostituire %1 in un colpo solo.</translation>
         </message>
         <message>
             <source>El servidor no tiene espacio libre.</source>
@@ -1432,6 +1596,10 @@ Dimensione UTF-8: </translation>
             <translation>Il testo non è %1 valido.</translation>
         </message>
         <message>
+            <source>El texto nuevo quedó a salvo aparte.</source>
+            <translation>Il nuovo testo è stato messo al sicuro a parte.</translation>
+        </message>
+        <message>
             <source>El texto tiene caracteres que UTF-8 no puede guardar.</source>
             <translation>Il testo contiene caratteri che UTF-8 non può salvare.</translation>
         </message>
@@ -1450,6 +1618,10 @@ Dimensione UTF-8: </translation>
         <message>
             <source>El ítem está en uso.</source>
             <translation>L’elemento è in uso.</translation>
+        </message>
+        <message>
+            <source>El último guardado de este archivo no terminó y el archivo del servidor ya no es el que se leyó (%1): puede haber quedado a medias. ¿Qué querés hacer?</source>
+            <translation>L’ultimo salvataggio di questo file non è terminato e il file sul server non è più quello letto (%1): potrebbe essere scritto solo in parte. Che cosa vuoi fare?</translation>
         </message>
         <message>
             <source>Elegir…</source>
@@ -1564,6 +1736,10 @@ Dimensione UTF-8: </translation>
             <translation>Aggiungi escape alla stringa (\n, \")</translation>
         </message>
         <message>
+            <source>Escribir directamente</source>
+            <translation>Scrivi direttamente</translation>
+        </message>
+        <message>
             <source>Escribí un comando…  (Tip: «&gt;» no hace falta)</source>
             <translation>Scrivi un comando…  (Suggerimento: «&gt;» non serve)</translation>
         </message>
@@ -1598,6 +1774,10 @@ Dimensione UTF-8: </translation>
         <message>
             <source>Esta acción no se puede deshacer.</source>
             <translation>Questa azione non si può annullare.</translation>
+        </message>
+        <message>
+            <source>Estos archivos ya tenían el reemplazo; los demás quedaron como estaban:</source>
+            <translation>Questi file avevano già la sostituzione; gli altri sono rimasti com’erano:</translation>
         </message>
         <message>
             <source>Excluir</source>
@@ -1680,6 +1860,10 @@ Dimensione UTF-8: </translation>
             <translation>Filtra</translation>
         </message>
         <message>
+            <source>Filtrar ramas</source>
+            <translation>Filtra i branch</translation>
+        </message>
+        <message>
             <source>Filtrar repositorios</source>
             <translation>Filtra repository</translation>
         </message>
@@ -1740,6 +1924,18 @@ Dimensione UTF-8: </translation>
             <translation>Git</translation>
         </message>
         <message>
+            <source>Git no pudo leer el estado del repositorio.</source>
+            <translation>Git non è riuscito a leggere lo stato del repository.</translation>
+        </message>
+        <message>
+            <source>Git no puede usar el repositorio de %1:</source>
+            <translation>Git non può usare il repository di %1:</translation>
+        </message>
+        <message>
+            <source>Git no respondió en %1 s y se detuvo. Puede que un archivo que git lee (.gitignore, .git/HEAD o uno que incluya la configuración) no sea un archivo común.</source>
+            <translation>Git non ha risposto entro %1 s ed è stato fermato. Forse un file che git legge (.gitignore, .git/HEAD o uno incluso dalla configurazione) non è un file normale.</translation>
+        </message>
+        <message>
             <source>Git toma el nombre «-» como la rama anterior; no se puede cambiar a una rama que se llame así.</source>
             <translation>Git interpreta il nome «-» come il branch precedente; non si può passare a un branch con questo nome.</translation>
         </message>
@@ -1796,6 +1992,10 @@ Dimensione UTF-8: </translation>
             <translation>GitHub</translation>
         </message>
         <message>
+            <source>GitHub respondió una dirección para clonar que no es de %1: «%2». No se usó: no se envió ni se guardó nada.</source>
+            <translation>GitHub ha risposto con un indirizzo per clonare che non è di %1: «%2». Non è stato usato: non è stato inviato né salvato nulla.</translation>
+        </message>
+        <message>
             <source>Grabando macro</source>
             <translation>Registrazione macro</translation>
         </message>
@@ -1810,6 +2010,10 @@ Dimensione UTF-8: </translation>
         <message>
             <source>Grupo (opcional)</source>
             <translation>Gruppo (facoltativo)</translation>
+        </message>
+        <message>
+            <source>Guardado interrumpido: %1</source>
+            <translation>Salvataggio interrotto: %1</translation>
         </message>
         <message>
             <source>Guardando…</source>
@@ -1834,6 +2038,10 @@ Dimensione UTF-8: </translation>
         <message>
             <source>Guardar como…</source>
             <translation>Salva come…</translation>
+        </message>
+        <message>
+            <source>Guardar con la copia junto al archivo</source>
+            <translation>Salva con la copia accanto al file</translation>
         </message>
         <message>
             <source>Guardar con pérdida</source>
@@ -1886,6 +2094,10 @@ Dimensione UTF-8: </translation>
         <message>
             <source>Hash</source>
             <translation>Hash</translation>
+        </message>
+        <message>
+            <source>Hay archivos en conflicto. Resolvé cada conflicto, prepará esos archivos y volvé a confirmar.</source>
+            <translation>Ci sono file in conflitto. Risolvi ogni conflitto, prepara quei file e conferma di nuovo.</translation>
         </message>
         <message>
             <source>Hay archivos subiéndose a un servidor</source>
@@ -2076,6 +2288,14 @@ Dimensione UTF-8: </translation>
             <translation>La cartella aperta non è un repository Git.</translation>
         </message>
         <message>
+            <source>La carpeta de datos de ZudeZAR no es segura</source>
+            <translation>La cartella dei dati di ZudeZAR non è sicura</translation>
+        </message>
+        <message>
+            <source>La carpeta ya tiene un repositorio Git.</source>
+            <translation>La cartella ha già un repository Git.</translation>
+        </message>
+        <message>
             <source>La comprobación no terminó en %1 s y se detuvo.</source>
             <translation>La verifica non ha terminato entro %1 s ed è stata fermata.</translation>
         </message>
@@ -2112,6 +2332,10 @@ Dimensione UTF-8: </translation>
             <translation>L’operazione non è valida per questo elemento.</translation>
         </message>
         <message>
+            <source>La pestaña tiene el texto nuevo, sin guardar.</source>
+            <translation>La scheda ha il nuovo testo, non salvato.</translation>
+        </message>
+        <message>
             <source>La rama %1 tiene commits sin enviar</source>
             <translation>Il branch %1 ha commit non inviati</translation>
         </message>
@@ -2130,6 +2354,10 @@ Dimensione UTF-8: </translation>
         <message>
             <source>La respuesta de GitHub no es la esperada: «%1» falta o no tiene el tipo correcto.</source>
             <translation>La risposta di GitHub non è quella attesa: «%1» manca o non ha il tipo corretto.</translation>
+        </message>
+        <message>
+            <source>La respuesta de GitHub pasó de %1 MB y se descartó. Probá de nuevo más tarde.</source>
+            <translation>La risposta di GitHub ha superato %1 MB ed è stata scartata. Riprova più tardi.</translation>
         </message>
         <message>
             <source>La ruta tiene caracteres de control.</source>
@@ -2178,6 +2406,10 @@ Dimensione UTF-8: </translation>
         <message>
             <source>Los archivos con BOM o UTF-8 válido se detectan solos. Los sitios PHP antiguos suelen estar en Windows-1252 o ISO-8859-1.</source>
             <translation>I file con BOM o UTF-8 valido vengono riconosciuti da soli. I vecchi siti PHP sono spesso in Windows-1252 o ISO-8859-1.</translation>
+        </message>
+        <message>
+            <source>Los cambios del stash chocan con los del árbol de trabajo. Resolvé los conflictos; el stash se conserva hasta que lo borres.</source>
+            <translation>Le modifiche dello stash si scontrano con quelle dell’albero di lavoro. Risolvi i conflitti; lo stash resta finché non lo cancelli.</translation>
         </message>
         <message>
             <source>Los textos son idénticos</source>
@@ -2380,6 +2612,18 @@ Dimensione UTF-8: </translation>
             <translation>Browser</translation>
         </message>
         <message>
+            <source>Ninguna aplicación del escritorio abre:
+
+%1
+
+Copiá la ruta para abrirla de otro modo.</source>
+            <translation>Nessuna applicazione del desktop apre:
+
+%1
+
+Copia il percorso per aprirlo in altro modo.</translation>
+        </message>
+        <message>
             <source>No encontrado — por ejemplo /usr/bin/php</source>
             <translation>Non trovato — per esempio /usr/bin/php</translation>
         </message>
@@ -2400,12 +2644,20 @@ Dimensione UTF-8: </translation>
             <translation>Non salvare</translation>
         </message>
         <message>
+            <source>No había cambiado ningún archivo todavía.</source>
+            <translation>Nessun file era ancora stato modificato.</translation>
+        </message>
+        <message>
             <source>No había hosts nuevos.</source>
             <translation>Non c’erano host nuovi.</translation>
         </message>
         <message>
             <source>No hay cambios</source>
             <translation>Nessuna modifica</translation>
+        </message>
+        <message>
+            <source>No hay cambios guardados en el stash. Guardá cambios con «Guardar cambios en stash» para recuperarlos después.</source>
+            <translation>Non ci sono modifiche salvate nello stash. Salva le modifiche con «Salva modifiche nello stash» per recuperarle più tardi.</translation>
         </message>
         <message>
             <source>No hay cambios preparados</source>
@@ -2428,12 +2680,32 @@ Dimensione UTF-8: </translation>
             <translation>Nessun formattatore per %1</translation>
         </message>
         <message>
+            <source>No hay lugar en el servidor para una copia entera de %1 al lado del original: el disco está lleno.</source>
+            <translation>Sul server non c’è spazio per una copia intera di %1 accanto all’originale: il disco è pieno.</translation>
+        </message>
+        <message>
+            <source>No hay lugar en el servidor para una copia entera del archivo al lado del original: el disco o la cuota están llenos.</source>
+            <translation>Sul server non c’è spazio per una copia intera del file accanto all’originale: il disco o la quota sono pieni.</translation>
+        </message>
+        <message>
+            <source>No hay lugar en el servidor: el disco está lleno (%1).</source>
+            <translation>Sul server non c’è spazio: il disco è pieno (%1).</translation>
+        </message>
+        <message>
+            <source>No hay lugar en el servidor: el disco o la cuota están llenos.</source>
+            <translation>Sul server non c’è spazio: il disco o la quota sono pieni.</translation>
+        </message>
+        <message>
             <source>No hay macros guardadas</source>
             <translation>Nessuna macro salvata</translation>
         </message>
         <message>
             <source>No hay memoria suficiente para la transferencia.</source>
             <translation>Memoria insufficiente per il trasferimento.</translation>
+        </message>
+        <message>
+            <source>No hay nada en el stash</source>
+            <translation>Non c’è niente nello stash</translation>
         </message>
         <message>
             <source>No hay nada para confirmar.</source>
@@ -2460,12 +2732,32 @@ Dimensione UTF-8: </translation>
             <translation>Nessun trasferimento. Trascina i file nell’esplora server per caricarli.</translation>
         </message>
         <message>
+            <source>No hay un navegador instalado que abra esta dirección:
+
+%1
+
+Copiala para abrirla en otro navegador, o instalá uno.</source>
+            <translation>Nessun browser installato apre questo indirizzo:
+
+%1
+
+Copialo per aprirlo in un altro browser, oppure installane uno.</translation>
+        </message>
+        <message>
             <source>No hay una papelera disponible para este ítem.</source>
             <translation>Nessun cestino disponibile per questo elemento.</translation>
         </message>
         <message>
             <source>No hay ~/.ssh/config</source>
             <translation>Non c’è ~/.ssh/config</translation>
+        </message>
+        <message>
+            <source>No hubo lugar en el disco para el historial para deshacer de «%1»: se descartaron sus pasos para no llenar la memoria.</source>
+            <translation>Sul disco non c’era spazio per la cronologia di annullamento di «%1»: i suoi passi sono stati scartati per non riempire la memoria.</translation>
+        </message>
+        <message>
+            <source>No queda espacio en el disco de la carpeta de datos de ZudeZAR (%1). Para guardar %2 escribiendo en el mismo archivo (tiene otros enlaces, o su carpeta no admite archivos nuevos), ZudeZAR guarda antes allí una copia de su contenido anterior, y no cabe. El archivo no se modificó: liberá espacio en ese disco y volvé a guardar, o guardalo en otro lugar.</source>
+            <translation>Non resta spazio sul disco della cartella dei dati di ZudeZAR (%1). Per salvare %2 scrivendo nello stesso file (ha altri collegamenti, o la sua cartella non accetta file nuovi), ZudeZAR vi tiene prima una copia del contenuto precedente, e non ci sta. Il file non è stato modificato: libera spazio su quel disco e salva di nuovo, oppure salvalo altrove.</translation>
         </message>
         <message>
             <source>No queda espacio en el disco.</source>
@@ -2512,6 +2804,10 @@ Dimensione UTF-8: </translation>
             <translation>Server %1 non trovato. Controlla il nome.</translation>
         </message>
         <message>
+            <source>No se escribió encima directamente: un corte lo dejaría incompleto.</source>
+            <translation>Non è stato sovrascritto direttamente: un’interruzione lo lascerebbe incompleto.</translation>
+        </message>
+        <message>
             <source>No se guardaron los cambios de los sitios: «%1» pasaría de %2 MB, más de lo que el programa puede volver a leer. El archivo conserva la lista anterior.</source>
             <translation>Le modifiche ai siti non sono state salvate: «%1» supererebbe %2 MB, più di quanto il programma possa rileggere. Il file conserva l’elenco precedente.</translation>
         </message>
@@ -2540,8 +2836,24 @@ Dimensione UTF-8: </translation>
             <translation>Impossibile aprire %1</translation>
         </message>
         <message>
+            <source>No se pudo abrir con otra aplicación</source>
+            <translation>Impossibile aprire con un’altra applicazione</translation>
+        </message>
+        <message>
+            <source>No se pudo abrir el navegador</source>
+            <translation>Impossibile aprire il browser</translation>
+        </message>
+        <message>
+            <source>No se pudo arreglar %1</source>
+            <translation>Impossibile sistemare %1</translation>
+        </message>
+        <message>
             <source>No se pudo cambiar los permisos</source>
             <translation>Impossibile cambiare i permessi</translation>
+        </message>
+        <message>
+            <source>No se pudo cargar la página de la vista previa.</source>
+            <translation>Impossibile caricare la pagina dell’anteprima.</translation>
         </message>
         <message>
             <source>No se pudo cargar la vista previa: %1</source>
@@ -2644,6 +2956,14 @@ Dimensione UTF-8: </translation>
             <translation>Impossibile salvare %1</translation>
         </message>
         <message>
+            <source>No se pudo guardar %1 a través de un archivo temporal</source>
+            <translation>Impossibile salvare %1 tramite un file temporaneo</translation>
+        </message>
+        <message>
+            <source>No se pudo guardar antes una copia del contenido anterior de %1 en la carpeta de datos de ZudeZAR (%2): %3 El archivo no se modificó.</source>
+            <translation>Impossibile tenere prima una copia del contenuto precedente di %1 nella cartella dei dati di ZudeZAR (%2): %3 Il file non è stato modificato.</translation>
+        </message>
+        <message>
             <source>No se pudo guardar la copia</source>
             <translation>Impossibile salvare la copia</translation>
         </message>
@@ -2666,6 +2986,10 @@ Dimensione UTF-8: </translation>
         <message>
             <source>No se pudo iniciar libcurl</source>
             <translation>Impossibile avviare libcurl</translation>
+        </message>
+        <message>
+            <source>No se pudo leer del disco el historial para deshacer de «%1»: se descartó, y el texto quedó como estaba.</source>
+            <translation>Impossibile leggere dal disco la cronologia di annullamento di «%1»: è stata scartata e il testo è rimasto com’era.</translation>
         </message>
         <message>
             <source>No se pudo leer el archivo</source>
@@ -2716,6 +3040,10 @@ Dimensione UTF-8: </translation>
             <translation>Impossibile caricare %1 su %2: %3</translation>
         </message>
         <message>
+            <source>No se pudo subir %1 a través de un archivo temporal</source>
+            <translation>Impossibile caricare %1 tramite un file temporaneo</translation>
+        </message>
+        <message>
             <source>No se pudo subir «%1»</source>
             <translation>Impossibile caricare «%1»</translation>
         </message>
@@ -2754,6 +3082,10 @@ Dimensione UTF-8: </translation>
         <message>
             <source>No se reemplazó nada: el documento cambió mientras se buscaba.</source>
             <translation>Non è stato sostituito nulla: il documento è cambiato durante la ricerca.</translation>
+        </message>
+        <message>
+            <source>No se terminó de guardar %1</source>
+            <translation>Il salvataggio di %1 non è terminato</translation>
         </message>
         <message>
             <source>No sé cómo ejecutar </source>
@@ -2904,6 +3236,10 @@ Dimensione UTF-8: </translation>
             <translation>Altra cartella…</translation>
         </message>
         <message>
+            <source>Otro ZudeZAR de esta computadora usa %1 y no respondió: no se le pudieron pasar los archivos. Usá ese o cerralo antes de abrir otro.</source>
+            <translation>Un altro ZudeZAR di questo computer usa %1 e non ha risposto: non è stato possibile passargli i file. Usa quello o chiudilo prima di aprirne un altro.</translation>
+        </message>
+        <message>
             <source>Otro ZudeZAR usa %1 (en otra sesión o en otro equipo) y no se le pudieron pasar los archivos. Usá ese o cerralo antes de abrir otro.</source>
             <translation>Un altro ZudeZAR usa %1 (in un’altra sessione o su un altro computer) e non è stato possibile passargli i file. Usa quello o chiudilo prima di aprirne un altro.</translation>
         </message>
@@ -2930,6 +3266,10 @@ Dimensione UTF-8: </translation>
         <message>
             <source>Pantalla completa</source>
             <translation>Schermo intero</translation>
+        </message>
+        <message>
+            <source>Para usarla de nuevo, borrá o mové esa carpeta (o hacé que sea solo tuya, sin enlaces y con permisos 0700) y volvé a abrir ZudeZAR; también podés elegir otra con XDG_DATA_HOME o XDG_CACHE_HOME.</source>
+            <translation>Per usarla di nuovo, cancella o sposta quella cartella (o rendila solo tua, senza collegamenti e con permessi 0700) e riapri ZudeZAR; puoi anche sceglierne un’altra con XDG_DATA_HOME o XDG_CACHE_HOME.</translation>
         </message>
         <message>
             <source>Para ver PHP hace falta tener PHP instalado (sudo apt install php-cli).</source>
@@ -3024,6 +3364,10 @@ Dimensione UTF-8: </translation>
             <translation>Puoi recuperarlo dal cestino.</translation>
         </message>
         <message>
+            <source>Podés restaurar el contenido anterior, quedarte con el texto nuevo o abrir los dos para compararlos.</source>
+            <translation>Puoi ripristinare il contenuto precedente, tenere il nuovo testo o aprirli entrambi per confrontarli.</translation>
+        </message>
+        <message>
             <source>Poner / quitar marcador</source>
             <translation>Aggiungi / rimuovi segnalibro</translation>
         </message>
@@ -3110,6 +3454,10 @@ Dimensione UTF-8: </translation>
         <message>
             <source>Público</source>
             <translation>Pubblico</translation>
+        </message>
+        <message>
+            <source>Quedó en el servidor una copia de lo que se estaba guardando, en %1 (un archivo oculto), porque no se pudo borrar: podés borrarla a mano.</source>
+            <translation>Sul server è rimasta una copia di ciò che si stava salvando, in %1 (un file nascosto), perché non è stato possibile cancellarla: puoi cancellarla a mano.</translation>
         </message>
         <message>
             <source>Quitando duplicadas…</source>
@@ -3288,6 +3636,10 @@ Dimensione UTF-8: </translation>
             <translation>Ripeti</translation>
         </message>
         <message>
+            <source>Rehaciendo…</source>
+            <translation>Ripristino…</translation>
+        </message>
+        <message>
             <source>Reiniciar ahora</source>
             <translation>Riavvia ora</translation>
         </message>
@@ -3346,6 +3698,10 @@ Dimensione UTF-8: </translation>
         <message>
             <source>Respuesta SFTP inesperada</source>
             <translation>Risposta SFTP inattesa</translation>
+        </message>
+        <message>
+            <source>Restaurar el anterior</source>
+            <translation>Ripristina il precedente</translation>
         </message>
         <message>
             <source>Restaurar predeterminados</source>
@@ -3408,6 +3764,10 @@ Dimensione UTF-8: </translation>
             <translation>Rientro automatico premendo Invio</translation>
         </message>
         <message>
+            <source>Se abren de a poco y podés seguir trabajando mientras tanto. El primero es «%1» y el último, «%2».</source>
+            <translation>Si aprono poco a poco e intanto puoi continuare a lavorare. Il primo è «%1» e l’ultimo «%2».</translation>
+        </message>
+        <message>
             <source>Se añadieron %1 servidores desde ~/.ssh/config (se conectan con tu configuración y agente de SSH).</source>
             <translation>Sono stati aggiunti %1 server da ~/.ssh/config (si connettono con la tua configurazione e il tuo agente SSH).</translation>
         </message>
@@ -3440,6 +3800,14 @@ Dimensione UTF-8: </translation>
             <translation>Sono stati importati %1 server (con le password, se erano salvate).</translation>
         </message>
         <message>
+            <source>Se importaron %1 servidores, pero %2 contraseñas no se guardaron: el llavero del sistema no las aceptó o no está disponible. Se van a pedir al conectar.</source>
+            <translation>Sono stati importati %1 server, ma %2 password non sono state salvate: il portachiavi del sistema non le ha accettate o non è disponibile. Verranno chieste alla connessione.</translation>
+        </message>
+        <message>
+            <source>Se importaron %1 servidores, pero 1 contraseña no se guardó: el llavero del sistema no la aceptó o no está disponible. Se va a pedir al conectar.</source>
+            <translation>Sono stati importati %1 server, ma 1 password non è stata salvata: il portachiavi del sistema non l’ha accettata o non è disponibile. Verrà chiesta alla connessione.</translation>
+        </message>
+        <message>
             <source>Se perderán los cambios sin confirmar.</source>
             <translation>Le modifiche non confermate andranno perse.</translation>
         </message>
@@ -3454,6 +3822,14 @@ Dimensione UTF-8: </translation>
         <message>
             <source>Se publica la selección (o el documento entero si no hay selección) y se copia la URL.</source>
             <translation>Viene pubblicata la selezione (o l’intero documento se non c’è selezione) e l’URL viene copiato.</translation>
+        </message>
+        <message>
+            <source>Se puede escribir directamente sobre el archivo del servidor, pero si la conexión se corta a mitad de camino, el archivo queda incompleto en el servidor (el archivo local no cambia). ¿Escribir directamente en %1 cuando haga falta?</source>
+            <translation>Si può scrivere direttamente sul file del server, ma se la connessione cade a metà, il file resta incompleto sul server (il file locale non cambia). Scrivere direttamente in %1 quando serve?</translation>
+        </message>
+        <message>
+            <source>Se puede escribir directamente sobre el archivo del servidor, pero si la conexión se corta a mitad de camino, el archivo queda incompleto en el servidor (el texto sigue en el editor). ¿Escribir directamente en %1 cuando haga falta?</source>
+            <translation>Si può scrivere direttamente sul file del server, ma se la connessione cade a metà, il file resta incompleto sul server (il testo resta nell’editor). Scrivere direttamente in %1 quando serve?</translation>
         </message>
         <message>
             <source>Se puede formatear HTML, PHP, JavaScript, TypeScript, CSS, SCSS, JSON, XML, SQL y los lenguajes con llaves (se re-sangran).</source>
@@ -3624,8 +4000,20 @@ Dimensione UTF-8: </translation>
             <translation>%1 caricato su %2</translation>
         </message>
         <message>
+            <source>Subido %1 a %2 directamente, sin archivo temporal: %3</source>
+            <translation>%1 caricato in %2 direttamente, senza file temporaneo: %3</translation>
+        </message>
+        <message>
             <source>Subido a %1</source>
             <translation>Caricato su %1</translation>
+        </message>
+        <message>
+            <source>Subido a %1 directamente, sin archivo temporal:</source>
+            <translation>Caricato in %1 direttamente, senza file temporaneo:</translation>
+        </message>
+        <message>
+            <source>Subido a %1 sin archivo temporal</source>
+            <translation>Caricato in %1 senza file temporaneo</translation>
         </message>
         <message>
             <source>Subiendo a %1…</source>
@@ -3732,6 +4120,10 @@ Dimensione UTF-8: </translation>
             <translation>Testo</translation>
         </message>
         <message>
+            <source>Texto nuevo</source>
+            <translation>Nuovo testo</translation>
+        </message>
+        <message>
             <source>Texto → hexadecimal</source>
             <translation>Testo → esadecimale</translation>
         </message>
@@ -3784,6 +4176,10 @@ Dimensione UTF-8: </translation>
             <translation>Trasferimenti</translation>
         </message>
         <message>
+            <source>Tu rama y la remota tienen cada una commits que la otra no tiene, así que no se puede traer avanzando sin más (fast-forward). Uní las dos con un merge o poné tus commits encima de los remotos con un rebase; por ejemplo, desde la terminal: «git pull --no-rebase» o «git pull --rebase».</source>
+            <translation>Il tuo branch e quello remoto hanno ciascuno commit che l’altro non ha, quindi non si può semplicemente avanzare (fast-forward). Uniscili con un merge o metti i tuoi commit sopra quelli remoti con un rebase; per esempio, dal terminale: «git pull --no-rebase» o «git pull --rebase».</translation>
+        </message>
+        <message>
             <source>Tus repositorios en GitHub</source>
             <translation>I tuoi repository su GitHub</translation>
         </message>
@@ -3804,12 +4200,20 @@ Dimensione UTF-8: </translation>
             <translation>URL: decodifica</translation>
         </message>
         <message>
+            <source>Un archivo nuevo en su lugar cambiaría su dueño o su grupo (%1:%2 → %3:%4).</source>
+            <translation>Un file nuovo al suo posto cambierebbe il proprietario o il gruppo (%1:%2 → %3:%4).</translation>
+        </message>
+        <message>
             <source>Un cursor por línea admite hasta %1 líneas.</source>
             <translation>Un cursore per riga accetta fino a %1 righe.</translation>
         </message>
         <message>
             <source>Un cursor por línea seleccionada</source>
             <translation>Un cursore per riga selezionata</translation>
+        </message>
+        <message>
+            <source>Un reemplazo en archivos se interrumpió</source>
+            <translation>Una sostituzione nei file è stata interrotta</translation>
         </message>
         <message>
             <source>Una parte de la ruta no es una carpeta.</source>
@@ -3830,6 +4234,10 @@ Dimensione UTF-8: </translation>
         <message>
             <source>Usa tu configuración de SSH: ~/.ssh/config, el agente y las claves por omisión.</source>
             <translation>Usa la tua configurazione SSH: ~/.ssh/config, l’agente e le chiavi predefinite.</translation>
+        </message>
+        <message>
+            <source>Usar %1</source>
+            <translation>Usa %1</translation>
         </message>
         <message>
             <source>Usar la selección para buscar</source>
@@ -3854,6 +4262,10 @@ Dimensione UTF-8: </translation>
         <message>
             <source>Ver cambios (comparar con HEAD)</source>
             <translation>Vedi modifiche (confronta con HEAD)</translation>
+        </message>
+        <message>
+            <source>Ver mensaje completo</source>
+            <translation>Vedi il messaggio completo</translation>
         </message>
         <message>
             <source>Versión %1</source>
@@ -3912,6 +4324,10 @@ Dimensione UTF-8: </translation>
             <translation>XML non valido</translation>
         </message>
         <message>
+            <source>Y %1 nombres más que tampoco se abren.</source>
+            <translation>E altri %1 nomi che non si aprono nemmeno.</translation>
+        </message>
+        <message>
             <source>Ya estaba formateado</source>
             <translation>Era già formattato</translation>
         </message>
@@ -3940,6 +4356,42 @@ Dimensione UTF-8: </translation>
             <translation>ZudeZAR verifica PHP, JavaScript, JSON, XML, Python, Shell, Ruby e Perl (con gli interpreti installati).</translation>
         </message>
         <message>
+            <source>ZudeZAR no lee los recursos de %1: %2</source>
+            <translation>ZudeZAR non legge le risorse di %1: %2</translation>
+        </message>
+        <message>
+            <source>ZudeZAR no usa %1: %2. En esta sesión usa en su lugar %3, una carpeta privada solo para esta vez: lo que quede ahí (la sesión, las copias de lo que no guardaste) no se recupera en el próximo inicio, así que guardá tus archivos antes de cerrar.</source>
+            <translation>ZudeZAR non usa %1: %2. In questa sessione usa al suo posto %3, una cartella privata solo per questa volta: ciò che vi resta (la sessione, le copie di ciò che non hai salvato) non viene recuperato al prossimo avvio, quindi salva i tuoi file prima di chiudere.</translation>
+        </message>
+        <message>
+            <source>ZudeZAR no usa %1: %2. Tampoco pudo crear una carpeta privada para usar en su lugar, así que no se abre.</source>
+            <translation>ZudeZAR non usa %1: %2. Non è riuscito nemmeno a creare una cartella privata da usare al suo posto, quindi non si apre.</translation>
+        </message>
+        <message>
+            <source>ZudeZAR no usa los recursos de esta compilación: el archivo que los nombra, %1, no es de confianza (%2).</source>
+            <translation>ZudeZAR non usa le risorse di questa compilazione: il file che le indica, %1, non è affidabile (%2).</translation>
+        </message>
+        <message>
+            <source>ZudeZAR no usa los recursos de esta compilación: no pudo leer el archivo que los nombra, %1 (%2).</source>
+            <translation>ZudeZAR non usa le risorse di questa compilazione: non è riuscito a leggere il file che le indica, %1 (%2).</translation>
+        </message>
+        <message>
+            <source>ZudeZAR se cerró antes de escribir %1: el archivo tiene su contenido anterior, entero.</source>
+            <translation>ZudeZAR si è chiuso prima di scrivere %1: il file ha il suo contenuto precedente, intero.</translation>
+        </message>
+        <message>
+            <source>ZudeZAR se cerró mientras guardaba %1 escribiendo en el mismo archivo, y el archivo ya no tiene su contenido anterior: puede haber quedado a medias.</source>
+            <translation>ZudeZAR si è chiuso mentre salvava %1 scrivendo nello stesso file, e il file non ha più il suo contenuto precedente: potrebbe essere salvato solo in parte.</translation>
+        </message>
+        <message>
+            <source>ZudeZAR se cerró mientras guardaba %1 escribiendo en el mismo archivo: lo que quedó en el disco mezcla el texto nuevo con el anterior.</source>
+            <translation>ZudeZAR si è chiuso mentre salvava %1 scrivendo nello stesso file: ciò che è rimasto sul disco mescola il nuovo testo con il precedente.</translation>
+        </message>
+        <message>
+            <source>ZudeZAR se cerró mientras guardaba %1, y el archivo ya no está en el disco.</source>
+            <translation>ZudeZAR si è chiuso mentre salvava %1, e il file non è più sul disco.</translation>
+        </message>
+        <message>
             <source>ZudeZAR usa el token para listar y crear repositorios, publicar gists y hacer push/pull por HTTPS sin volver a pedir la contraseña. Se guarda en el llavero del sistema (el que desbloqueás al iniciar sesión).</source>
             <translation>ZudeZAR usa il token per elencare e creare repository, pubblicare gist e fare push/pull via HTTPS senza richiedere di nuovo la password. Viene salvato nel portachiavi di sistema (quello che sblocchi all’accesso).</translation>
         </message>
@@ -3964,12 +4416,24 @@ Dimensione UTF-8: </translation>
             <translation>il documento è di sola lettura</translation>
         </message>
         <message>
+            <source>en el futuro</source>
+            <translation>nel futuro</translation>
+        </message>
+        <message>
             <source>fecha desconocida</source>
             <translation>data sconosciuta</translation>
         </message>
         <message>
             <source>function </source>
             <translation>function </translation>
+        </message>
+        <message>
+            <source>hace %1</source>
+            <translation>%1 fa</translation>
+        </message>
+        <message>
+            <source>hace %1 y %2</source>
+            <translation>%1 e %2 fa</translation>
         </message>
         <message>
             <source>https://example.com (para «Abrir en el navegador»)</source>
@@ -4036,6 +4500,10 @@ Dimensione UTF-8: </translation>
             <translation>impossibile leggere</translation>
         </message>
         <message>
+            <source>otros usuarios pueden entrar en la carpeta %1</source>
+            <translation>altri utenti possono entrare nella cartella %1</translation>
+        </message>
+        <message>
             <source>otros usuarios pueden modificar %1</source>
             <translation>altri utenti possono modificare %1</translation>
         </message>
@@ -4078,6 +4546,10 @@ Dimensione UTF-8: </translation>
         <message>
             <source>¿A qué servidor?</source>
             <translation>Su quale server?</translation>
+        </message>
+        <message>
+            <source>¿Abrir %1 archivos?</source>
+            <translation>Aprire %1 file?</translation>
         </message>
         <message>
             <source>¿Comprobar este archivo Perl?</source>
@@ -4144,56 +4616,20 @@ Dimensione UTF-8: </translation>
             <translation>Sostituire %1 corrispondenze in %2 file?</translation>
         </message>
         <message>
+            <source>¿Usar un árbol de trabajo fuera de la carpeta abierta?</source>
+            <translation>Usare un albero di lavoro fuori dalla cartella aperta?</translation>
+        </message>
+        <message>
             <source>¿Volver a abrir con %1?</source>
             <translation>Riaprire con %1?</translation>
         </message>
         <message>
+            <source>…y %1 más (la lista completa está en el panel de salida).</source>
+            <translation>…e altri %1 (l’elenco completo è nel pannello di output).</translation>
+        </message>
+        <message>
             <source>✓ Sin errores de sintaxis</source>
             <translation>✓ Nessun errore di sintassi</translation>
-        </message>
-        <message>
-            <source>Cambiar de rama…</source>
-            <translation>Cambia branch…</translation>
-        </message>
-        <message>
-            <source>Copiar la dirección</source>
-            <translation>Copia l’indirizzo</translation>
-        </message>
-        <message>
-            <source>Copiar la ruta</source>
-            <translation>Copia il percorso</translation>
-        </message>
-        <message>
-            <source>No se pudo abrir el navegador</source>
-            <translation>Impossibile aprire il browser</translation>
-        </message>
-        <message>
-            <source>No se pudo abrir con otra aplicación</source>
-            <translation>Impossibile aprire con un’altra applicazione</translation>
-        </message>
-        <message>
-            <source>No hay un navegador instalado que abra esta dirección:
-
-%1
-
-Copiala para abrirla en otro navegador, o instalá uno.</source>
-            <translation>Nessun browser installato apre questo indirizzo:
-
-%1
-
-Copialo per aprirlo in un altro browser, oppure installane uno.</translation>
-        </message>
-        <message>
-            <source>Ninguna aplicación del escritorio abre:
-
-%1
-
-Copiá la ruta para abrirla de otro modo.</source>
-            <translation>Nessuna applicazione del desktop apre:
-
-%1
-
-Copia il percorso per aprirlo in altro modo.</translation>
         </message>
     </context>
 </TS>

@@ -60,6 +60,14 @@ UTF-8 サイズ: </translation>
             <translation>  echo </translation>
         </message>
         <message>
+            <source> (%1 junto con el archivo que se está abriendo)</source>
+            <translation>（開いているファイルと合わせて %1）</translation>
+        </message>
+        <message>
+            <source> (%1 junto con los %2 archivos que se están abriendo)</source>
+            <translation>（開いている %2 個のファイルと合わせて %1）</translation>
+        </message>
+        <message>
             <source> (%1 sel.</source>
             <translation> (%1 選択</translation>
         </message>
@@ -86,6 +94,10 @@ UTF-8 サイズ: </translation>
         <message>
             <source> . </source>
             <translation> . </translation>
+        </message>
+        <message>
+            <source> También podés guardar la copia junto al archivo, en %1, hasta que termine de escribirse.</source>
+            <translation> 書き込みが終わるまで、コピーをファイルの隣の %1 に置くこともできます。</translation>
         </message>
         <message>
             <source> caracteres, </source>
@@ -120,6 +132,10 @@ UTF-8 サイズ: </translation>
             <translation> 件</translation>
         </message>
         <message>
+            <source> y la máquina tiene %1 disponibles. Si la memoria se agota, el sistema puede volverse muy lento o cerrar programas. Podés cerrar documentos u otros programas antes de abrirlo.</source>
+            <translation>。このマシンの空きは %1 です。メモリが足りなくなると、システムが非常に遅くなったりプログラムが閉じられたりすることがあります。開く前にドキュメントや他のプログラムを閉じることができます。</translation>
+        </message>
+        <message>
             <source> · %1 cursores</source>
             <translation> · カーソル %1 個</translation>
         </message>
@@ -140,12 +156,20 @@ UTF-8 サイズ: </translation>
             <translation>%1</translation>
         </message>
         <message>
+            <source>%1 Las copias siguen guardadas y se volverá a preguntar en el próximo inicio.</source>
+            <translation>%1 コピーは保存されたままで、次回の起動時にもう一度確認します。</translation>
+        </message>
+        <message>
             <source>%1 abre la paleta con todos los comandos · %2 va a cualquier archivo del proyecto</source>
             <translation>%1 ですべてのコマンドのパレットを開く · %2 でプロジェクトの任意のファイルへ移動</translation>
         </message>
         <message>
             <source>%1 archivos omitidos (la expresión regular tarda demasiado)</source>
             <translation>%1 個のファイルをスキップしました（正規表現の処理に時間がかかりすぎます）</translation>
+        </message>
+        <message>
+            <source>%1 archivos omitidos (más de 200 MB, demasiado grandes para abrirlos)</source>
+            <translation>%1 個のファイルを除外しました（200 MB を超え、開くには大きすぎます）</translation>
         </message>
         <message>
             <source>%1 cambió en disco</source>
@@ -158,6 +182,10 @@ UTF-8 サイズ: </translation>
         <message>
             <source>%1 cambió en el servidor</source>
             <translation>%1 はサーバー上で変更されました</translation>
+        </message>
+        <message>
+            <source>%1 cambió en el servidor mientras se subía; no se reemplazó.</source>
+            <translation>%1 はアップロード中にサーバー上で変更されたため、置き換えませんでした。</translation>
         </message>
         <message>
             <source>%1 cerró la conexión sin responder.</source>
@@ -184,6 +212,10 @@ UTF-8 サイズ: </translation>
             <translation>%1 は別のユーザーのものです</translation>
         </message>
         <message>
+            <source>%1 es un enlace a otra carpeta</source>
+            <translation>%1 は別のフォルダーへのリンクです</translation>
+        </message>
+        <message>
             <source>%1 espacios</source>
             <translation>スペース %1 個</translation>
         </message>
@@ -204,12 +236,24 @@ UTF-8 サイズ: </translation>
             <translation>%1 は通常のファイルではありません。</translation>
         </message>
         <message>
+            <source>%1 no es una carpeta</source>
+            <translation>%1 はフォルダーではありません</translation>
+        </message>
+        <message>
             <source>%1 pesa más de %2 MB.</source>
             <translation>%1 は %2 MB を超えています。</translation>
         </message>
         <message>
             <source>%1 pt</source>
             <translation>%1 pt</translation>
+        </message>
+        <message>
+            <source>%1 puede haber quedado guardado a medias</source>
+            <translation>%1 は一部しか保存されていない可能性があります</translation>
+        </message>
+        <message>
+            <source>%1 quedó guardado a medias</source>
+            <translation>%1 は一部しか保存されていません</translation>
         </message>
         <message>
             <source>%1 rechazó la conexión: el puerto no está abierto.</source>
@@ -300,6 +344,10 @@ UTF-8 サイズ: </translation>
             <translation>開く</translation>
         </message>
         <message>
+            <source>Abrir %1 puede agotar la memoria</source>
+            <translation>%1 を開くとメモリが不足するおそれがあります</translation>
+        </message>
+        <message>
             <source>Abrir archivo</source>
             <translation>ファイルを開く</translation>
         </message>
@@ -332,8 +380,16 @@ UTF-8 サイズ: </translation>
             <translation>もう一方のビューで開く</translation>
         </message>
         <message>
+            <source>Abrir igual</source>
+            <translation>それでも開く</translation>
+        </message>
+        <message>
             <source>Abrir igualmente</source>
             <translation>それでも開く</translation>
+        </message>
+        <message>
+            <source>Abrir los dos</source>
+            <translation>両方を開く</translation>
         </message>
         <message>
             <source>Abrir reciente</source>
@@ -362,6 +418,10 @@ UTF-8 サイズ: </translation>
         <message>
             <source>Abrirlo como texto puede mostrar caracteres extraños y, si lo guardás, dañarlo.</source>
             <translation>テキストとして開くと文字化けし、保存すると壊れるおそれがあります。</translation>
+        </message>
+        <message>
+            <source>Abrirlo ocupa unos %1 de memoria</source>
+            <translation>開くとおよそ %1 のメモリを使います</translation>
         </message>
         <message>
             <source>Abrir…</source>
@@ -468,6 +528,10 @@ UTF-8 サイズ: </translation>
             <translation>開いた後に誰かが変更しました（%1）。どうしますか?</translation>
         </message>
         <message>
+            <source>Alguien lo modificó mientras se guardaba (%1); tu versión no lo reemplazó. ¿Qué querés hacer?</source>
+            <translation>保存中に誰かが変更しました（%1）。あなたのバージョンでは置き換えていません。どうしますか？</translation>
+        </message>
+        <message>
             <source>Algunas macros guardadas no se pudieron leer; quedaron aparte en «%1».</source>
             <translation>一部の保存済みマクロを読み込めませんでした。「%1」に退避しました。</translation>
         </message>
@@ -482,6 +546,10 @@ UTF-8 サイズ: </translation>
         <message>
             <source>Anterior</source>
             <translation>前へ</translation>
+        </message>
+        <message>
+            <source>Antes de guardar</source>
+            <translation>保存する前に</translation>
         </message>
         <message>
             <source>Apariencia</source>
@@ -506,6 +574,10 @@ UTF-8 サイズ: </translation>
         <message>
             <source>Archivos nuevos</source>
             <translation>新規ファイル</translation>
+        </message>
+        <message>
+            <source>Archivos ya cambiados:</source>
+            <translation>すでに変更されたファイル:</translation>
         </message>
         <message>
             <source>Are you sure you want to leave this page? Changes that you made may not be saved.</source>
@@ -674,6 +746,10 @@ UTF-8 サイズ: </translation>
         <message>
             <source>Cambiar de rama</source>
             <translation>ブランチを切り替え</translation>
+        </message>
+        <message>
+            <source>Cambiar de rama…</source>
+            <translation>ブランチを切り替え…</translation>
         </message>
         <message>
             <source>Cambios (%1)</source>
@@ -968,6 +1044,14 @@ UTF-8 サイズ: </translation>
             <translation>コミットしてプッシュ</translation>
         </message>
         <message>
+            <source>Conflictos (%1)</source>
+            <translation>競合 (%1)</translation>
+        </message>
+        <message>
+            <source>Conservar el nuevo</source>
+            <translation>新しい方を残す</translation>
+        </message>
+        <message>
             <source>Conservar lo no guardado entre sesiones (copias de seguridad automáticas)</source>
             <translation>未保存の内容をセッション間で保持する (自動バックアップ)</translation>
         </message>
@@ -1036,6 +1120,14 @@ UTF-8 サイズ: </translation>
             <translation>ハッシュをコピー</translation>
         </message>
         <message>
+            <source>Copiar la dirección</source>
+            <translation>アドレスをコピー</translation>
+        </message>
+        <message>
+            <source>Copiar la ruta</source>
+            <translation>パスをコピー</translation>
+        </message>
+        <message>
             <source>Copiar ruta</source>
             <translation>パスをコピー</translation>
         </message>
@@ -1092,6 +1184,14 @@ UTF-8 サイズ: </translation>
             <translation>デコード中…</translation>
         </message>
         <message>
+            <source>Dejarlo así</source>
+            <translation>このままにする</translation>
+        </message>
+        <message>
+            <source>Del texto nuevo no quedó copia.</source>
+            <translation>新しいテキストのコピーは残っていません。</translation>
+        </message>
+        <message>
             <source>Descargando %1…</source>
             <translation>%1 をダウンロード中…</translation>
         </message>
@@ -1134,6 +1234,10 @@ UTF-8 サイズ: </translation>
         <message>
             <source>Deshacer</source>
             <translation>取り消す</translation>
+        </message>
+        <message>
+            <source>Deshaciendo…</source>
+            <translation>取り消し中…</translation>
         </message>
         <message>
             <source>Desplegar bloque</source>
@@ -1288,6 +1392,10 @@ UTF-8 サイズ: </translation>
             <translation>ファイルがサーバーの受け付けるサイズを超えています。</translation>
         </message>
         <message>
+            <source>El archivo tiene otros nombres en el servidor (enlaces duros): un archivo nuevo en su lugar los separaría.</source>
+            <translation>このファイルにはサーバー上に別の名前（ハードリンク）があります。代わりに新しいファイルを置くと、それらが切り離されます。</translation>
+        </message>
+        <message>
             <source>El archivo tiene un texto demasiado largo en «%1» (línea %2): pasa de %3 caracteres.</source>
             <translation>ファイルの「%1」のテキストが長すぎます (%2 行目): %3 文字を超えています。</translation>
         </message>
@@ -1318,6 +1426,10 @@ UTF-8 サイズ: </translation>
         <message>
             <source>El formateador no terminó en %1 s y se detuvo.</source>
             <translation>整形ツールが %1 秒以内に終わらなかったため停止しました。</translation>
+        </message>
+        <message>
+            <source>El historial para deshacer de «%1» llegó a su límite en el disco: se descartaron los pasos más antiguos.</source>
+            <translation>「%1」の取り消し履歴がディスク上の上限に達したため、古い手順を破棄しました。</translation>
         </message>
         <message>
             <source>El listado de %1 se detuvo: el servidor envió una entrada de más de %2 KiB.</source>
@@ -1360,12 +1472,32 @@ UTF-8 サイズ: </translation>
             <translation>名前に制御文字が含まれているため、FTP では転送できません。</translation>
         </message>
         <message>
+            <source>El nombre «%1» es demasiado largo para ser el de un archivo: ZudeZAR no lo abre.</source>
+            <translation>名前「%1」はファイル名としては長すぎます。ZudeZAR では開きません。</translation>
+        </message>
+        <message>
             <source>El nombre «%1» no es texto UTF-8 válido: ZudeZAR no lo abre para no abrir otro archivo en su lugar.</source>
             <translation>名前「%1」は正しい UTF-8 テキストではありません。別のファイルを開いてしまわないよう ZudeZAR は開きません。</translation>
         </message>
         <message>
             <source>El puerto tiene que estar entre 1 y 65535.</source>
             <translation>ポートは 1 から 65535 の間で指定してください。</translation>
+        </message>
+        <message>
+            <source>El repositorio de %1 pertenece a otro usuario y git no lo abre (dubious ownership). Si confiás en esta carpeta, agregala como segura con el comando que indica git:</source>
+            <translation>%1 のリポジトリは別のユーザーが所有しているため、git は開きません（dubious ownership）。このフォルダーを信頼する場合は、git が示すコマンドで安全なフォルダーとして追加してください:</translation>
+        </message>
+        <message>
+            <source>El repositorio de %1 tiene su árbol de trabajo en %2, fuera de la carpeta abierta. ZudeZAR no lo usa.</source>
+            <translation>%1 のリポジトリの作業ツリーは、開いているフォルダーの外の %2 にあります。ZudeZAR はこれを使いません。</translation>
+        </message>
+        <message>
+            <source>El repositorio de %1 tiene su árbol de trabajo en %2. ZudeZAR leerá y vigilará esa carpeta.</source>
+            <translation>%1 のリポジトリの作業ツリーは %2 にあります。ZudeZAR はそのフォルダーを読み込み、監視します。</translation>
+        </message>
+        <message>
+            <source>El repositorio de %1 toma %2 como su árbol de trabajo. ZudeZAR no usa la raíz del sistema ni la carpeta personal como repositorio.</source>
+            <translation>%1 のリポジトリは %2 を作業ツリーにしています。ZudeZAR はシステムのルートやホームフォルダーをリポジトリとして使いません。</translation>
         </message>
         <message>
             <source>El repositorio no tiene un remoto «origin».</source>
@@ -1392,12 +1524,44 @@ UTF-8 サイズ: </translation>
             <translation>サーバーは FTPS (TLS) に対応していません。通常の FTP を試してください。</translation>
         </message>
         <message>
+            <source>El servidor no deja crear un archivo temporal junto a %1.</source>
+            <translation>サーバーでは %1 の隣に一時ファイルを作成できません。</translation>
+        </message>
+        <message>
+            <source>El servidor no deja crear un archivo temporal junto al archivo.</source>
+            <translation>サーバーではファイルの隣に一時ファイルを作成できません。</translation>
+        </message>
+        <message>
+            <source>El servidor no deja dar a un archivo nuevo el dueño de %1.</source>
+            <translation>サーバーでは新しいファイルの所有者を %1 と同じにできません。</translation>
+        </message>
+        <message>
+            <source>El servidor no deja dar al archivo temporal los permisos del archivo (%1): reemplazarlo lo dejaría a la vista de más usuarios.</source>
+            <translation>サーバーでは一時ファイルにファイルの権限（%1）を付けられません。置き換えると、より多くのユーザーから見えるようになります。</translation>
+        </message>
+        <message>
+            <source>El servidor no deja reemplazar archivos en esta carpeta a través de un archivo temporal.</source>
+            <translation>サーバーではこのフォルダーのファイルを一時ファイル経由で置き換えられません。</translation>
+        </message>
+        <message>
+            <source>El servidor no deja renombrar un archivo temporal sobre el archivo.</source>
+            <translation>サーバーでは一時ファイルの名前を変更してファイルを上書きできません。</translation>
+        </message>
+        <message>
             <source>El servidor no entregó el archivo.</source>
             <translation>サーバーがファイルを送りませんでした。</translation>
         </message>
         <message>
+            <source>El servidor no muestra el dueño ni el grupo de los archivos: un archivo nuevo en su lugar podría cambiarlos sin que se note.</source>
+            <translation>サーバーがファイルの所有者やグループを表示しません。代わりに新しいファイルを置くと、気付かないうちにそれらが変わるおそれがあります。</translation>
+        </message>
+        <message>
             <source>El servidor no permite retomar una transferencia.</source>
             <translation>サーバーは転送の再開を許可していません。</translation>
+        </message>
+        <message>
+            <source>El servidor no sabe reemplazar %1 de una vez.</source>
+            <translation>サーバーは %1 を一度に置き換えられません。</translation>
         </message>
         <message>
             <source>El servidor no tiene espacio libre.</source>
@@ -1432,6 +1596,10 @@ UTF-8 サイズ: </translation>
             <translation>テキストは有効な %1 ではありません。</translation>
         </message>
         <message>
+            <source>El texto nuevo quedó a salvo aparte.</source>
+            <translation>新しいテキストは別の場所に保護しました。</translation>
+        </message>
+        <message>
             <source>El texto tiene caracteres que UTF-8 no puede guardar.</source>
             <translation>テキストに UTF-8 で保存できない文字が含まれています。</translation>
         </message>
@@ -1450,6 +1618,10 @@ UTF-8 サイズ: </translation>
         <message>
             <source>El ítem está en uso.</source>
             <translation>項目は使用中です。</translation>
+        </message>
+        <message>
+            <source>El último guardado de este archivo no terminó y el archivo del servidor ya no es el que se leyó (%1): puede haber quedado a medias. ¿Qué querés hacer?</source>
+            <translation>このファイルの前回の保存は完了しておらず、サーバー上のファイルは読み込んだものと異なります（%1）。一部しか書き込まれていない可能性があります。どうしますか？</translation>
         </message>
         <message>
             <source>Elegir…</source>
@@ -1564,6 +1736,10 @@ UTF-8 サイズ: </translation>
             <translation>文字列をエスケープ (\n, \")</translation>
         </message>
         <message>
+            <source>Escribir directamente</source>
+            <translation>直接書き込む</translation>
+        </message>
+        <message>
             <source>Escribí un comando…  (Tip: «&gt;» no hace falta)</source>
             <translation>コマンドを入力…  (ヒント: 「&gt;」は不要)</translation>
         </message>
@@ -1598,6 +1774,10 @@ UTF-8 サイズ: </translation>
         <message>
             <source>Esta acción no se puede deshacer.</source>
             <translation>この操作は取り消せません。</translation>
+        </message>
+        <message>
+            <source>Estos archivos ya tenían el reemplazo; los demás quedaron como estaban:</source>
+            <translation>これらのファイルにはすでに置換が適用されていました。その他は元のままです:</translation>
         </message>
         <message>
             <source>Excluir</source>
@@ -1680,6 +1860,10 @@ UTF-8 サイズ: </translation>
             <translation>絞り込み</translation>
         </message>
         <message>
+            <source>Filtrar ramas</source>
+            <translation>ブランチを絞り込む</translation>
+        </message>
+        <message>
             <source>Filtrar repositorios</source>
             <translation>リポジトリを絞り込む</translation>
         </message>
@@ -1740,6 +1924,18 @@ UTF-8 サイズ: </translation>
             <translation>Git</translation>
         </message>
         <message>
+            <source>Git no pudo leer el estado del repositorio.</source>
+            <translation>Git がリポジトリの状態を読み込めませんでした。</translation>
+        </message>
+        <message>
+            <source>Git no puede usar el repositorio de %1:</source>
+            <translation>Git は %1 のリポジトリを使えません:</translation>
+        </message>
+        <message>
+            <source>Git no respondió en %1 s y se detuvo. Puede que un archivo que git lee (.gitignore, .git/HEAD o uno que incluya la configuración) no sea un archivo común.</source>
+            <translation>Git が %1 秒以内に応答しなかったため停止しました。git が読むファイル（.gitignore、.git/HEAD、または設定が読み込むファイル）が通常のファイルではない可能性があります。</translation>
+        </message>
+        <message>
             <source>Git toma el nombre «-» como la rama anterior; no se puede cambiar a una rama que se llame así.</source>
             <translation>Git は名前「-」を直前のブランチとして扱います。この名前のブランチには切り替えられません。</translation>
         </message>
@@ -1796,6 +1992,10 @@ UTF-8 サイズ: </translation>
             <translation>GitHub</translation>
         </message>
         <message>
+            <source>GitHub respondió una dirección para clonar que no es de %1: «%2». No se usó: no se envió ni se guardó nada.</source>
+            <translation>GitHub が返したクローン用アドレスは %1 のものではありません:「%2」。使用していません。何も送信・保存していません。</translation>
+        </message>
+        <message>
             <source>Grabando macro</source>
             <translation>マクロを記録中</translation>
         </message>
@@ -1810,6 +2010,10 @@ UTF-8 サイズ: </translation>
         <message>
             <source>Grupo (opcional)</source>
             <translation>グループ（任意）</translation>
+        </message>
+        <message>
+            <source>Guardado interrumpido: %1</source>
+            <translation>保存が中断されました: %1</translation>
         </message>
         <message>
             <source>Guardando…</source>
@@ -1834,6 +2038,10 @@ UTF-8 サイズ: </translation>
         <message>
             <source>Guardar como…</source>
             <translation>名前を付けて保存…</translation>
+        </message>
+        <message>
+            <source>Guardar con la copia junto al archivo</source>
+            <translation>ファイルの隣にコピーを置いて保存</translation>
         </message>
         <message>
             <source>Guardar con pérdida</source>
@@ -1886,6 +2094,10 @@ UTF-8 サイズ: </translation>
         <message>
             <source>Hash</source>
             <translation>ハッシュ</translation>
+        </message>
+        <message>
+            <source>Hay archivos en conflicto. Resolvé cada conflicto, prepará esos archivos y volvé a confirmar.</source>
+            <translation>競合しているファイルがあります。各競合を解決し、それらのファイルをステージしてから、もう一度コミットしてください。</translation>
         </message>
         <message>
             <source>Hay archivos subiéndose a un servidor</source>
@@ -2076,6 +2288,14 @@ UTF-8 サイズ: </translation>
             <translation>開いているフォルダは Git リポジトリではありません。</translation>
         </message>
         <message>
+            <source>La carpeta de datos de ZudeZAR no es segura</source>
+            <translation>ZudeZAR のデータフォルダーは安全ではありません</translation>
+        </message>
+        <message>
+            <source>La carpeta ya tiene un repositorio Git.</source>
+            <translation>このフォルダーにはすでに Git リポジトリがあります。</translation>
+        </message>
+        <message>
             <source>La comprobación no terminó en %1 s y se detuvo.</source>
             <translation>チェックが %1 秒以内に終わらなかったため停止しました。</translation>
         </message>
@@ -2112,6 +2332,10 @@ UTF-8 サイズ: </translation>
             <translation>この項目には無効な操作です。</translation>
         </message>
         <message>
+            <source>La pestaña tiene el texto nuevo, sin guardar.</source>
+            <translation>タブには保存されていない新しいテキストがあります。</translation>
+        </message>
+        <message>
             <source>La rama %1 tiene commits sin enviar</source>
             <translation>ブランチ %1 に未プッシュのコミットがあります</translation>
         </message>
@@ -2130,6 +2354,10 @@ UTF-8 サイズ: </translation>
         <message>
             <source>La respuesta de GitHub no es la esperada: «%1» falta o no tiene el tipo correcto.</source>
             <translation>GitHub の応答が想定と違います: 「%1」がないか型が正しくありません。</translation>
+        </message>
+        <message>
+            <source>La respuesta de GitHub pasó de %1 MB y se descartó. Probá de nuevo más tarde.</source>
+            <translation>GitHub の応答が %1 MB を超えたため破棄しました。後でもう一度お試しください。</translation>
         </message>
         <message>
             <source>La ruta tiene caracteres de control.</source>
@@ -2178,6 +2406,10 @@ UTF-8 サイズ: </translation>
         <message>
             <source>Los archivos con BOM o UTF-8 válido se detectan solos. Los sitios PHP antiguos suelen estar en Windows-1252 o ISO-8859-1.</source>
             <translation>BOM 付きまたは正しい UTF-8 のファイルは自動で判別されます。古い PHP サイトは Windows-1252 や ISO-8859-1 のことがよくあります。</translation>
+        </message>
+        <message>
+            <source>Los cambios del stash chocan con los del árbol de trabajo. Resolvé los conflictos; el stash se conserva hasta que lo borres.</source>
+            <translation>スタッシュの変更が作業ツリーの変更と衝突しています。競合を解決してください。スタッシュは削除するまで残ります。</translation>
         </message>
         <message>
             <source>Los textos son idénticos</source>
@@ -2380,6 +2612,18 @@ UTF-8 サイズ: </translation>
             <translation>ブラウザ</translation>
         </message>
         <message>
+            <source>Ninguna aplicación del escritorio abre:
+
+%1
+
+Copiá la ruta para abrirla de otro modo.</source>
+            <translation>デスクトップのどのアプリケーションでも開けません:
+
+%1
+
+パスをコピーして別の方法で開いてください。</translation>
+        </message>
+        <message>
             <source>No encontrado — por ejemplo /usr/bin/php</source>
             <translation>見つかりません — 例: /usr/bin/php</translation>
         </message>
@@ -2400,12 +2644,20 @@ UTF-8 サイズ: </translation>
             <translation>保存しない</translation>
         </message>
         <message>
+            <source>No había cambiado ningún archivo todavía.</source>
+            <translation>まだどのファイルも変更されていませんでした。</translation>
+        </message>
+        <message>
             <source>No había hosts nuevos.</source>
             <translation>新しいホストはありませんでした。</translation>
         </message>
         <message>
             <source>No hay cambios</source>
             <translation>変更はありません</translation>
+        </message>
+        <message>
+            <source>No hay cambios guardados en el stash. Guardá cambios con «Guardar cambios en stash» para recuperarlos después.</source>
+            <translation>スタッシュに保存された変更はありません。後で取り戻すには「変更をスタッシュ」で変更を保存してください。</translation>
         </message>
         <message>
             <source>No hay cambios preparados</source>
@@ -2428,12 +2680,32 @@ UTF-8 サイズ: </translation>
             <translation>%1 の整形ツールはありません</translation>
         </message>
         <message>
+            <source>No hay lugar en el servidor para una copia entera de %1 al lado del original: el disco está lleno.</source>
+            <translation>サーバーに、元のファイルの隣に %1 の完全なコピーを置く空きがありません。ディスクがいっぱいです。</translation>
+        </message>
+        <message>
+            <source>No hay lugar en el servidor para una copia entera del archivo al lado del original: el disco o la cuota están llenos.</source>
+            <translation>サーバーに、元のファイルの隣にファイルの完全なコピーを置く空きがありません。ディスクまたはクォータがいっぱいです。</translation>
+        </message>
+        <message>
+            <source>No hay lugar en el servidor: el disco está lleno (%1).</source>
+            <translation>サーバーに空きがありません。ディスクがいっぱいです（%1）。</translation>
+        </message>
+        <message>
+            <source>No hay lugar en el servidor: el disco o la cuota están llenos.</source>
+            <translation>サーバーに空きがありません。ディスクまたはクォータがいっぱいです。</translation>
+        </message>
+        <message>
             <source>No hay macros guardadas</source>
             <translation>保存済みマクロはありません</translation>
         </message>
         <message>
             <source>No hay memoria suficiente para la transferencia.</source>
             <translation>転送に必要なメモリが足りません。</translation>
+        </message>
+        <message>
+            <source>No hay nada en el stash</source>
+            <translation>スタッシュには何もありません</translation>
         </message>
         <message>
             <source>No hay nada para confirmar.</source>
@@ -2460,12 +2732,32 @@ UTF-8 サイズ: </translation>
             <translation>転送はありません。アップロードするにはファイルをサーバーエクスプローラにドラッグしてください。</translation>
         </message>
         <message>
+            <source>No hay un navegador instalado que abra esta dirección:
+
+%1
+
+Copiala para abrirla en otro navegador, o instalá uno.</source>
+            <translation>このアドレスを開けるブラウザがインストールされていません:
+
+%1
+
+コピーして別のブラウザで開くか、ブラウザをインストールしてください。</translation>
+        </message>
+        <message>
             <source>No hay una papelera disponible para este ítem.</source>
             <translation>この項目に使えるゴミ箱がありません。</translation>
         </message>
         <message>
             <source>No hay ~/.ssh/config</source>
             <translation>~/.ssh/config がありません</translation>
+        </message>
+        <message>
+            <source>No hubo lugar en el disco para el historial para deshacer de «%1»: se descartaron sus pasos para no llenar la memoria.</source>
+            <translation>「%1」の取り消し履歴を置くディスクの空きがありませんでした。メモリを使い切らないよう、その手順を破棄しました。</translation>
+        </message>
+        <message>
+            <source>No queda espacio en el disco de la carpeta de datos de ZudeZAR (%1). Para guardar %2 escribiendo en el mismo archivo (tiene otros enlaces, o su carpeta no admite archivos nuevos), ZudeZAR guarda antes allí una copia de su contenido anterior, y no cabe. El archivo no se modificó: liberá espacio en ese disco y volvé a guardar, o guardalo en otro lugar.</source>
+            <translation>ZudeZAR のデータフォルダーのディスクに空きがありません（%1）。%2 を同じファイルへの書き込みで保存するために（他のリンクがあるか、フォルダーに新しいファイルを作れないため）、ZudeZAR はまずそこに以前の内容のコピーを置きますが、それが入りません。ファイルは変更していません。そのディスクの空きを増やしてもう一度保存するか、別の場所に保存してください。</translation>
         </message>
         <message>
             <source>No queda espacio en el disco.</source>
@@ -2512,6 +2804,10 @@ UTF-8 サイズ: </translation>
             <translation>サーバー %1 が見つかりません。名前を確認してください。</translation>
         </message>
         <message>
+            <source>No se escribió encima directamente: un corte lo dejaría incompleto.</source>
+            <translation>直接上書きしませんでした。途中で中断されると不完全なまま残るためです。</translation>
+        </message>
+        <message>
             <source>No se guardaron los cambios de los sitios: «%1» pasaría de %2 MB, más de lo que el programa puede volver a leer. El archivo conserva la lista anterior.</source>
             <translation>サイトの変更を保存しませんでした: 「%1」が %2 MB を超え、プログラムが読み込み直せる量を上回ります。ファイルには以前の一覧が残っています。</translation>
         </message>
@@ -2540,8 +2836,24 @@ UTF-8 サイズ: </translation>
             <translation>%1 を開けませんでした</translation>
         </message>
         <message>
+            <source>No se pudo abrir con otra aplicación</source>
+            <translation>他のアプリケーションで開けませんでした</translation>
+        </message>
+        <message>
+            <source>No se pudo abrir el navegador</source>
+            <translation>ブラウザを開けませんでした</translation>
+        </message>
+        <message>
+            <source>No se pudo arreglar %1</source>
+            <translation>%1 を修復できませんでした</translation>
+        </message>
+        <message>
             <source>No se pudo cambiar los permisos</source>
             <translation>権限を変更できませんでした</translation>
+        </message>
+        <message>
+            <source>No se pudo cargar la página de la vista previa.</source>
+            <translation>プレビューのページを読み込めませんでした。</translation>
         </message>
         <message>
             <source>No se pudo cargar la vista previa: %1</source>
@@ -2644,6 +2956,14 @@ UTF-8 サイズ: </translation>
             <translation>%1 を保存できませんでした</translation>
         </message>
         <message>
+            <source>No se pudo guardar %1 a través de un archivo temporal</source>
+            <translation>一時ファイル経由で %1 を保存できませんでした</translation>
+        </message>
+        <message>
+            <source>No se pudo guardar antes una copia del contenido anterior de %1 en la carpeta de datos de ZudeZAR (%2): %3 El archivo no se modificó.</source>
+            <translation>%1 の以前の内容のコピーを ZudeZAR のデータフォルダー（%2）に先に保存できませんでした: %3 ファイルは変更していません。</translation>
+        </message>
+        <message>
             <source>No se pudo guardar la copia</source>
             <translation>コピーを保存できませんでした</translation>
         </message>
@@ -2666,6 +2986,10 @@ UTF-8 サイズ: </translation>
         <message>
             <source>No se pudo iniciar libcurl</source>
             <translation>libcurl を開始できませんでした</translation>
+        </message>
+        <message>
+            <source>No se pudo leer del disco el historial para deshacer de «%1»: se descartó, y el texto quedó como estaba.</source>
+            <translation>「%1」の取り消し履歴をディスクから読み込めませんでした。履歴は破棄し、テキストはそのままです。</translation>
         </message>
         <message>
             <source>No se pudo leer el archivo</source>
@@ -2716,6 +3040,10 @@ UTF-8 サイズ: </translation>
             <translation>%1 を %2 にアップロードできませんでした: %3</translation>
         </message>
         <message>
+            <source>No se pudo subir %1 a través de un archivo temporal</source>
+            <translation>一時ファイル経由で %1 をアップロードできませんでした</translation>
+        </message>
+        <message>
             <source>No se pudo subir «%1»</source>
             <translation>「%1」をアップロードできませんでした</translation>
         </message>
@@ -2754,6 +3082,10 @@ UTF-8 サイズ: </translation>
         <message>
             <source>No se reemplazó nada: el documento cambió mientras se buscaba.</source>
             <translation>何も置換されませんでした: 検索中にドキュメントが変更されました。</translation>
+        </message>
+        <message>
+            <source>No se terminó de guardar %1</source>
+            <translation>%1 の保存が完了しませんでした</translation>
         </message>
         <message>
             <source>No sé cómo ejecutar </source>
@@ -2904,6 +3236,10 @@ UTF-8 サイズ: </translation>
             <translation>別のフォルダ…</translation>
         </message>
         <message>
+            <source>Otro ZudeZAR de esta computadora usa %1 y no respondió: no se le pudieron pasar los archivos. Usá ese o cerralo antes de abrir otro.</source>
+            <translation>このコンピューターの別の ZudeZAR が %1 を使っていて応答しませんでした。ファイルを渡せませんでした。そちらを使うか、閉じてから別の ZudeZAR を開いてください。</translation>
+        </message>
+        <message>
             <source>Otro ZudeZAR usa %1 (en otra sesión o en otro equipo) y no se le pudieron pasar los archivos. Usá ese o cerralo antes de abrir otro.</source>
             <translation>別の ZudeZAR が %1 を使用中で（別のセッションまたは別のコンピューター）、ファイルを渡せませんでした。そちらを使うか、閉じてから新しく開いてください。</translation>
         </message>
@@ -2930,6 +3266,10 @@ UTF-8 サイズ: </translation>
         <message>
             <source>Pantalla completa</source>
             <translation>フルスクリーン</translation>
+        </message>
+        <message>
+            <source>Para usarla de nuevo, borrá o mové esa carpeta (o hacé que sea solo tuya, sin enlaces y con permisos 0700) y volvé a abrir ZudeZAR; también podés elegir otra con XDG_DATA_HOME o XDG_CACHE_HOME.</source>
+            <translation>もう一度使うには、そのフォルダーを削除または移動し（またはリンクなし・権限 0700 の自分専用にして）、ZudeZAR を開き直してください。XDG_DATA_HOME や XDG_CACHE_HOME で別のフォルダーを選ぶこともできます。</translation>
         </message>
         <message>
             <source>Para ver PHP hace falta tener PHP instalado (sudo apt install php-cli).</source>
@@ -3024,6 +3364,10 @@ UTF-8 サイズ: </translation>
             <translation>ゴミ箱から戻せます。</translation>
         </message>
         <message>
+            <source>Podés restaurar el contenido anterior, quedarte con el texto nuevo o abrir los dos para compararlos.</source>
+            <translation>以前の内容を復元するか、新しいテキストを残すか、両方を開いて比較できます。</translation>
+        </message>
+        <message>
             <source>Poner / quitar marcador</source>
             <translation>ブックマークの切り替え</translation>
         </message>
@@ -3110,6 +3454,10 @@ UTF-8 サイズ: </translation>
         <message>
             <source>Público</source>
             <translation>公開</translation>
+        </message>
+        <message>
+            <source>Quedó en el servidor una copia de lo que se estaba guardando, en %1 (un archivo oculto), porque no se pudo borrar: podés borrarla a mano.</source>
+            <translation>保存中の内容のコピーを削除できなかったため、サーバーの %1（隠しファイル）に残っています。手動で削除できます。</translation>
         </message>
         <message>
             <source>Quitando duplicadas…</source>
@@ -3288,6 +3636,10 @@ UTF-8 サイズ: </translation>
             <translation>やり直す</translation>
         </message>
         <message>
+            <source>Rehaciendo…</source>
+            <translation>やり直し中…</translation>
+        </message>
+        <message>
             <source>Reiniciar ahora</source>
             <translation>今すぐ再起動</translation>
         </message>
@@ -3346,6 +3698,10 @@ UTF-8 サイズ: </translation>
         <message>
             <source>Respuesta SFTP inesperada</source>
             <translation>予期しない SFTP 応答です</translation>
+        </message>
+        <message>
+            <source>Restaurar el anterior</source>
+            <translation>以前の内容に戻す</translation>
         </message>
         <message>
             <source>Restaurar predeterminados</source>
@@ -3408,6 +3764,10 @@ UTF-8 サイズ: </translation>
             <translation>Enter キーで自動インデント</translation>
         </message>
         <message>
+            <source>Se abren de a poco y podés seguir trabajando mientras tanto. El primero es «%1» y el último, «%2».</source>
+            <translation>少しずつ開くので、その間も作業を続けられます。最初は「%1」、最後は「%2」です。</translation>
+        </message>
+        <message>
             <source>Se añadieron %1 servidores desde ~/.ssh/config (se conectan con tu configuración y agente de SSH).</source>
             <translation>~/.ssh/config から %1 台のサーバーを追加しました（SSH の設定とエージェントで接続します）。</translation>
         </message>
@@ -3440,6 +3800,14 @@ UTF-8 サイズ: </translation>
             <translation>%1 台のサーバーをインポートしました（保存されていればパスワードも）。</translation>
         </message>
         <message>
+            <source>Se importaron %1 servidores, pero %2 contraseñas no se guardaron: el llavero del sistema no las aceptó o no está disponible. Se van a pedir al conectar.</source>
+            <translation>%1 個のサーバーをインポートしましたが、%2 個のパスワードは保存されませんでした。システムのキーリングが受け付けなかったか、利用できません。接続時に入力を求めます。</translation>
+        </message>
+        <message>
+            <source>Se importaron %1 servidores, pero 1 contraseña no se guardó: el llavero del sistema no la aceptó o no está disponible. Se va a pedir al conectar.</source>
+            <translation>%1 個のサーバーをインポートしましたが、1 個のパスワードは保存されませんでした。システムのキーリングが受け付けなかったか、利用できません。接続時に入力を求めます。</translation>
+        </message>
+        <message>
             <source>Se perderán los cambios sin confirmar.</source>
             <translation>コミットしていない変更は失われます。</translation>
         </message>
@@ -3454,6 +3822,14 @@ UTF-8 サイズ: </translation>
         <message>
             <source>Se publica la selección (o el documento entero si no hay selección) y se copia la URL.</source>
             <translation>選択範囲（選択がなければドキュメント全体）を公開し、URL をコピーします。</translation>
+        </message>
+        <message>
+            <source>Se puede escribir directamente sobre el archivo del servidor, pero si la conexión se corta a mitad de camino, el archivo queda incompleto en el servidor (el archivo local no cambia). ¿Escribir directamente en %1 cuando haga falta?</source>
+            <translation>サーバー上のファイルに直接書き込むことはできますが、途中で接続が切れると、サーバー上のファイルが不完全なまま残ります（ローカルのファイルは変わりません）。必要なときに %1 へ直接書き込みますか？</translation>
+        </message>
+        <message>
+            <source>Se puede escribir directamente sobre el archivo del servidor, pero si la conexión se corta a mitad de camino, el archivo queda incompleto en el servidor (el texto sigue en el editor). ¿Escribir directamente en %1 cuando haga falta?</source>
+            <translation>サーバー上のファイルに直接書き込むことはできますが、途中で接続が切れると、サーバー上のファイルが不完全なまま残ります（テキストはエディターに残ります）。必要なときに %1 へ直接書き込みますか？</translation>
         </message>
         <message>
             <source>Se puede formatear HTML, PHP, JavaScript, TypeScript, CSS, SCSS, JSON, XML, SQL y los lenguajes con llaves (se re-sangran).</source>
@@ -3624,8 +4000,20 @@ UTF-8 サイズ: </translation>
             <translation>%1 を %2 にアップロードしました</translation>
         </message>
         <message>
+            <source>Subido %1 a %2 directamente, sin archivo temporal: %3</source>
+            <translation>%1 を一時ファイルなしで %2 に直接アップロードしました: %3</translation>
+        </message>
+        <message>
             <source>Subido a %1</source>
             <translation>%1 にアップロードしました</translation>
+        </message>
+        <message>
+            <source>Subido a %1 directamente, sin archivo temporal:</source>
+            <translation>一時ファイルなしで %1 に直接アップロードしました:</translation>
+        </message>
+        <message>
+            <source>Subido a %1 sin archivo temporal</source>
+            <translation>一時ファイルなしで %1 にアップロードしました</translation>
         </message>
         <message>
             <source>Subiendo a %1…</source>
@@ -3732,6 +4120,10 @@ UTF-8 サイズ: </translation>
             <translation>テキスト</translation>
         </message>
         <message>
+            <source>Texto nuevo</source>
+            <translation>新しいテキスト</translation>
+        </message>
+        <message>
             <source>Texto → hexadecimal</source>
             <translation>テキスト → 16 進</translation>
         </message>
@@ -3784,6 +4176,10 @@ UTF-8 サイズ: </translation>
             <translation>転送</translation>
         </message>
         <message>
+            <source>Tu rama y la remota tienen cada una commits que la otra no tiene, así que no se puede traer avanzando sin más (fast-forward). Uní las dos con un merge o poné tus commits encima de los remotos con un rebase; por ejemplo, desde la terminal: «git pull --no-rebase» o «git pull --rebase».</source>
+            <translation>このブランチとリモートのブランチには、それぞれ相手にないコミットがあるため、そのまま進めること（fast-forward）はできません。merge で両方をまとめるか、rebase で自分のコミットをリモートのコミットの上に載せてください。例えばターミナルで「git pull --no-rebase」または「git pull --rebase」。</translation>
+        </message>
+        <message>
             <source>Tus repositorios en GitHub</source>
             <translation>GitHub 上のリポジトリ</translation>
         </message>
@@ -3804,12 +4200,20 @@ UTF-8 サイズ: </translation>
             <translation>URL: デコード</translation>
         </message>
         <message>
+            <source>Un archivo nuevo en su lugar cambiaría su dueño o su grupo (%1:%2 → %3:%4).</source>
+            <translation>代わりに新しいファイルを置くと、所有者またはグループが変わります（%1:%2 → %3:%4）。</translation>
+        </message>
+        <message>
             <source>Un cursor por línea admite hasta %1 líneas.</source>
             <translation>行ごとのカーソルは最大 %1 行までです。</translation>
         </message>
         <message>
             <source>Un cursor por línea seleccionada</source>
             <translation>選択行ごとにカーソル</translation>
+        </message>
+        <message>
+            <source>Un reemplazo en archivos se interrumpió</source>
+            <translation>ファイル内の置換が中断されました</translation>
         </message>
         <message>
             <source>Una parte de la ruta no es una carpeta.</source>
@@ -3830,6 +4234,10 @@ UTF-8 サイズ: </translation>
         <message>
             <source>Usa tu configuración de SSH: ~/.ssh/config, el agente y las claves por omisión.</source>
             <translation>SSH の設定（~/.ssh/config、エージェント、既定の鍵）を使います。</translation>
+        </message>
+        <message>
+            <source>Usar %1</source>
+            <translation>%1 を使う</translation>
         </message>
         <message>
             <source>Usar la selección para buscar</source>
@@ -3854,6 +4262,10 @@ UTF-8 サイズ: </translation>
         <message>
             <source>Ver cambios (comparar con HEAD)</source>
             <translation>変更を表示 (HEAD と比較)</translation>
+        </message>
+        <message>
+            <source>Ver mensaje completo</source>
+            <translation>メッセージ全体を表示</translation>
         </message>
         <message>
             <source>Versión %1</source>
@@ -3912,6 +4324,10 @@ UTF-8 サイズ: </translation>
             <translation>無効な XML</translation>
         </message>
         <message>
+            <source>Y %1 nombres más que tampoco se abren.</source>
+            <translation>ほかに %1 個の名前も開けません。</translation>
+        </message>
+        <message>
             <source>Ya estaba formateado</source>
             <translation>すでに整形済みです</translation>
         </message>
@@ -3940,6 +4356,42 @@ UTF-8 サイズ: </translation>
             <translation>ZudeZAR は PHP、JavaScript、JSON、XML、Python、Shell、Ruby、Perl をチェックします（インストール済みのインタープリタを使用）。</translation>
         </message>
         <message>
+            <source>ZudeZAR no lee los recursos de %1: %2</source>
+            <translation>ZudeZAR は %1 のリソースを読み込みません: %2</translation>
+        </message>
+        <message>
+            <source>ZudeZAR no usa %1: %2. En esta sesión usa en su lugar %3, una carpeta privada solo para esta vez: lo que quede ahí (la sesión, las copias de lo que no guardaste) no se recupera en el próximo inicio, así que guardá tus archivos antes de cerrar.</source>
+            <translation>ZudeZAR は %1 を使いません: %2。このセッションでは代わりに、今回限りの専用フォルダー %3 を使います。そこに残るもの（セッション、保存していない内容のコピー）は次回の起動時に復元されないため、閉じる前にファイルを保存してください。</translation>
+        </message>
+        <message>
+            <source>ZudeZAR no usa %1: %2. Tampoco pudo crear una carpeta privada para usar en su lugar, así que no se abre.</source>
+            <translation>ZudeZAR は %1 を使いません: %2。代わりに使う専用フォルダーも作成できなかったため、起動しません。</translation>
+        </message>
+        <message>
+            <source>ZudeZAR no usa los recursos de esta compilación: el archivo que los nombra, %1, no es de confianza (%2).</source>
+            <translation>ZudeZAR はこのビルドのリソースを使いません: それを指定するファイル %1 は信頼できません（%2）。</translation>
+        </message>
+        <message>
+            <source>ZudeZAR no usa los recursos de esta compilación: no pudo leer el archivo que los nombra, %1 (%2).</source>
+            <translation>ZudeZAR はこのビルドのリソースを使いません: それを指定するファイル %1 を読み込めませんでした（%2）。</translation>
+        </message>
+        <message>
+            <source>ZudeZAR se cerró antes de escribir %1: el archivo tiene su contenido anterior, entero.</source>
+            <translation>ZudeZAR は %1 を書き込む前に終了しました。ファイルは以前の内容のまま、完全です。</translation>
+        </message>
+        <message>
+            <source>ZudeZAR se cerró mientras guardaba %1 escribiendo en el mismo archivo, y el archivo ya no tiene su contenido anterior: puede haber quedado a medias.</source>
+            <translation>ZudeZAR は %1 を同じファイルへの書き込みで保存している途中で終了し、ファイルにはもう以前の内容がありません。一部しか保存されていない可能性があります。</translation>
+        </message>
+        <message>
+            <source>ZudeZAR se cerró mientras guardaba %1 escribiendo en el mismo archivo: lo que quedó en el disco mezcla el texto nuevo con el anterior.</source>
+            <translation>ZudeZAR は %1 を同じファイルへの書き込みで保存している途中で終了しました。ディスク上の内容は新しいテキストと以前のテキストが混ざっています。</translation>
+        </message>
+        <message>
+            <source>ZudeZAR se cerró mientras guardaba %1, y el archivo ya no está en el disco.</source>
+            <translation>ZudeZAR は %1 を保存している途中で終了し、ファイルはもうディスク上にありません。</translation>
+        </message>
+        <message>
             <source>ZudeZAR usa el token para listar y crear repositorios, publicar gists y hacer push/pull por HTTPS sin volver a pedir la contraseña. Se guarda en el llavero del sistema (el que desbloqueás al iniciar sesión).</source>
             <translation>ZudeZAR はこのトークンで、パスワードを再入力せずにリポジトリの一覧表示・作成、Gist の公開、HTTPS での push/pull を行います。トークンはシステムのキーリング（ログイン時にロック解除されるもの）に保存されます。</translation>
         </message>
@@ -3964,12 +4416,24 @@ UTF-8 サイズ: </translation>
             <translation>ドキュメントは読み取り専用です</translation>
         </message>
         <message>
+            <source>en el futuro</source>
+            <translation>未来</translation>
+        </message>
+        <message>
             <source>fecha desconocida</source>
             <translation>日時不明</translation>
         </message>
         <message>
             <source>function </source>
             <translation>function </translation>
+        </message>
+        <message>
+            <source>hace %1</source>
+            <translation>%1前</translation>
+        </message>
+        <message>
+            <source>hace %1 y %2</source>
+            <translation>%1 %2前</translation>
         </message>
         <message>
             <source>https://example.com (para «Abrir en el navegador»)</source>
@@ -4036,6 +4500,10 @@ UTF-8 サイズ: </translation>
             <translation>読み込めませんでした</translation>
         </message>
         <message>
+            <source>otros usuarios pueden entrar en la carpeta %1</source>
+            <translation>他のユーザーがフォルダー %1 に入れます</translation>
+        </message>
+        <message>
             <source>otros usuarios pueden modificar %1</source>
             <translation>他のユーザーが %1 を変更できます</translation>
         </message>
@@ -4078,6 +4546,10 @@ UTF-8 サイズ: </translation>
         <message>
             <source>¿A qué servidor?</source>
             <translation>どのサーバーですか?</translation>
+        </message>
+        <message>
+            <source>¿Abrir %1 archivos?</source>
+            <translation>%1 個のファイルを開きますか？</translation>
         </message>
         <message>
             <source>¿Comprobar este archivo Perl?</source>
@@ -4144,56 +4616,20 @@ UTF-8 サイズ: </translation>
             <translation>%2 個のファイルで %1 件を置換しますか?</translation>
         </message>
         <message>
+            <source>¿Usar un árbol de trabajo fuera de la carpeta abierta?</source>
+            <translation>開いているフォルダーの外にある作業ツリーを使いますか？</translation>
+        </message>
+        <message>
             <source>¿Volver a abrir con %1?</source>
             <translation>%1 で開き直しますか?</translation>
         </message>
         <message>
+            <source>…y %1 más (la lista completa está en el panel de salida).</source>
+            <translation>…ほか %1 件（完全な一覧は出力パネルにあります）。</translation>
+        </message>
+        <message>
             <source>✓ Sin errores de sintaxis</source>
             <translation>✓ 構文エラーはありません</translation>
-        </message>
-        <message>
-            <source>Cambiar de rama…</source>
-            <translation>ブランチを切り替え…</translation>
-        </message>
-        <message>
-            <source>Copiar la dirección</source>
-            <translation>アドレスをコピー</translation>
-        </message>
-        <message>
-            <source>Copiar la ruta</source>
-            <translation>パスをコピー</translation>
-        </message>
-        <message>
-            <source>No se pudo abrir el navegador</source>
-            <translation>ブラウザを開けませんでした</translation>
-        </message>
-        <message>
-            <source>No se pudo abrir con otra aplicación</source>
-            <translation>他のアプリケーションで開けませんでした</translation>
-        </message>
-        <message>
-            <source>No hay un navegador instalado que abra esta dirección:
-
-%1
-
-Copiala para abrirla en otro navegador, o instalá uno.</source>
-            <translation>このアドレスを開けるブラウザがインストールされていません:
-
-%1
-
-コピーして別のブラウザで開くか、ブラウザをインストールしてください。</translation>
-        </message>
-        <message>
-            <source>Ninguna aplicación del escritorio abre:
-
-%1
-
-Copiá la ruta para abrirla de otro modo.</source>
-            <translation>デスクトップのどのアプリケーションでも開けません:
-
-%1
-
-パスをコピーして別の方法で開いてください。</translation>
         </message>
     </context>
 </TS>

@@ -60,6 +60,14 @@ UTF-8-grootte: </translation>
             <translation>  echo </translation>
         </message>
         <message>
+            <source> (%1 junto con el archivo que se está abriendo)</source>
+            <translation> (%1 samen met het bestand dat wordt geopend)</translation>
+        </message>
+        <message>
+            <source> (%1 junto con los %2 archivos que se están abriendo)</source>
+            <translation> (%1 samen met de %2 bestanden die worden geopend)</translation>
+        </message>
+        <message>
             <source> (%1 sel.</source>
             <translation> (%1 gesel.</translation>
         </message>
@@ -86,6 +94,10 @@ UTF-8-grootte: </translation>
         <message>
             <source> . </source>
             <translation> . </translation>
+        </message>
+        <message>
+            <source> También podés guardar la copia junto al archivo, en %1, hasta que termine de escribirse.</source>
+            <translation> Je kunt de kopie ook naast het bestand bewaren, in %1, tot het volledig is geschreven.</translation>
         </message>
         <message>
             <source> caracteres, </source>
@@ -120,6 +132,10 @@ UTF-8-grootte: </translation>
             <translation> resultaten</translation>
         </message>
         <message>
+            <source> y la máquina tiene %1 disponibles. Si la memoria se agota, el sistema puede volverse muy lento o cerrar programas. Podés cerrar documentos u otros programas antes de abrirlo.</source>
+            <translation> en de machine heeft %1 beschikbaar. Als het geheugen opraakt, kan het systeem erg traag worden of programma’s sluiten. Je kunt eerst documenten of andere programma’s sluiten.</translation>
+        </message>
+        <message>
             <source> · %1 cursores</source>
             <translation> · %1 cursors</translation>
         </message>
@@ -140,12 +156,20 @@ UTF-8-grootte: </translation>
             <translation>%1</translation>
         </message>
         <message>
+            <source>%1 Las copias siguen guardadas y se volverá a preguntar en el próximo inicio.</source>
+            <translation>%1 De kopieën blijven bewaard en bij de volgende start wordt het opnieuw gevraagd.</translation>
+        </message>
+        <message>
             <source>%1 abre la paleta con todos los comandos · %2 va a cualquier archivo del proyecto</source>
             <translation>%1 opent het palet met alle opdrachten · %2 gaat naar elk bestand van het project</translation>
         </message>
         <message>
             <source>%1 archivos omitidos (la expresión regular tarda demasiado)</source>
             <translation>%1 bestanden overgeslagen (de reguliere expressie duurt te lang)</translation>
+        </message>
+        <message>
+            <source>%1 archivos omitidos (más de 200 MB, demasiado grandes para abrirlos)</source>
+            <translation>%1 bestanden overgeslagen (meer dan 200 MB, te groot om te openen)</translation>
         </message>
         <message>
             <source>%1 cambió en disco</source>
@@ -158,6 +182,10 @@ UTF-8-grootte: </translation>
         <message>
             <source>%1 cambió en el servidor</source>
             <translation>%1 is gewijzigd op de server</translation>
+        </message>
+        <message>
+            <source>%1 cambió en el servidor mientras se subía; no se reemplazó.</source>
+            <translation>%1 is op de server veranderd tijdens het uploaden; het is niet vervangen.</translation>
         </message>
         <message>
             <source>%1 cerró la conexión sin responder.</source>
@@ -184,6 +212,10 @@ UTF-8-grootte: </translation>
             <translation>%1 is van een andere gebruiker</translation>
         </message>
         <message>
+            <source>%1 es un enlace a otra carpeta</source>
+            <translation>%1 is een koppeling naar een andere map</translation>
+        </message>
+        <message>
             <source>%1 espacios</source>
             <translation>%1 spaties</translation>
         </message>
@@ -204,12 +236,24 @@ UTF-8-grootte: </translation>
             <translation>%1 is geen gewoon bestand.</translation>
         </message>
         <message>
+            <source>%1 no es una carpeta</source>
+            <translation>%1 is geen map</translation>
+        </message>
+        <message>
             <source>%1 pesa más de %2 MB.</source>
             <translation>%1 is groter dan %2 MB.</translation>
         </message>
         <message>
             <source>%1 pt</source>
             <translation>%1 pt</translation>
+        </message>
+        <message>
+            <source>%1 puede haber quedado guardado a medias</source>
+            <translation>%1 is misschien maar gedeeltelijk opgeslagen</translation>
+        </message>
+        <message>
+            <source>%1 quedó guardado a medias</source>
+            <translation>%1 is maar gedeeltelijk opgeslagen</translation>
         </message>
         <message>
             <source>%1 rechazó la conexión: el puerto no está abierto.</source>
@@ -300,6 +344,10 @@ UTF-8-grootte: </translation>
             <translation>Openen</translation>
         </message>
         <message>
+            <source>Abrir %1 puede agotar la memoria</source>
+            <translation>%1 openen kan het geheugen uitputten</translation>
+        </message>
+        <message>
             <source>Abrir archivo</source>
             <translation>Bestand openen</translation>
         </message>
@@ -332,8 +380,16 @@ UTF-8-grootte: </translation>
             <translation>Openen in de andere weergave</translation>
         </message>
         <message>
+            <source>Abrir igual</source>
+            <translation>Toch openen</translation>
+        </message>
+        <message>
             <source>Abrir igualmente</source>
             <translation>Toch openen</translation>
+        </message>
+        <message>
+            <source>Abrir los dos</source>
+            <translation>Beide openen</translation>
         </message>
         <message>
             <source>Abrir reciente</source>
@@ -362,6 +418,10 @@ UTF-8-grootte: </translation>
         <message>
             <source>Abrirlo como texto puede mostrar caracteres extraños y, si lo guardás, dañarlo.</source>
             <translation>Als tekst openen kan vreemde tekens tonen en het bij opslaan beschadigen.</translation>
+        </message>
+        <message>
+            <source>Abrirlo ocupa unos %1 de memoria</source>
+            <translation>Openen neemt ongeveer %1 geheugen in beslag</translation>
         </message>
         <message>
             <source>Abrir…</source>
@@ -468,6 +528,10 @@ UTF-8-grootte: </translation>
             <translation>Iemand heeft het gewijzigd nadat je het opende (%1). Wat wil je doen?</translation>
         </message>
         <message>
+            <source>Alguien lo modificó mientras se guardaba (%1); tu versión no lo reemplazó. ¿Qué querés hacer?</source>
+            <translation>Iemand heeft het gewijzigd tijdens het opslaan (%1); jouw versie heeft het niet vervangen. Wat wil je doen?</translation>
+        </message>
+        <message>
             <source>Algunas macros guardadas no se pudieron leer; quedaron aparte en «%1».</source>
             <translation>Sommige opgeslagen macro’s konden niet worden gelezen; ze staan apart in ‘%1’.</translation>
         </message>
@@ -482,6 +546,10 @@ UTF-8-grootte: </translation>
         <message>
             <source>Anterior</source>
             <translation>Vorige</translation>
+        </message>
+        <message>
+            <source>Antes de guardar</source>
+            <translation>Voor het opslaan</translation>
         </message>
         <message>
             <source>Apariencia</source>
@@ -506,6 +574,10 @@ UTF-8-grootte: </translation>
         <message>
             <source>Archivos nuevos</source>
             <translation>Nieuwe bestanden</translation>
+        </message>
+        <message>
+            <source>Archivos ya cambiados:</source>
+            <translation>Al gewijzigde bestanden:</translation>
         </message>
         <message>
             <source>Are you sure you want to leave this page? Changes that you made may not be saved.</source>
@@ -674,6 +746,10 @@ UTF-8-grootte: </translation>
         <message>
             <source>Cambiar de rama</source>
             <translation>Van branch wisselen</translation>
+        </message>
+        <message>
+            <source>Cambiar de rama…</source>
+            <translation>Van branch wisselen…</translation>
         </message>
         <message>
             <source>Cambios (%1)</source>
@@ -968,6 +1044,14 @@ UTF-8-grootte: </translation>
             <translation>Vastleggen en pushen</translation>
         </message>
         <message>
+            <source>Conflictos (%1)</source>
+            <translation>Conflicten (%1)</translation>
+        </message>
+        <message>
+            <source>Conservar el nuevo</source>
+            <translation>De nieuwe behouden</translation>
+        </message>
+        <message>
             <source>Conservar lo no guardado entre sesiones (copias de seguridad automáticas)</source>
             <translation>Niet-opgeslagen werk tussen sessies bewaren (automatische back-ups)</translation>
         </message>
@@ -1036,6 +1120,14 @@ UTF-8-grootte: </translation>
             <translation>Hash kopiëren</translation>
         </message>
         <message>
+            <source>Copiar la dirección</source>
+            <translation>Adres kopiëren</translation>
+        </message>
+        <message>
+            <source>Copiar la ruta</source>
+            <translation>Pad kopiëren</translation>
+        </message>
+        <message>
             <source>Copiar ruta</source>
             <translation>Pad kopiëren</translation>
         </message>
@@ -1092,6 +1184,14 @@ UTF-8-grootte: </translation>
             <translation>Decoderen…</translation>
         </message>
         <message>
+            <source>Dejarlo así</source>
+            <translation>Zo laten</translation>
+        </message>
+        <message>
+            <source>Del texto nuevo no quedó copia.</source>
+            <translation>Van de nieuwe tekst is geen kopie overgebleven.</translation>
+        </message>
+        <message>
             <source>Descargando %1…</source>
             <translation>%1 downloaden…</translation>
         </message>
@@ -1134,6 +1234,10 @@ UTF-8-grootte: </translation>
         <message>
             <source>Deshacer</source>
             <translation>Ongedaan maken</translation>
+        </message>
+        <message>
+            <source>Deshaciendo…</source>
+            <translation>Ongedaan maken…</translation>
         </message>
         <message>
             <source>Desplegar bloque</source>
@@ -1288,6 +1392,10 @@ UTF-8-grootte: </translation>
             <translation>Het bestand is groter dan de server toestaat.</translation>
         </message>
         <message>
+            <source>El archivo tiene otros nombres en el servidor (enlaces duros): un archivo nuevo en su lugar los separaría.</source>
+            <translation>Het bestand heeft andere namen op de server (harde koppelingen): een nieuw bestand op zijn plaats zou ze scheiden.</translation>
+        </message>
+        <message>
             <source>El archivo tiene un texto demasiado largo en «%1» (línea %2): pasa de %3 caracteres.</source>
             <translation>Het bestand bevat een te lange tekst in ‘%1’ (regel %2): langer dan %3 tekens.</translation>
         </message>
@@ -1318,6 +1426,10 @@ UTF-8-grootte: </translation>
         <message>
             <source>El formateador no terminó en %1 s y se detuvo.</source>
             <translation>De formatter was niet binnen %1 s klaar en is gestopt.</translation>
+        </message>
+        <message>
+            <source>El historial para deshacer de «%1» llegó a su límite en el disco: se descartaron los pasos más antiguos.</source>
+            <translation>De geschiedenis om ongedaan te maken van ‘%1’ heeft haar limiet op de schijf bereikt: de oudste stappen zijn verwijderd.</translation>
         </message>
         <message>
             <source>El listado de %1 se detuvo: el servidor envió una entrada de más de %2 KiB.</source>
@@ -1360,12 +1472,32 @@ UTF-8-grootte: </translation>
             <translation>De naam bevat stuurtekens, die FTP niet kan overdragen.</translation>
         </message>
         <message>
+            <source>El nombre «%1» es demasiado largo para ser el de un archivo: ZudeZAR no lo abre.</source>
+            <translation>De naam ‘%1’ is te lang voor een bestandsnaam: ZudeZAR opent hem niet.</translation>
+        </message>
+        <message>
             <source>El nombre «%1» no es texto UTF-8 válido: ZudeZAR no lo abre para no abrir otro archivo en su lugar.</source>
             <translation>De naam ‘%1’ is geen geldige UTF-8-tekst: ZudeZAR opent hem niet om niet een ander bestand in zijn plaats te openen.</translation>
         </message>
         <message>
             <source>El puerto tiene que estar entre 1 y 65535.</source>
             <translation>De poort moet tussen 1 en 65535 liggen.</translation>
+        </message>
+        <message>
+            <source>El repositorio de %1 pertenece a otro usuario y git no lo abre (dubious ownership). Si confiás en esta carpeta, agregala como segura con el comando que indica git:</source>
+            <translation>De repository van %1 is van een andere gebruiker en git opent hem niet (dubious ownership). Als je deze map vertrouwt, voeg hem dan als veilig toe met de opdracht die git noemt:</translation>
+        </message>
+        <message>
+            <source>El repositorio de %1 tiene su árbol de trabajo en %2, fuera de la carpeta abierta. ZudeZAR no lo usa.</source>
+            <translation>De repository van %1 heeft zijn werkmap in %2, buiten de geopende map. ZudeZAR gebruikt hem niet.</translation>
+        </message>
+        <message>
+            <source>El repositorio de %1 tiene su árbol de trabajo en %2. ZudeZAR leerá y vigilará esa carpeta.</source>
+            <translation>De repository van %1 heeft zijn werkmap in %2. ZudeZAR zal die map lezen en in de gaten houden.</translation>
+        </message>
+        <message>
+            <source>El repositorio de %1 toma %2 como su árbol de trabajo. ZudeZAR no usa la raíz del sistema ni la carpeta personal como repositorio.</source>
+            <translation>De repository van %1 neemt %2 als werkmap. ZudeZAR gebruikt de hoofdmap van het systeem en de persoonlijke map niet als repository.</translation>
         </message>
         <message>
             <source>El repositorio no tiene un remoto «origin».</source>
@@ -1392,12 +1524,44 @@ UTF-8-grootte: </translation>
             <translation>De server ondersteunt geen FTPS (TLS). Probeer gewoon FTP.</translation>
         </message>
         <message>
+            <source>El servidor no deja crear un archivo temporal junto a %1.</source>
+            <translation>De server staat geen tijdelijk bestand naast %1 toe.</translation>
+        </message>
+        <message>
+            <source>El servidor no deja crear un archivo temporal junto al archivo.</source>
+            <translation>De server staat geen tijdelijk bestand naast het bestand toe.</translation>
+        </message>
+        <message>
+            <source>El servidor no deja dar a un archivo nuevo el dueño de %1.</source>
+            <translation>De server staat niet toe dat een nieuw bestand de eigenaar van %1 krijgt.</translation>
+        </message>
+        <message>
+            <source>El servidor no deja dar al archivo temporal los permisos del archivo (%1): reemplazarlo lo dejaría a la vista de más usuarios.</source>
+            <translation>De server staat niet toe dat het tijdelijke bestand de rechten van het bestand krijgt (%1): het vervangen zou het voor meer gebruikers zichtbaar maken.</translation>
+        </message>
+        <message>
+            <source>El servidor no deja reemplazar archivos en esta carpeta a través de un archivo temporal.</source>
+            <translation>De server staat niet toe dat bestanden in deze map via een tijdelijk bestand worden vervangen.</translation>
+        </message>
+        <message>
+            <source>El servidor no deja renombrar un archivo temporal sobre el archivo.</source>
+            <translation>De server staat niet toe dat een tijdelijk bestand over het bestand heen wordt hernoemd.</translation>
+        </message>
+        <message>
             <source>El servidor no entregó el archivo.</source>
             <translation>De server leverde het bestand niet.</translation>
         </message>
         <message>
+            <source>El servidor no muestra el dueño ni el grupo de los archivos: un archivo nuevo en su lugar podría cambiarlos sin que se note.</source>
+            <translation>De server toont eigenaar noch groep van de bestanden: een nieuw bestand op zijn plaats zou ze ongemerkt kunnen veranderen.</translation>
+        </message>
+        <message>
             <source>El servidor no permite retomar una transferencia.</source>
             <translation>De server staat niet toe een overdracht te hervatten.</translation>
+        </message>
+        <message>
+            <source>El servidor no sabe reemplazar %1 de una vez.</source>
+            <translation>De server kan %1 niet in één keer vervangen.</translation>
         </message>
         <message>
             <source>El servidor no tiene espacio libre.</source>
@@ -1432,6 +1596,10 @@ UTF-8-grootte: </translation>
             <translation>De tekst is geen geldige %1.</translation>
         </message>
         <message>
+            <source>El texto nuevo quedó a salvo aparte.</source>
+            <translation>De nieuwe tekst is apart veiliggesteld.</translation>
+        </message>
+        <message>
             <source>El texto tiene caracteres que UTF-8 no puede guardar.</source>
             <translation>De tekst bevat tekens die UTF-8 niet kan opslaan.</translation>
         </message>
@@ -1450,6 +1618,10 @@ UTF-8-grootte: </translation>
         <message>
             <source>El ítem está en uso.</source>
             <translation>Het item is in gebruik.</translation>
+        </message>
+        <message>
+            <source>El último guardado de este archivo no terminó y el archivo del servidor ya no es el que se leyó (%1): puede haber quedado a medias. ¿Qué querés hacer?</source>
+            <translation>De laatste keer opslaan van dit bestand is niet afgerond en het bestand op de server is niet meer het bestand dat werd gelezen (%1): het is misschien maar gedeeltelijk geschreven. Wat wil je doen?</translation>
         </message>
         <message>
             <source>Elegir…</source>
@@ -1564,6 +1736,10 @@ UTF-8-grootte: </translation>
             <translation>Tekenreeks escapen (\n, \")</translation>
         </message>
         <message>
+            <source>Escribir directamente</source>
+            <translation>Direct schrijven</translation>
+        </message>
+        <message>
             <source>Escribí un comando…  (Tip: «&gt;» no hace falta)</source>
             <translation>Typ een opdracht…  (Tip: ‘&gt;’ is niet nodig)</translation>
         </message>
@@ -1598,6 +1774,10 @@ UTF-8-grootte: </translation>
         <message>
             <source>Esta acción no se puede deshacer.</source>
             <translation>Dit kan niet ongedaan worden gemaakt.</translation>
+        </message>
+        <message>
+            <source>Estos archivos ya tenían el reemplazo; los demás quedaron como estaban:</source>
+            <translation>Deze bestanden hadden de vervanging al; de andere zijn gebleven zoals ze waren:</translation>
         </message>
         <message>
             <source>Excluir</source>
@@ -1680,6 +1860,10 @@ UTF-8-grootte: </translation>
             <translation>Filteren</translation>
         </message>
         <message>
+            <source>Filtrar ramas</source>
+            <translation>Branches filteren</translation>
+        </message>
+        <message>
             <source>Filtrar repositorios</source>
             <translation>Repository’s filteren</translation>
         </message>
@@ -1740,6 +1924,18 @@ UTF-8-grootte: </translation>
             <translation>Git</translation>
         </message>
         <message>
+            <source>Git no pudo leer el estado del repositorio.</source>
+            <translation>Git kon de status van de repository niet lezen.</translation>
+        </message>
+        <message>
+            <source>Git no puede usar el repositorio de %1:</source>
+            <translation>Git kan de repository van %1 niet gebruiken:</translation>
+        </message>
+        <message>
+            <source>Git no respondió en %1 s y se detuvo. Puede que un archivo que git lee (.gitignore, .git/HEAD o uno que incluya la configuración) no sea un archivo común.</source>
+            <translation>Git antwoordde niet binnen %1 s en is gestopt. Misschien is een bestand dat git leest (.gitignore, .git/HEAD of een bestand dat de configuratie insluit) geen gewoon bestand.</translation>
+        </message>
+        <message>
             <source>Git toma el nombre «-» como la rama anterior; no se puede cambiar a una rama que se llame así.</source>
             <translation>Git vat de naam ‘-’ op als de vorige branch; je kunt niet wisselen naar een branch met die naam.</translation>
         </message>
@@ -1796,6 +1992,10 @@ UTF-8-grootte: </translation>
             <translation>GitHub</translation>
         </message>
         <message>
+            <source>GitHub respondió una dirección para clonar que no es de %1: «%2». No se usó: no se envió ni se guardó nada.</source>
+            <translation>GitHub gaf een kloonadres dat niet van %1 is: ‘%2’. Het is niet gebruikt: er is niets verzonden of opgeslagen.</translation>
+        </message>
+        <message>
             <source>Grabando macro</source>
             <translation>Macro opnemen</translation>
         </message>
@@ -1810,6 +2010,10 @@ UTF-8-grootte: </translation>
         <message>
             <source>Grupo (opcional)</source>
             <translation>Groep (optioneel)</translation>
+        </message>
+        <message>
+            <source>Guardado interrumpido: %1</source>
+            <translation>Opslaan onderbroken: %1</translation>
         </message>
         <message>
             <source>Guardando…</source>
@@ -1834,6 +2038,10 @@ UTF-8-grootte: </translation>
         <message>
             <source>Guardar como…</source>
             <translation>Opslaan als…</translation>
+        </message>
+        <message>
+            <source>Guardar con la copia junto al archivo</source>
+            <translation>Opslaan met de kopie naast het bestand</translation>
         </message>
         <message>
             <source>Guardar con pérdida</source>
@@ -1886,6 +2094,10 @@ UTF-8-grootte: </translation>
         <message>
             <source>Hash</source>
             <translation>Hash</translation>
+        </message>
+        <message>
+            <source>Hay archivos en conflicto. Resolvé cada conflicto, prepará esos archivos y volvé a confirmar.</source>
+            <translation>Er zijn bestanden met conflicten. Los elk conflict op, zet die bestanden klaar en leg opnieuw vast.</translation>
         </message>
         <message>
             <source>Hay archivos subiéndose a un servidor</source>
@@ -2076,6 +2288,14 @@ UTF-8-grootte: </translation>
             <translation>De geopende map is geen Git-repository.</translation>
         </message>
         <message>
+            <source>La carpeta de datos de ZudeZAR no es segura</source>
+            <translation>De gegevensmap van ZudeZAR is niet veilig</translation>
+        </message>
+        <message>
+            <source>La carpeta ya tiene un repositorio Git.</source>
+            <translation>De map heeft al een Git-repository.</translation>
+        </message>
+        <message>
             <source>La comprobación no terminó en %1 s y se detuvo.</source>
             <translation>De controle was niet binnen %1 s klaar en is gestopt.</translation>
         </message>
@@ -2112,6 +2332,10 @@ UTF-8-grootte: </translation>
             <translation>De bewerking is niet geldig voor dit item.</translation>
         </message>
         <message>
+            <source>La pestaña tiene el texto nuevo, sin guardar.</source>
+            <translation>Het tabblad heeft de nieuwe tekst, niet opgeslagen.</translation>
+        </message>
+        <message>
             <source>La rama %1 tiene commits sin enviar</source>
             <translation>Branch %1 heeft niet-gepushte commits</translation>
         </message>
@@ -2130,6 +2354,10 @@ UTF-8-grootte: </translation>
         <message>
             <source>La respuesta de GitHub no es la esperada: «%1» falta o no tiene el tipo correcto.</source>
             <translation>Het antwoord van GitHub is niet zoals verwacht: ‘%1’ ontbreekt of heeft het verkeerde type.</translation>
+        </message>
+        <message>
+            <source>La respuesta de GitHub pasó de %1 MB y se descartó. Probá de nuevo más tarde.</source>
+            <translation>Het antwoord van GitHub was groter dan %1 MB en is weggegooid. Probeer het later opnieuw.</translation>
         </message>
         <message>
             <source>La ruta tiene caracteres de control.</source>
@@ -2178,6 +2406,10 @@ UTF-8-grootte: </translation>
         <message>
             <source>Los archivos con BOM o UTF-8 válido se detectan solos. Los sitios PHP antiguos suelen estar en Windows-1252 o ISO-8859-1.</source>
             <translation>Bestanden met een BOM of geldige UTF-8 worden vanzelf herkend. Oude PHP-sites staan vaak in Windows-1252 of ISO-8859-1.</translation>
+        </message>
+        <message>
+            <source>Los cambios del stash chocan con los del árbol de trabajo. Resolvé los conflictos; el stash se conserva hasta que lo borres.</source>
+            <translation>De wijzigingen in de stash botsen met die in de werkmap. Los de conflicten op; de stash blijft bewaard tot je hem verwijdert.</translation>
         </message>
         <message>
             <source>Los textos son idénticos</source>
@@ -2380,6 +2612,18 @@ UTF-8-grootte: </translation>
             <translation>Browser</translation>
         </message>
         <message>
+            <source>Ninguna aplicación del escritorio abre:
+
+%1
+
+Copiá la ruta para abrirla de otro modo.</source>
+            <translation>Geen toepassing van het bureaublad opent:
+
+%1
+
+Kopieer het pad om het op een andere manier te openen.</translation>
+        </message>
+        <message>
             <source>No encontrado — por ejemplo /usr/bin/php</source>
             <translation>Niet gevonden — bijvoorbeeld /usr/bin/php</translation>
         </message>
@@ -2400,12 +2644,20 @@ UTF-8-grootte: </translation>
             <translation>Niet opslaan</translation>
         </message>
         <message>
+            <source>No había cambiado ningún archivo todavía.</source>
+            <translation>Er was nog geen enkel bestand gewijzigd.</translation>
+        </message>
+        <message>
             <source>No había hosts nuevos.</source>
             <translation>Er waren geen nieuwe hosts.</translation>
         </message>
         <message>
             <source>No hay cambios</source>
             <translation>Geen wijzigingen</translation>
+        </message>
+        <message>
+            <source>No hay cambios guardados en el stash. Guardá cambios con «Guardar cambios en stash» para recuperarlos después.</source>
+            <translation>Er zijn geen wijzigingen in de stash bewaard. Bewaar wijzigingen met ‘Wijzigingen stashen’ om ze later terug te halen.</translation>
         </message>
         <message>
             <source>No hay cambios preparados</source>
@@ -2428,12 +2680,32 @@ UTF-8-grootte: </translation>
             <translation>Geen formatter voor %1</translation>
         </message>
         <message>
+            <source>No hay lugar en el servidor para una copia entera de %1 al lado del original: el disco está lleno.</source>
+            <translation>Er is op de server geen ruimte voor een volledige kopie van %1 naast het origineel: de schijf is vol.</translation>
+        </message>
+        <message>
+            <source>No hay lugar en el servidor para una copia entera del archivo al lado del original: el disco o la cuota están llenos.</source>
+            <translation>Er is op de server geen ruimte voor een volledige kopie van het bestand naast het origineel: de schijf of het quotum is vol.</translation>
+        </message>
+        <message>
+            <source>No hay lugar en el servidor: el disco está lleno (%1).</source>
+            <translation>Er is geen ruimte op de server: de schijf is vol (%1).</translation>
+        </message>
+        <message>
+            <source>No hay lugar en el servidor: el disco o la cuota están llenos.</source>
+            <translation>Er is geen ruimte op de server: de schijf of het quotum is vol.</translation>
+        </message>
+        <message>
             <source>No hay macros guardadas</source>
             <translation>Geen opgeslagen macro’s</translation>
         </message>
         <message>
             <source>No hay memoria suficiente para la transferencia.</source>
             <translation>Er is niet genoeg geheugen voor de overdracht.</translation>
+        </message>
+        <message>
+            <source>No hay nada en el stash</source>
+            <translation>Niets in de stash</translation>
         </message>
         <message>
             <source>No hay nada para confirmar.</source>
@@ -2460,12 +2732,32 @@ UTF-8-grootte: </translation>
             <translation>Geen overdrachten. Sleep bestanden naar de serververkenner om ze te uploaden.</translation>
         </message>
         <message>
+            <source>No hay un navegador instalado que abra esta dirección:
+
+%1
+
+Copiala para abrirla en otro navegador, o instalá uno.</source>
+            <translation>Geen geïnstalleerde browser opent dit adres:
+
+%1
+
+Kopieer het om het in een andere browser te openen, of installeer er een.</translation>
+        </message>
+        <message>
             <source>No hay una papelera disponible para este ítem.</source>
             <translation>Er is geen prullenbak beschikbaar voor dit item.</translation>
         </message>
         <message>
             <source>No hay ~/.ssh/config</source>
             <translation>Er is geen ~/.ssh/config</translation>
+        </message>
+        <message>
+            <source>No hubo lugar en el disco para el historial para deshacer de «%1»: se descartaron sus pasos para no llenar la memoria.</source>
+            <translation>Er was geen ruimte op de schijf voor de geschiedenis om ongedaan te maken van ‘%1’: de stappen zijn verwijderd om het geheugen niet te vullen.</translation>
+        </message>
+        <message>
+            <source>No queda espacio en el disco de la carpeta de datos de ZudeZAR (%1). Para guardar %2 escribiendo en el mismo archivo (tiene otros enlaces, o su carpeta no admite archivos nuevos), ZudeZAR guarda antes allí una copia de su contenido anterior, y no cabe. El archivo no se modificó: liberá espacio en ese disco y volvé a guardar, o guardalo en otro lugar.</source>
+            <translation>Er is geen ruimte meer op de schijf van de gegevensmap van ZudeZAR (%1). Om %2 op te slaan door in hetzelfde bestand te schrijven (het heeft andere koppelingen, of de map staat geen nieuwe bestanden toe), bewaart ZudeZAR daar eerst een kopie van de vorige inhoud, en die past niet. Het bestand is niet gewijzigd: maak ruimte vrij op die schijf en sla opnieuw op, of sla het ergens anders op.</translation>
         </message>
         <message>
             <source>No queda espacio en el disco.</source>
@@ -2512,6 +2804,10 @@ UTF-8-grootte: </translation>
             <translation>Server %1 is niet gevonden. Controleer de naam.</translation>
         </message>
         <message>
+            <source>No se escribió encima directamente: un corte lo dejaría incompleto.</source>
+            <translation>Er is niet direct overheen geschreven: een onderbreking zou het onvolledig laten.</translation>
+        </message>
+        <message>
             <source>No se guardaron los cambios de los sitios: «%1» pasaría de %2 MB, más de lo que el programa puede volver a leer. El archivo conserva la lista anterior.</source>
             <translation>De wijzigingen in de sites zijn niet opgeslagen: ‘%1’ zou groter worden dan %2 MB, meer dan het programma opnieuw kan lezen. Het bestand behoudt de vorige lijst.</translation>
         </message>
@@ -2540,8 +2836,24 @@ UTF-8-grootte: </translation>
             <translation>%1 kon niet worden geopend</translation>
         </message>
         <message>
+            <source>No se pudo abrir con otra aplicación</source>
+            <translation>Kon niet met een andere toepassing worden geopend</translation>
+        </message>
+        <message>
+            <source>No se pudo abrir el navegador</source>
+            <translation>De browser kon niet worden geopend</translation>
+        </message>
+        <message>
+            <source>No se pudo arreglar %1</source>
+            <translation>%1 kon niet worden hersteld</translation>
+        </message>
+        <message>
             <source>No se pudo cambiar los permisos</source>
             <translation>De rechten konden niet worden gewijzigd</translation>
+        </message>
+        <message>
+            <source>No se pudo cargar la página de la vista previa.</source>
+            <translation>De pagina van de voorvertoning kon niet worden geladen.</translation>
         </message>
         <message>
             <source>No se pudo cargar la vista previa: %1</source>
@@ -2644,6 +2956,14 @@ UTF-8-grootte: </translation>
             <translation>Kon %1 niet opslaan</translation>
         </message>
         <message>
+            <source>No se pudo guardar %1 a través de un archivo temporal</source>
+            <translation>%1 kon niet via een tijdelijk bestand worden opgeslagen</translation>
+        </message>
+        <message>
+            <source>No se pudo guardar antes una copia del contenido anterior de %1 en la carpeta de datos de ZudeZAR (%2): %3 El archivo no se modificó.</source>
+            <translation>Er kon vooraf geen kopie van de vorige inhoud van %1 worden bewaard in de gegevensmap van ZudeZAR (%2): %3 Het bestand is niet gewijzigd.</translation>
+        </message>
+        <message>
             <source>No se pudo guardar la copia</source>
             <translation>Kon de kopie niet opslaan</translation>
         </message>
@@ -2666,6 +2986,10 @@ UTF-8-grootte: </translation>
         <message>
             <source>No se pudo iniciar libcurl</source>
             <translation>Kon libcurl niet starten</translation>
+        </message>
+        <message>
+            <source>No se pudo leer del disco el historial para deshacer de «%1»: se descartó, y el texto quedó como estaba.</source>
+            <translation>De geschiedenis om ongedaan te maken van ‘%1’ kon niet van de schijf worden gelezen: ze is verwijderd en de tekst bleef zoals hij was.</translation>
         </message>
         <message>
             <source>No se pudo leer el archivo</source>
@@ -2716,6 +3040,10 @@ UTF-8-grootte: </translation>
             <translation>%1 kon niet naar %2 worden geüpload: %3</translation>
         </message>
         <message>
+            <source>No se pudo subir %1 a través de un archivo temporal</source>
+            <translation>%1 kon niet via een tijdelijk bestand worden geüpload</translation>
+        </message>
+        <message>
             <source>No se pudo subir «%1»</source>
             <translation>Kon ‘%1’ niet uploaden</translation>
         </message>
@@ -2754,6 +3082,10 @@ UTF-8-grootte: </translation>
         <message>
             <source>No se reemplazó nada: el documento cambió mientras se buscaba.</source>
             <translation>Er is niets vervangen: het document is tijdens het zoeken gewijzigd.</translation>
+        </message>
+        <message>
+            <source>No se terminó de guardar %1</source>
+            <translation>Het opslaan van %1 is niet afgerond</translation>
         </message>
         <message>
             <source>No sé cómo ejecutar </source>
@@ -2904,6 +3236,10 @@ UTF-8-grootte: </translation>
             <translation>Andere map…</translation>
         </message>
         <message>
+            <source>Otro ZudeZAR de esta computadora usa %1 y no respondió: no se le pudieron pasar los archivos. Usá ese o cerralo antes de abrir otro.</source>
+            <translation>Een andere ZudeZAR op deze computer gebruikt %1 en antwoordde niet: de bestanden konden niet worden doorgegeven. Gebruik die of sluit hem voordat je een andere opent.</translation>
+        </message>
+        <message>
             <source>Otro ZudeZAR usa %1 (en otra sesión o en otro equipo) y no se le pudieron pasar los archivos. Usá ese o cerralo antes de abrir otro.</source>
             <translation>Een andere ZudeZAR gebruikt %1 (in een andere sessie of op een andere computer) en de bestanden konden er niet aan worden doorgegeven. Gebruik die of sluit hem voordat je een nieuwe opent.</translation>
         </message>
@@ -2930,6 +3266,10 @@ UTF-8-grootte: </translation>
         <message>
             <source>Pantalla completa</source>
             <translation>Volledig scherm</translation>
+        </message>
+        <message>
+            <source>Para usarla de nuevo, borrá o mové esa carpeta (o hacé que sea solo tuya, sin enlaces y con permisos 0700) y volvé a abrir ZudeZAR; también podés elegir otra con XDG_DATA_HOME o XDG_CACHE_HOME.</source>
+            <translation>Om hem weer te gebruiken: verwijder of verplaats die map (of maak hem alleen van jou, zonder koppelingen en met rechten 0700) en open ZudeZAR opnieuw; je kunt ook een andere kiezen met XDG_DATA_HOME of XDG_CACHE_HOME.</translation>
         </message>
         <message>
             <source>Para ver PHP hace falta tener PHP instalado (sudo apt install php-cli).</source>
@@ -3024,6 +3364,10 @@ UTF-8-grootte: </translation>
             <translation>Je kunt het terughalen uit de prullenbak.</translation>
         </message>
         <message>
+            <source>Podés restaurar el contenido anterior, quedarte con el texto nuevo o abrir los dos para compararlos.</source>
+            <translation>Je kunt de vorige inhoud herstellen, de nieuwe tekst behouden of beide openen om ze te vergelijken.</translation>
+        </message>
+        <message>
             <source>Poner / quitar marcador</source>
             <translation>Bladwijzer aan/uit</translation>
         </message>
@@ -3110,6 +3454,10 @@ UTF-8-grootte: </translation>
         <message>
             <source>Público</source>
             <translation>Openbaar</translation>
+        </message>
+        <message>
+            <source>Quedó en el servidor una copia de lo que se estaba guardando, en %1 (un archivo oculto), porque no se pudo borrar: podés borrarla a mano.</source>
+            <translation>Er is op de server een kopie blijven staan van wat werd opgeslagen, in %1 (een verborgen bestand), omdat die niet kon worden verwijderd: je kunt hem met de hand verwijderen.</translation>
         </message>
         <message>
             <source>Quitando duplicadas…</source>
@@ -3288,6 +3636,10 @@ UTF-8-grootte: </translation>
             <translation>Opnieuw</translation>
         </message>
         <message>
+            <source>Rehaciendo…</source>
+            <translation>Opnieuw uitvoeren…</translation>
+        </message>
+        <message>
             <source>Reiniciar ahora</source>
             <translation>Nu herstarten</translation>
         </message>
@@ -3346,6 +3698,10 @@ UTF-8-grootte: </translation>
         <message>
             <source>Respuesta SFTP inesperada</source>
             <translation>Onverwacht SFTP-antwoord</translation>
+        </message>
+        <message>
+            <source>Restaurar el anterior</source>
+            <translation>De vorige herstellen</translation>
         </message>
         <message>
             <source>Restaurar predeterminados</source>
@@ -3408,6 +3764,10 @@ UTF-8-grootte: </translation>
             <translation>Automatisch inspringen bij Enter</translation>
         </message>
         <message>
+            <source>Se abren de a poco y podés seguir trabajando mientras tanto. El primero es «%1» y el último, «%2».</source>
+            <translation>Ze openen beetje bij beetje en je kunt intussen doorwerken. De eerste is ‘%1’ en de laatste ‘%2’.</translation>
+        </message>
+        <message>
             <source>Se añadieron %1 servidores desde ~/.ssh/config (se conectan con tu configuración y agente de SSH).</source>
             <translation>Er zijn %1 servers toegevoegd uit ~/.ssh/config (ze verbinden met je SSH-configuratie en -agent).</translation>
         </message>
@@ -3440,6 +3800,14 @@ UTF-8-grootte: </translation>
             <translation>Er zijn %1 servers geïmporteerd (met hun wachtwoorden, als die waren opgeslagen).</translation>
         </message>
         <message>
+            <source>Se importaron %1 servidores, pero %2 contraseñas no se guardaron: el llavero del sistema no las aceptó o no está disponible. Se van a pedir al conectar.</source>
+            <translation>Er zijn %1 servers geïmporteerd, maar %2 wachtwoorden zijn niet opgeslagen: de sleutelbos van het systeem heeft ze niet aangenomen of is niet beschikbaar. Ze worden gevraagd bij het verbinden.</translation>
+        </message>
+        <message>
+            <source>Se importaron %1 servidores, pero 1 contraseña no se guardó: el llavero del sistema no la aceptó o no está disponible. Se va a pedir al conectar.</source>
+            <translation>Er zijn %1 servers geïmporteerd, maar 1 wachtwoord is niet opgeslagen: de sleutelbos van het systeem heeft het niet aangenomen of is niet beschikbaar. Het wordt gevraagd bij het verbinden.</translation>
+        </message>
+        <message>
             <source>Se perderán los cambios sin confirmar.</source>
             <translation>Niet-vastgelegde wijzigingen gaan verloren.</translation>
         </message>
@@ -3454,6 +3822,14 @@ UTF-8-grootte: </translation>
         <message>
             <source>Se publica la selección (o el documento entero si no hay selección) y se copia la URL.</source>
             <translation>De selectie (of het hele document als er niets is geselecteerd) wordt gepubliceerd en de URL gekopieerd.</translation>
+        </message>
+        <message>
+            <source>Se puede escribir directamente sobre el archivo del servidor, pero si la conexión se corta a mitad de camino, el archivo queda incompleto en el servidor (el archivo local no cambia). ¿Escribir directamente en %1 cuando haga falta?</source>
+            <translation>Het bestand op de server kan direct worden overschreven, maar als de verbinding halverwege wegvalt, blijft het bestand onvolledig op de server (het lokale bestand verandert niet). Direct naar %1 schrijven wanneer nodig?</translation>
+        </message>
+        <message>
+            <source>Se puede escribir directamente sobre el archivo del servidor, pero si la conexión se corta a mitad de camino, el archivo queda incompleto en el servidor (el texto sigue en el editor). ¿Escribir directamente en %1 cuando haga falta?</source>
+            <translation>Het bestand op de server kan direct worden overschreven, maar als de verbinding halverwege wegvalt, blijft het bestand onvolledig op de server (de tekst blijft in de editor). Direct naar %1 schrijven wanneer nodig?</translation>
         </message>
         <message>
             <source>Se puede formatear HTML, PHP, JavaScript, TypeScript, CSS, SCSS, JSON, XML, SQL y los lenguajes con llaves (se re-sangran).</source>
@@ -3624,8 +4000,20 @@ UTF-8-grootte: </translation>
             <translation>%1 geüpload naar %2</translation>
         </message>
         <message>
+            <source>Subido %1 a %2 directamente, sin archivo temporal: %3</source>
+            <translation>%1 direct geüpload naar %2, zonder tijdelijk bestand: %3</translation>
+        </message>
+        <message>
             <source>Subido a %1</source>
             <translation>Geüpload naar %1</translation>
+        </message>
+        <message>
+            <source>Subido a %1 directamente, sin archivo temporal:</source>
+            <translation>Direct geüpload naar %1, zonder tijdelijk bestand:</translation>
+        </message>
+        <message>
+            <source>Subido a %1 sin archivo temporal</source>
+            <translation>Geüpload naar %1 zonder tijdelijk bestand</translation>
         </message>
         <message>
             <source>Subiendo a %1…</source>
@@ -3732,6 +4120,10 @@ UTF-8-grootte: </translation>
             <translation>Tekst</translation>
         </message>
         <message>
+            <source>Texto nuevo</source>
+            <translation>Nieuwe tekst</translation>
+        </message>
+        <message>
             <source>Texto → hexadecimal</source>
             <translation>Tekst → hexadecimaal</translation>
         </message>
@@ -3784,6 +4176,10 @@ UTF-8-grootte: </translation>
             <translation>Overdrachten</translation>
         </message>
         <message>
+            <source>Tu rama y la remota tienen cada una commits que la otra no tiene, así que no se puede traer avanzando sin más (fast-forward). Uní las dos con un merge o poné tus commits encima de los remotos con un rebase; por ejemplo, desde la terminal: «git pull --no-rebase» o «git pull --rebase».</source>
+            <translation>Jouw branch en de externe hebben elk commits die de ander niet heeft, dus eenvoudig vooruitspoelen (fast-forward) kan niet. Voeg ze samen met een merge of zet je commits bovenop de externe met een rebase; bijvoorbeeld vanuit de terminal: ‘git pull --no-rebase’ of ‘git pull --rebase’.</translation>
+        </message>
+        <message>
             <source>Tus repositorios en GitHub</source>
             <translation>Je repository’s op GitHub</translation>
         </message>
@@ -3804,12 +4200,20 @@ UTF-8-grootte: </translation>
             <translation>URL: decoderen</translation>
         </message>
         <message>
+            <source>Un archivo nuevo en su lugar cambiaría su dueño o su grupo (%1:%2 → %3:%4).</source>
+            <translation>Een nieuw bestand op zijn plaats zou de eigenaar of de groep veranderen (%1:%2 → %3:%4).</translation>
+        </message>
+        <message>
             <source>Un cursor por línea admite hasta %1 líneas.</source>
             <translation>Eén cursor per regel werkt voor maximaal %1 regels.</translation>
         </message>
         <message>
             <source>Un cursor por línea seleccionada</source>
             <translation>Eén cursor per geselecteerde regel</translation>
+        </message>
+        <message>
+            <source>Un reemplazo en archivos se interrumpió</source>
+            <translation>Een vervanging in bestanden is onderbroken</translation>
         </message>
         <message>
             <source>Una parte de la ruta no es una carpeta.</source>
@@ -3830,6 +4234,10 @@ UTF-8-grootte: </translation>
         <message>
             <source>Usa tu configuración de SSH: ~/.ssh/config, el agente y las claves por omisión.</source>
             <translation>Gebruikt je SSH-configuratie: ~/.ssh/config, de agent en de standaardsleutels.</translation>
+        </message>
+        <message>
+            <source>Usar %1</source>
+            <translation>%1 gebruiken</translation>
         </message>
         <message>
             <source>Usar la selección para buscar</source>
@@ -3854,6 +4262,10 @@ UTF-8-grootte: </translation>
         <message>
             <source>Ver cambios (comparar con HEAD)</source>
             <translation>Wijzigingen bekijken (vergelijken met HEAD)</translation>
+        </message>
+        <message>
+            <source>Ver mensaje completo</source>
+            <translation>Volledig bericht bekijken</translation>
         </message>
         <message>
             <source>Versión %1</source>
@@ -3912,6 +4324,10 @@ UTF-8-grootte: </translation>
             <translation>Ongeldige XML</translation>
         </message>
         <message>
+            <source>Y %1 nombres más que tampoco se abren.</source>
+            <translation>En nog %1 namen die ook niet opengaan.</translation>
+        </message>
+        <message>
             <source>Ya estaba formateado</source>
             <translation>Was al opgemaakt</translation>
         </message>
@@ -3940,6 +4356,42 @@ UTF-8-grootte: </translation>
             <translation>ZudeZAR controleert PHP, JavaScript, JSON, XML, Python, Shell, Ruby en Perl (met de geïnstalleerde interpreters).</translation>
         </message>
         <message>
+            <source>ZudeZAR no lee los recursos de %1: %2</source>
+            <translation>ZudeZAR leest de bronnen van %1 niet: %2</translation>
+        </message>
+        <message>
+            <source>ZudeZAR no usa %1: %2. En esta sesión usa en su lugar %3, una carpeta privada solo para esta vez: lo que quede ahí (la sesión, las copias de lo que no guardaste) no se recupera en el próximo inicio, así que guardá tus archivos antes de cerrar.</source>
+            <translation>ZudeZAR gebruikt %1 niet: %2. In deze sessie gebruikt het in plaats daarvan %3, een privémap voor deze keer alleen: wat daar achterblijft (de sessie, de kopieën van wat je niet opsloeg) wordt bij de volgende start niet teruggehaald, dus sla je bestanden op voordat je afsluit.</translation>
+        </message>
+        <message>
+            <source>ZudeZAR no usa %1: %2. Tampoco pudo crear una carpeta privada para usar en su lugar, así que no se abre.</source>
+            <translation>ZudeZAR gebruikt %1 niet: %2. Het kon ook geen privémap maken om in plaats daarvan te gebruiken, dus het start niet.</translation>
+        </message>
+        <message>
+            <source>ZudeZAR no usa los recursos de esta compilación: el archivo que los nombra, %1, no es de confianza (%2).</source>
+            <translation>ZudeZAR gebruikt de bronnen van deze build niet: het bestand dat ze noemt, %1, is niet te vertrouwen (%2).</translation>
+        </message>
+        <message>
+            <source>ZudeZAR no usa los recursos de esta compilación: no pudo leer el archivo que los nombra, %1 (%2).</source>
+            <translation>ZudeZAR gebruikt de bronnen van deze build niet: het kon het bestand dat ze noemt niet lezen, %1 (%2).</translation>
+        </message>
+        <message>
+            <source>ZudeZAR se cerró antes de escribir %1: el archivo tiene su contenido anterior, entero.</source>
+            <translation>ZudeZAR sloot af voordat %1 werd geschreven: het bestand heeft zijn vorige inhoud, volledig.</translation>
+        </message>
+        <message>
+            <source>ZudeZAR se cerró mientras guardaba %1 escribiendo en el mismo archivo, y el archivo ya no tiene su contenido anterior: puede haber quedado a medias.</source>
+            <translation>ZudeZAR sloot af terwijl het %1 opsloeg door in hetzelfde bestand te schrijven, en het bestand heeft zijn vorige inhoud niet meer: het is misschien maar gedeeltelijk opgeslagen.</translation>
+        </message>
+        <message>
+            <source>ZudeZAR se cerró mientras guardaba %1 escribiendo en el mismo archivo: lo que quedó en el disco mezcla el texto nuevo con el anterior.</source>
+            <translation>ZudeZAR sloot af terwijl het %1 opsloeg door in hetzelfde bestand te schrijven: wat op de schijf staat mengt de nieuwe tekst met de vorige.</translation>
+        </message>
+        <message>
+            <source>ZudeZAR se cerró mientras guardaba %1, y el archivo ya no está en el disco.</source>
+            <translation>ZudeZAR sloot af terwijl het %1 opsloeg, en het bestand staat niet meer op de schijf.</translation>
+        </message>
+        <message>
             <source>ZudeZAR usa el token para listar y crear repositorios, publicar gists y hacer push/pull por HTTPS sin volver a pedir la contraseña. Se guarda en el llavero del sistema (el que desbloqueás al iniciar sesión).</source>
             <translation>ZudeZAR gebruikt het token om repository’s op te sommen en te maken, gists te publiceren en via HTTPS te pushen/pullen zonder opnieuw om het wachtwoord te vragen. Het wordt bewaard in de systeemsleutelbos (die je ontgrendelt bij het aanmelden).</translation>
         </message>
@@ -3964,12 +4416,24 @@ UTF-8-grootte: </translation>
             <translation>het document is alleen-lezen</translation>
         </message>
         <message>
+            <source>en el futuro</source>
+            <translation>in de toekomst</translation>
+        </message>
+        <message>
             <source>fecha desconocida</source>
             <translation>onbekende datum</translation>
         </message>
         <message>
             <source>function </source>
             <translation>function </translation>
+        </message>
+        <message>
+            <source>hace %1</source>
+            <translation>%1 geleden</translation>
+        </message>
+        <message>
+            <source>hace %1 y %2</source>
+            <translation>%1 en %2 geleden</translation>
         </message>
         <message>
             <source>https://example.com (para «Abrir en el navegador»)</source>
@@ -4036,6 +4500,10 @@ UTF-8-grootte: </translation>
             <translation>kon niet worden gelezen</translation>
         </message>
         <message>
+            <source>otros usuarios pueden entrar en la carpeta %1</source>
+            <translation>andere gebruikers kunnen de map %1 openen</translation>
+        </message>
+        <message>
             <source>otros usuarios pueden modificar %1</source>
             <translation>andere gebruikers kunnen %1 wijzigen</translation>
         </message>
@@ -4078,6 +4546,10 @@ UTF-8-grootte: </translation>
         <message>
             <source>¿A qué servidor?</source>
             <translation>Naar welke server?</translation>
+        </message>
+        <message>
+            <source>¿Abrir %1 archivos?</source>
+            <translation>%1 bestanden openen?</translation>
         </message>
         <message>
             <source>¿Comprobar este archivo Perl?</source>
@@ -4144,56 +4616,20 @@ UTF-8-grootte: </translation>
             <translation>%1 overeenkomsten in %2 bestanden vervangen?</translation>
         </message>
         <message>
+            <source>¿Usar un árbol de trabajo fuera de la carpeta abierta?</source>
+            <translation>Een werkmap buiten de geopende map gebruiken?</translation>
+        </message>
+        <message>
             <source>¿Volver a abrir con %1?</source>
             <translation>Opnieuw openen met %1?</translation>
         </message>
         <message>
+            <source>…y %1 más (la lista completa está en el panel de salida).</source>
+            <translation>…en nog %1 (de volledige lijst staat in het uitvoerpaneel).</translation>
+        </message>
+        <message>
             <source>✓ Sin errores de sintaxis</source>
             <translation>✓ Geen syntaxisfouten</translation>
-        </message>
-        <message>
-            <source>Cambiar de rama…</source>
-            <translation>Van branch wisselen…</translation>
-        </message>
-        <message>
-            <source>Copiar la dirección</source>
-            <translation>Adres kopiëren</translation>
-        </message>
-        <message>
-            <source>Copiar la ruta</source>
-            <translation>Pad kopiëren</translation>
-        </message>
-        <message>
-            <source>No se pudo abrir el navegador</source>
-            <translation>De browser kon niet worden geopend</translation>
-        </message>
-        <message>
-            <source>No se pudo abrir con otra aplicación</source>
-            <translation>Kon niet met een andere toepassing worden geopend</translation>
-        </message>
-        <message>
-            <source>No hay un navegador instalado que abra esta dirección:
-
-%1
-
-Copiala para abrirla en otro navegador, o instalá uno.</source>
-            <translation>Geen geïnstalleerde browser opent dit adres:
-
-%1
-
-Kopieer het om het in een andere browser te openen, of installeer er een.</translation>
-        </message>
-        <message>
-            <source>Ninguna aplicación del escritorio abre:
-
-%1
-
-Copiá la ruta para abrirla de otro modo.</source>
-            <translation>Geen toepassing van het bureaublad opent:
-
-%1
-
-Kopieer het pad om het op een andere manier te openen.</translation>
         </message>
     </context>
 </TS>

@@ -60,6 +60,14 @@ Tamanho UTF-8: </translation>
             <translation>  echo </translation>
         </message>
         <message>
+            <source> (%1 junto con el archivo que se está abriendo)</source>
+            <translation> (%1 junto com o arquivo que está sendo aberto)</translation>
+        </message>
+        <message>
+            <source> (%1 junto con los %2 archivos que se están abriendo)</source>
+            <translation> (%1 junto com os %2 arquivos que estão sendo abertos)</translation>
+        </message>
+        <message>
             <source> (%1 sel.</source>
             <translation> (%1 sel.</translation>
         </message>
@@ -86,6 +94,10 @@ Tamanho UTF-8: </translation>
         <message>
             <source> . </source>
             <translation> . </translation>
+        </message>
+        <message>
+            <source> También podés guardar la copia junto al archivo, en %1, hasta que termine de escribirse.</source>
+            <translation> Você também pode guardar a cópia junto ao arquivo, em %1, até que termine de ser escrito.</translation>
         </message>
         <message>
             <source> caracteres, </source>
@@ -120,6 +132,10 @@ Tamanho UTF-8: </translation>
             <translation> resultados</translation>
         </message>
         <message>
+            <source> y la máquina tiene %1 disponibles. Si la memoria se agota, el sistema puede volverse muy lento o cerrar programas. Podés cerrar documentos u otros programas antes de abrirlo.</source>
+            <translation> e a máquina tem %1 disponíveis. Se a memória acabar, o sistema pode ficar muito lento ou fechar programas. Você pode fechar documentos ou outros programas antes de abri-lo.</translation>
+        </message>
+        <message>
             <source> · %1 cursores</source>
             <translation> · %1 cursores</translation>
         </message>
@@ -140,12 +156,20 @@ Tamanho UTF-8: </translation>
             <translation>%1</translation>
         </message>
         <message>
+            <source>%1 Las copias siguen guardadas y se volverá a preguntar en el próximo inicio.</source>
+            <translation>%1 As cópias continuam guardadas e a pergunta será feita de novo na próxima inicialização.</translation>
+        </message>
+        <message>
             <source>%1 abre la paleta con todos los comandos · %2 va a cualquier archivo del proyecto</source>
             <translation>%1 abre a paleta com todos os comandos · %2 vai para qualquer arquivo do projeto</translation>
         </message>
         <message>
             <source>%1 archivos omitidos (la expresión regular tarda demasiado)</source>
             <translation>%1 arquivos ignorados (a expressão regular demora demais)</translation>
+        </message>
+        <message>
+            <source>%1 archivos omitidos (más de 200 MB, demasiado grandes para abrirlos)</source>
+            <translation>%1 arquivos omitidos (mais de 200 MB, grandes demais para abrir)</translation>
         </message>
         <message>
             <source>%1 cambió en disco</source>
@@ -158,6 +182,10 @@ Tamanho UTF-8: </translation>
         <message>
             <source>%1 cambió en el servidor</source>
             <translation>%1 mudou no servidor</translation>
+        </message>
+        <message>
+            <source>%1 cambió en el servidor mientras se subía; no se reemplazó.</source>
+            <translation>%1 mudou no servidor enquanto era enviado; não foi substituído.</translation>
         </message>
         <message>
             <source>%1 cerró la conexión sin responder.</source>
@@ -184,6 +212,10 @@ Tamanho UTF-8: </translation>
             <translation>%1 é de outro usuário</translation>
         </message>
         <message>
+            <source>%1 es un enlace a otra carpeta</source>
+            <translation>%1 é um link para outra pasta</translation>
+        </message>
+        <message>
             <source>%1 espacios</source>
             <translation>%1 espaços</translation>
         </message>
@@ -204,12 +236,24 @@ Tamanho UTF-8: </translation>
             <translation>%1 não é um arquivo comum.</translation>
         </message>
         <message>
+            <source>%1 no es una carpeta</source>
+            <translation>%1 não é uma pasta</translation>
+        </message>
+        <message>
             <source>%1 pesa más de %2 MB.</source>
             <translation>%1 tem mais de %2 MB.</translation>
         </message>
         <message>
             <source>%1 pt</source>
             <translation>%1 pt</translation>
+        </message>
+        <message>
+            <source>%1 puede haber quedado guardado a medias</source>
+            <translation>%1 pode ter sido salvo só em parte</translation>
+        </message>
+        <message>
+            <source>%1 quedó guardado a medias</source>
+            <translation>%1 foi salvo só em parte</translation>
         </message>
         <message>
             <source>%1 rechazó la conexión: el puerto no está abierto.</source>
@@ -300,6 +344,10 @@ Tamanho UTF-8: </translation>
             <translation>Abrir</translation>
         </message>
         <message>
+            <source>Abrir %1 puede agotar la memoria</source>
+            <translation>Abrir %1 pode esgotar a memória</translation>
+        </message>
+        <message>
             <source>Abrir archivo</source>
             <translation>Abrir arquivo</translation>
         </message>
@@ -332,8 +380,16 @@ Tamanho UTF-8: </translation>
             <translation>Abrir na outra vista</translation>
         </message>
         <message>
+            <source>Abrir igual</source>
+            <translation>Abrir mesmo assim</translation>
+        </message>
+        <message>
             <source>Abrir igualmente</source>
             <translation>Abrir mesmo assim</translation>
+        </message>
+        <message>
+            <source>Abrir los dos</source>
+            <translation>Abrir os dois</translation>
         </message>
         <message>
             <source>Abrir reciente</source>
@@ -362,6 +418,10 @@ Tamanho UTF-8: </translation>
         <message>
             <source>Abrirlo como texto puede mostrar caracteres extraños y, si lo guardás, dañarlo.</source>
             <translation>Abri-lo como texto pode mostrar caracteres estranhos e, se você salvá-lo, danificá-lo.</translation>
+        </message>
+        <message>
+            <source>Abrirlo ocupa unos %1 de memoria</source>
+            <translation>Abri-lo ocupa cerca de %1 de memória</translation>
         </message>
         <message>
             <source>Abrir…</source>
@@ -468,6 +528,10 @@ Tamanho UTF-8: </translation>
             <translation>Alguém o modificou depois que você o abriu (%1). O que deseja fazer?</translation>
         </message>
         <message>
+            <source>Alguien lo modificó mientras se guardaba (%1); tu versión no lo reemplazó. ¿Qué querés hacer?</source>
+            <translation>Alguém o modificou enquanto era salvo (%1); sua versão não o substituiu. O que você quer fazer?</translation>
+        </message>
+        <message>
             <source>Algunas macros guardadas no se pudieron leer; quedaron aparte en «%1».</source>
             <translation>Algumas macros salvas não puderam ser lidas; ficaram à parte em «%1».</translation>
         </message>
@@ -482,6 +546,10 @@ Tamanho UTF-8: </translation>
         <message>
             <source>Anterior</source>
             <translation>Anterior</translation>
+        </message>
+        <message>
+            <source>Antes de guardar</source>
+            <translation>Antes de salvar</translation>
         </message>
         <message>
             <source>Apariencia</source>
@@ -506,6 +574,10 @@ Tamanho UTF-8: </translation>
         <message>
             <source>Archivos nuevos</source>
             <translation>Arquivos novos</translation>
+        </message>
+        <message>
+            <source>Archivos ya cambiados:</source>
+            <translation>Arquivos já alterados:</translation>
         </message>
         <message>
             <source>Are you sure you want to leave this page? Changes that you made may not be saved.</source>
@@ -674,6 +746,10 @@ Tamanho UTF-8: </translation>
         <message>
             <source>Cambiar de rama</source>
             <translation>Trocar de branch</translation>
+        </message>
+        <message>
+            <source>Cambiar de rama…</source>
+            <translation>Trocar de branch…</translation>
         </message>
         <message>
             <source>Cambios (%1)</source>
@@ -968,6 +1044,14 @@ Tamanho UTF-8: </translation>
             <translation>Confirmar e enviar (push)</translation>
         </message>
         <message>
+            <source>Conflictos (%1)</source>
+            <translation>Conflitos (%1)</translation>
+        </message>
+        <message>
+            <source>Conservar el nuevo</source>
+            <translation>Manter o novo</translation>
+        </message>
+        <message>
             <source>Conservar lo no guardado entre sesiones (copias de seguridad automáticas)</source>
             <translation>Manter o que não foi salvo entre sessões (cópias de segurança automáticas)</translation>
         </message>
@@ -1036,6 +1120,14 @@ Tamanho UTF-8: </translation>
             <translation>Copiar hash</translation>
         </message>
         <message>
+            <source>Copiar la dirección</source>
+            <translation>Copiar o endereço</translation>
+        </message>
+        <message>
+            <source>Copiar la ruta</source>
+            <translation>Copiar o caminho</translation>
+        </message>
+        <message>
             <source>Copiar ruta</source>
             <translation>Copiar caminho</translation>
         </message>
@@ -1092,6 +1184,14 @@ Tamanho UTF-8: </translation>
             <translation>Decodificando…</translation>
         </message>
         <message>
+            <source>Dejarlo así</source>
+            <translation>Deixar assim</translation>
+        </message>
+        <message>
+            <source>Del texto nuevo no quedó copia.</source>
+            <translation>Não ficou cópia do texto novo.</translation>
+        </message>
+        <message>
             <source>Descargando %1…</source>
             <translation>Baixando %1…</translation>
         </message>
@@ -1134,6 +1234,10 @@ Tamanho UTF-8: </translation>
         <message>
             <source>Deshacer</source>
             <translation>Desfazer</translation>
+        </message>
+        <message>
+            <source>Deshaciendo…</source>
+            <translation>Desfazendo…</translation>
         </message>
         <message>
             <source>Desplegar bloque</source>
@@ -1288,6 +1392,10 @@ Tamanho UTF-8: </translation>
             <translation>O arquivo excede o tamanho que o servidor aceita.</translation>
         </message>
         <message>
+            <source>El archivo tiene otros nombres en el servidor (enlaces duros): un archivo nuevo en su lugar los separaría.</source>
+            <translation>O arquivo tem outros nomes no servidor (links físicos): um arquivo novo no lugar dele os separaria.</translation>
+        </message>
+        <message>
             <source>El archivo tiene un texto demasiado largo en «%1» (línea %2): pasa de %3 caracteres.</source>
             <translation>O arquivo tem um texto longo demais em «%1» (linha %2): passa de %3 caracteres.</translation>
         </message>
@@ -1318,6 +1426,10 @@ Tamanho UTF-8: </translation>
         <message>
             <source>El formateador no terminó en %1 s y se detuvo.</source>
             <translation>O formatador não terminou em %1 s e foi interrompido.</translation>
+        </message>
+        <message>
+            <source>El historial para deshacer de «%1» llegó a su límite en el disco: se descartaron los pasos más antiguos.</source>
+            <translation>O histórico de desfazer de «%1» chegou ao limite no disco: os passos mais antigos foram descartados.</translation>
         </message>
         <message>
             <source>El listado de %1 se detuvo: el servidor envió una entrada de más de %2 KiB.</source>
@@ -1360,12 +1472,32 @@ Tamanho UTF-8: </translation>
             <translation>O nome tem caracteres de controle, que o FTP não consegue transferir.</translation>
         </message>
         <message>
+            <source>El nombre «%1» es demasiado largo para ser el de un archivo: ZudeZAR no lo abre.</source>
+            <translation>O nome «%1» é longo demais para ser o de um arquivo: o ZudeZAR não o abre.</translation>
+        </message>
+        <message>
             <source>El nombre «%1» no es texto UTF-8 válido: ZudeZAR no lo abre para no abrir otro archivo en su lugar.</source>
             <translation>O nome «%1» não é texto UTF-8 válido: o ZudeZAR não o abre para não abrir outro arquivo no lugar dele.</translation>
         </message>
         <message>
             <source>El puerto tiene que estar entre 1 y 65535.</source>
             <translation>A porta precisa estar entre 1 e 65535.</translation>
+        </message>
+        <message>
+            <source>El repositorio de %1 pertenece a otro usuario y git no lo abre (dubious ownership). Si confiás en esta carpeta, agregala como segura con el comando que indica git:</source>
+            <translation>O repositório de %1 pertence a outro usuário e o git não o abre (dubious ownership). Se você confia nesta pasta, adicione-a como segura com o comando indicado pelo git:</translation>
+        </message>
+        <message>
+            <source>El repositorio de %1 tiene su árbol de trabajo en %2, fuera de la carpeta abierta. ZudeZAR no lo usa.</source>
+            <translation>O repositório de %1 tem sua árvore de trabalho em %2, fora da pasta aberta. O ZudeZAR não o usa.</translation>
+        </message>
+        <message>
+            <source>El repositorio de %1 tiene su árbol de trabajo en %2. ZudeZAR leerá y vigilará esa carpeta.</source>
+            <translation>O repositório de %1 tem sua árvore de trabalho em %2. O ZudeZAR vai ler e vigiar essa pasta.</translation>
+        </message>
+        <message>
+            <source>El repositorio de %1 toma %2 como su árbol de trabajo. ZudeZAR no usa la raíz del sistema ni la carpeta personal como repositorio.</source>
+            <translation>O repositório de %1 toma %2 como sua árvore de trabalho. O ZudeZAR não usa a raiz do sistema nem a pasta pessoal como repositório.</translation>
         </message>
         <message>
             <source>El repositorio no tiene un remoto «origin».</source>
@@ -1392,12 +1524,44 @@ Tamanho UTF-8: </translation>
             <translation>O servidor não aceita FTPS (TLS). Tente com FTP simples.</translation>
         </message>
         <message>
+            <source>El servidor no deja crear un archivo temporal junto a %1.</source>
+            <translation>O servidor não permite criar um arquivo temporário junto a %1.</translation>
+        </message>
+        <message>
+            <source>El servidor no deja crear un archivo temporal junto al archivo.</source>
+            <translation>O servidor não permite criar um arquivo temporário junto ao arquivo.</translation>
+        </message>
+        <message>
+            <source>El servidor no deja dar a un archivo nuevo el dueño de %1.</source>
+            <translation>O servidor não permite dar a um arquivo novo o dono de %1.</translation>
+        </message>
+        <message>
+            <source>El servidor no deja dar al archivo temporal los permisos del archivo (%1): reemplazarlo lo dejaría a la vista de más usuarios.</source>
+            <translation>O servidor não permite dar ao arquivo temporário as permissões do arquivo (%1): substituí-lo o deixaria visível a mais usuários.</translation>
+        </message>
+        <message>
+            <source>El servidor no deja reemplazar archivos en esta carpeta a través de un archivo temporal.</source>
+            <translation>O servidor não permite substituir arquivos nesta pasta por meio de um arquivo temporário.</translation>
+        </message>
+        <message>
+            <source>El servidor no deja renombrar un archivo temporal sobre el archivo.</source>
+            <translation>O servidor não permite renomear um arquivo temporário sobre o arquivo.</translation>
+        </message>
+        <message>
             <source>El servidor no entregó el archivo.</source>
             <translation>O servidor não entregou o arquivo.</translation>
         </message>
         <message>
+            <source>El servidor no muestra el dueño ni el grupo de los archivos: un archivo nuevo en su lugar podría cambiarlos sin que se note.</source>
+            <translation>O servidor não mostra o dono nem o grupo dos arquivos: um arquivo novo no lugar poderia mudá-los sem que se perceba.</translation>
+        </message>
+        <message>
             <source>El servidor no permite retomar una transferencia.</source>
             <translation>O servidor não permite retomar uma transferência.</translation>
+        </message>
+        <message>
+            <source>El servidor no sabe reemplazar %1 de una vez.</source>
+            <translation>O servidor não sabe substituir %1 de uma vez.</translation>
         </message>
         <message>
             <source>El servidor no tiene espacio libre.</source>
@@ -1432,6 +1596,10 @@ Tamanho UTF-8: </translation>
             <translation>O texto não é %1 válido.</translation>
         </message>
         <message>
+            <source>El texto nuevo quedó a salvo aparte.</source>
+            <translation>O texto novo ficou a salvo à parte.</translation>
+        </message>
+        <message>
             <source>El texto tiene caracteres que UTF-8 no puede guardar.</source>
             <translation>O texto tem caracteres que o UTF-8 não consegue guardar.</translation>
         </message>
@@ -1450,6 +1618,10 @@ Tamanho UTF-8: </translation>
         <message>
             <source>El ítem está en uso.</source>
             <translation>O item está em uso.</translation>
+        </message>
+        <message>
+            <source>El último guardado de este archivo no terminó y el archivo del servidor ya no es el que se leyó (%1): puede haber quedado a medias. ¿Qué querés hacer?</source>
+            <translation>O último salvamento deste arquivo não terminou e o arquivo do servidor já não é o que foi lido (%1): pode ter ficado escrito só em parte. O que você quer fazer?</translation>
         </message>
         <message>
             <source>Elegir…</source>
@@ -1564,6 +1736,10 @@ Tamanho UTF-8: </translation>
             <translation>Escapar string (\n, \")</translation>
         </message>
         <message>
+            <source>Escribir directamente</source>
+            <translation>Escrever diretamente</translation>
+        </message>
+        <message>
             <source>Escribí un comando…  (Tip: «&gt;» no hace falta)</source>
             <translation>Digite um comando…  (Dica: «&gt;» não é necessário)</translation>
         </message>
@@ -1598,6 +1774,10 @@ Tamanho UTF-8: </translation>
         <message>
             <source>Esta acción no se puede deshacer.</source>
             <translation>Esta ação não pode ser desfeita.</translation>
+        </message>
+        <message>
+            <source>Estos archivos ya tenían el reemplazo; los demás quedaron como estaban:</source>
+            <translation>Estes arquivos já tinham a substituição; os demais ficaram como estavam:</translation>
         </message>
         <message>
             <source>Excluir</source>
@@ -1680,6 +1860,10 @@ Tamanho UTF-8: </translation>
             <translation>Filtrar</translation>
         </message>
         <message>
+            <source>Filtrar ramas</source>
+            <translation>Filtrar branches</translation>
+        </message>
+        <message>
             <source>Filtrar repositorios</source>
             <translation>Filtrar repositórios</translation>
         </message>
@@ -1740,6 +1924,18 @@ Tamanho UTF-8: </translation>
             <translation>Git</translation>
         </message>
         <message>
+            <source>Git no pudo leer el estado del repositorio.</source>
+            <translation>O Git não conseguiu ler o estado do repositório.</translation>
+        </message>
+        <message>
+            <source>Git no puede usar el repositorio de %1:</source>
+            <translation>O Git não pode usar o repositório de %1:</translation>
+        </message>
+        <message>
+            <source>Git no respondió en %1 s y se detuvo. Puede que un archivo que git lee (.gitignore, .git/HEAD o uno que incluya la configuración) no sea un archivo común.</source>
+            <translation>O Git não respondeu em %1 s e foi parado. Talvez um arquivo que o git lê (.gitignore, .git/HEAD ou um incluído pela configuração) não seja um arquivo comum.</translation>
+        </message>
+        <message>
             <source>Git toma el nombre «-» como la rama anterior; no se puede cambiar a una rama que se llame así.</source>
             <translation>O Git entende o nome «-» como o branch anterior; não é possível trocar para um branch com esse nome.</translation>
         </message>
@@ -1796,6 +1992,10 @@ Tamanho UTF-8: </translation>
             <translation>GitHub</translation>
         </message>
         <message>
+            <source>GitHub respondió una dirección para clonar que no es de %1: «%2». No se usó: no se envió ni se guardó nada.</source>
+            <translation>O GitHub respondeu um endereço para clonar que não é de %1: «%2». Não foi usado: nada foi enviado nem salvo.</translation>
+        </message>
+        <message>
             <source>Grabando macro</source>
             <translation>Gravando macro</translation>
         </message>
@@ -1810,6 +2010,10 @@ Tamanho UTF-8: </translation>
         <message>
             <source>Grupo (opcional)</source>
             <translation>Grupo (opcional)</translation>
+        </message>
+        <message>
+            <source>Guardado interrumpido: %1</source>
+            <translation>Salvamento interrompido: %1</translation>
         </message>
         <message>
             <source>Guardando…</source>
@@ -1834,6 +2038,10 @@ Tamanho UTF-8: </translation>
         <message>
             <source>Guardar como…</source>
             <translation>Salvar como…</translation>
+        </message>
+        <message>
+            <source>Guardar con la copia junto al archivo</source>
+            <translation>Salvar com a cópia junto ao arquivo</translation>
         </message>
         <message>
             <source>Guardar con pérdida</source>
@@ -1886,6 +2094,10 @@ Tamanho UTF-8: </translation>
         <message>
             <source>Hash</source>
             <translation>Hash</translation>
+        </message>
+        <message>
+            <source>Hay archivos en conflicto. Resolvé cada conflicto, prepará esos archivos y volvé a confirmar.</source>
+            <translation>Há arquivos em conflito. Resolva cada conflito, prepare esses arquivos e confirme de novo.</translation>
         </message>
         <message>
             <source>Hay archivos subiéndose a un servidor</source>
@@ -2076,6 +2288,14 @@ Tamanho UTF-8: </translation>
             <translation>A pasta aberta não é um repositório Git.</translation>
         </message>
         <message>
+            <source>La carpeta de datos de ZudeZAR no es segura</source>
+            <translation>A pasta de dados do ZudeZAR não é segura</translation>
+        </message>
+        <message>
+            <source>La carpeta ya tiene un repositorio Git.</source>
+            <translation>A pasta já tem um repositório Git.</translation>
+        </message>
+        <message>
             <source>La comprobación no terminó en %1 s y se detuvo.</source>
             <translation>A verificação não terminou em %1 s e foi interrompida.</translation>
         </message>
@@ -2112,6 +2332,10 @@ Tamanho UTF-8: </translation>
             <translation>A operação não é válida para este item.</translation>
         </message>
         <message>
+            <source>La pestaña tiene el texto nuevo, sin guardar.</source>
+            <translation>A aba tem o texto novo, sem salvar.</translation>
+        </message>
+        <message>
             <source>La rama %1 tiene commits sin enviar</source>
             <translation>O branch %1 tem commits não enviados</translation>
         </message>
@@ -2130,6 +2354,10 @@ Tamanho UTF-8: </translation>
         <message>
             <source>La respuesta de GitHub no es la esperada: «%1» falta o no tiene el tipo correcto.</source>
             <translation>A resposta do GitHub não é a esperada: «%1» está faltando ou não tem o tipo correto.</translation>
+        </message>
+        <message>
+            <source>La respuesta de GitHub pasó de %1 MB y se descartó. Probá de nuevo más tarde.</source>
+            <translation>A resposta do GitHub passou de %1 MB e foi descartada. Tente de novo mais tarde.</translation>
         </message>
         <message>
             <source>La ruta tiene caracteres de control.</source>
@@ -2178,6 +2406,10 @@ Tamanho UTF-8: </translation>
         <message>
             <source>Los archivos con BOM o UTF-8 válido se detectan solos. Los sitios PHP antiguos suelen estar en Windows-1252 o ISO-8859-1.</source>
             <translation>Arquivos com BOM ou UTF-8 válido são detectados sozinhos. Sites PHP antigos costumam estar em Windows-1252 ou ISO-8859-1.</translation>
+        </message>
+        <message>
+            <source>Los cambios del stash chocan con los del árbol de trabajo. Resolvé los conflictos; el stash se conserva hasta que lo borres.</source>
+            <translation>As alterações do stash conflitam com as da árvore de trabalho. Resolva os conflitos; o stash é mantido até você apagá-lo.</translation>
         </message>
         <message>
             <source>Los textos son idénticos</source>
@@ -2380,6 +2612,18 @@ Tamanho UTF-8: </translation>
             <translation>Navegador</translation>
         </message>
         <message>
+            <source>Ninguna aplicación del escritorio abre:
+
+%1
+
+Copiá la ruta para abrirla de otro modo.</source>
+            <translation>Nenhum aplicativo da área de trabalho abre:
+
+%1
+
+Copie o caminho para abri-lo de outro modo.</translation>
+        </message>
+        <message>
             <source>No encontrado — por ejemplo /usr/bin/php</source>
             <translation>Não encontrado — por exemplo /usr/bin/php</translation>
         </message>
@@ -2400,12 +2644,20 @@ Tamanho UTF-8: </translation>
             <translation>Não salvar</translation>
         </message>
         <message>
+            <source>No había cambiado ningún archivo todavía.</source>
+            <translation>Nenhum arquivo tinha sido alterado ainda.</translation>
+        </message>
+        <message>
             <source>No había hosts nuevos.</source>
             <translation>Não havia hosts novos.</translation>
         </message>
         <message>
             <source>No hay cambios</source>
             <translation>Não há alterações</translation>
+        </message>
+        <message>
+            <source>No hay cambios guardados en el stash. Guardá cambios con «Guardar cambios en stash» para recuperarlos después.</source>
+            <translation>Não há alterações guardadas no stash. Guarde alterações com «Guardar alterações no stash» para recuperá-las depois.</translation>
         </message>
         <message>
             <source>No hay cambios preparados</source>
@@ -2428,12 +2680,32 @@ Tamanho UTF-8: </translation>
             <translation>Não há formatador para %1</translation>
         </message>
         <message>
+            <source>No hay lugar en el servidor para una copia entera de %1 al lado del original: el disco está lleno.</source>
+            <translation>Não há espaço no servidor para uma cópia inteira de %1 ao lado do original: o disco está cheio.</translation>
+        </message>
+        <message>
+            <source>No hay lugar en el servidor para una copia entera del archivo al lado del original: el disco o la cuota están llenos.</source>
+            <translation>Não há espaço no servidor para uma cópia inteira do arquivo ao lado do original: o disco ou a cota estão cheios.</translation>
+        </message>
+        <message>
+            <source>No hay lugar en el servidor: el disco está lleno (%1).</source>
+            <translation>Não há espaço no servidor: o disco está cheio (%1).</translation>
+        </message>
+        <message>
+            <source>No hay lugar en el servidor: el disco o la cuota están llenos.</source>
+            <translation>Não há espaço no servidor: o disco ou a cota estão cheios.</translation>
+        </message>
+        <message>
             <source>No hay macros guardadas</source>
             <translation>Não há macros salvas</translation>
         </message>
         <message>
             <source>No hay memoria suficiente para la transferencia.</source>
             <translation>Não há memória suficiente para a transferência.</translation>
+        </message>
+        <message>
+            <source>No hay nada en el stash</source>
+            <translation>Não há nada no stash</translation>
         </message>
         <message>
             <source>No hay nada para confirmar.</source>
@@ -2460,12 +2732,32 @@ Tamanho UTF-8: </translation>
             <translation>Não há transferências. Arraste arquivos para o explorador do servidor para enviá-los.</translation>
         </message>
         <message>
+            <source>No hay un navegador instalado que abra esta dirección:
+
+%1
+
+Copiala para abrirla en otro navegador, o instalá uno.</source>
+            <translation>Nenhum navegador instalado abre este endereço:
+
+%1
+
+Copie-o para abri-lo em outro navegador, ou instale um.</translation>
+        </message>
+        <message>
             <source>No hay una papelera disponible para este ítem.</source>
             <translation>Não há lixeira disponível para este item.</translation>
         </message>
         <message>
             <source>No hay ~/.ssh/config</source>
             <translation>Não há ~/.ssh/config</translation>
+        </message>
+        <message>
+            <source>No hubo lugar en el disco para el historial para deshacer de «%1»: se descartaron sus pasos para no llenar la memoria.</source>
+            <translation>Não houve espaço no disco para o histórico de desfazer de «%1»: seus passos foram descartados para não encher a memória.</translation>
+        </message>
+        <message>
+            <source>No queda espacio en el disco de la carpeta de datos de ZudeZAR (%1). Para guardar %2 escribiendo en el mismo archivo (tiene otros enlaces, o su carpeta no admite archivos nuevos), ZudeZAR guarda antes allí una copia de su contenido anterior, y no cabe. El archivo no se modificó: liberá espacio en ese disco y volvé a guardar, o guardalo en otro lugar.</source>
+            <translation>Não resta espaço no disco da pasta de dados do ZudeZAR (%1). Para salvar %2 escrevendo no mesmo arquivo (ele tem outros links, ou sua pasta não aceita arquivos novos), o ZudeZAR guarda antes ali uma cópia do conteúdo anterior, e ela não cabe. O arquivo não foi modificado: libere espaço nesse disco e salve de novo, ou salve-o em outro lugar.</translation>
         </message>
         <message>
             <source>No queda espacio en el disco.</source>
@@ -2512,6 +2804,10 @@ Tamanho UTF-8: </translation>
             <translation>O servidor %1 não foi encontrado. Verifique o nome.</translation>
         </message>
         <message>
+            <source>No se escribió encima directamente: un corte lo dejaría incompleto.</source>
+            <translation>Não foi escrito por cima diretamente: uma interrupção o deixaria incompleto.</translation>
+        </message>
+        <message>
             <source>No se guardaron los cambios de los sitios: «%1» pasaría de %2 MB, más de lo que el programa puede volver a leer. El archivo conserva la lista anterior.</source>
             <translation>As alterações dos sites não foram salvas: «%1» passaria de %2 MB, mais do que o programa consegue ler de novo. O arquivo mantém a lista anterior.</translation>
         </message>
@@ -2540,8 +2836,24 @@ Tamanho UTF-8: </translation>
             <translation>Não foi possível abrir %1</translation>
         </message>
         <message>
+            <source>No se pudo abrir con otra aplicación</source>
+            <translation>Não foi possível abrir com outro aplicativo</translation>
+        </message>
+        <message>
+            <source>No se pudo abrir el navegador</source>
+            <translation>Não foi possível abrir o navegador</translation>
+        </message>
+        <message>
+            <source>No se pudo arreglar %1</source>
+            <translation>Não foi possível consertar %1</translation>
+        </message>
+        <message>
             <source>No se pudo cambiar los permisos</source>
             <translation>Não foi possível alterar as permissões</translation>
+        </message>
+        <message>
+            <source>No se pudo cargar la página de la vista previa.</source>
+            <translation>Não foi possível carregar a página da pré-visualização.</translation>
         </message>
         <message>
             <source>No se pudo cargar la vista previa: %1</source>
@@ -2644,6 +2956,14 @@ Tamanho UTF-8: </translation>
             <translation>Não foi possível salvar %1</translation>
         </message>
         <message>
+            <source>No se pudo guardar %1 a través de un archivo temporal</source>
+            <translation>Não foi possível salvar %1 por meio de um arquivo temporário</translation>
+        </message>
+        <message>
+            <source>No se pudo guardar antes una copia del contenido anterior de %1 en la carpeta de datos de ZudeZAR (%2): %3 El archivo no se modificó.</source>
+            <translation>Não foi possível guardar antes uma cópia do conteúdo anterior de %1 na pasta de dados do ZudeZAR (%2): %3 O arquivo não foi modificado.</translation>
+        </message>
+        <message>
             <source>No se pudo guardar la copia</source>
             <translation>Não foi possível salvar a cópia</translation>
         </message>
@@ -2666,6 +2986,10 @@ Tamanho UTF-8: </translation>
         <message>
             <source>No se pudo iniciar libcurl</source>
             <translation>Não foi possível iniciar a libcurl</translation>
+        </message>
+        <message>
+            <source>No se pudo leer del disco el historial para deshacer de «%1»: se descartó, y el texto quedó como estaba.</source>
+            <translation>Não foi possível ler do disco o histórico de desfazer de «%1»: ele foi descartado, e o texto ficou como estava.</translation>
         </message>
         <message>
             <source>No se pudo leer el archivo</source>
@@ -2716,6 +3040,10 @@ Tamanho UTF-8: </translation>
             <translation>Não foi possível enviar %1 para %2: %3</translation>
         </message>
         <message>
+            <source>No se pudo subir %1 a través de un archivo temporal</source>
+            <translation>Não foi possível enviar %1 por meio de um arquivo temporário</translation>
+        </message>
+        <message>
             <source>No se pudo subir «%1»</source>
             <translation>Não foi possível enviar «%1»</translation>
         </message>
@@ -2754,6 +3082,10 @@ Tamanho UTF-8: </translation>
         <message>
             <source>No se reemplazó nada: el documento cambió mientras se buscaba.</source>
             <translation>Nada foi substituído: o documento mudou durante a busca.</translation>
+        </message>
+        <message>
+            <source>No se terminó de guardar %1</source>
+            <translation>O salvamento de %1 não terminou</translation>
         </message>
         <message>
             <source>No sé cómo ejecutar </source>
@@ -2904,6 +3236,10 @@ Tamanho UTF-8: </translation>
             <translation>Outra pasta…</translation>
         </message>
         <message>
+            <source>Otro ZudeZAR de esta computadora usa %1 y no respondió: no se le pudieron pasar los archivos. Usá ese o cerralo antes de abrir otro.</source>
+            <translation>Outro ZudeZAR deste computador usa %1 e não respondeu: não foi possível passar-lhe os arquivos. Use aquele ou feche-o antes de abrir outro.</translation>
+        </message>
+        <message>
             <source>Otro ZudeZAR usa %1 (en otra sesión o en otro equipo) y no se le pudieron pasar los archivos. Usá ese o cerralo antes de abrir otro.</source>
             <translation>Outro ZudeZAR está usando %1 (em outra sessão ou em outro computador) e não foi possível passar os arquivos para ele. Use esse ou feche-o antes de abrir outro.</translation>
         </message>
@@ -2930,6 +3266,10 @@ Tamanho UTF-8: </translation>
         <message>
             <source>Pantalla completa</source>
             <translation>Tela cheia</translation>
+        </message>
+        <message>
+            <source>Para usarla de nuevo, borrá o mové esa carpeta (o hacé que sea solo tuya, sin enlaces y con permisos 0700) y volvé a abrir ZudeZAR; también podés elegir otra con XDG_DATA_HOME o XDG_CACHE_HOME.</source>
+            <translation>Para usá-la de novo, apague ou mova essa pasta (ou torne-a só sua, sem links e com permissões 0700) e abra o ZudeZAR de novo; você também pode escolher outra com XDG_DATA_HOME ou XDG_CACHE_HOME.</translation>
         </message>
         <message>
             <source>Para ver PHP hace falta tener PHP instalado (sudo apt install php-cli).</source>
@@ -3024,6 +3364,10 @@ Tamanho UTF-8: </translation>
             <translation>Você pode recuperá-lo da lixeira.</translation>
         </message>
         <message>
+            <source>Podés restaurar el contenido anterior, quedarte con el texto nuevo o abrir los dos para compararlos.</source>
+            <translation>Você pode restaurar o conteúdo anterior, ficar com o texto novo ou abrir os dois para compará-los.</translation>
+        </message>
+        <message>
             <source>Poner / quitar marcador</source>
             <translation>Pôr / tirar marcador</translation>
         </message>
@@ -3110,6 +3454,10 @@ Tamanho UTF-8: </translation>
         <message>
             <source>Público</source>
             <translation>Público</translation>
+        </message>
+        <message>
+            <source>Quedó en el servidor una copia de lo que se estaba guardando, en %1 (un archivo oculto), porque no se pudo borrar: podés borrarla a mano.</source>
+            <translation>Ficou no servidor uma cópia do que estava sendo salvo, em %1 (um arquivo oculto), porque não foi possível apagá-la: você pode apagá-la à mão.</translation>
         </message>
         <message>
             <source>Quitando duplicadas…</source>
@@ -3288,6 +3636,10 @@ Tamanho UTF-8: </translation>
             <translation>Refazer</translation>
         </message>
         <message>
+            <source>Rehaciendo…</source>
+            <translation>Refazendo…</translation>
+        </message>
+        <message>
             <source>Reiniciar ahora</source>
             <translation>Reiniciar agora</translation>
         </message>
@@ -3346,6 +3698,10 @@ Tamanho UTF-8: </translation>
         <message>
             <source>Respuesta SFTP inesperada</source>
             <translation>Resposta SFTP inesperada</translation>
+        </message>
+        <message>
+            <source>Restaurar el anterior</source>
+            <translation>Restaurar o anterior</translation>
         </message>
         <message>
             <source>Restaurar predeterminados</source>
@@ -3408,6 +3764,10 @@ Tamanho UTF-8: </translation>
             <translation>Indentação automática ao pressionar Enter</translation>
         </message>
         <message>
+            <source>Se abren de a poco y podés seguir trabajando mientras tanto. El primero es «%1» y el último, «%2».</source>
+            <translation>Eles se abrem aos poucos e você pode continuar trabalhando enquanto isso. O primeiro é «%1» e o último, «%2».</translation>
+        </message>
+        <message>
             <source>Se añadieron %1 servidores desde ~/.ssh/config (se conectan con tu configuración y agente de SSH).</source>
             <translation>Foram adicionados %1 servidores de ~/.ssh/config (conectam-se com sua configuração e agente SSH).</translation>
         </message>
@@ -3440,6 +3800,14 @@ Tamanho UTF-8: </translation>
             <translation>Foram importados %1 servidores (com suas senhas, se estavam salvas).</translation>
         </message>
         <message>
+            <source>Se importaron %1 servidores, pero %2 contraseñas no se guardaron: el llavero del sistema no las aceptó o no está disponible. Se van a pedir al conectar.</source>
+            <translation>Foram importados %1 servidores, mas %2 senhas não foram salvas: o chaveiro do sistema não as aceitou ou não está disponível. Elas serão pedidas ao conectar.</translation>
+        </message>
+        <message>
+            <source>Se importaron %1 servidores, pero 1 contraseña no se guardó: el llavero del sistema no la aceptó o no está disponible. Se va a pedir al conectar.</source>
+            <translation>Foram importados %1 servidores, mas 1 senha não foi salva: o chaveiro do sistema não a aceitou ou não está disponível. Ela será pedida ao conectar.</translation>
+        </message>
+        <message>
             <source>Se perderán los cambios sin confirmar.</source>
             <translation>As alterações não confirmadas serão perdidas.</translation>
         </message>
@@ -3454,6 +3822,14 @@ Tamanho UTF-8: </translation>
         <message>
             <source>Se publica la selección (o el documento entero si no hay selección) y se copia la URL.</source>
             <translation>A seleção (ou o documento inteiro, se não houver seleção) é publicada e a URL é copiada.</translation>
+        </message>
+        <message>
+            <source>Se puede escribir directamente sobre el archivo del servidor, pero si la conexión se corta a mitad de camino, el archivo queda incompleto en el servidor (el archivo local no cambia). ¿Escribir directamente en %1 cuando haga falta?</source>
+            <translation>É possível escrever diretamente sobre o arquivo do servidor, mas se a conexão cair no meio do caminho, o arquivo fica incompleto no servidor (o arquivo local não muda). Escrever diretamente em %1 quando for preciso?</translation>
+        </message>
+        <message>
+            <source>Se puede escribir directamente sobre el archivo del servidor, pero si la conexión se corta a mitad de camino, el archivo queda incompleto en el servidor (el texto sigue en el editor). ¿Escribir directamente en %1 cuando haga falta?</source>
+            <translation>É possível escrever diretamente sobre o arquivo do servidor, mas se a conexão cair no meio do caminho, o arquivo fica incompleto no servidor (o texto continua no editor). Escrever diretamente em %1 quando for preciso?</translation>
         </message>
         <message>
             <source>Se puede formatear HTML, PHP, JavaScript, TypeScript, CSS, SCSS, JSON, XML, SQL y los lenguajes con llaves (se re-sangran).</source>
@@ -3624,8 +4000,20 @@ Tamanho UTF-8: </translation>
             <translation>%1 enviado para %2</translation>
         </message>
         <message>
+            <source>Subido %1 a %2 directamente, sin archivo temporal: %3</source>
+            <translation>%1 enviado para %2 diretamente, sem arquivo temporário: %3</translation>
+        </message>
+        <message>
             <source>Subido a %1</source>
             <translation>Enviado para %1</translation>
+        </message>
+        <message>
+            <source>Subido a %1 directamente, sin archivo temporal:</source>
+            <translation>Enviado para %1 diretamente, sem arquivo temporário:</translation>
+        </message>
+        <message>
+            <source>Subido a %1 sin archivo temporal</source>
+            <translation>Enviado para %1 sem arquivo temporário</translation>
         </message>
         <message>
             <source>Subiendo a %1…</source>
@@ -3732,6 +4120,10 @@ Tamanho UTF-8: </translation>
             <translation>Texto</translation>
         </message>
         <message>
+            <source>Texto nuevo</source>
+            <translation>Texto novo</translation>
+        </message>
+        <message>
             <source>Texto → hexadecimal</source>
             <translation>Texto → hexadecimal</translation>
         </message>
@@ -3784,6 +4176,10 @@ Tamanho UTF-8: </translation>
             <translation>Transferências</translation>
         </message>
         <message>
+            <source>Tu rama y la remota tienen cada una commits que la otra no tiene, así que no se puede traer avanzando sin más (fast-forward). Uní las dos con un merge o poné tus commits encima de los remotos con un rebase; por ejemplo, desde la terminal: «git pull --no-rebase» o «git pull --rebase».</source>
+            <translation>Seu branch e o remoto têm cada um commits que o outro não tem, então não é possível avançar simplesmente (fast-forward). Una os dois com um merge ou coloque seus commits sobre os remotos com um rebase; por exemplo, pelo terminal: «git pull --no-rebase» ou «git pull --rebase».</translation>
+        </message>
+        <message>
             <source>Tus repositorios en GitHub</source>
             <translation>Seus repositórios no GitHub</translation>
         </message>
@@ -3804,12 +4200,20 @@ Tamanho UTF-8: </translation>
             <translation>URL: decodificar</translation>
         </message>
         <message>
+            <source>Un archivo nuevo en su lugar cambiaría su dueño o su grupo (%1:%2 → %3:%4).</source>
+            <translation>Um arquivo novo no lugar mudaria seu dono ou seu grupo (%1:%2 → %3:%4).</translation>
+        </message>
+        <message>
             <source>Un cursor por línea admite hasta %1 líneas.</source>
             <translation>Um cursor por linha admite até %1 linhas.</translation>
         </message>
         <message>
             <source>Un cursor por línea seleccionada</source>
             <translation>Um cursor por linha selecionada</translation>
+        </message>
+        <message>
+            <source>Un reemplazo en archivos se interrumpió</source>
+            <translation>Uma substituição em arquivos foi interrompida</translation>
         </message>
         <message>
             <source>Una parte de la ruta no es una carpeta.</source>
@@ -3830,6 +4234,10 @@ Tamanho UTF-8: </translation>
         <message>
             <source>Usa tu configuración de SSH: ~/.ssh/config, el agente y las claves por omisión.</source>
             <translation>Usa sua configuração de SSH: ~/.ssh/config, o agente e as chaves padrão.</translation>
+        </message>
+        <message>
+            <source>Usar %1</source>
+            <translation>Usar %1</translation>
         </message>
         <message>
             <source>Usar la selección para buscar</source>
@@ -3854,6 +4262,10 @@ Tamanho UTF-8: </translation>
         <message>
             <source>Ver cambios (comparar con HEAD)</source>
             <translation>Ver alterações (comparar com HEAD)</translation>
+        </message>
+        <message>
+            <source>Ver mensaje completo</source>
+            <translation>Ver mensagem completa</translation>
         </message>
         <message>
             <source>Versión %1</source>
@@ -3912,6 +4324,10 @@ Tamanho UTF-8: </translation>
             <translation>XML inválido</translation>
         </message>
         <message>
+            <source>Y %1 nombres más que tampoco se abren.</source>
+            <translation>E mais %1 nomes que também não se abrem.</translation>
+        </message>
+        <message>
             <source>Ya estaba formateado</source>
             <translation>Já estava formatado</translation>
         </message>
@@ -3940,6 +4356,42 @@ Tamanho UTF-8: </translation>
             <translation>O ZudeZAR verifica PHP, JavaScript, JSON, XML, Python, Shell, Ruby e Perl (usando os interpretadores instalados).</translation>
         </message>
         <message>
+            <source>ZudeZAR no lee los recursos de %1: %2</source>
+            <translation>O ZudeZAR não lê os recursos de %1: %2</translation>
+        </message>
+        <message>
+            <source>ZudeZAR no usa %1: %2. En esta sesión usa en su lugar %3, una carpeta privada solo para esta vez: lo que quede ahí (la sesión, las copias de lo que no guardaste) no se recupera en el próximo inicio, así que guardá tus archivos antes de cerrar.</source>
+            <translation>O ZudeZAR não usa %1: %2. Nesta sessão usa em seu lugar %3, uma pasta privada só desta vez: o que ficar ali (a sessão, as cópias do que você não salvou) não é recuperado na próxima inicialização, então salve seus arquivos antes de fechar.</translation>
+        </message>
+        <message>
+            <source>ZudeZAR no usa %1: %2. Tampoco pudo crear una carpeta privada para usar en su lugar, así que no se abre.</source>
+            <translation>O ZudeZAR não usa %1: %2. Também não conseguiu criar uma pasta privada para usar no lugar, então não abre.</translation>
+        </message>
+        <message>
+            <source>ZudeZAR no usa los recursos de esta compilación: el archivo que los nombra, %1, no es de confianza (%2).</source>
+            <translation>O ZudeZAR não usa os recursos desta compilação: o arquivo que os indica, %1, não é confiável (%2).</translation>
+        </message>
+        <message>
+            <source>ZudeZAR no usa los recursos de esta compilación: no pudo leer el archivo que los nombra, %1 (%2).</source>
+            <translation>O ZudeZAR não usa os recursos desta compilação: não conseguiu ler o arquivo que os indica, %1 (%2).</translation>
+        </message>
+        <message>
+            <source>ZudeZAR se cerró antes de escribir %1: el archivo tiene su contenido anterior, entero.</source>
+            <translation>O ZudeZAR fechou antes de escrever %1: o arquivo tem seu conteúdo anterior, inteiro.</translation>
+        </message>
+        <message>
+            <source>ZudeZAR se cerró mientras guardaba %1 escribiendo en el mismo archivo, y el archivo ya no tiene su contenido anterior: puede haber quedado a medias.</source>
+            <translation>O ZudeZAR fechou enquanto salvava %1 escrevendo no mesmo arquivo, e o arquivo já não tem seu conteúdo anterior: pode ter ficado salvo só em parte.</translation>
+        </message>
+        <message>
+            <source>ZudeZAR se cerró mientras guardaba %1 escribiendo en el mismo archivo: lo que quedó en el disco mezcla el texto nuevo con el anterior.</source>
+            <translation>O ZudeZAR fechou enquanto salvava %1 escrevendo no mesmo arquivo: o que ficou no disco mistura o texto novo com o anterior.</translation>
+        </message>
+        <message>
+            <source>ZudeZAR se cerró mientras guardaba %1, y el archivo ya no está en el disco.</source>
+            <translation>O ZudeZAR fechou enquanto salvava %1, e o arquivo já não está no disco.</translation>
+        </message>
+        <message>
             <source>ZudeZAR usa el token para listar y crear repositorios, publicar gists y hacer push/pull por HTTPS sin volver a pedir la contraseña. Se guarda en el llavero del sistema (el que desbloqueás al iniciar sesión).</source>
             <translation>O ZudeZAR usa o token para listar e criar repositórios, publicar gists e fazer push/pull por HTTPS sem pedir a senha de novo. Ele fica guardado no chaveiro do sistema (o que você desbloqueia ao iniciar a sessão).</translation>
         </message>
@@ -3964,12 +4416,24 @@ Tamanho UTF-8: </translation>
             <translation>o documento é somente leitura</translation>
         </message>
         <message>
+            <source>en el futuro</source>
+            <translation>no futuro</translation>
+        </message>
+        <message>
             <source>fecha desconocida</source>
             <translation>data desconhecida</translation>
         </message>
         <message>
             <source>function </source>
             <translation>function </translation>
+        </message>
+        <message>
+            <source>hace %1</source>
+            <translation>há %1</translation>
+        </message>
+        <message>
+            <source>hace %1 y %2</source>
+            <translation>há %1 e %2</translation>
         </message>
         <message>
             <source>https://example.com (para «Abrir en el navegador»)</source>
@@ -4036,6 +4500,10 @@ Tamanho UTF-8: </translation>
             <translation>não foi possível ler</translation>
         </message>
         <message>
+            <source>otros usuarios pueden entrar en la carpeta %1</source>
+            <translation>outros usuários podem entrar na pasta %1</translation>
+        </message>
+        <message>
             <source>otros usuarios pueden modificar %1</source>
             <translation>outros usuários podem modificar %1</translation>
         </message>
@@ -4078,6 +4546,10 @@ Tamanho UTF-8: </translation>
         <message>
             <source>¿A qué servidor?</source>
             <translation>Para qual servidor?</translation>
+        </message>
+        <message>
+            <source>¿Abrir %1 archivos?</source>
+            <translation>Abrir %1 arquivos?</translation>
         </message>
         <message>
             <source>¿Comprobar este archivo Perl?</source>
@@ -4144,56 +4616,20 @@ Tamanho UTF-8: </translation>
             <translation>Substituir %1 ocorrências em %2 arquivos?</translation>
         </message>
         <message>
+            <source>¿Usar un árbol de trabajo fuera de la carpeta abierta?</source>
+            <translation>Usar uma árvore de trabalho fora da pasta aberta?</translation>
+        </message>
+        <message>
             <source>¿Volver a abrir con %1?</source>
             <translation>Reabrir com %1?</translation>
         </message>
         <message>
+            <source>…y %1 más (la lista completa está en el panel de salida).</source>
+            <translation>…e mais %1 (a lista completa está no painel de saída).</translation>
+        </message>
+        <message>
             <source>✓ Sin errores de sintaxis</source>
             <translation>✓ Sem erros de sintaxe</translation>
-        </message>
-        <message>
-            <source>Cambiar de rama…</source>
-            <translation>Trocar de branch…</translation>
-        </message>
-        <message>
-            <source>Copiar la dirección</source>
-            <translation>Copiar o endereço</translation>
-        </message>
-        <message>
-            <source>Copiar la ruta</source>
-            <translation>Copiar o caminho</translation>
-        </message>
-        <message>
-            <source>No se pudo abrir el navegador</source>
-            <translation>Não foi possível abrir o navegador</translation>
-        </message>
-        <message>
-            <source>No se pudo abrir con otra aplicación</source>
-            <translation>Não foi possível abrir com outro aplicativo</translation>
-        </message>
-        <message>
-            <source>No hay un navegador instalado que abra esta dirección:
-
-%1
-
-Copiala para abrirla en otro navegador, o instalá uno.</source>
-            <translation>Nenhum navegador instalado abre este endereço:
-
-%1
-
-Copie-o para abri-lo em outro navegador, ou instale um.</translation>
-        </message>
-        <message>
-            <source>Ninguna aplicación del escritorio abre:
-
-%1
-
-Copiá la ruta para abrirla de otro modo.</source>
-            <translation>Nenhum aplicativo da área de trabalho abre:
-
-%1
-
-Copie o caminho para abri-lo de outro modo.</translation>
         </message>
     </context>
 </TS>

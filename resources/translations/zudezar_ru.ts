@@ -60,6 +60,14 @@ Tamaño UTF-8: </source>
             <translation>  echo </translation>
         </message>
         <message>
+            <source> (%1 junto con el archivo que se está abriendo)</source>
+            <translation> (%1 вместе с открываемым файлом)</translation>
+        </message>
+        <message>
+            <source> (%1 junto con los %2 archivos que se están abriendo)</source>
+            <translation> (%1 вместе с открываемыми файлами: %2)</translation>
+        </message>
+        <message>
             <source> (%1 sel.</source>
             <translation> (выд. %1</translation>
         </message>
@@ -86,6 +94,10 @@ Tamaño UTF-8: </source>
         <message>
             <source> . </source>
             <translation> . </translation>
+        </message>
+        <message>
+            <source> También podés guardar la copia junto al archivo, en %1, hasta que termine de escribirse.</source>
+            <translation> Можно также хранить копию рядом с файлом, в %1, пока он не будет записан.</translation>
         </message>
         <message>
             <source> caracteres, </source>
@@ -120,6 +132,10 @@ Tamaño UTF-8: </source>
             <translation> результатов</translation>
         </message>
         <message>
+            <source> y la máquina tiene %1 disponibles. Si la memoria se agota, el sistema puede volverse muy lento o cerrar programas. Podés cerrar documentos u otros programas antes de abrirlo.</source>
+            <translation> а у компьютера свободно %1. Если память закончится, система может сильно замедлиться или закрыть программы. Перед открытием можно закрыть документы или другие программы.</translation>
+        </message>
+        <message>
             <source> · %1 cursores</source>
             <translation> · курсоров: %1</translation>
         </message>
@@ -140,12 +156,20 @@ Tamaño UTF-8: </source>
             <translation>%1</translation>
         </message>
         <message>
+            <source>%1 Las copias siguen guardadas y se volverá a preguntar en el próximo inicio.</source>
+            <translation>%1 Копии сохранены, и при следующем запуске вопрос будет задан снова.</translation>
+        </message>
+        <message>
             <source>%1 abre la paleta con todos los comandos · %2 va a cualquier archivo del proyecto</source>
             <translation>%1 открывает палитру всех команд · %2 переходит к любому файлу проекта</translation>
         </message>
         <message>
             <source>%1 archivos omitidos (la expresión regular tarda demasiado)</source>
             <translation>Пропущено файлов: %1 (регулярное выражение выполняется слишком долго)</translation>
+        </message>
+        <message>
+            <source>%1 archivos omitidos (más de 200 MB, demasiado grandes para abrirlos)</source>
+            <translation>Пропущено файлов: %1 (больше 200 МБ, слишком большие для открытия)</translation>
         </message>
         <message>
             <source>%1 cambió en disco</source>
@@ -158,6 +182,10 @@ Tamaño UTF-8: </source>
         <message>
             <source>%1 cambió en el servidor</source>
             <translation>%1 изменён на сервере</translation>
+        </message>
+        <message>
+            <source>%1 cambió en el servidor mientras se subía; no se reemplazó.</source>
+            <translation>%1 изменился на сервере во время отправки; он не был заменён.</translation>
         </message>
         <message>
             <source>%1 cerró la conexión sin responder.</source>
@@ -184,6 +212,10 @@ Tamaño UTF-8: </source>
             <translation>%1 принадлежит другому пользователю</translation>
         </message>
         <message>
+            <source>%1 es un enlace a otra carpeta</source>
+            <translation>%1 — ссылка на другую папку</translation>
+        </message>
+        <message>
             <source>%1 espacios</source>
             <translation>Пробелов: %1</translation>
         </message>
@@ -204,12 +236,24 @@ Tamaño UTF-8: </source>
             <translation>%1 — не обычный файл.</translation>
         </message>
         <message>
+            <source>%1 no es una carpeta</source>
+            <translation>%1 — не папка</translation>
+        </message>
+        <message>
             <source>%1 pesa más de %2 MB.</source>
             <translation>%1 больше %2 МБ.</translation>
         </message>
         <message>
             <source>%1 pt</source>
             <translation>%1 pt</translation>
+        </message>
+        <message>
+            <source>%1 puede haber quedado guardado a medias</source>
+            <translation>%1, возможно, сохранён лишь частично</translation>
+        </message>
+        <message>
+            <source>%1 quedó guardado a medias</source>
+            <translation>%1 сохранён лишь частично</translation>
         </message>
         <message>
             <source>%1 rechazó la conexión: el puerto no está abierto.</source>
@@ -300,6 +344,10 @@ Tamaño UTF-8: </source>
             <translation>Открыть</translation>
         </message>
         <message>
+            <source>Abrir %1 puede agotar la memoria</source>
+            <translation>Открытие %1 может исчерпать память</translation>
+        </message>
+        <message>
             <source>Abrir archivo</source>
             <translation>Открыть файл</translation>
         </message>
@@ -332,8 +380,16 @@ Tamaño UTF-8: </source>
             <translation>Открыть в другой панели</translation>
         </message>
         <message>
+            <source>Abrir igual</source>
+            <translation>Всё равно открыть</translation>
+        </message>
+        <message>
             <source>Abrir igualmente</source>
             <translation>Всё равно открыть</translation>
+        </message>
+        <message>
+            <source>Abrir los dos</source>
+            <translation>Открыть оба</translation>
         </message>
         <message>
             <source>Abrir reciente</source>
@@ -362,6 +418,10 @@ Tamaño UTF-8: </source>
         <message>
             <source>Abrirlo como texto puede mostrar caracteres extraños y, si lo guardás, dañarlo.</source>
             <translation>При открытии как текста могут появиться странные символы, а при сохранении файл может повредиться.</translation>
+        </message>
+        <message>
+            <source>Abrirlo ocupa unos %1 de memoria</source>
+            <translation>Он займёт около %1 памяти</translation>
         </message>
         <message>
             <source>Abrir…</source>
@@ -468,6 +528,10 @@ Tamaño UTF-8: </source>
             <translation>Кто-то изменил файл после того, как ты его открыл (%1). Что сделать?</translation>
         </message>
         <message>
+            <source>Alguien lo modificó mientras se guardaba (%1); tu versión no lo reemplazó. ¿Qué querés hacer?</source>
+            <translation>Кто-то изменил файл во время сохранения (%1); ваша версия его не заменила. Что вы хотите сделать?</translation>
+        </message>
+        <message>
             <source>Algunas macros guardadas no se pudieron leer; quedaron aparte en «%1».</source>
             <translation>Некоторые сохранённые макросы не прочитаны; они отложены в «%1».</translation>
         </message>
@@ -482,6 +546,10 @@ Tamaño UTF-8: </source>
         <message>
             <source>Anterior</source>
             <translation>Предыдущее</translation>
+        </message>
+        <message>
+            <source>Antes de guardar</source>
+            <translation>Перед сохранением</translation>
         </message>
         <message>
             <source>Apariencia</source>
@@ -506,6 +574,10 @@ Tamaño UTF-8: </source>
         <message>
             <source>Archivos nuevos</source>
             <translation>Новые файлы</translation>
+        </message>
+        <message>
+            <source>Archivos ya cambiados:</source>
+            <translation>Уже изменённые файлы:</translation>
         </message>
         <message>
             <source>Are you sure you want to leave this page? Changes that you made may not be saved.</source>
@@ -674,6 +746,10 @@ Tamaño UTF-8: </source>
         <message>
             <source>Cambiar de rama</source>
             <translation>Сменить ветку</translation>
+        </message>
+        <message>
+            <source>Cambiar de rama…</source>
+            <translation>Сменить ветку…</translation>
         </message>
         <message>
             <source>Cambios (%1)</source>
@@ -968,6 +1044,14 @@ Tamaño UTF-8: </source>
             <translation>Зафиксировать и отправить (push)</translation>
         </message>
         <message>
+            <source>Conflictos (%1)</source>
+            <translation>Конфликты (%1)</translation>
+        </message>
+        <message>
+            <source>Conservar el nuevo</source>
+            <translation>Оставить новый</translation>
+        </message>
+        <message>
             <source>Conservar lo no guardado entre sesiones (copias de seguridad automáticas)</source>
             <translation>Сохранять несохранённое между сеансами (автоматические резервные копии)</translation>
         </message>
@@ -1036,6 +1120,14 @@ Tamaño UTF-8: </source>
             <translation>Копировать хеш</translation>
         </message>
         <message>
+            <source>Copiar la dirección</source>
+            <translation>Копировать адрес</translation>
+        </message>
+        <message>
+            <source>Copiar la ruta</source>
+            <translation>Копировать путь</translation>
+        </message>
+        <message>
             <source>Copiar ruta</source>
             <translation>Копировать путь</translation>
         </message>
@@ -1092,6 +1184,14 @@ Tamaño UTF-8: </source>
             <translation>Декодирование…</translation>
         </message>
         <message>
+            <source>Dejarlo así</source>
+            <translation>Оставить как есть</translation>
+        </message>
+        <message>
+            <source>Del texto nuevo no quedó copia.</source>
+            <translation>Копии нового текста не осталось.</translation>
+        </message>
+        <message>
             <source>Descargando %1…</source>
             <translation>Скачивание %1…</translation>
         </message>
@@ -1134,6 +1234,10 @@ Tamaño UTF-8: </source>
         <message>
             <source>Deshacer</source>
             <translation>Отменить</translation>
+        </message>
+        <message>
+            <source>Deshaciendo…</source>
+            <translation>Отмена…</translation>
         </message>
         <message>
             <source>Desplegar bloque</source>
@@ -1288,6 +1392,10 @@ Tamaño UTF-8: </source>
             <translation>Файл превышает размер, допустимый сервером.</translation>
         </message>
         <message>
+            <source>El archivo tiene otros nombres en el servidor (enlaces duros): un archivo nuevo en su lugar los separaría.</source>
+            <translation>У файла есть другие имена на сервере (жёсткие ссылки): новый файл на его месте разъединил бы их.</translation>
+        </message>
+        <message>
             <source>El archivo tiene un texto demasiado largo en «%1» (línea %2): pasa de %3 caracteres.</source>
             <translation>В файле слишком длинный текст в «%1» (строка %2): больше %3 символов.</translation>
         </message>
@@ -1318,6 +1426,10 @@ Tamaño UTF-8: </source>
         <message>
             <source>El formateador no terminó en %1 s y se detuvo.</source>
             <translation>Форматировщик не завершился за %1 с и был остановлен.</translation>
+        </message>
+        <message>
+            <source>El historial para deshacer de «%1» llegó a su límite en el disco: se descartaron los pasos más antiguos.</source>
+            <translation>История отмены «%1» достигла своего предела на диске: самые старые шаги удалены.</translation>
         </message>
         <message>
             <source>El listado de %1 se detuvo: el servidor envió una entrada de más de %2 KiB.</source>
@@ -1360,12 +1472,32 @@ Tamaño UTF-8: </source>
             <translation>Имя содержит управляющие символы, которые FTP не может передать.</translation>
         </message>
         <message>
+            <source>El nombre «%1» es demasiado largo para ser el de un archivo: ZudeZAR no lo abre.</source>
+            <translation>Имя «%1» слишком длинное для имени файла: ZudeZAR его не открывает.</translation>
+        </message>
+        <message>
             <source>El nombre «%1» no es texto UTF-8 válido: ZudeZAR no lo abre para no abrir otro archivo en su lugar.</source>
             <translation>Имя «%1» не является корректным текстом UTF-8: ZudeZAR не открывает его, чтобы не открыть вместо него другой файл.</translation>
         </message>
         <message>
             <source>El puerto tiene que estar entre 1 y 65535.</source>
             <translation>Порт должен быть от 1 до 65535.</translation>
+        </message>
+        <message>
+            <source>El repositorio de %1 pertenece a otro usuario y git no lo abre (dubious ownership). Si confiás en esta carpeta, agregala como segura con el comando que indica git:</source>
+            <translation>Репозиторий %1 принадлежит другому пользователю, и git его не открывает (dubious ownership). Если вы доверяете этой папке, добавьте её как безопасную командой, которую указывает git:</translation>
+        </message>
+        <message>
+            <source>El repositorio de %1 tiene su árbol de trabajo en %2, fuera de la carpeta abierta. ZudeZAR no lo usa.</source>
+            <translation>Рабочее дерево репозитория %1 находится в %2, вне открытой папки. ZudeZAR его не использует.</translation>
+        </message>
+        <message>
+            <source>El repositorio de %1 tiene su árbol de trabajo en %2. ZudeZAR leerá y vigilará esa carpeta.</source>
+            <translation>Рабочее дерево репозитория %1 находится в %2. ZudeZAR будет читать эту папку и следить за ней.</translation>
+        </message>
+        <message>
+            <source>El repositorio de %1 toma %2 como su árbol de trabajo. ZudeZAR no usa la raíz del sistema ni la carpeta personal como repositorio.</source>
+            <translation>Репозиторий %1 использует %2 как рабочее дерево. ZudeZAR не использует корень системы или домашнюю папку как репозиторий.</translation>
         </message>
         <message>
             <source>El repositorio no tiene un remoto «origin».</source>
@@ -1392,12 +1524,44 @@ Tamaño UTF-8: </source>
             <translation>Сервер не поддерживает FTPS (TLS). Попробуй обычный FTP.</translation>
         </message>
         <message>
+            <source>El servidor no deja crear un archivo temporal junto a %1.</source>
+            <translation>Сервер не позволяет создать временный файл рядом с %1.</translation>
+        </message>
+        <message>
+            <source>El servidor no deja crear un archivo temporal junto al archivo.</source>
+            <translation>Сервер не позволяет создать временный файл рядом с файлом.</translation>
+        </message>
+        <message>
+            <source>El servidor no deja dar a un archivo nuevo el dueño de %1.</source>
+            <translation>Сервер не позволяет назначить новому файлу владельца %1.</translation>
+        </message>
+        <message>
+            <source>El servidor no deja dar al archivo temporal los permisos del archivo (%1): reemplazarlo lo dejaría a la vista de más usuarios.</source>
+            <translation>Сервер не позволяет дать временному файлу права файла (%1): замена сделала бы его видимым для большего числа пользователей.</translation>
+        </message>
+        <message>
+            <source>El servidor no deja reemplazar archivos en esta carpeta a través de un archivo temporal.</source>
+            <translation>Сервер не позволяет заменять файлы в этой папке через временный файл.</translation>
+        </message>
+        <message>
+            <source>El servidor no deja renombrar un archivo temporal sobre el archivo.</source>
+            <translation>Сервер не позволяет переименовать временный файл поверх файла.</translation>
+        </message>
+        <message>
             <source>El servidor no entregó el archivo.</source>
             <translation>Сервер не отдал файл.</translation>
         </message>
         <message>
+            <source>El servidor no muestra el dueño ni el grupo de los archivos: un archivo nuevo en su lugar podría cambiarlos sin que se note.</source>
+            <translation>Сервер не показывает владельца и группу файлов: новый файл на их месте мог бы незаметно их изменить.</translation>
+        </message>
+        <message>
             <source>El servidor no permite retomar una transferencia.</source>
             <translation>Сервер не позволяет возобновить передачу.</translation>
+        </message>
+        <message>
+            <source>El servidor no sabe reemplazar %1 de una vez.</source>
+            <translation>Сервер не умеет заменить %1 за один раз.</translation>
         </message>
         <message>
             <source>El servidor no tiene espacio libre.</source>
@@ -1432,6 +1596,10 @@ Tamaño UTF-8: </source>
             <translation>Текст не является допустимым %1.</translation>
         </message>
         <message>
+            <source>El texto nuevo quedó a salvo aparte.</source>
+            <translation>Новый текст сохранён отдельно.</translation>
+        </message>
+        <message>
             <source>El texto tiene caracteres que UTF-8 no puede guardar.</source>
             <translation>В тексте есть символы, которые нельзя сохранить в UTF-8.</translation>
         </message>
@@ -1450,6 +1618,10 @@ Tamaño UTF-8: </source>
         <message>
             <source>El ítem está en uso.</source>
             <translation>Элемент используется.</translation>
+        </message>
+        <message>
+            <source>El último guardado de este archivo no terminó y el archivo del servidor ya no es el que se leyó (%1): puede haber quedado a medias. ¿Qué querés hacer?</source>
+            <translation>Последнее сохранение этого файла не завершилось, а файл на сервере уже не тот, что был прочитан (%1): возможно, он записан лишь частично. Что вы хотите сделать?</translation>
         </message>
         <message>
             <source>Elegir…</source>
@@ -1564,6 +1736,10 @@ Tamaño UTF-8: </source>
             <translation>Экранировать строку (\n, \")</translation>
         </message>
         <message>
+            <source>Escribir directamente</source>
+            <translation>Писать напрямую</translation>
+        </message>
+        <message>
             <source>Escribí un comando…  (Tip: «&gt;» no hace falta)</source>
             <translation>Введи команду…  (Совет: «&gt;» не нужен)</translation>
         </message>
@@ -1598,6 +1774,10 @@ Tamaño UTF-8: </source>
         <message>
             <source>Esta acción no se puede deshacer.</source>
             <translation>Это действие нельзя отменить.</translation>
+        </message>
+        <message>
+            <source>Estos archivos ya tenían el reemplazo; los demás quedaron como estaban:</source>
+            <translation>В этих файлах замена уже была; остальные остались как были:</translation>
         </message>
         <message>
             <source>Excluir</source>
@@ -1680,6 +1860,10 @@ Tamaño UTF-8: </source>
             <translation>Фильтр</translation>
         </message>
         <message>
+            <source>Filtrar ramas</source>
+            <translation>Фильтр веток</translation>
+        </message>
+        <message>
             <source>Filtrar repositorios</source>
             <translation>Фильтр репозиториев</translation>
         </message>
@@ -1740,6 +1924,18 @@ Tamaño UTF-8: </source>
             <translation>Git</translation>
         </message>
         <message>
+            <source>Git no pudo leer el estado del repositorio.</source>
+            <translation>Git не смог прочитать состояние репозитория.</translation>
+        </message>
+        <message>
+            <source>Git no puede usar el repositorio de %1:</source>
+            <translation>Git не может использовать репозиторий %1:</translation>
+        </message>
+        <message>
+            <source>Git no respondió en %1 s y se detuvo. Puede que un archivo que git lee (.gitignore, .git/HEAD o uno que incluya la configuración) no sea un archivo común.</source>
+            <translation>Git не ответил за %1 с и был остановлен. Возможно, файл, который читает git (.gitignore, .git/HEAD или включаемый конфигурацией), не является обычным файлом.</translation>
+        </message>
+        <message>
             <source>Git toma el nombre «-» como la rama anterior; no se puede cambiar a una rama que se llame así.</source>
             <translation>Git понимает имя «-» как предыдущую ветку; переключиться на ветку с таким именем нельзя.</translation>
         </message>
@@ -1796,6 +1992,10 @@ Tamaño UTF-8: </source>
             <translation>GitHub</translation>
         </message>
         <message>
+            <source>GitHub respondió una dirección para clonar que no es de %1: «%2». No se usó: no se envió ni se guardó nada.</source>
+            <translation>GitHub вернул адрес для клонирования, который не принадлежит %1: «%2». Он не использован: ничего не отправлено и не сохранено.</translation>
+        </message>
+        <message>
             <source>Grabando macro</source>
             <translation>Запись макроса</translation>
         </message>
@@ -1810,6 +2010,10 @@ Tamaño UTF-8: </source>
         <message>
             <source>Grupo (opcional)</source>
             <translation>Группа (необязательно)</translation>
+        </message>
+        <message>
+            <source>Guardado interrumpido: %1</source>
+            <translation>Сохранение прервано: %1</translation>
         </message>
         <message>
             <source>Guardando…</source>
@@ -1834,6 +2038,10 @@ Tamaño UTF-8: </source>
         <message>
             <source>Guardar como…</source>
             <translation>Сохранить как…</translation>
+        </message>
+        <message>
+            <source>Guardar con la copia junto al archivo</source>
+            <translation>Сохранить с копией рядом с файлом</translation>
         </message>
         <message>
             <source>Guardar con pérdida</source>
@@ -1886,6 +2094,10 @@ Tamaño UTF-8: </source>
         <message>
             <source>Hash</source>
             <translation>Хеш</translation>
+        </message>
+        <message>
+            <source>Hay archivos en conflicto. Resolvé cada conflicto, prepará esos archivos y volvé a confirmar.</source>
+            <translation>Есть файлы с конфликтами. Разрешите каждый конфликт, подготовьте эти файлы и зафиксируйте снова.</translation>
         </message>
         <message>
             <source>Hay archivos subiéndose a un servidor</source>
@@ -2076,6 +2288,14 @@ Tamaño UTF-8: </source>
             <translation>Открытая папка не является репозиторием Git.</translation>
         </message>
         <message>
+            <source>La carpeta de datos de ZudeZAR no es segura</source>
+            <translation>Папка данных ZudeZAR небезопасна</translation>
+        </message>
+        <message>
+            <source>La carpeta ya tiene un repositorio Git.</source>
+            <translation>В папке уже есть репозиторий Git.</translation>
+        </message>
+        <message>
             <source>La comprobación no terminó en %1 s y se detuvo.</source>
             <translation>Проверка не завершилась за %1 с и была остановлена.</translation>
         </message>
@@ -2112,6 +2332,10 @@ Tamaño UTF-8: </source>
             <translation>Операция недопустима для этого элемента.</translation>
         </message>
         <message>
+            <source>La pestaña tiene el texto nuevo, sin guardar.</source>
+            <translation>Во вкладке новый текст, не сохранённый.</translation>
+        </message>
+        <message>
             <source>La rama %1 tiene commits sin enviar</source>
             <translation>В ветке %1 есть неотправленные коммиты</translation>
         </message>
@@ -2130,6 +2354,10 @@ Tamaño UTF-8: </source>
         <message>
             <source>La respuesta de GitHub no es la esperada: «%1» falta o no tiene el tipo correcto.</source>
             <translation>Неожиданный ответ GitHub: «%1» отсутствует или имеет неверный тип.</translation>
+        </message>
+        <message>
+            <source>La respuesta de GitHub pasó de %1 MB y se descartó. Probá de nuevo más tarde.</source>
+            <translation>Ответ GitHub превысил %1 МБ и был отброшен. Попробуйте позже.</translation>
         </message>
         <message>
             <source>La ruta tiene caracteres de control.</source>
@@ -2178,6 +2406,10 @@ Tamaño UTF-8: </source>
         <message>
             <source>Los archivos con BOM o UTF-8 válido se detectan solos. Los sitios PHP antiguos suelen estar en Windows-1252 o ISO-8859-1.</source>
             <translation>Файлы с BOM или корректным UTF-8 определяются автоматически. Старые PHP-сайты часто в Windows-1252 или ISO-8859-1.</translation>
+        </message>
+        <message>
+            <source>Los cambios del stash chocan con los del árbol de trabajo. Resolvé los conflictos; el stash se conserva hasta que lo borres.</source>
+            <translation>Изменения из stash конфликтуют с изменениями рабочего дерева. Разрешите конфликты; stash сохраняется, пока вы его не удалите.</translation>
         </message>
         <message>
             <source>Los textos son idénticos</source>
@@ -2380,6 +2612,18 @@ Tamaño UTF-8: </source>
             <translation>Браузер</translation>
         </message>
         <message>
+            <source>Ninguna aplicación del escritorio abre:
+
+%1
+
+Copiá la ruta para abrirla de otro modo.</source>
+            <translation>Ни одно приложение рабочего стола не открывает:
+
+%1
+
+Скопируйте путь, чтобы открыть другим способом.</translation>
+        </message>
+        <message>
             <source>No encontrado — por ejemplo /usr/bin/php</source>
             <translation>Не найден — например, /usr/bin/php</translation>
         </message>
@@ -2400,12 +2644,20 @@ Tamaño UTF-8: </source>
             <translation>Не сохранять</translation>
         </message>
         <message>
+            <source>No había cambiado ningún archivo todavía.</source>
+            <translation>Ни один файл ещё не был изменён.</translation>
+        </message>
+        <message>
             <source>No había hosts nuevos.</source>
             <translation>Новых хостов не было.</translation>
         </message>
         <message>
             <source>No hay cambios</source>
             <translation>Нет изменений</translation>
+        </message>
+        <message>
+            <source>No hay cambios guardados en el stash. Guardá cambios con «Guardar cambios en stash» para recuperarlos después.</source>
+            <translation>В stash нет сохранённых изменений. Сохраните изменения командой «Сохранить изменения в stash», чтобы вернуть их позже.</translation>
         </message>
         <message>
             <source>No hay cambios preparados</source>
@@ -2428,12 +2680,32 @@ Tamaño UTF-8: </source>
             <translation>Нет форматировщика для %1</translation>
         </message>
         <message>
+            <source>No hay lugar en el servidor para una copia entera de %1 al lado del original: el disco está lleno.</source>
+            <translation>На сервере нет места для полной копии %1 рядом с оригиналом: диск заполнен.</translation>
+        </message>
+        <message>
+            <source>No hay lugar en el servidor para una copia entera del archivo al lado del original: el disco o la cuota están llenos.</source>
+            <translation>На сервере нет места для полной копии файла рядом с оригиналом: диск или квота заполнены.</translation>
+        </message>
+        <message>
+            <source>No hay lugar en el servidor: el disco está lleno (%1).</source>
+            <translation>На сервере нет места: диск заполнен (%1).</translation>
+        </message>
+        <message>
+            <source>No hay lugar en el servidor: el disco o la cuota están llenos.</source>
+            <translation>На сервере нет места: диск или квота заполнены.</translation>
+        </message>
+        <message>
             <source>No hay macros guardadas</source>
             <translation>Нет сохранённых макросов</translation>
         </message>
         <message>
             <source>No hay memoria suficiente para la transferencia.</source>
             <translation>Недостаточно памяти для передачи.</translation>
+        </message>
+        <message>
+            <source>No hay nada en el stash</source>
+            <translation>В stash ничего нет</translation>
         </message>
         <message>
             <source>No hay nada para confirmar.</source>
@@ -2460,12 +2732,32 @@ Tamaño UTF-8: </source>
             <translation>Передач нет. Перетащи файлы в проводник сервера, чтобы загрузить их.</translation>
         </message>
         <message>
+            <source>No hay un navegador instalado que abra esta dirección:
+
+%1
+
+Copiala para abrirla en otro navegador, o instalá uno.</source>
+            <translation>Нет установленного браузера, который открыл бы этот адрес:
+
+%1
+
+Скопируйте его, чтобы открыть в другом браузере, или установите браузер.</translation>
+        </message>
+        <message>
             <source>No hay una papelera disponible para este ítem.</source>
             <translation>Для этого элемента нет корзины.</translation>
         </message>
         <message>
             <source>No hay ~/.ssh/config</source>
             <translation>Нет ~/.ssh/config</translation>
+        </message>
+        <message>
+            <source>No hubo lugar en el disco para el historial para deshacer de «%1»: se descartaron sus pasos para no llenar la memoria.</source>
+            <translation>На диске не хватило места для истории отмены «%1»: её шаги удалены, чтобы не заполнять память.</translation>
+        </message>
+        <message>
+            <source>No queda espacio en el disco de la carpeta de datos de ZudeZAR (%1). Para guardar %2 escribiendo en el mismo archivo (tiene otros enlaces, o su carpeta no admite archivos nuevos), ZudeZAR guarda antes allí una copia de su contenido anterior, y no cabe. El archivo no se modificó: liberá espacio en ese disco y volvé a guardar, o guardalo en otro lugar.</source>
+            <translation>На диске папки данных ZudeZAR не осталось места (%1). Чтобы сохранить %2 записью в тот же файл (у него есть другие ссылки, или его папка не допускает новых файлов), ZudeZAR сначала сохраняет там копию прежнего содержимого, а она не помещается. Файл не изменён: освободите место на этом диске и сохраните снова или сохраните его в другом месте.</translation>
         </message>
         <message>
             <source>No queda espacio en el disco.</source>
@@ -2512,6 +2804,10 @@ Tamaño UTF-8: </source>
             <translation>Сервер %1 не найден. Проверь имя.</translation>
         </message>
         <message>
+            <source>No se escribió encima directamente: un corte lo dejaría incompleto.</source>
+            <translation>Прямая перезапись не выполнена: обрыв оставил бы файл неполным.</translation>
+        </message>
+        <message>
             <source>No se guardaron los cambios de los sitios: «%1» pasaría de %2 MB, más de lo que el programa puede volver a leer. El archivo conserva la lista anterior.</source>
             <translation>Изменения сайтов не сохранены: «%1» превысил бы %2 МБ — больше, чем программа может прочитать снова. В файле остался прежний список.</translation>
         </message>
@@ -2540,8 +2836,24 @@ Tamaño UTF-8: </source>
             <translation>Не удалось открыть %1</translation>
         </message>
         <message>
+            <source>No se pudo abrir con otra aplicación</source>
+            <translation>Не удалось открыть в другом приложении</translation>
+        </message>
+        <message>
+            <source>No se pudo abrir el navegador</source>
+            <translation>Не удалось открыть браузер</translation>
+        </message>
+        <message>
+            <source>No se pudo arreglar %1</source>
+            <translation>Не удалось исправить %1</translation>
+        </message>
+        <message>
             <source>No se pudo cambiar los permisos</source>
             <translation>Не удалось изменить права доступа</translation>
+        </message>
+        <message>
+            <source>No se pudo cargar la página de la vista previa.</source>
+            <translation>Не удалось загрузить страницу предпросмотра.</translation>
         </message>
         <message>
             <source>No se pudo cargar la vista previa: %1</source>
@@ -2644,6 +2956,14 @@ Tamaño UTF-8: </source>
             <translation>Не удалось сохранить %1</translation>
         </message>
         <message>
+            <source>No se pudo guardar %1 a través de un archivo temporal</source>
+            <translation>Не удалось сохранить %1 через временный файл</translation>
+        </message>
+        <message>
+            <source>No se pudo guardar antes una copia del contenido anterior de %1 en la carpeta de datos de ZudeZAR (%2): %3 El archivo no se modificó.</source>
+            <translation>Не удалось заранее сохранить копию прежнего содержимого %1 в папке данных ZudeZAR (%2): %3 Файл не изменён.</translation>
+        </message>
+        <message>
             <source>No se pudo guardar la copia</source>
             <translation>Не удалось сохранить копию</translation>
         </message>
@@ -2666,6 +2986,10 @@ Tamaño UTF-8: </source>
         <message>
             <source>No se pudo iniciar libcurl</source>
             <translation>Не удалось запустить libcurl</translation>
+        </message>
+        <message>
+            <source>No se pudo leer del disco el historial para deshacer de «%1»: se descartó, y el texto quedó como estaba.</source>
+            <translation>Не удалось прочитать с диска историю отмены «%1»: она удалена, а текст остался прежним.</translation>
         </message>
         <message>
             <source>No se pudo leer el archivo</source>
@@ -2716,6 +3040,10 @@ Tamaño UTF-8: </source>
             <translation>Не удалось загрузить %1 на %2: %3</translation>
         </message>
         <message>
+            <source>No se pudo subir %1 a través de un archivo temporal</source>
+            <translation>Не удалось отправить %1 через временный файл</translation>
+        </message>
+        <message>
             <source>No se pudo subir «%1»</source>
             <translation>Не удалось загрузить «%1»</translation>
         </message>
@@ -2754,6 +3082,10 @@ Tamaño UTF-8: </source>
         <message>
             <source>No se reemplazó nada: el documento cambió mientras se buscaba.</source>
             <translation>Ничего не заменено: документ изменился во время поиска.</translation>
+        </message>
+        <message>
+            <source>No se terminó de guardar %1</source>
+            <translation>Сохранение %1 не завершилось</translation>
         </message>
         <message>
             <source>No sé cómo ejecutar </source>
@@ -2904,6 +3236,10 @@ Tamaño UTF-8: </source>
             <translation>Другая папка…</translation>
         </message>
         <message>
+            <source>Otro ZudeZAR de esta computadora usa %1 y no respondió: no se le pudieron pasar los archivos. Usá ese o cerralo antes de abrir otro.</source>
+            <translation>Другой ZudeZAR на этом компьютере использует %1 и не ответил: файлы не удалось ему передать. Используйте его или закройте, прежде чем открывать другой.</translation>
+        </message>
+        <message>
             <source>Otro ZudeZAR usa %1 (en otra sesión o en otro equipo) y no se le pudieron pasar los archivos. Usá ese o cerralo antes de abrir otro.</source>
             <translation>Другой ZudeZAR использует %1 (в другом сеансе или на другом компьютере), и передать ему файлы не удалось. Используй его или закрой, прежде чем открывать новый.</translation>
         </message>
@@ -2930,6 +3266,10 @@ Tamaño UTF-8: </source>
         <message>
             <source>Pantalla completa</source>
             <translation>Полноэкранный режим</translation>
+        </message>
+        <message>
+            <source>Para usarla de nuevo, borrá o mové esa carpeta (o hacé que sea solo tuya, sin enlaces y con permisos 0700) y volvé a abrir ZudeZAR; también podés elegir otra con XDG_DATA_HOME o XDG_CACHE_HOME.</source>
+            <translation>Чтобы снова ею пользоваться, удалите или переместите эту папку (или сделайте её только своей, без ссылок и с правами 0700) и откройте ZudeZAR снова; можно также выбрать другую через XDG_DATA_HOME или XDG_CACHE_HOME.</translation>
         </message>
         <message>
             <source>Para ver PHP hace falta tener PHP instalado (sudo apt install php-cli).</source>
@@ -3024,6 +3364,10 @@ Tamaño UTF-8: </source>
             <translation>Его можно восстановить из корзины.</translation>
         </message>
         <message>
+            <source>Podés restaurar el contenido anterior, quedarte con el texto nuevo o abrir los dos para compararlos.</source>
+            <translation>Можно восстановить прежнее содержимое, оставить новый текст или открыть оба, чтобы сравнить их.</translation>
+        </message>
+        <message>
             <source>Poner / quitar marcador</source>
             <translation>Поставить / снять закладку</translation>
         </message>
@@ -3110,6 +3454,10 @@ Tamaño UTF-8: </source>
         <message>
             <source>Público</source>
             <translation>Публичный</translation>
+        </message>
+        <message>
+            <source>Quedó en el servidor una copia de lo que se estaba guardando, en %1 (un archivo oculto), porque no se pudo borrar: podés borrarla a mano.</source>
+            <translation>На сервере осталась копия того, что сохранялось, в %1 (скрытый файл), потому что её не удалось удалить: её можно удалить вручную.</translation>
         </message>
         <message>
             <source>Quitando duplicadas…</source>
@@ -3288,6 +3636,10 @@ Tamaño UTF-8: </source>
             <translation>Повторить</translation>
         </message>
         <message>
+            <source>Rehaciendo…</source>
+            <translation>Повтор…</translation>
+        </message>
+        <message>
             <source>Reiniciar ahora</source>
             <translation>Перезапустить сейчас</translation>
         </message>
@@ -3346,6 +3698,10 @@ Tamaño UTF-8: </source>
         <message>
             <source>Respuesta SFTP inesperada</source>
             <translation>Неожиданный ответ SFTP</translation>
+        </message>
+        <message>
+            <source>Restaurar el anterior</source>
+            <translation>Восстановить прежний</translation>
         </message>
         <message>
             <source>Restaurar predeterminados</source>
@@ -3408,6 +3764,10 @@ Tamaño UTF-8: </source>
             <translation>Автоотступ по Enter</translation>
         </message>
         <message>
+            <source>Se abren de a poco y podés seguir trabajando mientras tanto. El primero es «%1» y el último, «%2».</source>
+            <translation>Они открываются постепенно, а вы тем временем можете продолжать работу. Первый — «%1», последний — «%2».</translation>
+        </message>
+        <message>
             <source>Se añadieron %1 servidores desde ~/.ssh/config (se conectan con tu configuración y agente de SSH).</source>
             <translation>Добавлено серверов из ~/.ssh/config: %1 (подключаются с твоими настройками и агентом SSH).</translation>
         </message>
@@ -3440,6 +3800,14 @@ Tamaño UTF-8: </source>
             <translation>Импортировано серверов: %1 (с паролями, если они были сохранены).</translation>
         </message>
         <message>
+            <source>Se importaron %1 servidores, pero %2 contraseñas no se guardaron: el llavero del sistema no las aceptó o no está disponible. Se van a pedir al conectar.</source>
+            <translation>Импортировано серверов: %1, но паролей не сохранено: %2 — системная связка ключей их не приняла или недоступна. Они будут запрошены при подключении.</translation>
+        </message>
+        <message>
+            <source>Se importaron %1 servidores, pero 1 contraseña no se guardó: el llavero del sistema no la aceptó o no está disponible. Se va a pedir al conectar.</source>
+            <translation>Импортировано серверов: %1, но 1 пароль не сохранён: системная связка ключей его не приняла или недоступна. Он будет запрошен при подключении.</translation>
+        </message>
+        <message>
             <source>Se perderán los cambios sin confirmar.</source>
             <translation>Незафиксированные изменения будут потеряны.</translation>
         </message>
@@ -3454,6 +3822,14 @@ Tamaño UTF-8: </source>
         <message>
             <source>Se publica la selección (o el documento entero si no hay selección) y se copia la URL.</source>
             <translation>Публикуется выделение (или весь документ, если ничего не выделено), URL копируется.</translation>
+        </message>
+        <message>
+            <source>Se puede escribir directamente sobre el archivo del servidor, pero si la conexión se corta a mitad de camino, el archivo queda incompleto en el servidor (el archivo local no cambia). ¿Escribir directamente en %1 cuando haga falta?</source>
+            <translation>Файл на сервере можно перезаписать напрямую, но если соединение оборвётся на полпути, файл на сервере останется неполным (локальный файл не меняется). Писать напрямую в %1, когда нужно?</translation>
+        </message>
+        <message>
+            <source>Se puede escribir directamente sobre el archivo del servidor, pero si la conexión se corta a mitad de camino, el archivo queda incompleto en el servidor (el texto sigue en el editor). ¿Escribir directamente en %1 cuando haga falta?</source>
+            <translation>Файл на сервере можно перезаписать напрямую, но если соединение оборвётся на полпути, файл на сервере останется неполным (текст остаётся в редакторе). Писать напрямую в %1, когда нужно?</translation>
         </message>
         <message>
             <source>Se puede formatear HTML, PHP, JavaScript, TypeScript, CSS, SCSS, JSON, XML, SQL y los lenguajes con llaves (se re-sangran).</source>
@@ -3624,8 +4000,20 @@ Tamaño UTF-8: </source>
             <translation>%1 загружен на %2</translation>
         </message>
         <message>
+            <source>Subido %1 a %2 directamente, sin archivo temporal: %3</source>
+            <translation>%1 отправлен в %2 напрямую, без временного файла: %3</translation>
+        </message>
+        <message>
             <source>Subido a %1</source>
             <translation>Загружено на %1</translation>
+        </message>
+        <message>
+            <source>Subido a %1 directamente, sin archivo temporal:</source>
+            <translation>Отправлено в %1 напрямую, без временного файла:</translation>
+        </message>
+        <message>
+            <source>Subido a %1 sin archivo temporal</source>
+            <translation>Отправлено в %1 без временного файла</translation>
         </message>
         <message>
             <source>Subiendo a %1…</source>
@@ -3732,6 +4120,10 @@ Tamaño UTF-8: </source>
             <translation>Текст</translation>
         </message>
         <message>
+            <source>Texto nuevo</source>
+            <translation>Новый текст</translation>
+        </message>
+        <message>
             <source>Texto → hexadecimal</source>
             <translation>Текст → шестнадцатеричный</translation>
         </message>
@@ -3784,6 +4176,10 @@ Tamaño UTF-8: </source>
             <translation>Передачи</translation>
         </message>
         <message>
+            <source>Tu rama y la remota tienen cada una commits que la otra no tiene, así que no se puede traer avanzando sin más (fast-forward). Uní las dos con un merge o poné tus commits encima de los remotos con un rebase; por ejemplo, desde la terminal: «git pull --no-rebase» o «git pull --rebase».</source>
+            <translation>У вашей ветки и удалённой есть коммиты, которых нет у другой, поэтому просто перемотать вперёд (fast-forward) нельзя. Объедините их через merge или поставьте свои коммиты поверх удалённых через rebase; например, из терминала: «git pull --no-rebase» или «git pull --rebase».</translation>
+        </message>
+        <message>
             <source>Tus repositorios en GitHub</source>
             <translation>Твои репозитории на GitHub</translation>
         </message>
@@ -3804,12 +4200,20 @@ Tamaño UTF-8: </source>
             <translation>URL: декодировать</translation>
         </message>
         <message>
+            <source>Un archivo nuevo en su lugar cambiaría su dueño o su grupo (%1:%2 → %3:%4).</source>
+            <translation>Новый файл на его месте изменил бы владельца или группу (%1:%2 → %3:%4).</translation>
+        </message>
+        <message>
             <source>Un cursor por línea admite hasta %1 líneas.</source>
             <translation>Курсор на каждой строке возможен не более чем для %1 строк.</translation>
         </message>
         <message>
             <source>Un cursor por línea seleccionada</source>
             <translation>Курсор на каждой выделенной строке</translation>
+        </message>
+        <message>
+            <source>Un reemplazo en archivos se interrumpió</source>
+            <translation>Замена в файлах была прервана</translation>
         </message>
         <message>
             <source>Una parte de la ruta no es una carpeta.</source>
@@ -3830,6 +4234,10 @@ Tamaño UTF-8: </source>
         <message>
             <source>Usa tu configuración de SSH: ~/.ssh/config, el agente y las claves por omisión.</source>
             <translation>Используются твои настройки SSH: ~/.ssh/config, агент и ключи по умолчанию.</translation>
+        </message>
+        <message>
+            <source>Usar %1</source>
+            <translation>Использовать %1</translation>
         </message>
         <message>
             <source>Usar la selección para buscar</source>
@@ -3854,6 +4262,10 @@ Tamaño UTF-8: </source>
         <message>
             <source>Ver cambios (comparar con HEAD)</source>
             <translation>Просмотреть изменения (сравнить с HEAD)</translation>
+        </message>
+        <message>
+            <source>Ver mensaje completo</source>
+            <translation>Показать сообщение целиком</translation>
         </message>
         <message>
             <source>Versión %1</source>
@@ -3912,6 +4324,10 @@ Tamaño UTF-8: </source>
             <translation>Недопустимый XML</translation>
         </message>
         <message>
+            <source>Y %1 nombres más que tampoco se abren.</source>
+            <translation>И ещё %1 имён, которые тоже не открываются.</translation>
+        </message>
+        <message>
             <source>Ya estaba formateado</source>
             <translation>Уже отформатировано</translation>
         </message>
@@ -3940,6 +4356,42 @@ Tamaño UTF-8: </source>
             <translation>ZudeZAR проверяет PHP, JavaScript, JSON, XML, Python, Shell, Ruby и Perl (с помощью установленных интерпретаторов).</translation>
         </message>
         <message>
+            <source>ZudeZAR no lee los recursos de %1: %2</source>
+            <translation>ZudeZAR не читает ресурсы из %1: %2</translation>
+        </message>
+        <message>
+            <source>ZudeZAR no usa %1: %2. En esta sesión usa en su lugar %3, una carpeta privada solo para esta vez: lo que quede ahí (la sesión, las copias de lo que no guardaste) no se recupera en el próximo inicio, así que guardá tus archivos antes de cerrar.</source>
+            <translation>ZudeZAR не использует %1: %2. В этом сеансе вместо неё используется %3, личная папка только на этот раз: то, что там останется (сеанс, копии несохранённого), не восстановится при следующем запуске, поэтому сохраните файлы перед закрытием.</translation>
+        </message>
+        <message>
+            <source>ZudeZAR no usa %1: %2. Tampoco pudo crear una carpeta privada para usar en su lugar, así que no se abre.</source>
+            <translation>ZudeZAR не использует %1: %2. Создать личную папку взамен тоже не удалось, поэтому программа не запускается.</translation>
+        </message>
+        <message>
+            <source>ZudeZAR no usa los recursos de esta compilación: el archivo que los nombra, %1, no es de confianza (%2).</source>
+            <translation>ZudeZAR не использует ресурсы этой сборки: файлу, который их указывает, %1, нельзя доверять (%2).</translation>
+        </message>
+        <message>
+            <source>ZudeZAR no usa los recursos de esta compilación: no pudo leer el archivo que los nombra, %1 (%2).</source>
+            <translation>ZudeZAR не использует ресурсы этой сборки: не удалось прочитать файл, который их указывает, %1 (%2).</translation>
+        </message>
+        <message>
+            <source>ZudeZAR se cerró antes de escribir %1: el archivo tiene su contenido anterior, entero.</source>
+            <translation>ZudeZAR закрылся до записи %1: у файла прежнее содержимое, целиком.</translation>
+        </message>
+        <message>
+            <source>ZudeZAR se cerró mientras guardaba %1 escribiendo en el mismo archivo, y el archivo ya no tiene su contenido anterior: puede haber quedado a medias.</source>
+            <translation>ZudeZAR закрылся, когда сохранял %1 записью в тот же файл, и прежнего содержимого в файле уже нет: возможно, он сохранён лишь частично.</translation>
+        </message>
+        <message>
+            <source>ZudeZAR se cerró mientras guardaba %1 escribiendo en el mismo archivo: lo que quedó en el disco mezcla el texto nuevo con el anterior.</source>
+            <translation>ZudeZAR закрылся, когда сохранял %1 записью в тот же файл: на диске смешались новый и прежний текст.</translation>
+        </message>
+        <message>
+            <source>ZudeZAR se cerró mientras guardaba %1, y el archivo ya no está en el disco.</source>
+            <translation>ZudeZAR закрылся, когда сохранял %1, и файла больше нет на диске.</translation>
+        </message>
+        <message>
             <source>ZudeZAR usa el token para listar y crear repositorios, publicar gists y hacer push/pull por HTTPS sin volver a pedir la contraseña. Se guarda en el llavero del sistema (el que desbloqueás al iniciar sesión).</source>
             <translation>ZudeZAR использует токен, чтобы показывать и создавать репозитории, публиковать gist’ы и выполнять push/pull по HTTPS без повторного запроса пароля. Он хранится в системной связке ключей (той, что разблокируется при входе в систему).</translation>
         </message>
@@ -3964,12 +4416,24 @@ Tamaño UTF-8: </source>
             <translation>документ доступен только для чтения</translation>
         </message>
         <message>
+            <source>en el futuro</source>
+            <translation>в будущем</translation>
+        </message>
+        <message>
             <source>fecha desconocida</source>
             <translation>дата неизвестна</translation>
         </message>
         <message>
             <source>function </source>
             <translation>function </translation>
+        </message>
+        <message>
+            <source>hace %1</source>
+            <translation>%1 назад</translation>
+        </message>
+        <message>
+            <source>hace %1 y %2</source>
+            <translation>%1 и %2 назад</translation>
         </message>
         <message>
             <source>https://example.com (para «Abrir en el navegador»)</source>
@@ -4036,6 +4500,10 @@ Tamaño UTF-8: </source>
             <translation>не удалось прочитать</translation>
         </message>
         <message>
+            <source>otros usuarios pueden entrar en la carpeta %1</source>
+            <translation>другие пользователи могут входить в папку %1</translation>
+        </message>
+        <message>
             <source>otros usuarios pueden modificar %1</source>
             <translation>другие пользователи могут изменять %1</translation>
         </message>
@@ -4078,6 +4546,10 @@ Tamaño UTF-8: </source>
         <message>
             <source>¿A qué servidor?</source>
             <translation>На какой сервер?</translation>
+        </message>
+        <message>
+            <source>¿Abrir %1 archivos?</source>
+            <translation>Открыть файлов: %1?</translation>
         </message>
         <message>
             <source>¿Comprobar este archivo Perl?</source>
@@ -4144,56 +4616,20 @@ Tamaño UTF-8: </source>
             <translation>Заменить совпадения (%1) в файлах (%2)?</translation>
         </message>
         <message>
+            <source>¿Usar un árbol de trabajo fuera de la carpeta abierta?</source>
+            <translation>Использовать рабочее дерево вне открытой папки?</translation>
+        </message>
+        <message>
             <source>¿Volver a abrir con %1?</source>
             <translation>Открыть заново с %1?</translation>
         </message>
         <message>
+            <source>…y %1 más (la lista completa está en el panel de salida).</source>
+            <translation>…и ещё %1 (полный список — в панели вывода).</translation>
+        </message>
+        <message>
             <source>✓ Sin errores de sintaxis</source>
             <translation>✓ Синтаксических ошибок нет</translation>
-        </message>
-        <message>
-            <source>Cambiar de rama…</source>
-            <translation>Сменить ветку…</translation>
-        </message>
-        <message>
-            <source>Copiar la dirección</source>
-            <translation>Копировать адрес</translation>
-        </message>
-        <message>
-            <source>Copiar la ruta</source>
-            <translation>Копировать путь</translation>
-        </message>
-        <message>
-            <source>No se pudo abrir el navegador</source>
-            <translation>Не удалось открыть браузер</translation>
-        </message>
-        <message>
-            <source>No se pudo abrir con otra aplicación</source>
-            <translation>Не удалось открыть в другом приложении</translation>
-        </message>
-        <message>
-            <source>No hay un navegador instalado que abra esta dirección:
-
-%1
-
-Copiala para abrirla en otro navegador, o instalá uno.</source>
-            <translation>Нет установленного браузера, который открыл бы этот адрес:
-
-%1
-
-Скопируйте его, чтобы открыть в другом браузере, или установите браузер.</translation>
-        </message>
-        <message>
-            <source>Ninguna aplicación del escritorio abre:
-
-%1
-
-Copiá la ruta para abrirla de otro modo.</source>
-            <translation>Ни одно приложение рабочего стола не открывает:
-
-%1
-
-Скопируйте путь, чтобы открыть другим способом.</translation>
         </message>
     </context>
 </TS>

@@ -60,6 +60,14 @@ UTF-8 大小：</translation>
             <translation>  echo </translation>
         </message>
         <message>
+            <source> (%1 junto con el archivo que se está abriendo)</source>
+            <translation>（连同正在打开的文件共 %1）</translation>
+        </message>
+        <message>
+            <source> (%1 junto con los %2 archivos que se están abriendo)</source>
+            <translation>（连同正在打开的 %2 个文件共 %1）</translation>
+        </message>
+        <message>
             <source> (%1 sel.</source>
             <translation> （已选 %1</translation>
         </message>
@@ -86,6 +94,10 @@ UTF-8 大小：</translation>
         <message>
             <source> . </source>
             <translation> . </translation>
+        </message>
+        <message>
+            <source> También podés guardar la copia junto al archivo, en %1, hasta que termine de escribirse.</source>
+            <translation> 你也可以把副本放在文件旁边的 %1 中，直到写入完成。</translation>
         </message>
         <message>
             <source> caracteres, </source>
@@ -120,6 +132,10 @@ UTF-8 大小：</translation>
             <translation> 个结果</translation>
         </message>
         <message>
+            <source> y la máquina tiene %1 disponibles. Si la memoria se agota, el sistema puede volverse muy lento o cerrar programas. Podés cerrar documentos u otros programas antes de abrirlo.</source>
+            <translation>，而这台机器可用 %1。如果内存耗尽，系统可能变得非常慢或关闭程序。你可以在打开前关闭一些文档或其他程序。</translation>
+        </message>
+        <message>
             <source> · %1 cursores</source>
             <translation> · %1 个光标</translation>
         </message>
@@ -140,12 +156,20 @@ UTF-8 大小：</translation>
             <translation>%1</translation>
         </message>
         <message>
+            <source>%1 Las copias siguen guardadas y se volverá a preguntar en el próximo inicio.</source>
+            <translation>%1 副本仍然保留，下次启动时会再次询问。</translation>
+        </message>
+        <message>
             <source>%1 abre la paleta con todos los comandos · %2 va a cualquier archivo del proyecto</source>
             <translation>%1 打开包含所有命令的面板 · %2 跳转到项目中的任意文件</translation>
         </message>
         <message>
             <source>%1 archivos omitidos (la expresión regular tarda demasiado)</source>
             <translation>已跳过 %1 个文件（正则表达式耗时过长）</translation>
+        </message>
+        <message>
+            <source>%1 archivos omitidos (más de 200 MB, demasiado grandes para abrirlos)</source>
+            <translation>省略了 %1 个文件（超过 200 MB，太大无法打开）</translation>
         </message>
         <message>
             <source>%1 cambió en disco</source>
@@ -158,6 +182,10 @@ UTF-8 大小：</translation>
         <message>
             <source>%1 cambió en el servidor</source>
             <translation>%1 已在服务器上更改</translation>
+        </message>
+        <message>
+            <source>%1 cambió en el servidor mientras se subía; no se reemplazó.</source>
+            <translation>%1 在上传期间在服务器上被修改，未被替换。</translation>
         </message>
         <message>
             <source>%1 cerró la conexión sin responder.</source>
@@ -184,6 +212,10 @@ UTF-8 大小：</translation>
             <translation>%1 属于其他用户</translation>
         </message>
         <message>
+            <source>%1 es un enlace a otra carpeta</source>
+            <translation>%1 是指向另一个文件夹的链接</translation>
+        </message>
+        <message>
             <source>%1 espacios</source>
             <translation>%1 个空格</translation>
         </message>
@@ -204,12 +236,24 @@ UTF-8 大小：</translation>
             <translation>%1 不是普通文件。</translation>
         </message>
         <message>
+            <source>%1 no es una carpeta</source>
+            <translation>%1 不是文件夹</translation>
+        </message>
+        <message>
             <source>%1 pesa más de %2 MB.</source>
             <translation>%1 超过 %2 MB。</translation>
         </message>
         <message>
             <source>%1 pt</source>
             <translation>%1 pt</translation>
+        </message>
+        <message>
+            <source>%1 puede haber quedado guardado a medias</source>
+            <translation>%1 可能只保存了一部分</translation>
+        </message>
+        <message>
+            <source>%1 quedó guardado a medias</source>
+            <translation>%1 只保存了一部分</translation>
         </message>
         <message>
             <source>%1 rechazó la conexión: el puerto no está abierto.</source>
@@ -300,6 +344,10 @@ UTF-8 大小：</translation>
             <translation>打开</translation>
         </message>
         <message>
+            <source>Abrir %1 puede agotar la memoria</source>
+            <translation>打开 %1 可能耗尽内存</translation>
+        </message>
+        <message>
             <source>Abrir archivo</source>
             <translation>打开文件</translation>
         </message>
@@ -332,8 +380,16 @@ UTF-8 大小：</translation>
             <translation>在另一视图中打开</translation>
         </message>
         <message>
+            <source>Abrir igual</source>
+            <translation>仍然打开</translation>
+        </message>
+        <message>
             <source>Abrir igualmente</source>
             <translation>仍然打开</translation>
+        </message>
+        <message>
+            <source>Abrir los dos</source>
+            <translation>两个都打开</translation>
         </message>
         <message>
             <source>Abrir reciente</source>
@@ -362,6 +418,10 @@ UTF-8 大小：</translation>
         <message>
             <source>Abrirlo como texto puede mostrar caracteres extraños y, si lo guardás, dañarlo.</source>
             <translation>以文本打开可能显示乱码，保存后可能损坏文件。</translation>
+        </message>
+        <message>
+            <source>Abrirlo ocupa unos %1 de memoria</source>
+            <translation>打开它大约占用 %1 内存</translation>
         </message>
         <message>
             <source>Abrir…</source>
@@ -468,6 +528,10 @@ UTF-8 大小：</translation>
             <translation>在你打开之后有人修改了它（%1）。要怎么做？</translation>
         </message>
         <message>
+            <source>Alguien lo modificó mientras se guardaba (%1); tu versión no lo reemplazó. ¿Qué querés hacer?</source>
+            <translation>有人在保存期间修改了它（%1）；你的版本没有替换它。你想怎么做？</translation>
+        </message>
+        <message>
             <source>Algunas macros guardadas no se pudieron leer; quedaron aparte en «%1».</source>
             <translation>部分已保存的宏无法读取，已移到“%1”。</translation>
         </message>
@@ -482,6 +546,10 @@ UTF-8 大小：</translation>
         <message>
             <source>Anterior</source>
             <translation>上一个</translation>
+        </message>
+        <message>
+            <source>Antes de guardar</source>
+            <translation>保存之前</translation>
         </message>
         <message>
             <source>Apariencia</source>
@@ -506,6 +574,10 @@ UTF-8 大小：</translation>
         <message>
             <source>Archivos nuevos</source>
             <translation>新文件</translation>
+        </message>
+        <message>
+            <source>Archivos ya cambiados:</source>
+            <translation>已更改的文件：</translation>
         </message>
         <message>
             <source>Are you sure you want to leave this page? Changes that you made may not be saved.</source>
@@ -674,6 +746,10 @@ UTF-8 大小：</translation>
         <message>
             <source>Cambiar de rama</source>
             <translation>切换分支</translation>
+        </message>
+        <message>
+            <source>Cambiar de rama…</source>
+            <translation>切换分支…</translation>
         </message>
         <message>
             <source>Cambios (%1)</source>
@@ -968,6 +1044,14 @@ UTF-8 大小：</translation>
             <translation>提交并推送 (push)</translation>
         </message>
         <message>
+            <source>Conflictos (%1)</source>
+            <translation>冲突 (%1)</translation>
+        </message>
+        <message>
+            <source>Conservar el nuevo</source>
+            <translation>保留新的</translation>
+        </message>
+        <message>
             <source>Conservar lo no guardado entre sesiones (copias de seguridad automáticas)</source>
             <translation>在会话之间保留未保存的内容（自动备份）</translation>
         </message>
@@ -1036,6 +1120,14 @@ UTF-8 大小：</translation>
             <translation>复制哈希</translation>
         </message>
         <message>
+            <source>Copiar la dirección</source>
+            <translation>复制地址</translation>
+        </message>
+        <message>
+            <source>Copiar la ruta</source>
+            <translation>复制路径</translation>
+        </message>
+        <message>
             <source>Copiar ruta</source>
             <translation>复制路径</translation>
         </message>
@@ -1092,6 +1184,14 @@ UTF-8 大小：</translation>
             <translation>正在解码…</translation>
         </message>
         <message>
+            <source>Dejarlo así</source>
+            <translation>保持原样</translation>
+        </message>
+        <message>
+            <source>Del texto nuevo no quedó copia.</source>
+            <translation>新文本没有留下副本。</translation>
+        </message>
+        <message>
             <source>Descargando %1…</source>
             <translation>正在下载 %1…</translation>
         </message>
@@ -1134,6 +1234,10 @@ UTF-8 大小：</translation>
         <message>
             <source>Deshacer</source>
             <translation>撤销</translation>
+        </message>
+        <message>
+            <source>Deshaciendo…</source>
+            <translation>正在撤销…</translation>
         </message>
         <message>
             <source>Desplegar bloque</source>
@@ -1288,6 +1392,10 @@ UTF-8 大小：</translation>
             <translation>文件超过了服务器允许的大小。</translation>
         </message>
         <message>
+            <source>El archivo tiene otros nombres en el servidor (enlaces duros): un archivo nuevo en su lugar los separaría.</source>
+            <translation>该文件在服务器上还有其他名称（硬链接）：用新文件替换会把它们分开。</translation>
+        </message>
+        <message>
             <source>El archivo tiene un texto demasiado largo en «%1» (línea %2): pasa de %3 caracteres.</source>
             <translation>文件中“%1”的文本过长（第 %2 行）：超过 %3 个字符。</translation>
         </message>
@@ -1318,6 +1426,10 @@ UTF-8 大小：</translation>
         <message>
             <source>El formateador no terminó en %1 s y se detuvo.</source>
             <translation>格式化程序未在 %1 秒内完成，已停止。</translation>
+        </message>
+        <message>
+            <source>El historial para deshacer de «%1» llegó a su límite en el disco: se descartaron los pasos más antiguos.</source>
+            <translation>“%1”的撤销历史已达到磁盘上限：最早的步骤已被丢弃。</translation>
         </message>
         <message>
             <source>El listado de %1 se detuvo: el servidor envió una entrada de más de %2 KiB.</source>
@@ -1360,12 +1472,32 @@ UTF-8 大小：</translation>
             <translation>名称包含控制字符，FTP 无法传输。</translation>
         </message>
         <message>
+            <source>El nombre «%1» es demasiado largo para ser el de un archivo: ZudeZAR no lo abre.</source>
+            <translation>名称“%1”太长，不能作为文件名：ZudeZAR 不打开它。</translation>
+        </message>
+        <message>
             <source>El nombre «%1» no es texto UTF-8 válido: ZudeZAR no lo abre para no abrir otro archivo en su lugar.</source>
             <translation>名称“%1”不是有效的 UTF-8 文本：为避免打开其他文件，ZudeZAR 不会打开它。</translation>
         </message>
         <message>
             <source>El puerto tiene que estar entre 1 y 65535.</source>
             <translation>端口必须在 1 到 65535 之间。</translation>
+        </message>
+        <message>
+            <source>El repositorio de %1 pertenece a otro usuario y git no lo abre (dubious ownership). Si confiás en esta carpeta, agregala como segura con el comando que indica git:</source>
+            <translation>%1 的仓库属于另一个用户，git 不会打开它（dubious ownership）。如果你信任这个文件夹，请用 git 给出的命令把它添加为安全目录：</translation>
+        </message>
+        <message>
+            <source>El repositorio de %1 tiene su árbol de trabajo en %2, fuera de la carpeta abierta. ZudeZAR no lo usa.</source>
+            <translation>%1 的仓库的工作树位于 %2，在打开的文件夹之外。ZudeZAR 不使用它。</translation>
+        </message>
+        <message>
+            <source>El repositorio de %1 tiene su árbol de trabajo en %2. ZudeZAR leerá y vigilará esa carpeta.</source>
+            <translation>%1 的仓库的工作树位于 %2。ZudeZAR 将读取并监视该文件夹。</translation>
+        </message>
+        <message>
+            <source>El repositorio de %1 toma %2 como su árbol de trabajo. ZudeZAR no usa la raíz del sistema ni la carpeta personal como repositorio.</source>
+            <translation>%1 的仓库以 %2 作为工作树。ZudeZAR 不把系统根目录或主文件夹用作仓库。</translation>
         </message>
         <message>
             <source>El repositorio no tiene un remoto «origin».</source>
@@ -1392,12 +1524,44 @@ UTF-8 大小：</translation>
             <translation>服务器不支持 FTPS (TLS)。请尝试普通 FTP。</translation>
         </message>
         <message>
+            <source>El servidor no deja crear un archivo temporal junto a %1.</source>
+            <translation>服务器不允许在 %1 旁边创建临时文件。</translation>
+        </message>
+        <message>
+            <source>El servidor no deja crear un archivo temporal junto al archivo.</source>
+            <translation>服务器不允许在文件旁边创建临时文件。</translation>
+        </message>
+        <message>
+            <source>El servidor no deja dar a un archivo nuevo el dueño de %1.</source>
+            <translation>服务器不允许让新文件使用 %1 的所有者。</translation>
+        </message>
+        <message>
+            <source>El servidor no deja dar al archivo temporal los permisos del archivo (%1): reemplazarlo lo dejaría a la vista de más usuarios.</source>
+            <translation>服务器不允许给临时文件设置该文件的权限（%1）：替换后会让更多用户看到它。</translation>
+        </message>
+        <message>
+            <source>El servidor no deja reemplazar archivos en esta carpeta a través de un archivo temporal.</source>
+            <translation>服务器不允许通过临时文件替换此文件夹中的文件。</translation>
+        </message>
+        <message>
+            <source>El servidor no deja renombrar un archivo temporal sobre el archivo.</source>
+            <translation>服务器不允许把临时文件重命名覆盖该文件。</translation>
+        </message>
+        <message>
             <source>El servidor no entregó el archivo.</source>
             <translation>服务器未提供该文件。</translation>
         </message>
         <message>
+            <source>El servidor no muestra el dueño ni el grupo de los archivos: un archivo nuevo en su lugar podría cambiarlos sin que se note.</source>
+            <translation>服务器不显示文件的所有者和组：用新文件替换可能会在不知不觉中改变它们。</translation>
+        </message>
+        <message>
             <source>El servidor no permite retomar una transferencia.</source>
             <translation>服务器不允许续传。</translation>
+        </message>
+        <message>
+            <source>El servidor no sabe reemplazar %1 de una vez.</source>
+            <translation>服务器无法一次性替换 %1。</translation>
         </message>
         <message>
             <source>El servidor no tiene espacio libre.</source>
@@ -1432,6 +1596,10 @@ UTF-8 大小：</translation>
             <translation>文本不是有效的 %1。</translation>
         </message>
         <message>
+            <source>El texto nuevo quedó a salvo aparte.</source>
+            <translation>新文本已另行妥善保存。</translation>
+        </message>
+        <message>
             <source>El texto tiene caracteres que UTF-8 no puede guardar.</source>
             <translation>文本中含有 UTF-8 无法保存的字符。</translation>
         </message>
@@ -1450,6 +1618,10 @@ UTF-8 大小：</translation>
         <message>
             <source>El ítem está en uso.</source>
             <translation>该项目正在使用中。</translation>
+        </message>
+        <message>
+            <source>El último guardado de este archivo no terminó y el archivo del servidor ya no es el que se leyó (%1): puede haber quedado a medias. ¿Qué querés hacer?</source>
+            <translation>此文件上次保存没有完成，而服务器上的文件已不是读取时的那个（%1）：它可能只写入了一部分。你想怎么做？</translation>
         </message>
         <message>
             <source>Elegir…</source>
@@ -1564,6 +1736,10 @@ UTF-8 大小：</translation>
             <translation>转义字符串 (\n, \")</translation>
         </message>
         <message>
+            <source>Escribir directamente</source>
+            <translation>直接写入</translation>
+        </message>
+        <message>
             <source>Escribí un comando…  (Tip: «&gt;» no hace falta)</source>
             <translation>输入命令…  （提示：不需要“&gt;”）</translation>
         </message>
@@ -1598,6 +1774,10 @@ UTF-8 大小：</translation>
         <message>
             <source>Esta acción no se puede deshacer.</source>
             <translation>此操作无法撤销。</translation>
+        </message>
+        <message>
+            <source>Estos archivos ya tenían el reemplazo; los demás quedaron como estaban:</source>
+            <translation>这些文件已经包含替换内容；其他文件保持原样：</translation>
         </message>
         <message>
             <source>Excluir</source>
@@ -1680,6 +1860,10 @@ UTF-8 大小：</translation>
             <translation>筛选</translation>
         </message>
         <message>
+            <source>Filtrar ramas</source>
+            <translation>筛选分支</translation>
+        </message>
+        <message>
             <source>Filtrar repositorios</source>
             <translation>筛选仓库</translation>
         </message>
@@ -1740,6 +1924,18 @@ UTF-8 大小：</translation>
             <translation>Git</translation>
         </message>
         <message>
+            <source>Git no pudo leer el estado del repositorio.</source>
+            <translation>Git 无法读取仓库状态。</translation>
+        </message>
+        <message>
+            <source>Git no puede usar el repositorio de %1:</source>
+            <translation>Git 无法使用 %1 的仓库：</translation>
+        </message>
+        <message>
+            <source>Git no respondió en %1 s y se detuvo. Puede que un archivo que git lee (.gitignore, .git/HEAD o uno que incluya la configuración) no sea un archivo común.</source>
+            <translation>Git 在 %1 秒内没有响应，已被停止。git 读取的某个文件（.gitignore、.git/HEAD 或配置包含的文件）可能不是普通文件。</translation>
+        </message>
+        <message>
             <source>Git toma el nombre «-» como la rama anterior; no se puede cambiar a una rama que se llame así.</source>
             <translation>Git 将名称“-”视为上一个分支；无法切换到叫这个名字的分支。</translation>
         </message>
@@ -1796,6 +1992,10 @@ UTF-8 大小：</translation>
             <translation>GitHub</translation>
         </message>
         <message>
+            <source>GitHub respondió una dirección para clonar que no es de %1: «%2». No se usó: no se envió ni se guardó nada.</source>
+            <translation>GitHub 返回的克隆地址不属于 %1：“%2”。未使用该地址：没有发送或保存任何内容。</translation>
+        </message>
+        <message>
             <source>Grabando macro</source>
             <translation>正在录制宏</translation>
         </message>
@@ -1810,6 +2010,10 @@ UTF-8 大小：</translation>
         <message>
             <source>Grupo (opcional)</source>
             <translation>分组（可选）</translation>
+        </message>
+        <message>
+            <source>Guardado interrumpido: %1</source>
+            <translation>保存中断：%1</translation>
         </message>
         <message>
             <source>Guardando…</source>
@@ -1834,6 +2038,10 @@ UTF-8 大小：</translation>
         <message>
             <source>Guardar como…</source>
             <translation>另存为…</translation>
+        </message>
+        <message>
+            <source>Guardar con la copia junto al archivo</source>
+            <translation>在文件旁边保留副本并保存</translation>
         </message>
         <message>
             <source>Guardar con pérdida</source>
@@ -1886,6 +2094,10 @@ UTF-8 大小：</translation>
         <message>
             <source>Hash</source>
             <translation>哈希</translation>
+        </message>
+        <message>
+            <source>Hay archivos en conflicto. Resolvé cada conflicto, prepará esos archivos y volvé a confirmar.</source>
+            <translation>有文件存在冲突。请解决每个冲突，暂存这些文件，然后再次提交。</translation>
         </message>
         <message>
             <source>Hay archivos subiéndose a un servidor</source>
@@ -2076,6 +2288,14 @@ UTF-8 大小：</translation>
             <translation>打开的文件夹不是 Git 仓库。</translation>
         </message>
         <message>
+            <source>La carpeta de datos de ZudeZAR no es segura</source>
+            <translation>ZudeZAR 的数据文件夹不安全</translation>
+        </message>
+        <message>
+            <source>La carpeta ya tiene un repositorio Git.</source>
+            <translation>该文件夹已经有一个 Git 仓库。</translation>
+        </message>
+        <message>
             <source>La comprobación no terminó en %1 s y se detuvo.</source>
             <translation>检查未在 %1 秒内完成，已停止。</translation>
         </message>
@@ -2112,6 +2332,10 @@ UTF-8 大小：</translation>
             <translation>该操作对此项目无效。</translation>
         </message>
         <message>
+            <source>La pestaña tiene el texto nuevo, sin guardar.</source>
+            <translation>该标签页中有未保存的新文本。</translation>
+        </message>
+        <message>
             <source>La rama %1 tiene commits sin enviar</source>
             <translation>分支 %1 有未推送的提交</translation>
         </message>
@@ -2130,6 +2354,10 @@ UTF-8 大小：</translation>
         <message>
             <source>La respuesta de GitHub no es la esperada: «%1» falta o no tiene el tipo correcto.</source>
             <translation>GitHub 的响应不符合预期：“%1”缺失或类型不正确。</translation>
+        </message>
+        <message>
+            <source>La respuesta de GitHub pasó de %1 MB y se descartó. Probá de nuevo más tarde.</source>
+            <translation>GitHub 的响应超过了 %1 MB，已被丢弃。请稍后再试。</translation>
         </message>
         <message>
             <source>La ruta tiene caracteres de control.</source>
@@ -2178,6 +2406,10 @@ UTF-8 大小：</translation>
         <message>
             <source>Los archivos con BOM o UTF-8 válido se detectan solos. Los sitios PHP antiguos suelen estar en Windows-1252 o ISO-8859-1.</source>
             <translation>带 BOM 或有效 UTF-8 的文件会自动识别。旧的 PHP 网站通常使用 Windows-1252 或 ISO-8859-1。</translation>
+        </message>
+        <message>
+            <source>Los cambios del stash chocan con los del árbol de trabajo. Resolvé los conflictos; el stash se conserva hasta que lo borres.</source>
+            <translation>储藏中的更改与工作树中的更改冲突。请解决冲突；储藏会一直保留，直到你删除它。</translation>
         </message>
         <message>
             <source>Los textos son idénticos</source>
@@ -2380,6 +2612,18 @@ UTF-8 大小：</translation>
             <translation>浏览器</translation>
         </message>
         <message>
+            <source>Ninguna aplicación del escritorio abre:
+
+%1
+
+Copiá la ruta para abrirla de otro modo.</source>
+            <translation>没有桌面应用程序能打开：
+
+%1
+
+请复制路径，用其他方式打开。</translation>
+        </message>
+        <message>
             <source>No encontrado — por ejemplo /usr/bin/php</source>
             <translation>未找到 — 例如 /usr/bin/php</translation>
         </message>
@@ -2400,12 +2644,20 @@ UTF-8 大小：</translation>
             <translation>不保存</translation>
         </message>
         <message>
+            <source>No había cambiado ningún archivo todavía.</source>
+            <translation>还没有任何文件被更改。</translation>
+        </message>
+        <message>
             <source>No había hosts nuevos.</source>
             <translation>没有新的主机。</translation>
         </message>
         <message>
             <source>No hay cambios</source>
             <translation>没有更改</translation>
+        </message>
+        <message>
+            <source>No hay cambios guardados en el stash. Guardá cambios con «Guardar cambios en stash» para recuperarlos después.</source>
+            <translation>储藏中没有保存的更改。请用“储藏更改”保存更改，以便以后取回。</translation>
         </message>
         <message>
             <source>No hay cambios preparados</source>
@@ -2428,12 +2680,32 @@ UTF-8 大小：</translation>
             <translation>没有适用于 %1 的格式化程序</translation>
         </message>
         <message>
+            <source>No hay lugar en el servidor para una copia entera de %1 al lado del original: el disco está lleno.</source>
+            <translation>服务器上没有空间在原文件旁边放置 %1 的完整副本：磁盘已满。</translation>
+        </message>
+        <message>
+            <source>No hay lugar en el servidor para una copia entera del archivo al lado del original: el disco o la cuota están llenos.</source>
+            <translation>服务器上没有空间在原文件旁边放置该文件的完整副本：磁盘或配额已满。</translation>
+        </message>
+        <message>
+            <source>No hay lugar en el servidor: el disco está lleno (%1).</source>
+            <translation>服务器上没有空间：磁盘已满（%1）。</translation>
+        </message>
+        <message>
+            <source>No hay lugar en el servidor: el disco o la cuota están llenos.</source>
+            <translation>服务器上没有空间：磁盘或配额已满。</translation>
+        </message>
+        <message>
             <source>No hay macros guardadas</source>
             <translation>没有已保存的宏</translation>
         </message>
         <message>
             <source>No hay memoria suficiente para la transferencia.</source>
             <translation>内存不足，无法传输。</translation>
+        </message>
+        <message>
+            <source>No hay nada en el stash</source>
+            <translation>储藏中什么也没有</translation>
         </message>
         <message>
             <source>No hay nada para confirmar.</source>
@@ -2460,12 +2732,32 @@ UTF-8 大小：</translation>
             <translation>没有传输。将文件拖到服务器资源管理器即可上传。</translation>
         </message>
         <message>
+            <source>No hay un navegador instalado que abra esta dirección:
+
+%1
+
+Copiala para abrirla en otro navegador, o instalá uno.</source>
+            <translation>没有已安装的浏览器能打开此地址：
+
+%1
+
+请复制后在其他浏览器中打开，或安装一个浏览器。</translation>
+        </message>
+        <message>
             <source>No hay una papelera disponible para este ítem.</source>
             <translation>此项目没有可用的回收站。</translation>
         </message>
         <message>
             <source>No hay ~/.ssh/config</source>
             <translation>没有 ~/.ssh/config</translation>
+        </message>
+        <message>
+            <source>No hubo lugar en el disco para el historial para deshacer de «%1»: se descartaron sus pasos para no llenar la memoria.</source>
+            <translation>磁盘上没有空间存放“%1”的撤销历史：为避免占满内存，已丢弃其步骤。</translation>
+        </message>
+        <message>
+            <source>No queda espacio en el disco de la carpeta de datos de ZudeZAR (%1). Para guardar %2 escribiendo en el mismo archivo (tiene otros enlaces, o su carpeta no admite archivos nuevos), ZudeZAR guarda antes allí una copia de su contenido anterior, y no cabe. El archivo no se modificó: liberá espacio en ese disco y volvé a guardar, o guardalo en otro lugar.</source>
+            <translation>ZudeZAR 数据文件夹所在的磁盘已没有空间（%1）。为了通过写入同一文件来保存 %2（它有其他链接，或其文件夹不允许新建文件），ZudeZAR 会先在那里保存一份原内容的副本，但空间不够。文件没有被修改：请释放该磁盘的空间后再保存，或者保存到其他位置。</translation>
         </message>
         <message>
             <source>No queda espacio en el disco.</source>
@@ -2512,6 +2804,10 @@ UTF-8 大小：</translation>
             <translation>找不到服务器 %1。请检查名称。</translation>
         </message>
         <message>
+            <source>No se escribió encima directamente: un corte lo dejaría incompleto.</source>
+            <translation>没有直接覆盖写入：中途中断会让它不完整。</translation>
+        </message>
+        <message>
             <source>No se guardaron los cambios de los sitios: «%1» pasaría de %2 MB, más de lo que el programa puede volver a leer. El archivo conserva la lista anterior.</source>
             <translation>站点的更改未保存：“%1”将超过 %2 MB，超出程序能重新读取的大小。该文件保留之前的列表。</translation>
         </message>
@@ -2540,8 +2836,24 @@ UTF-8 大小：</translation>
             <translation>无法打开 %1</translation>
         </message>
         <message>
+            <source>No se pudo abrir con otra aplicación</source>
+            <translation>无法用其他应用程序打开</translation>
+        </message>
+        <message>
+            <source>No se pudo abrir el navegador</source>
+            <translation>无法打开浏览器</translation>
+        </message>
+        <message>
+            <source>No se pudo arreglar %1</source>
+            <translation>无法修复 %1</translation>
+        </message>
+        <message>
             <source>No se pudo cambiar los permisos</source>
             <translation>无法更改权限</translation>
+        </message>
+        <message>
+            <source>No se pudo cargar la página de la vista previa.</source>
+            <translation>无法加载预览页面。</translation>
         </message>
         <message>
             <source>No se pudo cargar la vista previa: %1</source>
@@ -2644,6 +2956,14 @@ UTF-8 大小：</translation>
             <translation>无法保存 %1</translation>
         </message>
         <message>
+            <source>No se pudo guardar %1 a través de un archivo temporal</source>
+            <translation>无法通过临时文件保存 %1</translation>
+        </message>
+        <message>
+            <source>No se pudo guardar antes una copia del contenido anterior de %1 en la carpeta de datos de ZudeZAR (%2): %3 El archivo no se modificó.</source>
+            <translation>无法先在 ZudeZAR 的数据文件夹中保存 %1 原内容的副本（%2）：%3 文件没有被修改。</translation>
+        </message>
+        <message>
             <source>No se pudo guardar la copia</source>
             <translation>无法保存副本</translation>
         </message>
@@ -2666,6 +2986,10 @@ UTF-8 大小：</translation>
         <message>
             <source>No se pudo iniciar libcurl</source>
             <translation>无法启动 libcurl</translation>
+        </message>
+        <message>
+            <source>No se pudo leer del disco el historial para deshacer de «%1»: se descartó, y el texto quedó como estaba.</source>
+            <translation>无法从磁盘读取“%1”的撤销历史：已将其丢弃，文本保持原样。</translation>
         </message>
         <message>
             <source>No se pudo leer el archivo</source>
@@ -2716,6 +3040,10 @@ UTF-8 大小：</translation>
             <translation>无法将 %1 上传到 %2：%3</translation>
         </message>
         <message>
+            <source>No se pudo subir %1 a través de un archivo temporal</source>
+            <translation>无法通过临时文件上传 %1</translation>
+        </message>
+        <message>
             <source>No se pudo subir «%1»</source>
             <translation>无法上传“%1”</translation>
         </message>
@@ -2754,6 +3082,10 @@ UTF-8 大小：</translation>
         <message>
             <source>No se reemplazó nada: el documento cambió mientras se buscaba.</source>
             <translation>未替换任何内容：搜索期间文档已更改。</translation>
+        </message>
+        <message>
+            <source>No se terminó de guardar %1</source>
+            <translation>%1 的保存没有完成</translation>
         </message>
         <message>
             <source>No sé cómo ejecutar </source>
@@ -2904,6 +3236,10 @@ UTF-8 大小：</translation>
             <translation>其他文件夹…</translation>
         </message>
         <message>
+            <source>Otro ZudeZAR de esta computadora usa %1 y no respondió: no se le pudieron pasar los archivos. Usá ese o cerralo antes de abrir otro.</source>
+            <translation>这台电脑上的另一个 ZudeZAR 正在使用 %1，且没有响应：无法把文件交给它。请使用那个，或先关闭它再打开新的。</translation>
+        </message>
+        <message>
             <source>Otro ZudeZAR usa %1 (en otra sesión o en otro equipo) y no se le pudieron pasar los archivos. Usá ese o cerralo antes de abrir otro.</source>
             <translation>另一个 ZudeZAR 正在使用 %1（在另一个会话中或另一台电脑上），无法将文件交给它。请使用那个，或先将其关闭再打开新的。</translation>
         </message>
@@ -2930,6 +3266,10 @@ UTF-8 大小：</translation>
         <message>
             <source>Pantalla completa</source>
             <translation>全屏</translation>
+        </message>
+        <message>
+            <source>Para usarla de nuevo, borrá o mové esa carpeta (o hacé que sea solo tuya, sin enlaces y con permisos 0700) y volvé a abrir ZudeZAR; también podés elegir otra con XDG_DATA_HOME o XDG_CACHE_HOME.</source>
+            <translation>要再次使用它，请删除或移走该文件夹（或让它只属于你，没有链接且权限为 0700），然后重新打开 ZudeZAR；你也可以用 XDG_DATA_HOME 或 XDG_CACHE_HOME 选择其他文件夹。</translation>
         </message>
         <message>
             <source>Para ver PHP hace falta tener PHP instalado (sudo apt install php-cli).</source>
@@ -3024,6 +3364,10 @@ UTF-8 大小：</translation>
             <translation>可以从回收站恢复。</translation>
         </message>
         <message>
+            <source>Podés restaurar el contenido anterior, quedarte con el texto nuevo o abrir los dos para compararlos.</source>
+            <translation>你可以恢复原内容、保留新文本，或者把两者都打开进行比较。</translation>
+        </message>
+        <message>
             <source>Poner / quitar marcador</source>
             <translation>切换书签</translation>
         </message>
@@ -3110,6 +3454,10 @@ UTF-8 大小：</translation>
         <message>
             <source>Público</source>
             <translation>公开</translation>
+        </message>
+        <message>
+            <source>Quedó en el servidor una copia de lo que se estaba guardando, en %1 (un archivo oculto), porque no se pudo borrar: podés borrarla a mano.</source>
+            <translation>服务器上留下了一份正在保存内容的副本，位于 %1（一个隐藏文件），因为无法删除它：你可以手动删除。</translation>
         </message>
         <message>
             <source>Quitando duplicadas…</source>
@@ -3288,6 +3636,10 @@ UTF-8 大小：</translation>
             <translation>重做</translation>
         </message>
         <message>
+            <source>Rehaciendo…</source>
+            <translation>正在重做…</translation>
+        </message>
+        <message>
             <source>Reiniciar ahora</source>
             <translation>立即重启</translation>
         </message>
@@ -3346,6 +3698,10 @@ UTF-8 大小：</translation>
         <message>
             <source>Respuesta SFTP inesperada</source>
             <translation>意外的 SFTP 响应</translation>
+        </message>
+        <message>
+            <source>Restaurar el anterior</source>
+            <translation>恢复原来的</translation>
         </message>
         <message>
             <source>Restaurar predeterminados</source>
@@ -3408,6 +3764,10 @@ UTF-8 大小：</translation>
             <translation>按回车时自动缩进</translation>
         </message>
         <message>
+            <source>Se abren de a poco y podés seguir trabajando mientras tanto. El primero es «%1» y el último, «%2».</source>
+            <translation>它们会逐步打开，在此期间你可以继续工作。第一个是“%1”，最后一个是“%2”。</translation>
+        </message>
+        <message>
             <source>Se añadieron %1 servidores desde ~/.ssh/config (se conectan con tu configuración y agente de SSH).</source>
             <translation>已从 ~/.ssh/config 添加 %1 个服务器（使用你的 SSH 配置和代理连接）。</translation>
         </message>
@@ -3440,6 +3800,14 @@ UTF-8 大小：</translation>
             <translation>已导入 %1 个服务器（若有保存的密码也一并导入）。</translation>
         </message>
         <message>
+            <source>Se importaron %1 servidores, pero %2 contraseñas no se guardaron: el llavero del sistema no las aceptó o no está disponible. Se van a pedir al conectar.</source>
+            <translation>已导入 %1 个服务器，但有 %2 个密码未保存：系统密钥环没有接受它们或不可用。连接时会要求输入。</translation>
+        </message>
+        <message>
+            <source>Se importaron %1 servidores, pero 1 contraseña no se guardó: el llavero del sistema no la aceptó o no está disponible. Se va a pedir al conectar.</source>
+            <translation>已导入 %1 个服务器，但有 1 个密码未保存：系统密钥环没有接受它或不可用。连接时会要求输入。</translation>
+        </message>
+        <message>
             <source>Se perderán los cambios sin confirmar.</source>
             <translation>未提交的更改将丢失。</translation>
         </message>
@@ -3454,6 +3822,14 @@ UTF-8 大小：</translation>
         <message>
             <source>Se publica la selección (o el documento entero si no hay selección) y se copia la URL.</source>
             <translation>将发布所选内容（若无选择则发布整个文档），并复制 URL。</translation>
+        </message>
+        <message>
+            <source>Se puede escribir directamente sobre el archivo del servidor, pero si la conexión se corta a mitad de camino, el archivo queda incompleto en el servidor (el archivo local no cambia). ¿Escribir directamente en %1 cuando haga falta?</source>
+            <translation>可以直接覆盖服务器上的文件，但如果连接中途断开，服务器上的文件会不完整（本地文件不变）。需要时直接写入 %1 吗？</translation>
+        </message>
+        <message>
+            <source>Se puede escribir directamente sobre el archivo del servidor, pero si la conexión se corta a mitad de camino, el archivo queda incompleto en el servidor (el texto sigue en el editor). ¿Escribir directamente en %1 cuando haga falta?</source>
+            <translation>可以直接覆盖服务器上的文件，但如果连接中途断开，服务器上的文件会不完整（文本仍在编辑器中）。需要时直接写入 %1 吗？</translation>
         </message>
         <message>
             <source>Se puede formatear HTML, PHP, JavaScript, TypeScript, CSS, SCSS, JSON, XML, SQL y los lenguajes con llaves (se re-sangran).</source>
@@ -3624,8 +4000,20 @@ UTF-8 大小：</translation>
             <translation>已将 %1 上传到 %2</translation>
         </message>
         <message>
+            <source>Subido %1 a %2 directamente, sin archivo temporal: %3</source>
+            <translation>已将 %1 直接上传到 %2，未使用临时文件：%3</translation>
+        </message>
+        <message>
             <source>Subido a %1</source>
             <translation>已上传到 %1</translation>
+        </message>
+        <message>
+            <source>Subido a %1 directamente, sin archivo temporal:</source>
+            <translation>已直接上传到 %1，未使用临时文件：</translation>
+        </message>
+        <message>
+            <source>Subido a %1 sin archivo temporal</source>
+            <translation>已上传到 %1，未使用临时文件</translation>
         </message>
         <message>
             <source>Subiendo a %1…</source>
@@ -3732,6 +4120,10 @@ UTF-8 大小：</translation>
             <translation>文本</translation>
         </message>
         <message>
+            <source>Texto nuevo</source>
+            <translation>新文本</translation>
+        </message>
+        <message>
             <source>Texto → hexadecimal</source>
             <translation>文本 → 十六进制</translation>
         </message>
@@ -3784,6 +4176,10 @@ UTF-8 大小：</translation>
             <translation>传输</translation>
         </message>
         <message>
+            <source>Tu rama y la remota tienen cada una commits que la otra no tiene, así que no se puede traer avanzando sin más (fast-forward). Uní las dos con un merge o poné tus commits encima de los remotos con un rebase; por ejemplo, desde la terminal: «git pull --no-rebase» o «git pull --rebase».</source>
+            <translation>你的分支和远程分支各有对方没有的提交，因此无法直接快进（fast-forward）。请用 merge 合并两者，或用 rebase 把你的提交放到远程提交之上；例如在终端中运行：“git pull --no-rebase”或“git pull --rebase”。</translation>
+        </message>
+        <message>
             <source>Tus repositorios en GitHub</source>
             <translation>你在 GitHub 上的仓库</translation>
         </message>
@@ -3804,12 +4200,20 @@ UTF-8 大小：</translation>
             <translation>URL：解码</translation>
         </message>
         <message>
+            <source>Un archivo nuevo en su lugar cambiaría su dueño o su grupo (%1:%2 → %3:%4).</source>
+            <translation>用新文件替换会改变其所有者或组（%1:%2 → %3:%4）。</translation>
+        </message>
+        <message>
             <source>Un cursor por línea admite hasta %1 líneas.</source>
             <translation>每行一个光标最多支持 %1 行。</translation>
         </message>
         <message>
             <source>Un cursor por línea seleccionada</source>
             <translation>每个选中行一个光标</translation>
+        </message>
+        <message>
+            <source>Un reemplazo en archivos se interrumpió</source>
+            <translation>文件中的替换被中断</translation>
         </message>
         <message>
             <source>Una parte de la ruta no es una carpeta.</source>
@@ -3830,6 +4234,10 @@ UTF-8 大小：</translation>
         <message>
             <source>Usa tu configuración de SSH: ~/.ssh/config, el agente y las claves por omisión.</source>
             <translation>使用你的 SSH 配置：~/.ssh/config、代理和默认密钥。</translation>
+        </message>
+        <message>
+            <source>Usar %1</source>
+            <translation>使用 %1</translation>
         </message>
         <message>
             <source>Usar la selección para buscar</source>
@@ -3854,6 +4262,10 @@ UTF-8 大小：</translation>
         <message>
             <source>Ver cambios (comparar con HEAD)</source>
             <translation>查看更改（与 HEAD 比较）</translation>
+        </message>
+        <message>
+            <source>Ver mensaje completo</source>
+            <translation>查看完整消息</translation>
         </message>
         <message>
             <source>Versión %1</source>
@@ -3912,6 +4324,10 @@ UTF-8 大小：</translation>
             <translation>无效的 XML</translation>
         </message>
         <message>
+            <source>Y %1 nombres más que tampoco se abren.</source>
+            <translation>另有 %1 个名称同样无法打开。</translation>
+        </message>
+        <message>
             <source>Ya estaba formateado</source>
             <translation>已经是格式化的</translation>
         </message>
@@ -3940,6 +4356,42 @@ UTF-8 大小：</translation>
             <translation>ZudeZAR 可检查 PHP、JavaScript、JSON、XML、Python、Shell、Ruby 和 Perl（使用已安装的解释器）。</translation>
         </message>
         <message>
+            <source>ZudeZAR no lee los recursos de %1: %2</source>
+            <translation>ZudeZAR 不读取 %1 的资源：%2</translation>
+        </message>
+        <message>
+            <source>ZudeZAR no usa %1: %2. En esta sesión usa en su lugar %3, una carpeta privada solo para esta vez: lo que quede ahí (la sesión, las copias de lo que no guardaste) no se recupera en el próximo inicio, así que guardá tus archivos antes de cerrar.</source>
+            <translation>ZudeZAR 不使用 %1：%2。本次会话改用 %3，这是仅供本次使用的私有文件夹：留在那里的内容（会话、未保存内容的副本）在下次启动时不会恢复，因此请在关闭前保存你的文件。</translation>
+        </message>
+        <message>
+            <source>ZudeZAR no usa %1: %2. Tampoco pudo crear una carpeta privada para usar en su lugar, así que no se abre.</source>
+            <translation>ZudeZAR 不使用 %1：%2。它也无法创建一个私有文件夹来代替，因此不会打开。</translation>
+        </message>
+        <message>
+            <source>ZudeZAR no usa los recursos de esta compilación: el archivo que los nombra, %1, no es de confianza (%2).</source>
+            <translation>ZudeZAR 不使用此构建的资源：指定它们的文件 %1 不可信（%2）。</translation>
+        </message>
+        <message>
+            <source>ZudeZAR no usa los recursos de esta compilación: no pudo leer el archivo que los nombra, %1 (%2).</source>
+            <translation>ZudeZAR 不使用此构建的资源：无法读取指定它们的文件 %1（%2）。</translation>
+        </message>
+        <message>
+            <source>ZudeZAR se cerró antes de escribir %1: el archivo tiene su contenido anterior, entero.</source>
+            <translation>ZudeZAR 在写入 %1 之前关闭了：文件保留着完整的原内容。</translation>
+        </message>
+        <message>
+            <source>ZudeZAR se cerró mientras guardaba %1 escribiendo en el mismo archivo, y el archivo ya no tiene su contenido anterior: puede haber quedado a medias.</source>
+            <translation>ZudeZAR 在通过写入同一文件保存 %1 时关闭了，文件已不再是原内容：它可能只保存了一部分。</translation>
+        </message>
+        <message>
+            <source>ZudeZAR se cerró mientras guardaba %1 escribiendo en el mismo archivo: lo que quedó en el disco mezcla el texto nuevo con el anterior.</source>
+            <translation>ZudeZAR 在通过写入同一文件保存 %1 时关闭了：磁盘上的内容混合了新文本和原文本。</translation>
+        </message>
+        <message>
+            <source>ZudeZAR se cerró mientras guardaba %1, y el archivo ya no está en el disco.</source>
+            <translation>ZudeZAR 在保存 %1 时关闭了，文件已不在磁盘上。</translation>
+        </message>
+        <message>
             <source>ZudeZAR usa el token para listar y crear repositorios, publicar gists y hacer push/pull por HTTPS sin volver a pedir la contraseña. Se guarda en el llavero del sistema (el que desbloqueás al iniciar sesión).</source>
             <translation>ZudeZAR 使用该令牌列出和创建仓库、发布 Gist，并通过 HTTPS 执行 push/pull，而无需再次输入密码。它保存在系统密钥环中（即你登录时解锁的那个）。</translation>
         </message>
@@ -3964,12 +4416,24 @@ UTF-8 大小：</translation>
             <translation>文档为只读</translation>
         </message>
         <message>
+            <source>en el futuro</source>
+            <translation>在未来</translation>
+        </message>
+        <message>
             <source>fecha desconocida</source>
             <translation>日期未知</translation>
         </message>
         <message>
             <source>function </source>
             <translation>function </translation>
+        </message>
+        <message>
+            <source>hace %1</source>
+            <translation>%1前</translation>
+        </message>
+        <message>
+            <source>hace %1 y %2</source>
+            <translation>%1 %2前</translation>
         </message>
         <message>
             <source>https://example.com (para «Abrir en el navegador»)</source>
@@ -4036,6 +4500,10 @@ UTF-8 大小：</translation>
             <translation>无法读取</translation>
         </message>
         <message>
+            <source>otros usuarios pueden entrar en la carpeta %1</source>
+            <translation>其他用户可以进入文件夹 %1</translation>
+        </message>
+        <message>
             <source>otros usuarios pueden modificar %1</source>
             <translation>其他用户可以修改 %1</translation>
         </message>
@@ -4078,6 +4546,10 @@ UTF-8 大小：</translation>
         <message>
             <source>¿A qué servidor?</source>
             <translation>上传到哪个服务器？</translation>
+        </message>
+        <message>
+            <source>¿Abrir %1 archivos?</source>
+            <translation>打开 %1 个文件？</translation>
         </message>
         <message>
             <source>¿Comprobar este archivo Perl?</source>
@@ -4144,56 +4616,20 @@ UTF-8 大小：</translation>
             <translation>要替换 %2 个文件中的 %1 处匹配吗？</translation>
         </message>
         <message>
+            <source>¿Usar un árbol de trabajo fuera de la carpeta abierta?</source>
+            <translation>使用打开的文件夹之外的工作树吗？</translation>
+        </message>
+        <message>
             <source>¿Volver a abrir con %1?</source>
             <translation>用 %1 重新打开？</translation>
         </message>
         <message>
+            <source>…y %1 más (la lista completa está en el panel de salida).</source>
+            <translation>…还有 %1 个（完整列表在输出面板中）。</translation>
+        </message>
+        <message>
             <source>✓ Sin errores de sintaxis</source>
             <translation>✓ 没有语法错误</translation>
-        </message>
-        <message>
-            <source>Cambiar de rama…</source>
-            <translation>切换分支…</translation>
-        </message>
-        <message>
-            <source>Copiar la dirección</source>
-            <translation>复制地址</translation>
-        </message>
-        <message>
-            <source>Copiar la ruta</source>
-            <translation>复制路径</translation>
-        </message>
-        <message>
-            <source>No se pudo abrir el navegador</source>
-            <translation>无法打开浏览器</translation>
-        </message>
-        <message>
-            <source>No se pudo abrir con otra aplicación</source>
-            <translation>无法用其他应用程序打开</translation>
-        </message>
-        <message>
-            <source>No hay un navegador instalado que abra esta dirección:
-
-%1
-
-Copiala para abrirla en otro navegador, o instalá uno.</source>
-            <translation>没有已安装的浏览器能打开此地址：
-
-%1
-
-请复制后在其他浏览器中打开，或安装一个浏览器。</translation>
-        </message>
-        <message>
-            <source>Ninguna aplicación del escritorio abre:
-
-%1
-
-Copiá la ruta para abrirla de otro modo.</source>
-            <translation>没有桌面应用程序能打开：
-
-%1
-
-请复制路径，用其他方式打开。</translation>
         </message>
     </context>
 </TS>
