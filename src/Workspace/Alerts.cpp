@@ -1,10 +1,12 @@
 #include "Workspace/Alerts.h"
 
+#include "Platform/LiteralText.h"
 #include "Platform/Localization.h"
 
 #include <QApplication>
 #include <QDialogButtonBox>
 #include <QGridLayout>
+#include <QLabel>
 #include <QStyle>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -32,9 +34,16 @@ QMessageBox::Icon iconFor(Style s)
 Response runDialog(const Request &r)
 {
     const bool asksText = r.kind == Kind::prompt || r.kind == Kind::secretPrompt;
-    QMessageBox box(iconFor(r.style), r.title, r.title, QMessageBox::NoButton, QApplication::activeWindow());
+    // Titles and messages quote names from outside (files, branches, servers, git's answers):
+    // shown as plain text with their control and direction marks visible, never as markup.
+    const QString title = LiteralText::lines(r.title);
+    QMessageBox box(iconFor(r.style), title, title, QMessageBox::NoButton, QApplication::activeWindow());
     box.setWindowModality(Qt::ApplicationModal);
-    box.setInformativeText(r.message);
+    box.setTextFormat(Qt::PlainText);
+    box.setInformativeText(LiteralText::lines(r.message));
+    // The box reads its informative text as markup when it looks like some.
+    for (QLabel *label : box.findChildren<QLabel *>())
+        label->setTextFormat(Qt::PlainText);
     // A question for a name warns of nothing: it shows the program's icon, as the platform's
     // default alert does. (Set before the field goes in: a new icon lays the box out again.)
     if (asksText) {

@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDialogButtonBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
@@ -156,6 +157,44 @@ TEST(Alerts, EscapeAndTheCloseButtonAnswerTheCancellingButton)
             });
             EXPECT_TRUE(cancelled()) << how << " on " << question;
         }
+    }
+    TestSupport::installFailingAlertResponder();
+}
+
+// Names from outside quoted in a dialog are shown as they are: markup is not rendered and marks
+// that reorder text or break a line show as visible stand-ins.
+TEST(Alerts, QuotedNamesAreShownLiterally)
+{
+    Alerts::setResponder(nullptr);
+    const struct {
+        QString title, message, shownTitle, shownMessage;
+    } cases[] = {
+        {QStringLiteral("¿Eliminar la rama «fix\u202Egnp.exe»?"), QStringLiteral("Autor: u\u202Eevil\nSegunda línea"),
+         QStringLiteral("¿Eliminar la rama «fix<U+202E>gnp.exe»?"), QStringLiteral("Autor: u<U+202E>evil\nSegunda línea")},
+        {QStringLiteral("<b>negrita</b>"), QStringLiteral("<img src=\"x.png\"> <a href=\"http://x\">y</a>"),
+         QStringLiteral("<b>negrita</b>"), QStringLiteral("<img src=\"x.png\"> <a href=\"http://x\">y</a>")},
+        {QStringLiteral("a\u2066b"), QStringLiteral("tab\there\r\nnext\u2028same"), QStringLiteral("a<U+2066>b"),
+         QStringLiteral("tab\u2409here\nnext\uFFFDsame")},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.title.toStdString());
+        QStringList texts;
+        bool plain = true;
+        QTimer::singleShot(0, [&] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            ASSERT_NE(box, nullptr);
+            for (QLabel *label : box->findChildren<QLabel *>()) {
+                if (label->text().isEmpty() || !label->pixmap().isNull())
+                    continue;
+                texts << label->text();
+                plain = plain && label->textFormat() == Qt::PlainText;
+            }
+            box->buttons().constFirst()->click();
+        });
+        Alerts::error(c.title, c.message);
+        EXPECT_TRUE(texts.contains(c.shownTitle)) << texts.join(" | ").toStdString();
+        EXPECT_TRUE(texts.contains(c.shownMessage)) << texts.join(" | ").toStdString();
+        EXPECT_TRUE(plain);
     }
     TestSupport::installFailingAlertResponder();
 }
