@@ -23,6 +23,7 @@
 #include "Views/Shared/SymbolImage.h"
 #include "Views/Shared/SecondaryText.h"
 #include "Views/Shared/ViewStyle.h"
+#include "Views/Shared/ViewText.h"
 #include "Workspace/WorkspaceFiles.h"
 
 namespace {
@@ -203,6 +204,7 @@ SiteForm::SiteForm(SiteManagerModel &model, QWidget *parent) : QWidget(parent), 
     resultIcon_ = new QLabel;
     bar->addWidget(resultIcon_, 0, Qt::AlignVCenter);
     resultLabel = new QLabel;
+    resultLabel->setTextFormat(Qt::PlainText); // the server's own words may be in it
     resultLabel->setWordWrap(true);
     resultLabel->setFont(ViewStyle::font(ViewStyle::TextStyle::callout));
     resultLabel->setMaximumHeight(QFontMetrics(resultLabel->font()).lineSpacing() * 3 + 2);
@@ -328,7 +330,7 @@ void SiteForm::refresh()
         resultIcon_->setPixmap(SymbolImage::pixmap(
             result->ok ? QStringLiteral("checkmark.circle.fill") : QStringLiteral("xmark.octagon.fill"), color, 16,
             devicePixelRatioF()));
-        resultLabel->setText(result->message);
+        resultLabel->setText(ViewText::literalLines(result->message));
     }
 }
 
