@@ -42,6 +42,7 @@
 class LineIndex;
 class PackedChanges;
 class QTextLayout;
+class QMimeData;
 class TextSnapshot;
 class TextStorage;
 
@@ -385,6 +386,11 @@ private:
     // is judged against what observers last saw, not against the moved ranges.
     TextRanges announced_{TextRange(0, 0)};
     bool primaryPending_ = false;
+    // What this view last offered as the primary selection while it is still there, and the
+    // text's version then: the same ranges over a changed text are offered again, so that the
+    // primary selection is the text now selected and does not keep the one replaced alive.
+    QPointer<QMimeData> offeredPrimary_;
+    quint64 offeredVersion_ = 0;
     bool editable_ = true;
     quint64 refusedEdits_ = 0;
     int scrollHolds_ = 0;

@@ -174,8 +174,12 @@ void BaseTextView::setSelectedRanges(const TextRanges &ranges, bool stillSelecti
 
 void BaseTextView::announceSelection(const TextRanges &ranges)
 {
-    if (ranges == announced_)
+    if (ranges == announced_) {
+        // All selected and converted whole, say: the ranges stand, their text does not.
+        if (offeredPrimary_ && offeredVersion_ != storage_->version())
+            offerPrimarySelectionSoon();
         return;
+    }
     announced_ = ranges;
     offerPrimarySelectionSoon();
     Q_EMIT selectionChanged();
@@ -194,9 +198,11 @@ void BaseTextView::offerPrimarySelectionSoon()
 
 void BaseTextView::offerPrimarySelection()
 {
-    // Only the user's own selection, in the view they work in; a caret alone leaves the
-    // selection as it was, as in other programs.
-    if (!hasFocus() || !storageAlive_)
+    // Only the user's own selection, in the view they work in (or its text changed under the
+    // selection this view offered); a caret alone leaves the selection as it was, as in other
+    // programs.
+    const bool again = offeredPrimary_ && offeredVersion_ != storage_->version();
+    if ((!hasFocus() && !again) || !storageAlive_)
         return;
     std::vector<TextRange> ranges;
     for (const Selection &s : sels_)
@@ -204,8 +210,10 @@ void BaseTextView::offerPrimarySelection()
             ranges.push_back(s.range());
     if (ranges.empty())
         return;
-    QGuiApplication::clipboard()->setMimeData(new ClipboardText(ClipboardText::joined(storage_->content(), ranges)),
-                                              QClipboard::Selection);
+    auto *offered = new ClipboardText(ClipboardText::joined(storage_->content(), ranges));
+    QGuiApplication::clipboard()->setMimeData(offered, QClipboard::Selection);
+    offeredPrimary_ = offered;
+    offeredVersion_ = storage_->version();
 }
 
 void BaseTextView::releaseScrolling()

@@ -342,6 +342,37 @@ TEST(PrimaryOnTheServer, DISABLED_SelectionsAreOfferedAndPastedWithTheMiddleButt
     QTest::mouseClick(v.view->viewport(), Qt::MiddleButton, {}, pointOf(13));
     TestSupport::flushEvents();
     EXPECT_EQ(v.text(), QStringLiteral("uno dos tres\ntrescuatro"));
+
+    // All selected, then converted whole: the ranges stand, so the primary selection follows the
+    // text they hold now, and lets go of the one replaced, with or without the focus. Once
+    // something else holds the primary selection, a change of the text leaves it there.
+    const struct {
+        const char *name;
+        bool focused, taken;
+    } cases[] = {{"focused", true, false}, {"without the focus", false, false}, {"taken since", true, true}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        v.view->setFocus();
+        v.view->selectAll();
+        TestSupport::flushEvents();
+        const TextSnapshot before = v.doc->storage().snapshot();
+        ASSERT_EQ(primary(), before.toString());
+        if (c.taken) {
+            auto *other = new QMimeData;
+            other->setText(QStringLiteral("de otro"));
+            QGuiApplication::clipboard()->setMimeData(other, QClipboard::Selection);
+        }
+        if (!c.focused)
+            v.view->clearFocus();
+        const QString converted = before.toString().toUpper() == before.toString() ? before.toString().toLower()
+                                                                                   : before.toString().toUpper();
+        const TextRange all(0, before.length());
+        v.view->replaceUnits(all, TextSnapshot(converted), QStringLiteral("Mayúsculas"), TextRanges{all});
+        TestSupport::flushEvents();
+        EXPECT_EQ(primary(), c.taken ? QStringLiteral("de otro") : converted);
+        if (const auto *ours = qobject_cast<const ClipboardText *>(QGuiApplication::clipboard()->mimeData(QClipboard::Selection)))
+            EXPECT_FALSE(ours->units().sharesBufferWith(before));
+    }
 }
 
 }
