@@ -20,14 +20,19 @@ until the program is idle. Scenarios (all without arguments):
             with the palette open (symbols-paint), "f1234" typed into it a key every 0.1 s
             (symbols-type), Escape, "Dividir el editor" (split), then "Plegar todo" (fold-all-split)
   json      big.json opened (open), Ctrl+Home, "Buscar…", "tags" typed and Return (find-top)
+  case      big.js opened (open), all selected and «MAYÚSCULAS» (upper), all selected and
+            «minúsculas» (lower), all selected and «Base64: codificar» (base64), then five seconds
+            later at rest (rest): the results of the text tools and the history's files
   restore   big.js opened (first-open), the program ended with SIGTERM (its session written) and
             started again without a file: the session brings big.js back (open)
-Each span prints "SCENARIO.SPAN hold_ms H over_250 N vmhwm_x X rss_x R unnamed_x U seconds S faults F": the
+Each span prints "SCENARIO.SPAN hold_ms H over_250 N vmhwm_x X rss_x R unnamed_x U seconds S faults F anon_x A
+mapped_x M": the
 longest time the window did not answer, how many pings waited over 0.25 s, the process's resident
 peak during the span (VmHWM, reset at the span's start), its size at the end and the unnamed files
 it holds open at the end (memfd and deleted files) ÷ the file's bytes,
 the span's length until the process was idle (under 60 ms of processor time in 0.5 s, three
-times running) and the page faults of the process (all threads) during the span. Then "load" with the load averages. With ZZ_WINDOW_SHOTS=FOLDER, the
+times running), the page faults of the process (all threads) during the span, and of the resident
+size at the end its own memory (anon_x) and the pages of mapped files (mapped_x), ÷ the file's bytes. Then "load" with the load averages. With ZZ_WINDOW_SHOTS=FOLDER, the
 window's image at the end of each span goes there as SCENARIO.SPAN.ppm.
 """
 import os
@@ -118,6 +123,17 @@ def unnamed_bytes(pid):
     return total
 
 
+# The resident bytes that are the process's own memory and those that are pages of mapped files
+# (the texts mapped back from the unnamed files among them).
+def resident_kinds(pid):
+    kinds = {}
+    with open("/proc/%d/status" % pid) as f:
+        for line in f:
+            if line.startswith(("RssAnon:", "RssFile:", "RssShmem:")):
+                kinds[line.split(":")[0]] = int(line.split()[1]) * 1024
+    return kinds.get("RssAnon", 0), kinds.get("RssFile", 0) + kinds.get("RssShmem", 0)
+
+
 def page_faults(pid):
     fields = stat_fields(pid)
     return int(fields[7]) + int(fields[9])
@@ -178,10 +194,12 @@ class Run:
     def report(self, name, seconds):
         fields = self.ask("report " + name).split()
         values = dict(zip(fields[1::2], fields[2::2]))
-        line = "%s hold_ms %s over_250 %s vmhwm_x %.2f rss_x %.2f unnamed_x %.2f seconds %.2f faults %d" % (
+        anon, mapped = resident_kinds(self.app.pid)
+        line = ("%s hold_ms %s over_250 %s vmhwm_x %.2f rss_x %.2f unnamed_x %.2f seconds %.2f faults %d"
+                " anon_x %.2f mapped_x %.2f") % (
             name, values["hold_ms"], values["over_250"], float(values["vmhwm_mb"]) * MIB / self.bytes,
             float(values["vmrss_mb"]) * MIB / self.bytes, unnamed_bytes(self.app.pid) / self.bytes, seconds,
-            page_faults(self.app.pid) - self.faults)
+            page_faults(self.app.pid) - self.faults, anon / self.bytes, mapped / self.bytes)
         print(line, flush=True)
         if os.environ.get("ZZ_WINDOW_SHOTS"):
             self.ask("shot " + os.path.join(os.environ["ZZ_WINDOW_SHOTS"], name + ".ppm"))
@@ -291,6 +309,20 @@ def scenario_json(r):
     r.report("json.find-top", r.idle())
 
 
+def scenario_case(r):
+    r.report("case.open", r.idle())
+    r.focus()
+    for span, title in (("upper", "MAYÚSCULAS"), ("lower", "minúsculas"), ("base64", "Base64: codificar")):
+        r.mark()
+        r.keys("ctrl+a")
+        time.sleep(0.3)
+        r.command(title)
+        r.report("case." + span, r.idle())
+    time.sleep(5)
+    r.mark()
+    r.report("case.rest", r.idle())
+
+
 def scenario_restore(r):
     r.report("restore.first-open", r.idle())
     again = r.restart()
@@ -303,7 +335,7 @@ def scenario_restore(r):
 SCENARIOS = {"js-early": ("big.js", scenario_js_early), "js-close": ("big.js", scenario_js_close),
              "js": ("big.js", scenario_js),
              "short": ("short.js", scenario_short), "json": ("big.json", scenario_json),
-             "restore": ("big.js", scenario_restore)}
+             "case": ("big.js", scenario_case), "restore": ("big.js", scenario_restore)}
 
 
 # A private Xvfb at a display it picks; another server starting at the same moment can take
