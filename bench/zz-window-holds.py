@@ -6,8 +6,8 @@ clipboard read with xclip, each span's longest hold told by zz-window-probe (see
 PROGRAM is a built `zudezar` (build/release/src/zudezar), PROBE the probe
 (build/bench/bench/zz-window-probe). FOLDER (default: a temporary one) receives the files, made
 as zz-editing-bench makes them when absent: big.js (200 MiB of synthetic JavaScript), short.js
-(200,000,000 bytes of short functions: 12.8 M lines, 4.27 M folds) and big.json (150 MB of JSON on
-one line), and a fresh home for each run of the program. Each scenario starts the program on its
+(200,000,000 bytes of short functions: 12.8 M lines, 4.27 M folds), big.json (150 MB of JSON on
+one line) and big.md (50 MiB of Markdown), and a fresh home for each run of the program. Each scenario starts the program on its
 file; its first span, open, runs from the window's first showing (the file is read after it)
 until the program is idle. Scenarios (all without arguments):
   js-early  big.js opened, "k" pressed as soon as the window shows (it waits for the open and
@@ -25,14 +25,17 @@ until the program is idle. Scenarios (all without arguments):
             later at rest (rest): the results of the text tools and the history's files
   restore   big.js opened (first-open), the program ended with SIGTERM (its session written) and
             started again without a file: the session brings big.js back (open)
+  md        big.md (50 MiB of Markdown: headings, lists, code, links, tables) opened (open), its
+            preview shown with Ctrl+Shift+V (preview), "hello" typed a key every 0.3 s at its
+            top (keys-paced), then 26 keys a key every 0.03 s (keys-burst)
 Each span prints "SCENARIO.SPAN hold_ms H over_250 N vmhwm_x X rss_x R unnamed_x U seconds S faults F anon_x A
-mapped_x M": the
-longest time the window did not answer, how many pings waited over 0.25 s, the process's resident
-peak during the span (VmHWM, reset at the span's start), its size at the end and the unnamed files
-it holds open at the end (memfd and deleted files) ÷ the file's bytes,
-the span's length until the process was idle (under 60 ms of processor time in 0.5 s, three
-times running), the page faults of the process (all threads) during the span, and of the resident
-size at the end its own memory (anon_x) and the pages of mapped files (mapped_x), ÷ the file's bytes. Then "load" with the load averages. With ZZ_WINDOW_SHOTS=FOLDER, the
+mapped_x M": the longest time the window did not answer, how many pings waited over 0.25 s, the
+process's resident peak during the span (VmHWM, reset at the span's start), its size at the end and
+the unnamed files it holds open at the end (memfd and deleted files) ÷ the file's bytes, the span's
+length until the process was idle (its window answering, and under 60 ms of processor time in 0.5 s
+by it and the processes it started, three times running), the page faults of the process (all
+threads) during the span, and of the resident size at the end its own memory (anon_x) and the pages
+of mapped files (mapped_x), ÷ the file's bytes. Then "load" with the load averages. With ZZ_WINDOW_SHOTS=FOLDER, the
 window's image at the end of each span goes there as SCENARIO.SPAN.ppm.
 """
 import os
@@ -94,8 +97,36 @@ def javascript(limit):
     return data[:data.rfind(b"\n", 0, limit) + 1]
 
 
+# Real-looking Markdown: chapters and sections, paragraphs with emphasis, code and links, lists,
+# fenced code, tables and quotes, each section a little different.
+def markdown(limit):
+    words = ("the editor keeps every line of the buffer while the parser walks the tree and the "
+             "server answers each request in order").split()
+    out, size, i = [], 0, 0
+    while size < limit:
+        w = [words[(i * 7 + k) % len(words)] for k in range(24)]
+        s = ("" if i % 20 else "# Chapter %d\n\n" % (i // 20)) + (
+            "## Section %d: %s %s\n\n"
+            "%s **%s** %s *%s* %s `%s()` %s [the guide](https://example.com/docs/%d#%s) %s.\n"
+            "%s %s %s %s %s %s, %s %s %s.\n\n"
+            "- %s %s\n- %s with `code_%d`\n  - nested %s\n- [link %d](#section-%d)\n\n"
+            "1. first %s\n2. second %s\n\n"
+            "```js\nfunction step%d(input) {\n  const out = input.map((x) => x * %d);\n  return out.filter(Boolean);\n}\n```\n\n"
+            "| Name | Value | Note |\n|------|------:|------|\n| %s | %d | %s |\n| %s | %d | %s |\n\n"
+            "> %s %s %s.\n\n") % (
+            i, w[0], w[1], w[2].capitalize(), w[3], w[4], w[5], w[6], w[7], w[8], i, w[9], w[10],
+            w[11].capitalize(), w[12], w[13], w[14], w[15], w[16], w[17], w[18], w[19],
+            w[20], w[21], w[22], i, w[23], i, max(0, i - 3), w[1], w[2],
+            i, i % 13 + 2, w[3], i % 997, w[4], w[5], i % 31, w[6], w[7], w[8], w[9])
+        out.append(s)
+        size += len(s)
+        i += 1
+    return "".join(out).encode()
+
+
 FILES = {"big.js": lambda: javascript(200 * MIB), "short.js": lambda: short_lines(200_000_000),
-         "big.json": lambda: one_line_json(150_000_000)}
+         "big.json": lambda: one_line_json(150_000_000),
+         "big.md": lambda: markdown(50 * MIB)}
 
 
 def stat_fields(pid):
@@ -106,6 +137,29 @@ def stat_fields(pid):
 def cpu_ticks(pid):
     fields = stat_fields(pid)
     return int(fields[11]) + int(fields[12])
+
+
+# The processor time of the process and of every process below it (the web engine's renderers):
+# the program is busy while any of them is.
+def tree_ticks(pid):
+    total = 0
+    for entry in os.listdir("/proc"):
+        if not entry.isdigit():
+            continue
+        try:
+            fields = stat_fields(int(entry))
+        except OSError:
+            continue
+        at, chain = int(entry), 0
+        while at > 1 and at != pid and chain < 32:
+            try:
+                at = int(stat_fields(at)[1])
+            except OSError:
+                at = 0
+            chain += 1
+        if at == pid:
+            total += int(fields[11]) + int(fields[12])
+    return total
 
 
 # Bytes of the unnamed files the process holds open (memfd and deleted files): memory or disk the
@@ -180,14 +234,17 @@ class Run:
         self.span_start = time.monotonic()
         self.faults = page_faults(self.app.pid)
 
+    # Idle: the window answers and the program and its children are quiet. A main thread that
+    # waits without working (on another process) is not idle.
     def idle(self, limit=300):
         quiet = 0
-        last = cpu_ticks(self.app.pid)
+        last = tree_ticks(self.app.pid)
         deadline = time.monotonic() + limit
         while quiet < 3 and time.monotonic() < deadline:
             time.sleep(0.5)
-            now = cpu_ticks(self.app.pid)
-            quiet = quiet + 1 if now - last < 6 else 0
+            now = tree_ticks(self.app.pid)
+            answers = float(self.ask("waiting").split()[1]) < 100
+            quiet = quiet + 1 if now - last < 6 and answers else 0
             last = now
         return time.monotonic() - self.span_start - 1.5  # the quiet wait itself is not the span's
 
@@ -332,10 +389,25 @@ def scenario_restore(r):
         again.end()
 
 
+def scenario_md(r):
+    r.report("md.open", r.idle())
+    r.focus()
+    r.mark()
+    r.keys("ctrl+shift+v")
+    r.report("md.preview", r.idle())
+    r.mark()
+    r.tool("xdotool", "type", "--delay", "300", "hello")
+    r.report("md.keys-paced", r.idle())
+    r.mark()
+    r.tool("xdotool", "type", "--delay", "30", "a burst of keys typed fast")
+    r.report("md.keys-burst", r.idle())
+
+
 SCENARIOS = {"js-early": ("big.js", scenario_js_early), "js-close": ("big.js", scenario_js_close),
              "js": ("big.js", scenario_js),
              "short": ("short.js", scenario_short), "json": ("big.json", scenario_json),
-             "case": ("big.js", scenario_case), "restore": ("big.js", scenario_restore)}
+             "case": ("big.js", scenario_case), "restore": ("big.js", scenario_restore),
+             "md": ("big.md", scenario_md)}
 
 
 # A private Xvfb at a display it picks; another server starting at the same moment can take

@@ -9,6 +9,9 @@
 // longest time the main thread did not turn. The probe itself only waits in poll(), and the
 // round trip passes through the X server twice (well under a millisecond when idle); on a busy
 // machine both add their scheduling waits, as they do to a user's keys.
+// A ping unanswered for over a second, while another viewable top-level window of PID takes
+// pings, goes again to that one (Qt puts a new top-level window in place of the old when a child
+// needs another kind of surface, as the preview's web view does): its wait counts from then.
 //
 // Commands on standard input, one a line; answers on standard output, one a line:
 //   window              waits until the window is there (up to 120 s): "window 0xID"
@@ -17,6 +20,8 @@
 //   report NAME         "NAME hold_ms H over_250 N pings P vmhwm_mb M vmrss_mb R": the longest
 //                       round trip since the mark (a ping still unanswered counts as far as
 //                       now), the round trips over 0.25 s, the pings answered, and VmHWM / VmRSS
+//   waiting             how long the ping in flight has waited for its answer: "waiting MS" (0
+//                       when none is unanswered)
 //   title               the window's _NET_WM_NAME: "title TEXT"
 //   shot FILE           the window's image written to FILE as a binary PPM (to see that a
 //                       scenario's keys did what it says): "shot FILE" or "shot failed"
@@ -97,7 +102,8 @@ struct Probe {
     uint32_t sequence = 0;
     bool inFlight = false;       // a ping is unanswered, sent at sentAt
     bool scheduled = false;      // the next ping goes at nextAt
-    Clock::time_point sentAt{}, nextAt{};
+    Clock::time_point sentAt{}, nextAt{}, lookedAt{};
+    int replaced = 0;            // top-level windows that took the place of the one pinged
     double longest = 0;
     int over = 0, answered = 0;
     bool log = std::getenv("ZZ_PROBE_LOG") != nullptr; // every round trip on standard error
@@ -193,6 +199,18 @@ struct Probe {
     {
         if (window && !inFlight && scheduled && Clock::now() >= nextAt)
             send();
+        // The program may put a new top-level window in place of the one pinged (Qt does when a
+        // child needs another kind of surface, as the preview's web view): a ping to the old one
+        // is never answered, and the new one is pinged from then on.
+        if (inFlight && msSince(sentAt) > 1000 && msSince(lookedAt) > 500) {
+            lookedAt = Clock::now();
+            const xcb_window_t now = find();
+            if (now && now != window) {
+                window = now;
+                ++replaced;
+                send();
+            }
+        }
         pollfd fds[2] = {{xcb_get_file_descriptor(c), POLLIN, 0}, {input, POLLIN, 0}};
         ::poll(fds, input >= 0 ? 2 : 1, ms);
         while (xcb_generic_event_t *event = xcb_poll_for_event(c)) {
@@ -265,6 +283,8 @@ int main(int argc, char **argv)
                 std::printf("%s hold_ms %.1f over_250 %d pings %d vmhwm_mb %.1f vmrss_mb %.1f\n", line.c_str() + 7,
                             std::max(p.longest, flying), p.over + (flying > 250 ? 1 : 0), p.answered,
                             procStatusMb(p.target, "VmHWM:"), procStatusMb(p.target, "VmRSS:"));
+            } else if (line == "waiting") {
+                std::printf("waiting %.1f\n", p.inFlight ? msSince(p.sentAt) : 0.0);
             } else if (line.rfind("shot ", 0) == 0) {
                 std::printf("shot %s\n", p.shot(line.substr(5)) ? line.c_str() + 5 : "failed");
             } else if (line == "title") {
