@@ -1,5 +1,8 @@
 #include "App/RunHooks.h"
 
+#include <QVBoxLayout>
+#include <QWidget>
+
 #include "Platform/NotificationCenter.h"
 #include "Tools/LocalServer.h"
 #include "Tools/RunServices.h"
@@ -19,7 +22,17 @@ void installServer(LocalServer &server, RunServices &run, WindowServices &window
 
 void installPreview(WindowServices &window)
 {
-    window.makePreviewPane = []() -> QWidget * { return PreviewModel::shared().makeWebView(); };
+    window.makePreviewPane = []() -> QWidget * {
+        // The line of a large document's page above the page.
+        auto *pane = new QWidget;
+        pane->setObjectName(QStringLiteral("previewPane"));
+        auto *stack = new QVBoxLayout(pane);
+        stack->setContentsMargins(0, 0, 0, 0);
+        stack->setSpacing(0);
+        stack->addWidget(PreviewModel::shared().makeNoticeBar(pane));
+        stack->addWidget(PreviewModel::shared().makeWebView(pane), 1);
+        return pane;
+    };
     window.renderPreviewNow = [] { PreviewModel::shared().schedule(true); };
 }
 

@@ -16,7 +16,10 @@
 
 #include "Editor/EditorDocument.h"
 #include "Platform/Localization.h"
+#include "Platform/MainQueue.h"
+#include "Platform/SerialQueue.h"
 #include "Settings/AppPaths.h"
+#include "Text/TextSnapshot.h"
 #include "Tools/JSONText.h"
 #include "Tools/LocalServer.h"
 
@@ -362,6 +365,165 @@ private:
     bool reported_ = false;
 };
 
+// Writes UTF-16 units as UTF-8 through `put(bytes, count)`, a chunk at a time; with `json`, as
+// the inside of a JSON string that is safe in a script element (scriptJSON). A high surrogate
+// at the end of a chunk waits for the next one; a lone surrogate becomes U+FFFD, or its \u
+// escape in JSON.
+template <typename Put>
+class Utf8Encoder
+{
+public:
+    Utf8Encoder(bool json, Put put) : json_(json), put_(std::move(put)) {}
+
+    void add(QStringView units)
+    {
+        for (const QChar ch : units) {
+            const char16_t u = ch.unicode();
+            if (high_) {
+                const char16_t first = std::exchange(high_, 0);
+                if (QChar::isLowSurrogate(u)) {
+                    point(QChar::surrogateToUcs4(first, u));
+                    continue;
+                }
+                lone(first);
+            }
+            if (QChar::isHighSurrogate(u))
+                high_ = u;
+            else if (QChar::isLowSurrogate(u))
+                lone(u);
+            else
+                point(u);
+        }
+    }
+    void finish()
+    {
+        if (high_)
+            lone(std::exchange(high_, 0));
+    }
+
+private:
+    void escape(char16_t u)
+    {
+        static const char digits[] = "0123456789abcdef";
+        const char out[6] = {'\\', 'u', digits[u >> 12], digits[(u >> 8) & 15], digits[(u >> 4) & 15], digits[u & 15]};
+        put_(out, 6);
+    }
+    void lone(char16_t u)
+    {
+        if (json_)
+            escape(u);
+        else
+            point(0xfffd);
+    }
+    void point(char32_t c)
+    {
+        if (json_) {
+            const char *pair = nullptr;
+            switch (c) {
+            case u'"': pair = "\\\""; break;
+            case u'\\': pair = "\\\\"; break;
+            case u'\n': pair = "\\n"; break;
+            case u'\r': pair = "\\r"; break;
+            case u'\t': pair = "\\t"; break;
+            case u'\b': pair = "\\b"; break;
+            case u'\f': pair = "\\f"; break;
+            default: break;
+            }
+            if (pair) {
+                put_(pair, 2);
+                return;
+            }
+            // "<" would let "</script>" end the page's script; U+2028/2029 end a line in older
+            // engines.
+            if (c < 0x20 || c == u'<' || c == 0x2028 || c == 0x2029) {
+                escape(char16_t(c));
+                return;
+            }
+        }
+        char out[4];
+        if (c < 0x80) {
+            out[0] = char(c);
+            put_(out, 1);
+        } else if (c < 0x800) {
+            out[0] = char(0xc0 | (c >> 6));
+            out[1] = char(0x80 | (c & 0x3f));
+            put_(out, 2);
+        } else if (c < 0x10000) {
+            out[0] = char(0xe0 | (c >> 12));
+            out[1] = char(0x80 | ((c >> 6) & 0x3f));
+            out[2] = char(0x80 | (c & 0x3f));
+            put_(out, 3);
+        } else {
+            out[0] = char(0xf0 | (c >> 18));
+            out[1] = char(0x80 | ((c >> 12) & 0x3f));
+            out[2] = char(0x80 | ((c >> 6) & 0x3f));
+            out[3] = char(0x80 | (c & 0x3f));
+            put_(out, 4);
+        }
+    }
+
+    bool json_;
+    Put put_;
+    char16_t high_ = 0;
+};
+
+// `range` of `text` appended to `out` in UTF-8 (escaped as inside a JSON string with `json`),
+// its exact size counted first so that a text of many megabytes is written into one block.
+void appendUtf8(QByteArray &out, const TextSnapshot &text, TextRange range, bool json)
+{
+    qsizetype size = 0;
+    Utf8Encoder counter(json, [&size](const char *, qsizetype n) { size += n; });
+    text.forEachChunkRead(range, [&counter](QStringView chunk) {
+        counter.add(chunk);
+        return true;
+    });
+    counter.finish();
+    // With room for the short end of a page that may follow, which then moves nothing.
+    out.reserve(out.size() + size + 64 * 1024);
+    Utf8Encoder writer(json, [&out](const char *bytes, qsizetype n) { out.append(bytes, n); });
+    text.forEachChunkRead(range, [&writer](QStringView chunk) {
+        writer.add(chunk);
+        return true;
+    });
+    writer.finish();
+}
+
+// The text's reference definitions, one a line, read line by line from its pieces: only a line
+// that starts as one (up to three spaces and "[") is gathered and matched.
+QString referenceDefinitions(const TextSnapshot &text)
+{
+    static const QRegularExpression definition(QStringLiteral(R"(^ {0,3}\[(?!\^)[^\]\n]+\]:[ \t]*\S.*$)"));
+    QStringList found;
+    QString line;
+    bool candidate = true, opened = false;
+    text.forEachChunkRead(TextRange(0, text.length()), [&](QStringView chunk) {
+        for (const QChar ch : chunk) {
+            if (ch == u'\n') {
+                if (candidate && opened && definition.match(line).hasMatch())
+                    found += line;
+                line.clear();
+                candidate = true;
+                opened = false;
+                continue;
+            }
+            if (!candidate)
+                continue;
+            if (!opened) {
+                if (ch == u'[')
+                    opened = true;
+                else if (ch != u' ' || line.size() >= 3)
+                    candidate = false;
+            }
+            if (candidate)
+                line += ch;
+        }
+        return true;
+    });
+    if (candidate && opened && definition.match(line).hasMatch())
+        found += line;
+    return found.join(u'\n');
+}
+
 }
 
 PreviewRenderer::PreviewRenderer(QObject *parent) : QObject(parent) {}
@@ -395,13 +557,16 @@ QString PreviewRenderer::escapeHTML(const QString &text)
 
 QString PreviewRenderer::scriptJSON(const QString &text)
 {
-    QString json = QString::fromUtf8(QJsonDocument(QJsonArray{text}).toJson(QJsonDocument::Compact));
-    // "</script>" inside the string would end the page's script; U+2028/2029 end a JavaScript
-    // line in older engines.
-    json.replace(u'<', QLatin1String("\\u003c"));
-    json.replace(QChar(0x2028), QLatin1String("\\u2028"));
-    json.replace(QChar(0x2029), QLatin1String("\\u2029"));
-    return json;
+    QByteArray json;
+    appendScriptJSON(json, TextSnapshot(text), TextRange(0, text.size()));
+    return QString::fromUtf8(json);
+}
+
+void PreviewRenderer::appendScriptJSON(QByteArray &out, const TextSnapshot &text, TextRange range)
+{
+    out += "[\"";
+    appendUtf8(out, text, range, true);
+    out += "\"]";
 }
 
 QString PreviewRenderer::noPreviewPage(const QString &languageName)
@@ -410,13 +575,21 @@ QString PreviewRenderer::noPreviewPage(const QString &languageName)
            + escapeHTML(L("Sin vista previa para ") + languageName + u'.') + QStringLiteral("</body></html>");
 }
 
-QString PreviewRenderer::markdownPage(const QString &text, const QString &markedSource)
+QString PreviewRenderer::missingMarked()
 {
     // A refused build marker or folder is why, and the page says so.
     const QString why = AppPaths::resourcesRefusal();
-    const QString missing = QStringLiteral("<pre>")
-                            + escapeHTML(L("Falta marked.js") + (why.isEmpty() ? QString() : QStringLiteral(". ") + why))
-                            + QStringLiteral("</pre>");
+    return QStringLiteral("<pre>") + escapeHTML(L("Falta marked.js") + (why.isEmpty() ? QString() : QStringLiteral(". ") + why))
+           + QStringLiteral("</pre>");
+}
+
+QString PreviewRenderer::markdownPage(const QString &text, const QString &markedSource)
+{
+    return QString::fromUtf8(markdownPageUtf8(TextSnapshot(text), markedSource, missingMarked()));
+}
+
+QByteArray PreviewRenderer::markdownPageUtf8(const TextSnapshot &text, const QString &markedSource, const QString &missing)
+{
     quint32 random[4];
     QRandomGenerator::system()->fillRange(random);
     const QString nonce =
@@ -424,29 +597,30 @@ QString PreviewRenderer::markdownPage(const QString &text, const QString &marked
     const QString policy = QStringLiteral("default-src 'none'; script-src 'nonce-%1'; style-src 'unsafe-inline'; "
                                           "img-src 'self' data: https:; base-uri 'none'; form-action 'none'")
                                .arg(nonce);
-    const QString script = QStringLiteral("<script nonce=\"%1\">").arg(nonce);
+    const QByteArray script = QStringLiteral("<script nonce=\"%1\">").arg(nonce).toUtf8();
+    // The policy comes before anything it governs.
+    QByteArray page = QStringLiteral("<!doctype html><html><head><meta charset=\"utf-8\"><meta http-equiv=\"Content-Security-"
+                                     "Policy\" content=\"")
+                          .toUtf8()
+                      + policy.toUtf8() + "\"><meta name=\"referrer\" content=\"no-referrer\"><style>" + markdownStyle
+                      + "</style>\n" + script + markedSource.toUtf8() + "</script></head><body><div id=\"c\"></div>\n"
+                      + script + markdownScript;
     // A long text's beginning, with the text's reference definitions, comes in a script of its
     // own: it runs and paints while the engine still receives the rest.
-    QString beginning;
-    if (text.size() > 4 * markdownFirst) {
-        static const QRegularExpression definition(QStringLiteral(R"(^ {0,3}\[(?!\^)[^\]\n]+\]:[ \t]*\S.*$)"),
-                                                   QRegularExpression::MultilineOption);
-        QStringList definitions;
-        for (auto it = definition.globalMatch(text); it.hasNext();)
-            definitions += it.next().captured();
-        beginning = QStringLiteral("window.marked && zudezarPage.begin(") + scriptJSON(text.left(4 * markdownFirst))
-                    + QStringLiteral("[0], ") + scriptJSON(definitions.join(u'\n'))
-                    + QStringLiteral("[0], zudezarPage.place(), %1);").arg(markdownFirst);
+    if (text.length() > 4 * markdownFirst) {
+        page += "window.marked && zudezarPage.begin(";
+        appendScriptJSON(page, text, TextRange(0, 4 * markdownFirst));
+        page += "[0], ";
+        const QString definitions = referenceDefinitions(text);
+        appendScriptJSON(page, TextSnapshot(definitions), TextRange(0, definitions.size()));
+        page += "[0], zudezarPage.place(), " + QByteArray::number(markdownFirst) + ");";
     }
-    // The policy comes before anything it governs.
-    return QStringLiteral("<!doctype html><html><head><meta charset=\"utf-8\"><meta http-equiv=\"Content-Security-Policy\" "
-                          "content=\"")
-           + policy + QStringLiteral("\"><meta name=\"referrer\" content=\"no-referrer\"><style>")
-           + QLatin1String(markdownStyle) + QStringLiteral("</style>\n") + script + markedSource
-           + QStringLiteral("</script></head><body><div id=\"c\"></div>\n") + script + QLatin1String(markdownScript)
-           + beginning + QStringLiteral("</script>\n") + script + QStringLiteral("window.marked ? zudezarPage.start(") + scriptJSON(text)
-           + QStringLiteral("[0], zudezarPage.place(), %1) : zudezarPage.show(").arg(markdownFirst) + scriptJSON(missing)
-           + QStringLiteral("[0]);</script>\n</body></html>");
+    page += "</script>\n" + script + "window.marked ? zudezarPage.start(";
+    appendScriptJSON(page, text, TextRange(0, text.length()));
+    page += "[0], zudezarPage.place(), " + QByteArray::number(markdownFirst) + ") : zudezarPage.show(";
+    appendScriptJSON(page, TextSnapshot(missing), TextRange(0, missing.size()));
+    page += "[0]);</script>\n</body></html>";
+    return page;
 }
 
 QString PreviewRenderer::markdownUpdateScript(const QString &text)
@@ -523,8 +697,12 @@ void PreviewRenderer::html(EditorDocument &document, std::function<void(PreviewP
     const std::optional<QString> file = document.fileURL();
     if (file)
         folder = QFileInfo(*file).absolutePath();
-    const QString text = document.text();
     const QString &id = document.language().id;
+    if (id != QLatin1String("php") && document.storage().length() >= largeSize) {
+        makeOnWorker(document.storage().snapshot(), id, std::move(folder), std::move(completion));
+        return;
+    }
+    const QString text = document.text();
     if (id == QLatin1String("markdown")) {
         completion({markdownPage(text, markedSource()), folder, true});
     } else if (id == QLatin1String("php")) {
@@ -540,6 +718,39 @@ void PreviewRenderer::html(EditorDocument &document, std::function<void(PreviewP
     } else {
         completion({text, folder});
     }
+}
+
+void PreviewRenderer::makeOnWorker(const TextSnapshot &text, const QString &language, std::optional<QString> folder,
+                                   std::function<void(PreviewPage)> completion)
+{
+    static SerialQueue queue(QStringLiteral("zudezar.preview"));
+    const bool markdown = language == QLatin1String("markdown");
+    // What reads the program's files or settings is read here, on the main thread.
+    const QString marked = markdown ? markedSource() : QString();
+    const QString missing = markdown ? missingMarked() : QString();
+    const quint64 asked = ++*newestLarge_;
+    queue.async([self = QPointer<PreviewRenderer>(this), newest = newestLarge_, asked, text = TextSnapshot(text), language, markdown, marked,
+                 missing, folder = std::move(folder), completion = std::move(completion)]() mutable {
+        // A newer page is already asked for: this one would never show.
+        if (newest->load() != asked)
+            return;
+        PreviewPage page{QString(), std::move(folder), markdown, QByteArray()};
+        if (markdown) {
+            page.utf8 = markdownPageUtf8(text, marked, missing);
+        } else if (language == QLatin1String("css") || language == QLatin1String("json")) {
+            const QString whole = text.toString();
+            page.utf8 = (language == QLatin1String("css") ? cssPage(whole) : jsonPage(whole)).toUtf8();
+        } else {
+            appendUtf8(page.utf8, text, TextRange(0, text.length()), false);
+        }
+        // The pieces are let go here rather than on the main thread.
+        text = TextSnapshot();
+        MainQueue::async([self = std::move(self), newest = std::move(newest), asked, page = std::move(page),
+                          completion = std::move(completion)]() mutable {
+            if (self && newest->load() == asked)
+                completion(std::move(page));
+        });
+    });
 }
 
 void PreviewRenderer::runPhp(const QString &php, const QString &text, const std::optional<QString> &file,

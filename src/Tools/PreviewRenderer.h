@@ -3,14 +3,22 @@
 // they are, Markdown through marked inside the page, CSS applied to a sample page, JSON laid
 // out and escaped, PHP run by the interpreter (asynchronously) with its output as the page: the
 // text of a local file, saved or not, runs as that file would (its __FILE__ and __DIR__).
-// Main thread only.
+// A document of largeSize units or more (other than PHP) has its page made on a worker thread
+// from a snapshot of its text, straight into UTF-8, so the window never waits for it; only the
+// newest such page asked for is made. Main thread only, except the functions that say otherwise.
+#include <QByteArray>
 #include <QObject>
 #include <QString>
 
+#include <atomic>
 #include <functional>
+#include <memory>
 #include <optional>
 
+#include "Text/TextRange.h"
+
 class EditorDocument;
+class TextSnapshot;
 
 struct PreviewPage {
     QString html;
@@ -20,6 +28,8 @@ struct PreviewPage {
     // A page that shows a document rather than runs it (Markdown): only its own scripts run,
     // and of the document's files it loads images only.
     bool sealed = false;
+    // The page in UTF-8, made on a worker for a large document: when set, it stands for html.
+    QByteArray utf8 = {};
 };
 
 class PreviewRenderer : public QObject
@@ -28,14 +38,19 @@ class PreviewRenderer : public QObject
 public:
     static constexpr int defaultWatchdogMs = 10000;
     static constexpr qint64 defaultOutputLimit = 16 * 1024 * 1024;
+    static constexpr qint64 defaultLargeSize = 2 * 1024 * 1024;
 
     explicit PreviewRenderer(QObject *parent = nullptr);
     static PreviewRenderer &shared();
 
     static bool supports(const EditorDocument *document);
-    // Calls `completion` exactly once on the main thread: before returning, except for PHP
-    // with an interpreter, whose page comes when the run ends.
+    // Calls `completion` on the main thread: before returning, except for PHP with an
+    // interpreter, whose page comes when the run ends, and for a large document, whose page comes
+    // once the worker has made it (never, when a newer large page was asked for meanwhile).
     void html(EditorDocument &document, std::function<void(PreviewPage page)> completion);
+
+    // From this many units on, a document's page is made on the worker.
+    qint64 largeSize = defaultLargeSize;
 
     // The interpreter; empty: the local server's lookup.
     std::function<std::optional<QString>()> phpPath;
@@ -50,6 +65,9 @@ public:
     // only scripts with the page's random nonce run (no inline handlers, no eval), loads no
     // frame, connects nowhere and takes images from its own server, data: and https.
     static QString markdownPage(const QString &text, const QString &markedSource);
+    // The same page in UTF-8, read from the snapshot piece by piece (any thread); `missing` is
+    // what the page shows without marked.
+    static QByteArray markdownPageUtf8(const TextSnapshot &text, const QString &markedSource, const QString &missing);
     // The script that makes a Markdown page show `text` in place; it answers true when it did
     // (false: the page is not one of ours, or marked is missing).
     static QString markdownUpdateScript(const QString &text);
@@ -64,11 +82,21 @@ public:
     // The text as a JSON array of one string that is safe inside a script element: "<" and
     // the JavaScript line separators are written as \u escapes.
     static QString scriptJSON(const QString &text);
+    // The same for `range` of a snapshot, appended to `out` in UTF-8 (any thread; a surrogate
+    // pair split between pieces stays one character, and a lone surrogate keeps its value).
+    static void appendScriptJSON(QByteArray &out, const TextSnapshot &text, TextRange range);
     static QString escapeHTML(const QString &text);
     // The marked library among the resources, read once; empty when missing.
     static const QString &markedSource();
 
 private:
+    // Makes the page of `text` in `language` on the worker and hands it over on the main thread.
+    void makeOnWorker(const TextSnapshot &text, const QString &language, std::optional<QString> folder,
+                      std::function<void(PreviewPage)> completion);
+    // What the page of a document without marked shows.
+    static QString missingMarked();
+    // The newest page asked of the worker; an older one still waiting is not made.
+    std::shared_ptr<std::atomic<quint64>> newestLarge_ = std::make_shared<std::atomic<quint64>>(0);
     // `file`: the document's local file, which the text runs as (in its folder).
     void runPhp(const QString &php, const QString &text, const std::optional<QString> &file,
                 std::function<void(PreviewPage)> completion);

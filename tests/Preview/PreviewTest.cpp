@@ -19,6 +19,8 @@
 #include <QLibraryInfo>
 #include <QPixmap>
 #include <QProcess>
+#include <QPushButton>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QSslConfiguration>
 #include <QSslKey>
@@ -41,6 +43,7 @@
 #include "Settings/AppPaths.h"
 #include "Settings/Preferences.h"
 #include "Syntax/Languages.h"
+#include "Text/TextSnapshot.h"
 #include "Text/TextStorage.h"
 #include "Tools/JSONText.h"
 #include "Tools/PreviewRenderer.h"
@@ -206,6 +209,57 @@ TEST(PreviewPages, ScriptTextCannotEndTheScript)
     EXPECT_EQ(QJsonDocument::fromJson(json.toUtf8()).array().at(0).toString(), text) << "the same text once parsed";
     const QString page = PreviewRenderer::markdownPage(text, QString());
     EXPECT_EQ(page.count(QStringLiteral("</script>")), 3) << "only the page's own three scripts end";
+}
+
+// A large document's page is written from its text's pieces: a character split between two
+// pieces, a lone surrogate and the units a script must not see raw all come out as the text's
+// own, and the reference definitions its beginning needs are found line by line.
+TEST(PreviewPages, APageWrittenFromPiecesKeepsTheTextAsItIs)
+{
+    struct Case {
+        const char *name;
+        QString first, second;
+        QString json; // the JSON expected, when the text has no one form a parser gives back
+    };
+    const QString face = QString::fromUcs4(U"\U0001F600");
+    const Case cases[] = {
+        {"plain", QStringLiteral("hola "), QStringLiteral("mundo"), {}},
+        {"what a string escapes", QStringLiteral("\"comillas\" \\ \t\n\r"), QString(QChar(1)) + QChar(0x1f), {}},
+        {"what would end the script", QStringLiteral("</script><script>alert(1)"), QStringLiteral("\u2028\u2029 & é"), {}},
+        {"a pair split between pieces", QStringLiteral("a") + face.at(0), face.at(1) + QStringLiteral("b"), {}},
+        {"a lone high surrogate at the end", QStringLiteral("x"), QString(QChar(0xd83d)), QStringLiteral("[\"x\\ud83d\"]")},
+        {"a lone low surrogate", QString(QChar(0xde00)), QStringLiteral("y"), QStringLiteral("[\"\\ude00y\"]")},
+    };
+    for (const Case &c : cases) {
+        const TextSnapshot text = TextSnapshot(c.first).replaced(TextRange(c.first.size(), 0), TextSnapshot(c.second));
+        ASSERT_EQ(text.pieceCount(), 2) << c.name;
+        QByteArray json;
+        PreviewRenderer::appendScriptJSON(json, text, TextRange(0, text.length()));
+        EXPECT_FALSE(json.contains('<')) << c.name;
+        EXPECT_FALSE(QString::fromUtf8(json).contains(QChar(0x2028))) << c.name;
+        if (!c.json.isEmpty())
+            EXPECT_EQ(json, c.json.toUtf8()) << c.name;
+        else
+            EXPECT_EQ(QJsonDocument::fromJson(json).array().at(0).toString(), c.first + c.second) << c.name;
+        EXPECT_EQ(PreviewRenderer::scriptJSON(c.first + c.second), QString::fromUtf8(json)) << c.name << ": one text, one form";
+    }
+
+    // Definitions far below the beginning: four spaces make code, "[^" a footnote.
+    QString head;
+    while (head.size() < 100000)
+        head += QStringLiteral("Un párrafo que enlaza [aquí][uno] y [allá][dos].\n\n");
+    const QString tail = QStringLiteral("[uno]: https://example.com/uno\n   [dos]: <https://example.com/dos> \"Dos\"\n"
+                                        "    [código]: https://example.com/no\n[^nota]: una nota\n[tres]:\n");
+    const TextSnapshot pieces = TextSnapshot(head).replaced(TextRange(head.size(), 0), TextSnapshot(tail));
+    // Each page has a nonce of its own.
+    const auto withoutNonce = [](const QByteArray &page) {
+        return QString::fromUtf8(page).replace(QRegularExpression(QStringLiteral("nonce(-|=\")[A-Za-z0-9+/=]+")), QString());
+    };
+    const QString page = withoutNonce(PreviewRenderer::markdownPageUtf8(pieces, QString(), QStringLiteral("falta")));
+    EXPECT_EQ(page, withoutNonce(PreviewRenderer::markdownPageUtf8(TextSnapshot(head + tail), QString(), QStringLiteral("falta"))))
+        << "the same page whatever the pieces";
+    const QString defs = PreviewRenderer::scriptJSON(QStringLiteral("[uno]: https://example.com/uno\n   [dos]: <https://example.com/dos> \"Dos\""));
+    EXPECT_TRUE(page.contains(QStringLiteral("[0], ") + defs + QStringLiteral("[0], zudezarPage.place()"))) << "the definitions, and only they";
 }
 
 // A local document's text runs as its file would, saved or edited: its own __FILE__ and
@@ -688,6 +742,74 @@ TEST_F(PreviewViewTest, ALongMarkdownPageShowsItsBeginningFirstAndEndsAsOneRende
         EXPECT_TRUE(TestSupport::waitUntil([&] { return js(topHeading).toString() == shown; }, 10000))
             << js(topHeading).toString().toStdString();
     }
+}
+
+// A large document's page is made on a worker and comes as a new page, one at a time, the
+// newest text after it; past the live size an edit leaves the page as it is and the line above
+// it says so, until its button renders the text as it is then.
+TEST_F(PreviewViewTest, ALargeDocumentRendersOffTheWindowOneAtATimeAndPastALimitWhenAsked)
+{
+    renderer.largeSize = 20000;
+    std::unique_ptr<QWidget> bar(model.makeNoticeBar());
+    struct Kind {
+        const char *language;
+        QString text;
+        const char *shows;
+    };
+    QString md, html, json = QStringLiteral("["), css = QStringLiteral("body { color: red }\n");
+    while (md.size() < 30000)
+        md += QStringLiteral("## Sección\n\nPárrafo con **negrita** y `código`.\n\n");
+    while (html.size() < 30000)
+        html += QStringLiteral("<p>fila</p>\n");
+    while (json.size() < 30000)
+        json += QStringLiteral("{\"a\":1},");
+    while (css.size() < 30000)
+        css += QStringLiteral(".x { color: blue }\n");
+    const Kind kinds[] = {{"markdown", md + QStringLiteral("FIN-MD \U0001F600"), "FIN-MD \U0001F600"},
+                          {"html", html + QStringLiteral("<p>FIN-HTML é</p>"), "FIN-HTML é"},
+                          {"json", json + QStringLiteral("\"FIN-JSON\"]"), "\"FIN-JSON\""},
+                          {"css", css, "Subtítulo"}};
+    for (const Kind &k : kinds) {
+        open(DocOrigin::untitled(), k.language, k.text);
+        renderNow();
+        // A long Markdown page lays out only its parts near the screen: the text, not innerText.
+        EXPECT_TRUE(js(QStringLiteral("document.body.textContent")).toString().contains(QString::fromUtf8(k.shows))) << k.language;
+        EXPECT_TRUE(bar->isHidden()) << k.language;
+    }
+
+    auto doc = open(DocOrigin::untitled(), "markdown", md);
+    renderNow();
+    const QString heading = QStringLiteral("document.querySelector('#c h1')?.textContent");
+    const int updatesBefore = updates, before = loads;
+    for (int i = 1; i <= 3; ++i) {
+        doc->storage().replace(TextRange(0, 0), QStringLiteral("# Edición %1\n\n").arg(i));
+        model.render(true);
+    }
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return js(heading).toString() == "Edición 3"; }, 30000));
+    TestSupport::settle(PreviewModel::typingDelayMs + 300);
+    EXPECT_EQ(loads, before + 2) << "the first edit's page, then the newest text's";
+    EXPECT_EQ(updates, updatesBefore) << "never in place";
+
+    model.liveSize = 20000;
+    const int loadsBefore = loads;
+    doc->storage().replace(TextRange(0, 0), QStringLiteral("# Tarde\n\n"));
+    TestSupport::settle(PreviewModel::typingDelayMs + 500);
+    EXPECT_EQ(loads, loadsBefore) << "past the live size an edit renders nothing";
+    EXPECT_EQ(js(heading).toString(), "Edición 3");
+    EXPECT_FALSE(bar->isHidden());
+    EXPECT_TRUE(model.onDemandNotice().contains(QStringLiteral("últimos cambios"))) << model.onDemandNotice().toStdString();
+    auto *refresh = bar->findChild<QPushButton *>(QStringLiteral("previewOnDemandRefresh"));
+    ASSERT_TRUE(refresh);
+    refresh->click();
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return js(heading).toString() == "Tarde" && loads > loadsBefore; }, 30000));
+    TestSupport::settle(PreviewModel::typingDelayMs + 300);
+    EXPECT_EQ(loads, loadsBefore + 1);
+    EXPECT_TRUE(model.onDemandNotice().startsWith(QStringLiteral("Documento grande"))) << model.onDemandNotice().toStdString();
+
+    open(DocOrigin::untitled(), "markdown", QStringLiteral("# Corto"));
+    renderNow();
+    EXPECT_TRUE(bar->isHidden());
+    EXPECT_TRUE(model.onDemandNotice().isEmpty());
 }
 
 TEST_F(PreviewViewTest, AStalePhpPageNeverReplacesANewerOne)

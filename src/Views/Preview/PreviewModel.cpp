@@ -5,8 +5,10 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QPointer>
+#include <QPushButton>
 #include <QTimer>
 #include <QUrlQuery>
 
@@ -96,17 +98,67 @@ QWidget *PreviewModel::makeWebView(QWidget *parent)
         }
     }
     QWidget *view = engine_->makeView(parent);
+    setOnDemand(false, false);
     viewLive_ = true;
     markdownDoc_.reset();
     loadingURL_.clear();
     pageURL_.clear();
-    updating_ = editWaiting_ = replacing_ = freshRenderer_ = false;
+    updating_ = editWaiting_ = renderWaiting_ = replacing_ = freshRenderer_ = false;
     ++rendererRun_;
     MainQueue::async([self = QPointer<PreviewModel>(this)] {
         if (self)
             self->schedule(true);
     });
     return view;
+}
+
+QWidget *PreviewModel::makeNoticeBar(QWidget *parent)
+{
+    auto *bar = new QWidget(parent);
+    bar->setObjectName(QStringLiteral("previewOnDemand"));
+    auto *row = new QHBoxLayout(bar);
+    row->setContentsMargins(10, 4, 6, 4);
+    auto *text = new QLabel(bar);
+    text->setWordWrap(true);
+    auto *refresh = new QPushButton(L("Actualizar"), bar);
+    refresh->setObjectName(QStringLiteral("previewOnDemandRefresh"));
+    refresh->setFocusPolicy(Qt::NoFocus);
+    connect(refresh, &QPushButton::clicked, this, [this] { schedule(true); });
+    row->addWidget(text, 1);
+    row->addWidget(refresh);
+    noticeBar_ = bar;
+    noticeText_ = text;
+    setOnDemand(onDemand_, stale_);
+    return bar;
+}
+
+QString PreviewModel::onDemandNotice() const
+{
+    if (!onDemand_)
+        return {};
+    return stale_ ? L("La vista previa no muestra tus últimos cambios: con un documento tan grande no se actualiza "
+                      "mientras escribís. Tocá «Actualizar» para verlos.")
+                  : L("Documento grande: la vista previa no se actualiza mientras escribís. Tocá «Actualizar» cuando "
+                      "quieras verla al día.");
+}
+
+void PreviewModel::setOnDemand(bool onDemand, bool stale)
+{
+    onDemand_ = onDemand;
+    stale_ = onDemand && stale;
+    if (noticeBar_) {
+        noticeText_->setText(onDemandNotice());
+        noticeBar_->setVisible(onDemand_);
+    }
+}
+
+void PreviewModel::renderWaiting()
+{
+    if (!editWaiting_ && !renderWaiting_)
+        return;
+    const bool edit = !renderWaiting_;
+    editWaiting_ = renderWaiting_ = false;
+    render(edit);
 }
 
 bool PreviewModel::admits(const QUrl &url, PreviewFetch kind) const
@@ -146,10 +198,7 @@ void PreviewModel::documentReady(const QUrl &url)
 void PreviewModel::pageReady()
 {
     loadingURL_.clear();
-    if (editWaiting_) {
-        editWaiting_ = false;
-        render(true);
-    }
+    renderWaiting();
 }
 
 void PreviewModel::loadFinished(const QUrl &url, bool ok)
@@ -225,7 +274,9 @@ PreviewPlace readerPlace(const QVariant &answer)
 
 bool PreviewModel::updateInPlace(const EditorDocument &doc)
 {
-    if (doc.language().id != QLatin1String("markdown") || markdownDoc_ != doc.id())
+    // A large text would reach the page through the main thread: it gets a new page instead.
+    if (doc.language().id != QLatin1String("markdown") || markdownDoc_ != doc.id()
+        || doc.storage().length() >= renderer_.largeSize)
         return false;
     // An edit elsewhere (another document) leaves this page as it is.
     const quint64 version = doc.storage().version();
@@ -251,10 +302,7 @@ bool PreviewModel::updateInPlace(const EditorDocument &doc)
             }
             Q_EMIT pageUpdated();
         }
-        if (editWaiting_) {
-            editWaiting_ = false;
-            render(true);
-        }
+        renderWaiting();
     });
     return true;
 }
@@ -287,7 +335,7 @@ void PreviewModel::replaceRenderer()
 {
     const qint64 pid = engine_->rendererPid();
     ++rendererRun_;
-    updating_ = editWaiting_ = false;
+    updating_ = editWaiting_ = renderWaiting_ = false;
     markdownDoc_.reset();
     loadingURL_.clear();
     pageURL_.clear();
@@ -334,15 +382,29 @@ void PreviewModel::render(bool afterEdit)
     // show the same.
     work_.cancel();
     // A new renderer has no page to ask anything.
-    const bool fresh = std::exchange(freshRenderer_, false);
+    const bool fresh = freshRenderer_;
+    const qint64 size = doc->storage().length();
+    // A document rendered only when asked: the page on show stays, and says it is behind.
+    if (afterEdit && !fresh && lastDoc_ == doc->id() && size >= liveSize) {
+        setOnDemand(true, stale_ || doc->storage().version() != pageVersion_);
+        return;
+    }
+    const bool large = size >= renderer_.largeSize && doc->language().id != QLatin1String("php");
+    // One large page made or loading at a time; the newest text follows it.
+    if (large && (building_ || !loadingURL_.isEmpty())) {
+        (afterEdit ? editWaiting_ : renderWaiting_) = true;
+        return;
+    }
+    freshRenderer_ = false;
     if (!fresh && afterEdit && updateInPlace(*doc))
         return;
-    editWaiting_ = false;
+    editWaiting_ = renderWaiting_ = false;
     const quint64 generation = ++generation_;
     // The page on show must take the new one: a script of its own that never ends would hold it.
     if (!fresh && lastDoc_ != doc->id())
         ask(QStringLiteral("0"), [](const QVariant &) {}, PreviewWorld::program);
     if (!PreviewRenderer::supports(doc.get())) {
+        setOnDemand(false, false);
         load({PreviewRenderer::noPreviewPage(doc->language().displayName()), std::nullopt}, folderlessPage, std::nullopt,
              std::nullopt, std::nullopt);
         return;
@@ -358,13 +420,25 @@ void PreviewModel::render(bool afterEdit)
     std::optional<QUuid> markdownDoc;
     if (doc->language().id == QLatin1String("markdown"))
         markdownDoc = doc->id();
-    // The Markdown page is made of the text as it is now (its completion comes at once).
+    // The page is made of the text as it is now (at once, or a large document's on the worker).
     const quint64 version = doc->storage().version();
+    const bool onDemand = size >= liveSize;
+    building_ = large;
+    pageVersion_ = version;
+    stale_ = false;
     renderer_.html(*doc, [self = QPointer<PreviewModel>(this), generation, same, fileName, readable, markdownDoc,
-                          version](PreviewPage page) {
-        // A newer render was asked for meanwhile (a slow PHP run): its page wins.
-        if (!self || generation != self->generation_ || !self->viewLive_)
+                          version, large, onDemand](PreviewPage page) {
+        if (!self)
             return;
+        if (large)
+            self->building_ = false;
+        // A newer render was asked for meanwhile (a slow PHP run): its page wins.
+        if (generation != self->generation_ || !self->viewLive_) {
+            if (large)
+                self->renderWaiting();
+            return;
+        }
+        self->setOnDemand(onDemand, self->stale_);
         if (!same) {
             self->load(page, fileName, readable, std::nullopt, markdownDoc, version);
             return;
@@ -406,8 +480,11 @@ void PreviewModel::load(const PreviewPage &page, const QString &fileName, const 
     } else if (place && !place->part) {
         pendingScroll_ = QStringLiteral("window.scrollTo(0, %1)").arg(QString::number(place->y, 'f', 1));
     }
-    handler_->setPage(PreviewScheme::pagePath(page.folder, fileName), page.html, page.folder ? readable : std::nullopt,
-                      page.sealed);
+    const QString path = PreviewScheme::pagePath(page.folder, fileName);
+    if (!page.utf8.isNull())
+        handler_->setPageUtf8(path, page.utf8, page.folder ? readable : std::nullopt, page.sealed);
+    else
+        handler_->setPage(path, page.html, page.folder ? readable : std::nullopt, page.sealed);
     server_->setSite(*handler_);
     dialogNoted_ = false;
     markdownDoc_ = markdownDoc;

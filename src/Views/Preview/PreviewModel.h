@@ -16,10 +16,18 @@
 // its folder is one a page must not open (the home folder, a hidden folder, one another user
 // may write to: PreviewScheme::opensLoneFolder), where it loads only itself.
 //
+// A large document (PreviewRenderer::largeSize units or more) has its page made on a worker
+// and loaded as a new page, never taken in place (that would hand the engine the whole text
+// through the main thread): at most one such page is made or loading at a time, and the render
+// asked for meanwhile follows it with the newest text. From liveSize units on, an edit no longer
+// renders at all: a line above the page says so (makeNoticeBar), whose button (like the column's
+// refresh) renders the text as it is then.
+//
 // The web engine is a module loaded when the first view is made (PreviewEngineLoader); until
 // then nothing of it is in memory, nor the server its pages come from (PreviewServer). When
 // either cannot start, the column says why.
 #include <QObject>
+#include <QPointer>
 #include <QStringList>
 #include <QUrl>
 #include <QUuid>
@@ -33,6 +41,7 @@
 #include "Views/Shared/WatchedDocuments.h"
 
 class PreviewRenderer;
+class QLabel;
 class EditorDocument;
 class PreviewSchemeHandler;
 class PreviewServer;
@@ -55,6 +64,7 @@ public:
     static constexpr int defaultUnresponsiveMs = 5000;
     // How often a page still loading is asked whether its renderer answers.
     static constexpr int loadCheckMs = 1000;
+    static constexpr qint64 defaultLiveSize = 4 * 1024 * 1024;
 
     PreviewModel(Workspace &workspace, PreviewRenderer &renderer, QObject *parent = nullptr);
     ~PreviewModel() override;
@@ -64,6 +74,10 @@ public:
     // this model's server; the first one loads the engine and starts the server. Without the engine, a label
     // that says why.
     QWidget *makeWebView(QWidget *parent = nullptr);
+    // The line shown above the view while its page is of a document rendered only when asked,
+    // with a button that renders it now; hidden otherwise. The newest one made is the one kept
+    // up to date.
+    QWidget *makeNoticeBar(QWidget *parent = nullptr);
     // The engine, once a view was made (tests and benchmarks run scripts in the page with it).
     PreviewEngine *engine() const { return engine_.get(); }
     // Where the engine's module is looked for (tests name a missing one).
@@ -82,6 +96,10 @@ public:
     std::optional<QUuid> lastDocument() const { return lastDoc_; }
     // How long a page may leave a call unanswered before its renderer is taken as stuck.
     int unresponsiveMs = defaultUnresponsiveMs;
+    // From this many units on, a document's page renders only when asked (not after edits).
+    qint64 liveSize = defaultLiveSize;
+    // The line above the page of a document rendered only when asked: none while hidden.
+    QString onDemandNotice() const;
     // Delivered with every page that starts loading, and with every page loaded (tests and
     // benchmarks wait for them).
     Q_SIGNAL void pageStarted();
@@ -112,6 +130,10 @@ private:
     // The folder whose files the page of the document at `path` may load, if any.
     std::optional<QString> readableFolder(const QString &path) const;
     bool updateInPlace(const EditorDocument &doc);
+    // Runs the render that waited for the page loading or being made.
+    void renderWaiting();
+    // The page on show is of a document rendered only when asked; `stale`: it was edited since.
+    void setOnDemand(bool onDemand, bool stale);
     // Runs `script` in the page on show, in `world`; `answer` comes unless the renderer is
     // replaced first (no answer within unresponsiveMs replaces it).
     void ask(const QString &script, std::function<void(const QVariant &)> answer,
@@ -150,6 +172,16 @@ private:
     QUrl createdURL_;
     bool updating_ = false;
     bool editWaiting_ = false;
+    // A render asked for (not an edit's) waits, as editWaiting_.
+    bool renderWaiting_ = false;
+    // A large document's page is being made on the worker.
+    bool building_ = false;
+    // The version of the text of the page on show (or loading).
+    quint64 pageVersion_ = 0;
+    bool onDemand_ = false;
+    bool stale_ = false;
+    QPointer<QWidget> noticeBar_;
+    QPointer<QLabel> noticeText_;
     // Counts the renderers the page had: an answer or a silence of an earlier one counts no more.
     quint64 rendererRun_ = 0;
     // A stuck renderer was killed and its end is awaited; then the page renders in a new one.

@@ -221,9 +221,15 @@ QString PreviewOrigin::redacted(const QString &text) const
 void PreviewSchemeHandler::setPage(const QString &pagePath, const QString &html, const std::optional<QString> &readable,
                                    bool sealed)
 {
+    setPageUtf8(pagePath, html.toUtf8(), readable, sealed);
+}
+
+void PreviewSchemeHandler::setPageUtf8(const QString &pagePath, const QByteArray &utf8,
+                                       const std::optional<QString> &readable, bool sealed)
+{
     pagePath_ = pagePath;
     pagePathBytes_ = PathBytes::toBytes(pagePath);
-    page_ = html.toUtf8();
+    page_ = utf8;
     readable_ = readable && !readable->isEmpty() ? PreviewReadableFolder::open(*readable) : nullptr;
     sealed_ = sealed;
 }

@@ -150,6 +150,9 @@ public:
     // The page answered at `pagePath` (a path as PreviewOrigin::pathOf gives it); `readable` is
     // the folder whose files the page may load (none: only the page itself).
     void setPage(const QString &pagePath, const QString &html, const std::optional<QString> &readable, bool sealed = false);
+    // The same with the page already in UTF-8 (shared, not copied).
+    void setPageUtf8(const QString &pagePath, const QByteArray &utf8, const std::optional<QString> &readable,
+                     bool sealed = false);
     // What a request of `kind` for `urlPath` (the bytes of an absolute path) gets: its file with
     // the type of the file's real name; for a script or a style sheet, only a file whose real
     // name is one.
