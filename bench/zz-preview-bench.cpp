@@ -20,12 +20,21 @@
 // preview_second_show_ms   a second view of the same model the same way (the floor), and
 //                          first_show_vs_second their ratio. With ZUDEZAR_BENCH_FIRST_SHOW_ONLY
 //                          set, only these three.
+// preview_md_16mb_STEP_hold_ms, _ms, _peak_x  a 16 MiB Markdown document: the longest turn of the
+//                          main thread (a 1 ms timer's longest gap), the time and the resident peak
+//                          over the resident size before (÷ the file's bytes) of each step: open,
+//                          the page of the document shown until its end is in the page; edit, a
+//                          line typed at its top and the render the pause asks for, over 3 s (a
+//                          large page is not rebuilt after an edit); refresh, the render asked for
+//                          then until the line is in the page. With ZUDEZAR_BENCH_PREVIEW_LARGE_ONLY
+//                          set, the first show and these only.
 // "In the page" is read from the DOM's text (textContent): innerText would make the engine lay
 // out the whole page, which the reader never waits for (long pages lay out what comes near
 // the screen). Paint times are the engine's own, on the same clock as render()'s start.
 #include <QApplication>
 #include <QDir>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QWidget>
 
 #include <chrono>
@@ -46,10 +55,10 @@
 
 namespace {
 
-// Runs the event loop until `done` answers true (or a minute passes).
-bool waitFor(const std::function<bool()> &done)
+// Runs the event loop until `done` answers true (or `limit` passes).
+bool waitFor(const std::function<bool()> &done, std::chrono::minutes limit = std::chrono::minutes(1))
 {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+    const auto deadline = std::chrono::steady_clock::now() + limit;
     while (!done()) {
         if (std::chrono::steady_clock::now() > deadline)
             return false;
@@ -131,6 +140,67 @@ int main(int argc, char **argv)
     printFigure("preview_second_show_ms", secondShowMs);
     printFigure("first_show_vs_second", firstShowMs / secondShowMs);
     if (qEnvironmentVariableIsSet("ZUDEZAR_BENCH_FIRST_SHOW_ONLY")) {
+        delete view;
+        return 0;
+    }
+    // The window's longest wait during `work`: the longest gap of a 1 ms timer, the work's own
+    // start included.
+    const auto longestTurnMs = [](const std::function<void()> &work) {
+        QTimer tick;
+        auto last = std::chrono::steady_clock::now();
+        double longest = 0;
+        QObject::connect(&tick, &QTimer::timeout, [&] {
+            const auto now = std::chrono::steady_clock::now();
+            longest = std::max(longest, std::chrono::duration<double, std::milli>(now - last).count());
+            last = now;
+        });
+        tick.start(1);
+        last = std::chrono::steady_clock::now();
+        work();
+        const auto now = std::chrono::steady_clock::now();
+        return std::max(longest, std::chrono::duration<double, std::milli>(now - last).count());
+    };
+    {
+        // A large Markdown document: open, edit, refresh.
+        const QString big = markdown(16 * 1024 * 1024);
+        const double bytes = double(big.toUtf8().size());
+        open("markdown", big);
+        const std::shared_ptr<EditorDocument> doc = ws.activeDocument();
+        const auto inPage = [&](const QString &text) {
+            return evaluate(model, QStringLiteral("(() => { const c = document.getElementById('c'); return !!c && "
+                                                  "(!window.zudezarPage || zudezarPage.complete !== false) && "
+                                                  "c.textContent.includes('%1'); })()")
+                                       .arg(text))
+                .toBool();
+        };
+        const auto step = [&](const char *name, const std::function<void()> &work) {
+            const double before = residentMb();
+            resetResidentPeak();
+            const auto start = clock();
+            const double hold = longestTurnMs(work);
+            const double ms = msSince(start);
+            const double peak = (residentPeakMb() - before) * 1024 * 1024 / bytes;
+            printFigure(qPrintable(QStringLiteral("preview_md_16mb_%1_hold_ms").arg(QLatin1String(name))), hold);
+            printFigure(qPrintable(QStringLiteral("preview_md_16mb_%1_ms").arg(QLatin1String(name))), ms);
+            printFigure(qPrintable(QStringLiteral("preview_md_16mb_%1_peak_x").arg(QLatin1String(name))), peak);
+        };
+        step("open", [&] {
+            model.render();
+            waitFor([&] { return inPage(QStringLiteral("FINAL-DEL-TEXTO")); }, std::chrono::minutes(10));
+        });
+        step("edit", [&] {
+            doc->storage().replace(TextRange(0, 0), QStringLiteral("Línea-EDITADA\n\n"));
+            model.render(true);
+            const auto until = clock();
+            waitFor([&] { return msSince(until) > 3000; });
+        });
+        step("refresh", [&] {
+            model.render();
+            waitFor([&] { return inPage(QStringLiteral("Línea-EDITADA")); }, std::chrono::minutes(10));
+        });
+        ws.close(doc, nullptr, true);
+    }
+    if (qEnvironmentVariableIsSet("ZUDEZAR_BENCH_PREVIEW_LARGE_ONLY")) {
         delete view;
         return 0;
     }
