@@ -23,6 +23,10 @@ until the program is idle. Scenarios (all without arguments):
   case      big.js opened (open), all selected and «MAYÚSCULAS» (upper), all selected and
             «minúsculas» (lower), all selected and «Base64: codificar» (base64), then five seconds
             later at rest (rest): the results of the text tools and the history's files
+  commands  big.js opened, "k" typed, then each whole-text command after Ctrl+A, in a row: sort
+            (sort), comment (comment), Tab (tab), Shift+Tab (backtab), join (join), remove
+            duplicates (unique); each span from the command until idle
+  commands-split  the same with the editor split first ("Dividir el editor": two panes on it)
   restore   big.js opened (first-open), the program ended with SIGTERM (its session written) and
             started again without a file: the session brings big.js back (open)
   md        big.md (50 MiB of Markdown: headings, lists, code, links, tables) opened (open), its
@@ -380,6 +384,36 @@ def scenario_case(r):
     r.report("case.rest", r.idle())
 
 
+# The whole-text commands in a row, each over the whole text (Ctrl+A first), one key typed before.
+def whole_text_commands(r, prefix, split):
+    r.report(prefix + ".open", r.idle())
+    r.focus()
+    r.mark()
+    r.keys("k")
+    r.report(prefix + ".first-key", r.idle())
+    if split:
+        r.mark()
+        r.keys("ctrl+backslash")
+        r.report(prefix + ".split", r.idle())
+    steps = [("sort", lambda: r.command("Ordenar líneas (A")), ("comment", lambda: r.keys("ctrl+slash")),
+             ("tab", lambda: r.keys("Tab")), ("backtab", lambda: r.keys("shift+Tab")),
+             ("join", lambda: r.command("Unir líneas")), ("unique", lambda: r.command("Quitar líneas duplicadas"))]
+    for name, run in steps:
+        r.keys("ctrl+a")
+        r.idle()
+        r.mark()
+        run()
+        r.report("%s.%s" % (prefix, name), r.idle())
+
+
+def scenario_commands(r):
+    whole_text_commands(r, "commands", False)
+
+
+def scenario_commands_split(r):
+    whole_text_commands(r, "commands-split", True)
+
+
 def scenario_restore(r):
     r.report("restore.first-open", r.idle())
     again = r.restart()
@@ -406,8 +440,11 @@ def scenario_md(r):
 SCENARIOS = {"js-early": ("big.js", scenario_js_early), "js-close": ("big.js", scenario_js_close),
              "js": ("big.js", scenario_js),
              "short": ("short.js", scenario_short), "json": ("big.json", scenario_json),
-             "case": ("big.js", scenario_case), "restore": ("big.js", scenario_restore),
-             "md": ("big.md", scenario_md)}
+             "case": ("big.js", scenario_case),
+             "restore": ("big.js", scenario_restore),
+             "md": ("big.md", scenario_md),
+             "commands": ("big.js", scenario_commands),
+             "commands-split": ("big.js", scenario_commands_split)}
 
 
 # A private Xvfb at a display it picks; another server starting at the same moment can take
