@@ -1,6 +1,7 @@
 #include "Platform/LargeBlocks.h"
 
 #include "Platform/MainQueue.h"
+#include "Platform/ReleaseElsewhere.h"
 
 #include <cstdlib> // defines __GLIBC__ with glibc
 #include <utility>
@@ -32,6 +33,11 @@ void giveBackFreedPagesSoon()
         return;
     MainQueue::async([] {
         pending = false;
-        giveBackFreedPages();
+        giveBackFreedPagesElsewhere();
     });
+}
+
+void giveBackFreedPagesElsewhere()
+{
+    ReleaseElsewhere::queue().async([] { giveBackFreedPages(); });
 }

@@ -13,7 +13,12 @@ void returnLargeBlocksWhenFreed();
 // nothing.
 void giveBackFreedPages();
 
-// The same on a later turn of the event loop, once what the current one let go of is freed too
-// (the closures and lists of the operation that asks); asks before then make one walk. Main
-// thread only.
+// The same on the thread that lets go of large values (ReleaseElsewhere), after what was handed
+// to it before: the walk over every arena takes the main thread tens of milliseconds for a large
+// text, more on a busy machine, while the window waits. Any thread.
+void giveBackFreedPagesElsewhere();
+
+// giveBackFreedPagesElsewhere() once the current turn of the event loop is over, when what it
+// let go of is freed too (the closures and lists of the operation that asks); asks before then
+// make one walk. Main thread only.
 void giveBackFreedPagesSoon();

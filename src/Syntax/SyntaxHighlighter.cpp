@@ -352,7 +352,7 @@ void SyntaxHighlighter::forgetAll()
     // Their blocks, and those of the line index the edit replaced, stay with the allocator
     // otherwise, resident while the new text's are made. Worth it for a large text only.
     if (replacedLength >= (qint64(1) << 22))
-        giveBackFreedPages();
+        giveBackFreedPagesElsewhere();
 }
 
 void SyntaxHighlighter::setVisibleEnd(qint64 offset)

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
 
+#include "Platform/ReleaseElsewhere.h"
 #include "Text/PackedChanges.h"
 #include "Text/StowedText.h"
 #include "Text/UndoManager.h"
@@ -11,6 +13,8 @@ namespace {
 constexpr qint64 appendCapacity = 64 * 1024;
 // Longer insertions get a buffer of their own (a shared QString when there is one).
 constexpr qint64 largeInsert = 4096;
+// From this many units replaced on, what the text was is let go of on another thread.
+constexpr qint64 releasedElsewhere = qint64(1) << 22;
 }
 
 TextStorage::TextStorage(QObject *parent) : QObject(parent) {}
@@ -577,7 +581,12 @@ void TextStorage::applyReplacement(TextRange range, TextSnapshot newText, qint64
             std::move(wholeText), removed.get());
     }
     textId_ = madeId;
-    text_ = std::move(newText);
+    // A long stretch replaced (a whole text sorted, say) may leave this the last hold on its
+    // buffers: they are given back elsewhere, not while the window waits.
+    if (range.length >= releasedElsewhere)
+        ReleaseElsewhere::release(std::exchange(text_, std::move(newText)));
+    else
+        text_ = std::move(newText);
     reader_.reset();
     ++version_;
     noteEdit(EditedCharacters, range.location, range.length, insertedLength);

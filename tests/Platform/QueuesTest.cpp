@@ -5,9 +5,13 @@
 #include <QThread>
 
 #include <atomic>
+#include <memory>
+#include <mutex>
+#include <thread>
 #include <vector>
 
 #include "Platform/MainQueue.h"
+#include "Platform/ReleaseElsewhere.h"
 #include "Platform/SerialQueue.h"
 #include "support/EventLoop.h"
 
@@ -44,6 +48,40 @@ TEST(SerialQueue, LargeStackAllowsDeepRecursion)
     queue.async([&] { result = depth(30000); }); // ~30 MB of frames: beyond a default 8 MB stack
     queue.drain();
     EXPECT_EQ(result, 30000);
+}
+
+// What is let go of elsewhere goes on the release thread, in the order handed over, never on
+// the thread that let go of it; a copy still held there keeps it alive until that copy goes.
+TEST(ReleaseElsewhere, ValuesGoOnTheReleaseThreadInOrder)
+{
+    struct Dropped {
+        std::mutex mutex;
+        std::vector<std::pair<int, std::thread::id>> order;
+    };
+    const auto dropped = std::make_shared<Dropped>();
+    struct Value {
+        Value(int id, std::shared_ptr<Dropped> to) : id(id), to(std::move(to)) {}
+        ~Value()
+        {
+            const std::lock_guard lock(to->mutex);
+            to->order.emplace_back(id, std::this_thread::get_id());
+        }
+        int id;
+        std::shared_ptr<Dropped> to;
+    };
+    const std::shared_ptr<Value> kept = std::make_shared<Value>(0, dropped);
+    ReleaseElsewhere::release(kept); // another copy stays here
+    for (int i = 1; i <= 3; ++i)
+        ReleaseElsewhere::release(std::make_shared<Value>(i, dropped));
+    ReleaseElsewhere::queue().drain();
+    {
+        const std::lock_guard lock(dropped->mutex);
+        ASSERT_EQ(dropped->order.size(), 3u);
+        for (int i = 0; i < 3; ++i) {
+            EXPECT_EQ(dropped->order[size_t(i)].first, i + 1);
+            EXPECT_NE(dropped->order[size_t(i)].second, std::this_thread::get_id());
+        }
+    }
 }
 
 TEST(MainQueue, AsyncFromAWorkerRunsOnTheMainThread)
