@@ -191,10 +191,11 @@ void CodeTextView::replaceTargets(const TextRanges &targets, const std::vector<T
 void CodeTextView::replaceComputed(TextRange range, const QString &name, const std::function<QString(const TextSnapshot &, TextRange)> &compute,
                                    const std::function<TextRange(const QString &result)> &selection, const QString &busyStatus)
 {
-    // Lines made longer (indented, commented) would hold their new index beside the old one and
-    // the new text: the main thread indexes them once the old text is gone.
+    // A whole new text comes with its line index made on the worker: indexed on the main thread
+    // it would hold the window (a few tenths of a second for 200 MB on a busy machine), for an
+    // index a thirtieth of the text's size held a moment beside the old one.
     computeReplacements(
-        {range}, [compute](const TextSnapshot &text, TextRange r) { return TextSnapshot(compute(text, r)); }, name, busyStatus, false,
+        {range}, [compute](const TextSnapshot &text, TextRange r) { return TextSnapshot(compute(text, r)); }, name, busyStatus, true,
         [this, range, name, selection](const std::vector<TextSnapshot> &replacements) {
             const QString result = replacements.front().toString();
             applyChange({range}, {result}, name, TextRanges{selection(result)}, false);

@@ -13,6 +13,7 @@
 #include "Editor/DocumentJob.h"
 #include "Editor/TextSearch.h"
 #include "Platform/Beep.h"
+#include "Syntax/LineIndex.h"
 #include "Text/StowedText.h"
 #include "Text/TextSnapshot.h"
 #include "support/LongJobs.h"
@@ -138,6 +139,16 @@ TEST(CodeCommands, ManyLinesAreIndentedAndCommentedOnAWorker)
         ASSERT_TRUE(TestSupport::waitUntil([&] { return !DocumentJob::isRunning(*v.doc); })) << r.name;
         EXPECT_EQ(v.state(), r.after) << r.name;
         EXPECT_EQ(v.doc->undoManager().undoCount(), 1) << r.name;
+
+        // The whole text: it lands with the line index the worker made for it, which must be
+        // the new text's.
+        CodeView whole(QStringLiteral("«  a\n\tb\n\n// c\nd»"));
+        r.run(*whole.view);
+        ASSERT_TRUE(TestSupport::waitUntil([&] { return !DocumentJob::isRunning(*whole.doc); })) << r.name;
+        EXPECT_NE(whole.text(), QStringLiteral("  a\n\tb\n\n// c\nd")) << r.name;
+        LineIndex rebuilt;
+        rebuilt.rebuild(whole.text());
+        EXPECT_EQ(whole.doc->lines().starts(), rebuilt.starts()) << r.name;
 
         // Typed into meanwhile: the typing stays, the lines do not land, and the user is told.
         CodeView typed(QStringLiteral("«a\nb\n»c"));
