@@ -472,6 +472,8 @@ void BaseTextView::onBatchEnded()
 
 void BaseTextView::onEdited(int mask, TextRange range, qint64 delta)
 {
+    if (mask & TextStorage::EditedCharacters)
+        followPrimarySelection();
     if ((mask & TextStorage::EditedCharacters) && ownLines_)
         ownLines_->update(range, delta, storage_->content());
     const qint64 count = lines_->count();

@@ -42,7 +42,6 @@
 class LineIndex;
 class PackedChanges;
 class QTextLayout;
-class QMimeData;
 class TextSnapshot;
 class TextStorage;
 
@@ -286,9 +285,14 @@ private:
     void onEdited(int mask, TextRange range, qint64 delta);
     void announceSelection(const TextRanges &ranges);
     // X11's primary selection: what is selected in the focused view is offered there (once a
-    // turn, as a snapshot sharing the text's pieces), and a middle click pastes it.
+    // turn; a long selection as a snapshot sharing the text's pieces, a short one as a copy of
+    // its own), and a middle click pastes it. A long one offered here follows the edits: it
+    // becomes what is selected after them, or goes when nothing is, so it never keeps alive a
+    // text the edit replaced (a whole text sorted, say, which the undo history lets go).
     void offerPrimarySelectionSoon();
     void offerPrimarySelection();
+    bool putPrimarySelection();
+    void followPrimarySelection();
     void pastePrimarySelection(qint64 at);
     void closePendingSelection();
     std::function<void()> selectionMarker(const TextRanges &ranges, bool apply);
@@ -386,11 +390,11 @@ private:
     // is judged against what observers last saw, not against the moved ranges.
     TextRanges announced_{TextRange(0, 0)};
     bool primaryPending_ = false;
-    // What this view last offered as the primary selection while it is still there, and the
-    // text's version then: the same ranges over a changed text are offered again, so that the
-    // primary selection is the text now selected and does not keep the one replaced alive.
-    QPointer<QMimeData> offeredPrimary_;
-    quint64 offeredVersion_ = 0;
+    // The long primary selection this view offered, while it may still be on the clipboard;
+    // whether an edit took it away and what is selected after the edit is owed.
+    QPointer<QObject> sharedPrimary_;
+    bool primaryLetGo_ = false;
+    bool primaryFollowPending_ = false;
     bool editable_ = true;
     quint64 refusedEdits_ = 0;
     int scrollHolds_ = 0;

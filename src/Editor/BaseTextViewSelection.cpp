@@ -14,12 +14,19 @@
 
 #include "Editor/BaseTextViewLayout.h"
 #include "Editor/ClipboardText.h"
+#include "Platform/ReleaseElsewhere.h"
 #include "Syntax/LineIndex.h"
+#include "Text/TextSnapshot.h"
 #include "Text/TextStorage.h"
 
 using namespace BaseTextViewDetail;
 
 namespace {
+
+// From this many units on, the primary selection shares the text's pieces rather than copying
+// them; a shorter one is copied, so that it keeps no buffer of the text alive (a word selected
+// in a file as opened would hold all of its text).
+constexpr qint64 sharedPrimaryUnits = 64 * 1024;
 
 icu::BreakIterator *wordBreaker()
 {
@@ -174,12 +181,8 @@ void BaseTextView::setSelectedRanges(const TextRanges &ranges, bool stillSelecti
 
 void BaseTextView::announceSelection(const TextRanges &ranges)
 {
-    if (ranges == announced_) {
-        // All selected and converted whole, say: the ranges stand, their text does not.
-        if (offeredPrimary_ && offeredVersion_ != storage_->version())
-            offerPrimarySelectionSoon();
+    if (ranges == announced_)
         return;
-    }
     announced_ = ranges;
     offerPrimarySelectionSoon();
     Q_EMIT selectionChanged();
@@ -198,22 +201,70 @@ void BaseTextView::offerPrimarySelectionSoon()
 
 void BaseTextView::offerPrimarySelection()
 {
-    // Only the user's own selection, in the view they work in (or its text changed under the
-    // selection this view offered); a caret alone leaves the selection as it was, as in other
-    // programs.
-    const bool again = offeredPrimary_ && offeredVersion_ != storage_->version();
-    if ((!hasFocus() && !again) || !storageAlive_)
+    // Only the user's own selection, in the view they work in; a caret alone leaves the
+    // selection as it was, as in other programs.
+    if (!hasFocus() || !storageAlive_)
         return;
+    putPrimarySelection();
+}
+
+bool BaseTextView::putPrimarySelection()
+{
     std::vector<TextRange> ranges;
     for (const Selection &s : sels_)
         if (!s.range().isEmpty())
             ranges.push_back(s.range());
     if (ranges.empty())
-        return;
-    auto *offered = new ClipboardText(ClipboardText::joined(storage_->content(), ranges));
+        return false;
+    TextSnapshot units = ClipboardText::joined(storage_->content(), ranges);
+    const bool shares = units.length() >= sharedPrimaryUnits;
+    if (!shares)
+        units = TextSnapshot(units.toString());
+    auto *offered = new ClipboardText(std::move(units));
     QGuiApplication::clipboard()->setMimeData(offered, QClipboard::Selection);
-    offeredPrimary_ = offered;
-    offeredVersion_ = storage_->version();
+    sharedPrimary_ = shares ? offered : nullptr;
+    return true;
+}
+
+void BaseTextView::followPrimarySelection()
+{
+    if (!sharedPrimary_ && !primaryLetGo_)
+        return;
+    QClipboard *clipboard = QGuiApplication::clipboard();
+    // At once, so that a text the edit replaced is not kept for the rest of this turn beside the
+    // new one: what is selected now is offered, or, with nothing selected (the selection may be
+    // set only once the edit is in), the offer goes and the selection is owed.
+    if (const auto *held = qobject_cast<const ClipboardText *>(sharedPrimary_.data())) {
+        if (clipboard->mimeData(QClipboard::Selection) != held) {
+            sharedPrimary_ = nullptr;
+        } else {
+            // It may be the last hold on that text: it goes elsewhere, not here.
+            TextSnapshot units = held->units();
+            if (!putPrimarySelection()) {
+                sharedPrimary_ = nullptr;
+                primaryLetGo_ = true;
+                clipboard->clear(QClipboard::Selection);
+            }
+            ReleaseElsewhere::release(std::move(units));
+        }
+    }
+    if ((!sharedPrimary_ && !primaryLetGo_) || primaryFollowPending_)
+        return;
+    // On a later turn, once the edit's own selection is set: that is offered, or nothing.
+    primaryFollowPending_ = true;
+    QMetaObject::invokeMethod(this, [this] {
+        primaryFollowPending_ = false;
+        const bool owed = std::exchange(primaryLetGo_, false);
+        QClipboard *clipboard = QGuiApplication::clipboard();
+        if (sharedPrimary_ && clipboard->mimeData(QClipboard::Selection) != sharedPrimary_.data())
+            sharedPrimary_ = nullptr; // someone else's since
+        if (!storageAlive_ || (!sharedPrimary_ && !owed))
+            return;
+        if (!putPrimarySelection() && sharedPrimary_) {
+            sharedPrimary_ = nullptr;
+            clipboard->clear(QClipboard::Selection);
+        }
+    }, Qt::QueuedConnection);
 }
 
 void BaseTextView::releaseScrolling()

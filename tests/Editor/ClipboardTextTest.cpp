@@ -12,6 +12,9 @@
 #include <QStandardPaths>
 #include <QTest>
 
+#include <algorithm>
+#include <optional>
+
 #include "CodeViewFixture.h"
 #include "Editor/ClipboardText.h"
 #include "Editor/DocumentJob.h"
@@ -295,10 +298,15 @@ TEST(ClipboardOnTheServer, DISABLED_ReadersGetTheTextInEveryTarget)
 
 TEST(PrimarySelectionServed, SelectingOffersItAndTheMiddleButtonPastesIt)
 {
-    TestSupport::runDisabledTestOnOwnXServer("PrimaryOnTheServer.DISABLED_*");
+    TestSupport::runDisabledTestOnOwnXServer("PrimaryOnTheServer.DISABLED_SelectionsAreOfferedAndPastedWithTheMiddleButton");
 }
 
-// Runs only inside the test above: what is selected with the keyboard or the mouse is the
+TEST(PrimarySelectionServed, ALongOneNeverKeepsAReplacedTextAlive)
+{
+    TestSupport::runDisabledTestOnOwnXServer("PrimaryOnTheServer.DISABLED_TheSelectionOfferedNeverKeepsAReplacedTextAlive");
+}
+
+// Runs only inside the first test above: what is selected with the keyboard or the mouse is the
 // primary selection other programs read; the middle button pastes it where it clicks.
 TEST(PrimaryOnTheServer, DISABLED_SelectionsAreOfferedAndPastedWithTheMiddleButton)
 {
@@ -372,6 +380,59 @@ TEST(PrimaryOnTheServer, DISABLED_SelectionsAreOfferedAndPastedWithTheMiddleButt
         EXPECT_EQ(primary(), c.taken ? QStringLiteral("de otro") : converted);
         if (const auto *ours = qobject_cast<const ClipboardText *>(QGuiApplication::clipboard()->mimeData(QClipboard::Selection)))
             EXPECT_FALSE(ours->units().sharesBufferWith(before));
+    }
+}
+
+// Runs only inside PrimarySelectionServed.ALongOneNeverKeepsAReplacedTextAlive. A long primary
+// selection shares the text's pieces: once the text is replaced (a whole text sorted, joined) it
+// must not keep the replaced text alive, so it becomes what is selected then, or goes when
+// nothing is. A short one is a copy of its own and stays as it was.
+TEST(PrimaryOnTheServer, DISABLED_TheSelectionOfferedNeverKeepsAReplacedTextAlive)
+{
+    ASSERT_EQ(QGuiApplication::platformName(), "xcb");
+    QString lines;
+    for (int i = 0; lines.size() < 100000; ++i)
+        lines += QStringLiteral("línea %1\n").arg(i % 977);
+    QString reversed = lines;
+    std::reverse(reversed.begin(), reversed.end() - 1);
+    const qint64 n = lines.size();
+    const auto offered = [] { return qobject_cast<const ClipboardText *>(QGuiApplication::clipboard()->mimeData(QClipboard::Selection)); };
+    const struct Case {
+        const char *what;
+        TextRange selected;
+        QString replacement; // of the whole text
+        TextRange after;
+        std::optional<QString> primary; // none: nothing of ours offered
+    } cases[] = {
+        {"a long selection kept over the new text, as a sort leaves it", TextRange(0, n), reversed, TextRange(0, n), reversed},
+        {"a long selection, a caret after, as a join leaves it", TextRange(0, n), QStringLiteral("uno"), TextRange(3, 0), std::nullopt},
+        {"a long selection of part of the text, a shorter one after", TextRange(5, n - 5), reversed, TextRange(0, 70000),
+         reversed.left(70000)},
+        {"a short selection stays as it was, its own copy", TextRange(0, 5), reversed, TextRange(0, 0), lines.left(5)},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        CodeTest::CodeView v(lines);
+        v.view->show();
+        v.view->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(v.view.get(), 20000));
+        v.view->setFocus();
+        v.view->setSelectedRanges({c.selected});
+        TestSupport::flushEvents();
+        ASSERT_TRUE(offered());
+        const std::optional<QStringView> buffer = v.doc->storage().content().contiguous();
+        const std::optional<QStringView> held = offered()->units().contiguous();
+        ASSERT_TRUE(buffer && held);
+        // A short selection is copied; a long one shares the text's pieces.
+        EXPECT_EQ(held->data() >= buffer->data() && held->data() < buffer->data() + buffer->size(), c.selected.length >= 65536);
+        v.view->replaceText({TextRange(0, n)}, {c.replacement}, QStringLiteral("Ordenar"), TextRanges{c.after});
+        TestSupport::flushEvents();
+        if (c.primary) {
+            ASSERT_TRUE(offered());
+            EXPECT_EQ(offered()->units().toString(), *c.primary);
+        } else {
+            EXPECT_FALSE(offered());
+        }
     }
 }
 
