@@ -18,6 +18,8 @@
 //   sort-ci    "Ordenar sin distinguir mayúsculas" from its menu item, nothing selected; the
 //              result is checked against the order of full collation keys made here
 //   join       Ctrl+A, then "Unir líneas" from its menu item
+//   join-key, join-panes  the same after one key typed at the start of the text, and on the file
+//              as opened shown in a second pane as well ("Dividir el editor"), run there
 //   fold-all   "Plegar todo" from its menu item
 //   unfold-all  after "Plegar todo" and Ctrl+End, "Desplegar todo" from its menu item; the
 //              caret's line is then on screen
@@ -1275,7 +1277,8 @@ public:
     }
     // The fingerprint of "Unir líneas" over the whole file: the first line without the blanks
     // that end it, the others without spaces and tabs at either end, empty ones dropped, joined
-    // by a space, the final line feed kept. Read a part at a time, after measuring.
+    // by a space, the final line feed kept; what was typed at the start begins the first line.
+    // Read a part at a time, after measuring.
     quint64 fileJoinedFingerprint()
     {
         QFile in(path_);
@@ -1286,7 +1289,7 @@ public:
             h ^= char16_t(uchar(c));
             h *= 1099511628211ULL;
         };
-        QByteArray line;
+        QByteArray line = typed_.toLatin1();
         bool first = true, any = false, feed = false;
         const auto endLine = [&] {
             QByteArrayView piece(line);
@@ -1760,6 +1763,26 @@ std::vector<Step> steps()
                    },
                    [](Bench &b) { return b.undoName() == QStringLiteral("Unir líneas"); },
                    [](Bench &b) { return fingerprint(b.document()->storage().snapshot()) == b.fileJoinedFingerprint(); }});
+    // The same after one key typed at the start, and shown in a second pane (run there).
+    for (const bool panes : {false, true})
+        all.push_back({panes ? "join-panes" : "join-key",
+                       [panes](Bench &b) {
+                           b.ensureFresh();
+                           if (panes)
+                               b.splitPanes();
+                           else
+                               b.typeAtStart(QStringLiteral("x"));
+                       },
+                       [](Bench &b) {
+                           b.changed();
+                           b.key(Qt::Key_A, Qt::ControlModifier);
+                           b.menu("edit.join");
+                       },
+                       [](Bench &b) { return b.undoName() == QStringLiteral("Unir líneas") && !b.document()->statusBusy(); },
+                       [](Bench &b) {
+                           b.unsplit();
+                           return fingerprint(b.document()->storage().snapshot()) == b.fileJoinedFingerprint();
+                       }});
     all.push_back({"fold-all", [](Bench &b) { b.ensureFresh(); },
                    [](Bench &b) {
                        b.changed();

@@ -27,6 +27,8 @@ until the program is idle. Scenarios (all without arguments):
             (sort), comment (comment), Tab (tab), Shift+Tab (backtab), join (join), remove
             duplicates (unique); each span from the command until idle
   commands-split  the same with the editor split first ("Dividir el editor": two panes on it)
+  commands-undo  the same in one pane, each command undone (Ctrl+Z, unmeasured) before the next:
+            each runs on the file as opened plus the key, not on what the commands before made
   restore   big.js opened (first-open), the program ended with SIGTERM (its session written) and
             started again without a file: the session brings big.js back (open)
   md        big.md (50 MiB of Markdown: headings, lists, code, links, tables) opened (open), its
@@ -385,7 +387,7 @@ def scenario_case(r):
 
 
 # The whole-text commands in a row, each over the whole text (Ctrl+A first), one key typed before.
-def whole_text_commands(r, prefix, split):
+def whole_text_commands(r, prefix, split, undo=False):
     r.report(prefix + ".open", r.idle())
     r.focus()
     r.mark()
@@ -404,6 +406,9 @@ def whole_text_commands(r, prefix, split):
         r.mark()
         run()
         r.report("%s.%s" % (prefix, name), r.idle())
+        if undo:
+            r.keys("ctrl+z")
+            r.idle()
 
 
 def scenario_commands(r):
@@ -412,6 +417,10 @@ def scenario_commands(r):
 
 def scenario_commands_split(r):
     whole_text_commands(r, "commands-split", True)
+
+
+def scenario_commands_undo(r):
+    whole_text_commands(r, "commands-undo", False, True)
 
 
 def scenario_restore(r):
@@ -444,7 +453,8 @@ SCENARIOS = {"js-early": ("big.js", scenario_js_early), "js-close": ("big.js", s
              "restore": ("big.js", scenario_restore),
              "md": ("big.md", scenario_md),
              "commands": ("big.js", scenario_commands),
-             "commands-split": ("big.js", scenario_commands_split)}
+             "commands-split": ("big.js", scenario_commands_split),
+             "commands-undo": ("big.js", scenario_commands_undo)}
 
 
 # A private Xvfb at a display it picks; another server starting at the same moment can take
