@@ -393,6 +393,8 @@ private:
     // The long primary selection this view offered, while it may still be on the clipboard;
     // whether an edit took it away and what is selected after the edit is owed.
     QPointer<QObject> sharedPrimary_;
+    // The last primary selection this view offered, long or short.
+    QPointer<QObject> offeredPrimary_;
     bool primaryLetGo_ = false;
     bool primaryFollowPending_ = false;
     bool editable_ = true;

@@ -223,14 +223,20 @@ bool BaseTextView::putPrimarySelection()
     auto *offered = new ClipboardText(std::move(units));
     QGuiApplication::clipboard()->setMimeData(offered, QClipboard::Selection);
     sharedPrimary_ = shares ? offered : nullptr;
+    offeredPrimary_ = offered;
     return true;
 }
 
 void BaseTextView::followPrimarySelection()
 {
-    if (!sharedPrimary_ && !primaryLetGo_)
-        return;
     QClipboard *clipboard = QGuiApplication::clipboard();
+    // A short offer is a copy of its own: it keeps nothing alive, but what is selected after the
+    // edit (the same ranges over a converted text, say) is what a middle click should paste.
+    const auto stillOffered = [this, clipboard] {
+        return offeredPrimary_ && clipboard->mimeData(QClipboard::Selection) == offeredPrimary_.data();
+    };
+    if (!sharedPrimary_ && !primaryLetGo_ && !stillOffered())
+        return;
     // At once, so that a text the edit replaced is not kept for the rest of this turn beside the
     // new one: what is selected now is offered, or, with nothing selected (the selection may be
     // set only once the edit is in), the offer goes and the selection is owed.
@@ -248,21 +254,25 @@ void BaseTextView::followPrimarySelection()
             ReleaseElsewhere::release(std::move(units));
         }
     }
-    if ((!sharedPrimary_ && !primaryLetGo_) || primaryFollowPending_)
+    if ((!sharedPrimary_ && !primaryLetGo_ && !stillOffered()) || primaryFollowPending_)
         return;
     // On a later turn, once the edit's own selection is set: that is offered, or nothing.
     primaryFollowPending_ = true;
-    QMetaObject::invokeMethod(this, [this] {
+    QMetaObject::invokeMethod(this, [this, stillOffered] {
         primaryFollowPending_ = false;
         const bool owed = std::exchange(primaryLetGo_, false);
         QClipboard *clipboard = QGuiApplication::clipboard();
         if (sharedPrimary_ && clipboard->mimeData(QClipboard::Selection) != sharedPrimary_.data())
             sharedPrimary_ = nullptr; // someone else's since
-        if (!storageAlive_ || (!sharedPrimary_ && !owed))
+        if (!storageAlive_ || (!sharedPrimary_ && !owed && !stillOffered()))
             return;
-        if (!putPrimarySelection() && sharedPrimary_) {
-            sharedPrimary_ = nullptr;
-            clipboard->clear(QClipboard::Selection);
+        if (!putPrimarySelection()) {
+            // A caret alone: a short copy stays as it was; a shared text goes.
+            offeredPrimary_ = nullptr;
+            if (sharedPrimary_) {
+                sharedPrimary_ = nullptr;
+                clipboard->clear(QClipboard::Selection);
+            }
         }
     }, Qt::QueuedConnection);
 }

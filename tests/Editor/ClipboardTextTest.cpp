@@ -378,8 +378,9 @@ TEST(PrimaryOnTheServer, DISABLED_SelectionsAreOfferedAndPastedWithTheMiddleButt
         v.view->replaceUnits(all, TextSnapshot(converted), QStringLiteral("Mayúsculas"), TextRanges{all});
         TestSupport::flushEvents();
         EXPECT_EQ(primary(), c.taken ? QStringLiteral("de otro") : converted);
-        if (const auto *ours = qobject_cast<const ClipboardText *>(QGuiApplication::clipboard()->mimeData(QClipboard::Selection)))
+        if (const auto *ours = qobject_cast<const ClipboardText *>(QGuiApplication::clipboard()->mimeData(QClipboard::Selection))) {
             EXPECT_FALSE(ours->units().sharesBufferWith(before));
+        }
     }
 }
 
