@@ -43,7 +43,9 @@ SafeFile::Stamp writeAtomically(const QString &destination, const SafeFile::Piec
                                 const std::optional<SafeFile::Stamp> &expected, const QString &copies)
 {
     const QString folder = copies.isEmpty() ? EditorDocument::inPlaceCopiesFolder() : copies;
-    const SafeFile::Replaced written = SafeFile::replaceContents(destination, pieces, {expected, folder});
+    // Copies kept elsewhere are still recorded where the next start looks.
+    const SafeFile::Replaced written =
+        SafeFile::replaceContents(destination, pieces, {expected, folder, {}, EditorDocument::inPlaceCopiesFolder()});
     if (folder != EditorDocument::inPlaceCopiesFolder())
         (void)::rmdir(PathBytes::toBytes(folder).constData()); // once empty: a copy left by a failure stays
     if (written.notRegular)

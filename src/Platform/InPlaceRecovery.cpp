@@ -88,6 +88,59 @@ bool sameBytes(const QByteArray &a, const QByteArray &b)
     }
 }
 
+struct Record {
+    QByteArray target; // empty when the record was cut short
+    QByteArray copies; // the copies' folder when the record names one
+    qint64 newSize = -1;
+};
+
+// "=<new size>\n<path>\n"; "=<new size> <length>\n<folder><path>\n" naming the copies' folder by
+// its length; "<path>\n" from an earlier version.
+Record parseRecord(const QByteArray &bytes)
+{
+    Record r;
+    if (!bytes.endsWith('\n'))
+        return r;
+    QByteArray rest = bytes.chopped(1);
+    if (!rest.startsWith('=')) {
+        r.target = rest;
+        return r;
+    }
+    const qsizetype end = rest.indexOf('\n');
+    if (end < 0)
+        return r;
+    const QList<QByteArray> header = rest.mid(1, end - 1).split(' ');
+    bool number = false;
+    r.newSize = header.value(0).toLongLong(&number);
+    if (!number || r.newSize < 0 || header.size() > 2)
+        return r;
+    rest = rest.mid(end + 1);
+    if (header.size() == 2) {
+        const qint64 length = header[1].toLongLong(&number);
+        if (!number || length <= 0 || length > rest.size() || !rest.startsWith('/'))
+            return r;
+        r.copies = rest.left(qsizetype(length));
+        rest = rest.mid(qsizetype(length));
+    }
+    r.target = rest;
+    return r;
+}
+
+// The folder at `path` when it is a real folder of this user's (a link at its name is not
+// followed): its descriptor, or minus the errno.
+int openOwnFolder(const QByteArray &path)
+{
+    const int fd = ::open(path.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0)
+        return -errno;
+    struct stat st;
+    if (::fstat(fd, &st) != 0 || st.st_uid != ::geteuid()) {
+        ::close(fd);
+        return -EPERM;
+    }
+    return fd;
+}
+
 // Copies all of the file `from` over the file `target` itself and cuts it there, synced.
 int copyOver(const QString &from, const QString &target)
 {
@@ -135,7 +188,7 @@ int copyOver(const QString &from, const QString &target)
 
 }
 
-std::vector<Cut> recover(const QString &folder, qint64 before)
+std::vector<Cut> recover(const QString &folder, qint64 before, const std::vector<Cut> &found)
 {
     std::vector<Cut> cuts;
     const QByteArray path = PathBytes::toBytes(folder);
@@ -163,36 +216,46 @@ std::vector<Cut> recover(const QString &folder, qint64 before)
             continue;
         const QByteArray base = name.chopped(qsizetype(sizeof recordSuffix - 1));
         const auto record = ownFile(dir, name);
-        if (!record || !listed(base) || !ownFile(dir, base))
+        if (!record)
             continue;
-        kept.insert(base);
-        kept.insert(name);
-        kept.insert(base + newSuffix);
-        if (modifiedOf(*record) >= before)
-            continue; // a write of this run
-        const SafeFile::ReadResult read = SafeFile::read(folder + '/' + PathBytes::fromBytes(name), maxRecord, false);
+        if (modifiedOf(*record) >= before) {
+            kept.insert({name, base, base + newSuffix}); // a write of this run
+            continue;
+        }
+        const QString recordPath = folder + '/' + PathBytes::fromBytes(name);
+        const SafeFile::ReadResult read = SafeFile::read(recordPath, maxRecord, false);
+        const Record parsed = parseRecord(read.ok() ? read.bytes : QByteArray());
+        // The copies lie where the record says, else beside it.
+        const bool elsewhere = !parsed.copies.isEmpty();
+        const int copiesDir = elsewhere ? openOwnFolder(parsed.copies) : dir;
+        const Closer closeCopies{elsewhere ? copiesDir : -1};
+        if (copiesDir < 0) {
+            // Not to be reached now (a disk not mounted, say): the record waits for a later start.
+            kept.insert(name);
+            continue;
+        }
+        const QString copiesFolder = elsewhere ? PathBytes::fromBytes(parsed.copies) : folder;
+        if ((!elsewhere && !listed(base)) || !ownFile(copiesDir, base)) {
+            // No old copy: the write had ended (or its copies were removed since).
+            if (elsewhere)
+                ::unlinkat(dir, name.constData(), 0);
+            continue;
+        }
+        kept.insert({name, base, base + newSuffix});
         Cut cut;
-        cut.record = folder + '/' + PathBytes::fromBytes(name);
-        cut.oldCopy = folder + '/' + PathBytes::fromBytes(base);
-        const auto newCopy = listed(base + newSuffix) ? ownFile(dir, base + newSuffix) : std::nullopt;
+        cut.record = recordPath;
+        cut.oldCopy = copiesFolder + '/' + PathBytes::fromBytes(base);
+        const auto newCopy = ownFile(copiesDir, base + newSuffix);
         if (newCopy)
             cut.newCopy = cut.oldCopy + PathBytes::fromBytes(newSuffix);
-        // "=<new size>\n<path>\n", or "<path>\n" from an earlier version.
-        QByteArray target = read.ok() && read.bytes.endsWith('\n') ? read.bytes.chopped(1) : QByteArray();
-        qint64 newSize = -1;
-        if (target.startsWith('=')) {
-            const qsizetype end = target.indexOf('\n');
-            bool number = false;
-            newSize = end < 0 ? -1 : target.mid(1, end - 1).toLongLong(&number);
-            target = number && newSize >= 0 ? target.mid(end + 1) : QByteArray();
-        }
+        const QByteArray &target = parsed.target;
         // A record cut short was being written: the file had not been touched yet.
         if (!target.startsWith('/')) {
             settle(cut);
             continue;
         }
         // A new copy a power cut left short is no version of the file.
-        if (newCopy && qint64(newCopy->st_size) != newSize)
+        if (newCopy && qint64(newCopy->st_size) != parsed.newSize)
             cut.newCopy.clear();
         cut.target = PathBytes::fromBytes(target);
         struct stat st;
@@ -213,6 +276,12 @@ std::vector<Cut> recover(const QString &folder, qint64 before)
         cuts.push_back(cut);
     }
     // Copies without a record: their write had not touched its file.
+    for (const Cut &cut : found) {
+        if (cut.oldCopy.startsWith(folder + QLatin1Char('/'))) {
+            const QByteArray base = PathBytes::toBytes(cut.oldCopy.mid(folder.size() + 1));
+            kept.insert({base, base + newSuffix});
+        }
+    }
     for (const QByteArray &name : names) {
         if (kept.count(name) || !isCopyName(name))
             continue;
@@ -242,6 +311,11 @@ void settle(const Cut &cut)
     for (const QString &path : {cut.record, cut.oldCopy, newCopy})
         if (!path.isEmpty())
             ::unlink(PathBytes::toBytes(path).constData());
+    // Copies kept apart from their record were in a folder made for them (beside the file):
+    // it goes once empty.
+    const auto folderOf = [](const QString &path) { return path.left(path.lastIndexOf(QLatin1Char('/'))); };
+    if (!cut.oldCopy.isEmpty() && !cut.record.isEmpty() && folderOf(cut.oldCopy) != folderOf(cut.record))
+        (void)::rmdir(PathBytes::toBytes(folderOf(cut.oldCopy)).constData());
 }
 
 }

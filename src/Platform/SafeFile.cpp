@@ -1021,24 +1021,21 @@ public:
     }
 
     // Names `target` in the record: from here on a cut leaves the file to be settled at the
-    // next start. Answers 0 or the errno (and then nothing is left).
-    int record(const QByteArray &target, qint64 newSize)
+    // next start. The record goes to `records` when given and other than the copies' folder,
+    // naming where the copies are, else (or when it cannot be written there) beside the copies.
+    // Answers 0 or the errno (and then nothing is left).
+    int record(const QByteArray &target, qint64 newSize, const QByteArray &records)
     {
-        record_ = path_ + InPlaceRecovery::recordSuffix;
-        const int fd = ::open(record_.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
-        if (fd < 0) {
-            const int error = errno;
-            record_.clear();
-            remove();
-            return error;
+        if (!records.isEmpty() && records != folder_) {
+            // The copies' names are on the disk before a record names them.
+            if (const int error = syncFolder(folder_)) {
+                remove();
+                return error;
+            }
+            if (writeRecord(records, target, newSize, true) == 0)
+                return 0;
         }
-        const QByteArray lines = '=' + QByteArray::number(newSize) + '\n' + target + '\n';
-        int error = writeAt(fd, lines.constData(), lines.size(), 0);
-        if (!error && ::fsync(fd) != 0)
-            error = errno;
-        ::close(fd);
-        if (!error)
-            error = syncFolder(folder_);
+        const int error = writeRecord(folder_, target, newSize, false);
         if (error)
             remove();
         return error;
@@ -1065,6 +1062,36 @@ public:
     }
 
 private:
+    // "=<new size>\n<path>\n", or, naming the copies' folder, "=<new size> <its length>\n" then
+    // the folder and the path with no separator, and a line feed.
+    int writeRecord(const QByteArray &folder, const QByteArray &target, qint64 newSize, bool elsewhere)
+    {
+        if (elsewhere) {
+            if (const int error = makeOwnFolder(PathBytes::fromBytes(folder)))
+                return error;
+        }
+        const QByteArray path = elsewhere ? folder + '/' + nameOf(path_) + InPlaceRecovery::recordSuffix
+                                          : path_ + InPlaceRecovery::recordSuffix;
+        const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+        if (fd < 0)
+            return errno;
+        record_ = path;
+        const QByteArray lines = elsewhere ? '=' + QByteArray::number(newSize) + ' ' + QByteArray::number(folder_.size())
+                                                 + '\n' + folder_ + target + '\n'
+                                           : '=' + QByteArray::number(newSize) + '\n' + target + '\n';
+        int error = writeAt(fd, lines.constData(), lines.size(), 0);
+        if (!error && ::fsync(fd) != 0)
+            error = errno;
+        ::close(fd);
+        if (!error)
+            error = syncFolder(folder);
+        if (error) {
+            ::unlink(record_.constData());
+            record_.clear();
+        }
+        return error;
+    }
+
     void closeFiles()
     {
         for (int *fd : {&oldFd_, &newFd_}) {
@@ -1261,7 +1288,7 @@ private:
 // attributes stay the file's own, and a cut (the program killed) leaves both versions whole
 // for the next start. A failure puts the old content back; a source that throws leaves the
 // file untouched.
-void writeInPlace(const QByteArray &target, const PieceSource &next, const QByteArray &copies,
+void writeInPlace(const QByteArray &target, const PieceSource &next, const QByteArray &copies, const QByteArray &records,
                   const std::optional<Stamp> &expected, Replaced &result)
 {
     const int fd = ::open(target.constData(), O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
@@ -1294,7 +1321,7 @@ void writeInPlace(const QByteArray &target, const PieceSource &next, const QByte
     if (!error)
         error = copy.makeNew(next, size);
     if (!error)
-        error = copy.record(target, size);
+        error = copy.record(target, size, records);
     if (error) {
         result.error = error;
         result.oldContentNotKept = true;
@@ -1475,7 +1502,8 @@ Replaced replaceContents(const QString &path, const PieceSource &next, const Rep
         }
     }
     result.inPlace = true;
-    writeInPlace(target, next, PathBytes::toBytes(options.copiesFolder), options.expected, result);
+    writeInPlace(target, next, PathBytes::toBytes(options.copiesFolder), PathBytes::toBytes(options.recordsFolder),
+                 options.expected, result);
     return result;
 }
 

@@ -94,8 +94,10 @@ bool sameVersion(const Stamp &known, const Stamp &now);
 
 struct ReplaceOptions {
     // A constructor rather than an aggregate: callers name only the leading options they use.
-    ReplaceOptions(std::optional<Stamp> expected = std::nullopt, QString copiesFolder = {}, TemporaryMade made = {})
-        : expected(std::move(expected)), copiesFolder(std::move(copiesFolder)), made(std::move(made))
+    ReplaceOptions(std::optional<Stamp> expected = std::nullopt, QString copiesFolder = {}, TemporaryMade made = {},
+                   QString recordsFolder = {})
+        : expected(std::move(expected)), copiesFolder(std::move(copiesFolder)), made(std::move(made)),
+          recordsFolder(std::move(recordsFolder))
     {
     }
 
@@ -107,6 +109,11 @@ struct ReplaceOptions {
     // replaced). Empty: never written in place; the file is replaced as well as it can be.
     QString copiesFolder;
     TemporaryMade made;
+    // Where the record naming the file goes when the copies lie elsewhere (a folder beside the
+    // file): the folder the next start looks in, so that it finds the write wherever its copies
+    // are. Made when missing; when no record can be written there (its disk full too), the
+    // record goes beside the copies. Empty: beside the copies.
+    QString recordsFolder;
 };
 
 struct Replaced {

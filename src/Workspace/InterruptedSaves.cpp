@@ -3,6 +3,9 @@
 #include <QFileInfo>
 
 #include <memory>
+#include <set>
+#include <unistd.h>
+#include <vector>
 
 #include "Editor/EditorDocument.h"
 #include "Editor/TextEncoding.h"
@@ -174,7 +177,23 @@ void settle(Workspace &workspace, const QString &folder)
     if (Alerts::isDeclining())
         return;
     const QString copies = folder.isEmpty() ? EditorDocument::inPlaceCopiesFolder() : folder;
-    for (const Cut &cut : InPlaceRecovery::recover(copies, SafeFile::processStart())) {
+    std::vector<Cut> cuts = InPlaceRecovery::recover(copies, SafeFile::processStart());
+    // A save whose copies went beside its file records it in the copies folder, unless that
+    // disk could not take even the record: then it lies beside the copies, found through the
+    // files open now. Copies there that a record above names stay until it is settled.
+    std::set<QString> besides;
+    for (const auto &doc : workspace.documents())
+        if (const std::optional<QString> path = doc->fileURL())
+            besides.insert(EditorDocument::oldContentBeside(*path));
+    const std::vector<Cut> recorded = cuts;
+    for (const QString &beside : besides) {
+        if (beside == copies || !QFileInfo(beside).isDir())
+            continue;
+        for (Cut &cut : InPlaceRecovery::recover(beside, SafeFile::processStart(), recorded))
+            cuts.push_back(std::move(cut));
+        (void)::rmdir(PathBytes::toBytes(beside).constData()); // once empty
+    }
+    for (const Cut &cut : cuts) {
         workspace.log(L("Guardado interrumpido: %1").arg(PathBytes::shown(cut.target)), true);
         ask(workspace, cut);
     }

@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <cerrno>
@@ -14,6 +15,7 @@
 #include <fcntl.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <utility>
 
 #include "Platform/InPlaceRecovery.h"
 #include "Platform/SafeFile.h"
@@ -55,9 +57,11 @@ QStringList entriesOf(const QString &folder)
     return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
 }
 
-// A child writes `bytes` into `path` itself (its copies in `copies`) and is killed (SIGKILL)
-// before the slice at `killAt`; with `killAt` -1 while the new content is being kept.
-void killedWrite(const QString &path, const QByteArray &bytes, const QString &copies, qint64 killAt)
+// A child writes `bytes` into `path` itself (its copies in `copies`, its record in `records`
+// when given) and is killed (SIGKILL) before the slice at `killAt`; with `killAt` -1 while the
+// new content is being kept.
+void killedWrite(const QString &path, const QByteArray &bytes, const QString &copies, qint64 killAt,
+                 const QString &records = {})
 {
     const pid_t pid = ::fork();
     ASSERT_GE(pid, 0);
@@ -76,7 +80,7 @@ void killedWrite(const QString &path, const QByteArray &bytes, const QString &co
             piece = pieces++ == 0 ? bytes.first(bytes.size() / 2) : bytes.sliced(bytes.size() / 2);
             return true;
         };
-        (void)SafeFile::replaceContents(path, source, {std::nullopt, copies});
+        (void)SafeFile::replaceContents(path, source, {std::nullopt, copies, {}, records});
         ::_exit(0); // never reached: the kill ends it
     }
     int status = 0;
@@ -87,6 +91,10 @@ void killedWrite(const QString &path, const QByteArray &bytes, const QString &co
 
 }
 
+// The copies may lie in the copies folder, or in a folder beside the file (the data folder's
+// disk full) with the record in the copies folder all the same, or beside them too when even
+// the record found no room there: the next start looks in the copies folder first, then in the
+// folders beside the files it has open.
 TEST(InPlaceRecovery, AWriteKilledAtAnyStepLeavesBothVersionsForTheNextStart)
 {
     using InPlaceRecovery::State;
@@ -104,42 +112,97 @@ TEST(InPlaceRecovery, AWriteKilledAtAnyStepLeavesBothVersionsForTheNextStart)
         {"before the cut", 3 * mib, mib + 7, mib + 7, State::mixed},
         {"once all is written", 2 * mib, 2 * mib, 2 * mib, std::nullopt},
     };
-    for (const Case &c : cases) {
-        SCOPED_TRACE(c.what);
-        QTemporaryDir dir;
-        const QString path = dir.filePath("f.txt"), other = dir.filePath("g.txt");
-        const QString copies = dir.filePath("data/Originals");
-        const QByteArray before = linesOf('v', c.oldSize), after = linesOf('n', c.newSize);
-        put(path, before);
-        ASSERT_EQ(::link(QFile::encodeName(path).constData(), QFile::encodeName(other).constData()), 0);
-        killedWrite(path, after, copies, c.killAt);
+    enum Way { inCopiesFolder, besideRecordedInCopiesFolder, besideRecordedBeside };
+    const std::pair<Way, const char *> ways[] = {{inCopiesFolder, "copies in the copies folder"},
+                                                 {besideRecordedInCopiesFolder, "copies beside, record in the copies folder"},
+                                                 {besideRecordedBeside, "copies beside, no room for the record elsewhere"}};
+    for (const auto &[way, wayName] : ways) {
+        for (const Case &c : cases) {
+            SCOPED_TRACE(std::string(wayName) + ": " + c.what);
+            QTemporaryDir dir;
+            const QString path = dir.filePath("f.txt"), other = dir.filePath("g.txt");
+            // A copies folder its disk takes nothing more in stands for one behind a file.
+            put(dir.filePath("full"), "");
+            const QString copies = way == besideRecordedBeside ? dir.filePath("full/Originals") : dir.filePath("data/Originals");
+            const QString beside = dir.filePath(".zudezar-original");
+            const QByteArray before = linesOf('v', c.oldSize), after = linesOf('n', c.newSize);
+            put(path, before);
+            ASSERT_EQ(::link(QFile::encodeName(path).constData(), QFile::encodeName(other).constData()), 0);
+            if (way == inCopiesFolder)
+                killedWrite(path, after, copies, c.killAt);
+            else
+                killedWrite(path, after, beside, c.killAt, copies);
+            // What the next start does: the copies folder, then the folder beside the file.
+            const auto recover = [&](qint64 start) {
+                std::vector<InPlaceRecovery::Cut> cuts = InPlaceRecovery::recover(copies, start);
+                if (way != inCopiesFolder)
+                    for (InPlaceRecovery::Cut &cut : InPlaceRecovery::recover(beside, start, cuts))
+                        cuts.push_back(std::move(cut));
+                return cuts;
+            };
+            const auto leftIn = [&] { return entriesOf(copies) + entriesOf(beside); };
 
-        // A record made after the start of a run is that run's own write: left alone.
-        EXPECT_TRUE(InPlaceRecovery::recover(copies, 0).empty());
-        const std::vector<InPlaceRecovery::Cut> cuts = InPlaceRecovery::recover(copies, nowNs());
-        ASSERT_EQ(cuts.size(), c.answered ? 1u : 0u);
-        if (!c.answered) {
-            EXPECT_EQ(entriesOf(copies), QStringList());
-            const QByteArray now = contentOf(path);
-            EXPECT_TRUE(now == before || now == after);
-            continue;
+            // A record made after the start of a run is that run's own write: left alone.
+            EXPECT_TRUE(recover(0).empty());
+            const std::vector<InPlaceRecovery::Cut> cuts = recover(nowNs());
+            ASSERT_EQ(cuts.size(), c.answered ? 1u : 0u);
+            if (!c.answered) {
+                EXPECT_EQ(leftIn(), QStringList());
+                const QByteArray now = contentOf(path);
+                EXPECT_TRUE(now == before || now == after);
+                continue;
+            }
+            const InPlaceRecovery::Cut &cut = cuts[0];
+            EXPECT_EQ(cut.state, *c.answered);
+            EXPECT_EQ(cut.target, QFileInfo(path).canonicalFilePath());
+            EXPECT_TRUE(contentOf(cut.oldCopy) == before);
+            EXPECT_TRUE(contentOf(cut.newCopy) == after);
+            // Either version goes back into the file itself: both names show it.
+            EXPECT_EQ(InPlaceRecovery::putNewIn(cut), 0);
+            EXPECT_TRUE(contentOf(other) == after);
+            EXPECT_EQ(InPlaceRecovery::putOldBack(cut), 0);
+            EXPECT_TRUE(contentOf(other) == before);
+            EXPECT_TRUE(contentOf(path) == before);
+            // Asked again until settled.
+            EXPECT_EQ(recover(nowNs()).size(), 1u);
+            InPlaceRecovery::settle(cut);
+            EXPECT_EQ(leftIn(), QStringList());
+            EXPECT_EQ(QFileInfo::exists(beside), way == besideRecordedBeside) << "the folder beside goes with its copies";
         }
-        const InPlaceRecovery::Cut &cut = cuts[0];
-        EXPECT_EQ(cut.state, *c.answered);
-        EXPECT_EQ(cut.target, QFileInfo(path).canonicalFilePath());
-        EXPECT_TRUE(contentOf(cut.oldCopy) == before);
-        EXPECT_TRUE(contentOf(cut.newCopy) == after);
-        // Either version goes back into the file itself: both names show it.
-        EXPECT_EQ(InPlaceRecovery::putNewIn(cut), 0);
-        EXPECT_TRUE(contentOf(other) == after);
-        EXPECT_EQ(InPlaceRecovery::putOldBack(cut), 0);
-        EXPECT_TRUE(contentOf(other) == before);
-        EXPECT_TRUE(contentOf(path) == before);
-        // Asked again until settled.
-        EXPECT_EQ(InPlaceRecovery::recover(copies, nowNs()).size(), 1u);
-        InPlaceRecovery::settle(cut);
-        EXPECT_EQ(entriesOf(copies), QStringList());
     }
+}
+
+// A record in the copies folder whose copies' folder is not there now (a disk not mounted)
+// waits for a later start; one whose folder is there but holds no copy is a leftover.
+TEST(InPlaceRecovery, ARecordOfCopiesElsewhereWaitsForTheirFolder)
+{
+    QTemporaryDir dir;
+    const QString copies = dir.filePath("Originals"), beside = dir.filePath("project/.zudezar-original");
+    ASSERT_TRUE(QDir().mkpath(copies));
+    ASSERT_TRUE(QDir().mkpath(beside));
+    const QString target = dir.filePath("project/f.txt");
+    put(target, "nuevo a medias");
+    const auto recordOf = [&](const QString &folder) {
+        const QByteArray bytes = QFile::encodeName(folder);
+        return "=5 " + QByteArray::number(bytes.size()) + '\n' + bytes + QFile::encodeName(target) + '\n';
+    };
+    put(copies + "/aaaaaaaaaaaaaaaa-f.txt.path", recordOf(dir.filePath("unmounted/.zudezar-original")));
+    put(copies + "/bbbbbbbbbbbbbbbb-f.txt.path", recordOf(beside));
+    put(copies + "/cccccccccccccccc-f.txt.path", recordOf(beside));
+    put(beside + "/cccccccccccccccc-f.txt", "viejo");
+    put(beside + "/cccccccccccccccc-f.txt.new", "nuevo");
+
+    const std::vector<InPlaceRecovery::Cut> cuts = InPlaceRecovery::recover(copies, nowNs());
+    ASSERT_EQ(cuts.size(), 1u);
+    EXPECT_EQ(cuts[0].oldCopy, beside + "/cccccccccccccccc-f.txt");
+    EXPECT_EQ(cuts[0].newCopy, beside + "/cccccccccccccccc-f.txt.new");
+    EXPECT_EQ(cuts[0].state, InPlaceRecovery::State::mixed);
+    EXPECT_EQ(entriesOf(copies), (QStringList{"aaaaaaaaaaaaaaaa-f.txt.path", "cccccccccccccccc-f.txt.path"}));
+    // Looked at from the folder beside, the copies a record elsewhere names are no leftovers.
+    EXPECT_TRUE(InPlaceRecovery::recover(beside, nowNs(), cuts).empty());
+    EXPECT_EQ(entriesOf(beside), (QStringList{"cccccccccccccccc-f.txt", "cccccccccccccccc-f.txt.new"}));
+    EXPECT_TRUE(InPlaceRecovery::recover(beside, nowNs()).empty());
+    EXPECT_EQ(entriesOf(beside), QStringList());
 }
 
 // What else the copies folder may hold: a record of an earlier version (no new content kept),
