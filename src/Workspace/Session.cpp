@@ -32,6 +32,7 @@
 #include "Settings/AppPaths.h"
 #include "Settings/Preferences.h"
 #include "Editor/DecodedFile.h"
+#include "Editor/ParkedTextView.h"
 #include "Platform/FileOperations.h"
 #include "Platform/Localization.h"
 #include "Platform/MainQueue.h"
@@ -542,19 +543,25 @@ PaneEditor *editorOfLastView(const Workspace &workspace, const EditorDocument &d
 void restoreCaret(Workspace &workspace, const std::shared_ptr<EditorDocument> &shared, qint64 selection, qint64 scrollLine)
 {
     EditorDocument &doc = *shared;
+    const TextRange caret(std::min(std::max<qint64>(selection, 0), doc.storage().length()), 0);
+    const qint64 lines = doc.lines().count();
+    const qint64 line = lines > 0 ? std::max<qint64>(0, std::min(scrollLine, lines - 1)) : 0;
     PaneEditor *editor = editorOfLastView(workspace, doc);
     DocumentTextView *view = editor ? editor->textLink() : doc.lastTextView();
     if (!view) {
-        editor = workspace.editorIfLoaded(shared);
-        view = editor ? editor->textLink() : nullptr;
-    }
-    if (!view)
+        // A tab not shown gets no editor for it: the place waits for the one made when it shows.
+        for (const auto &pane : workspace.panes())
+            if (pane->tabs().contains(doc.id())) {
+                workspace.setEditorPlace(shared, pane->id(), TextRanges{caret}, line);
+                return;
+            }
         return;
-    view->setSelectedRange(TextRange(std::min(std::max<qint64>(selection, 0), doc.storage().length()), 0));
-    if (auto *navigation = dynamic_cast<EditorNavigation *>(editor)) {
-        const qint64 lines = doc.lines().count();
-        navigation->scrollToLine(lines > 0 ? std::max<qint64>(0, std::min(scrollLine, lines - 1)) : 0);
     }
+    view->setSelectedRange(caret);
+    if (auto *navigation = dynamic_cast<EditorNavigation *>(editor))
+        navigation->scrollToLine(line);
+    else if (auto *parked = qobject_cast<ParkedTextView *>(view))
+        parked->setFirstVisibleLine(line);
 }
 
 bool needsBackup(const EditorDocument &doc)
@@ -597,6 +604,8 @@ SessionData sessionOf(const Workspace &workspace, const std::vector<UnrestoredDo
             d.selection = view->selectedRange().location;
             if (auto *navigation = dynamic_cast<EditorNavigation *>(editorOfLastView(workspace, *doc)))
                 d.scrollLine = navigation->firstVisibleLine();
+            else if (const auto *parked = qobject_cast<const ParkedTextView *>(view))
+                d.scrollLine = parked->firstVisibleLine();
         }
         saved.insert(d.id);
         session.docs.push_back(d);
@@ -757,16 +766,6 @@ void Workspace::discardBackup(const QUuid &id)
     backupProblemsTold_.remove(id);
     QFile::remove(backupPath(id));
     sessionWriter().discard(id); // again after a write of it that may still be queued
-}
-
-PaneEditor *Workspace::editorIfLoaded(const std::shared_ptr<EditorDocument> &document)
-{
-    if (!document)
-        return nullptr;
-    for (const auto &pane : panes_)
-        if (pane->tabs().contains(document->id()))
-            return editorView(document, *pane);
-    return nullptr;
 }
 
 void Workspace::restoreSessionSoon()

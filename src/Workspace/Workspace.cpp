@@ -283,6 +283,10 @@ void Workspace::activate(const std::shared_ptr<EditorDocument> &doc, Pane *targe
         // would ever drop it from the cache.
         if (!self->sharedPane(*pane) || self->document(doc->id()) != doc)
             return;
+        // Nor does a tab another activation replaced meanwhile (files opened by the thousand
+        // in slices): its editor is made when it shows.
+        if (pane->activeID() != doc->id())
+            return;
         PaneEditor *editor = self->editorView(doc, *pane);
         editor->focusTextView();
         doc->setLastTextView(editor->textLink());
@@ -362,16 +366,100 @@ std::shared_ptr<EditorDocument> Workspace::newDocument(const QString &text, cons
 PaneEditor *Workspace::editorView(const std::shared_ptr<EditorDocument> &doc, Pane &pane)
 {
     const QString key = editorKey(doc->id(), pane.id());
+    editorUsed_[key] = ++editorUses_;
     if (const auto it = editors_.find(key); it != editors_.end())
         return it->second;
     PaneEditor *editor = editorFactory_(doc, pane.id());
     editors_[key] = editor;
+    if (auto it = parked_.find(key); it != parked_.end()) {
+        const std::unique_ptr<ParkedTextView> parked = std::move(it->second);
+        parked_.erase(it);
+        DocumentTextView *link = editor->textLink();
+        if (link)
+            link->setSelectedRanges(parked->selectedRanges());
+        if (auto *navigation = dynamic_cast<EditorNavigation *>(editor))
+            navigation->scrollToLine(parked->firstVisibleLine());
+        if (doc->lastTextView() == parked.get())
+            doc->setLastTextView(link);
+    }
+    letGoOfHiddenEditors();
     return editor;
+}
+
+ParkedTextView *Workspace::parkedView(const QUuid &documentID, const QUuid &paneID) const
+{
+    const auto it = parked_.find(editorKey(documentID, paneID));
+    return it == parked_.end() ? nullptr : it->second.get();
+}
+
+void Workspace::setEditorPlace(const std::shared_ptr<EditorDocument> &doc, const QUuid &paneID,
+                               const TextRanges &selection, qint64 firstLine)
+{
+    if (!doc)
+        return;
+    if (PaneEditor *editor = cachedEditor(doc->id(), paneID)) {
+        if (DocumentTextView *link = editor->textLink())
+            link->setSelectedRanges(selection);
+        if (auto *navigation = dynamic_cast<EditorNavigation *>(editor))
+            navigation->scrollToLine(firstLine);
+        return;
+    }
+    auto &parked = parked_[editorKey(doc->id(), paneID)];
+    const bool wasLast = parked && doc->lastTextView() == parked.get();
+    parked = std::make_unique<ParkedTextView>(doc, selection, firstLine);
+    if (wasLast || !doc->lastTextView())
+        doc->setLastTextView(parked.get());
+}
+
+void Workspace::letGoOfHiddenEditors()
+{
+    if (editors_.size() <= size_t(keptHiddenEditors) + panes_.size())
+        return;
+    QSet<QString> shown;
+    for (const auto &p : panes_)
+        if (p->activeID())
+            shown.insert(editorKey(*p->activeID(), p->id()));
+    std::vector<std::pair<quint64, QString>> hidden;
+    for (const auto &[key, editor] : editors_)
+        if (!shown.contains(key))
+            hidden.emplace_back(editorUsed_[key], key);
+    if (hidden.size() <= size_t(keptHiddenEditors))
+        return;
+    // The least recently used go first.
+    std::sort(hidden.begin(), hidden.end());
+    for (size_t i = 0; i + keptHiddenEditors < hidden.size(); ++i)
+        parkEditor(hidden[i].second);
+}
+
+void Workspace::parkEditor(const QString &key)
+{
+    const auto it = editors_.find(key);
+    if (it == editors_.end())
+        return;
+    PaneEditor *editor = it->second;
+    EditorDocument *doc = editor->document();
+    const std::shared_ptr<EditorDocument> shared = doc ? document(doc->id()) : nullptr;
+    if (shared) {
+        auto *navigation = dynamic_cast<EditorNavigation *>(editor);
+        auto parked = std::make_unique<ParkedTextView>(shared, editor->selectedRanges(),
+                                                       navigation ? navigation->firstVisibleLine() : 0);
+        DocumentTextView *link = editor->textLink();
+        if (link && shared->lastTextView() == link)
+            shared->setLastTextView(parked.get());
+        parked_[key] = std::move(parked);
+    }
+    editors_.erase(it);
+    editorUsed_.erase(key);
+    editor->tearDown();
+    editor->dispose();
 }
 
 void Workspace::dropEditor(const QUuid &documentID, const QUuid &paneID)
 {
-    const auto it = editors_.find(editorKey(documentID, paneID));
+    const QString key = editorKey(documentID, paneID);
+    parked_.erase(key);
+    editorUsed_.erase(key);
+    const auto it = editors_.find(key);
     if (it == editors_.end())
         return;
     PaneEditor *editor = it->second;

@@ -26,6 +26,7 @@
 #include "Editor/DecodedFile.h"
 #include "Editor/EditorDocument.h"
 #include "Editor/PaneEditor.h"
+#include "Editor/ParkedTextView.h"
 #include "Platform/MainQueue.h"
 #include "Workspace/BackupJournal.h"
 #include "Workspace/Session.h"
@@ -230,8 +231,18 @@ public:
     void addDocumentSilently(const std::shared_ptr<EditorDocument> &document);
     // An untitled document with the next number, added to the active pane and activated.
     std::shared_ptr<EditorDocument> newDocument(const QString &text = {}, const Language *language = nullptr);
-    // The cached editor of the pair, made when missing.
+    // The cached editor of the pair, made when missing (with the selections and first line
+    // its tab kept while it had no editor). Editors of tabs not shown are let go past the
+    // keptHiddenEditors used last: a tab keeps its place in a ParkedTextView instead, so the
+    // memory of thousands of open tabs is their documents', not thousands of editors'.
     PaneEditor *editorView(const std::shared_ptr<EditorDocument> &document, Pane &pane);
+    static constexpr int keptHiddenEditors = 8;
+    // What stands in for the pair's editor while it has none (none while it has one).
+    ParkedTextView *parkedView(const QUuid &documentID, const QUuid &paneID) const;
+    // The selections and first visible line of the pair: given to its editor when it has one,
+    // else kept for the editor made when its tab shows.
+    void setEditorPlace(const std::shared_ptr<EditorDocument> &document, const QUuid &paneID, const TextRanges &selection,
+                        qint64 firstLine);
     void toggleSplit();
     void moveToOtherPane();
     void moveTab(const QUuid &documentID, int index, Pane &pane);
@@ -359,8 +370,6 @@ public:
     void restoreSessionSoon();
     // Removes a closed document's backup.
     void discardBackup(const QUuid &documentID);
-    // The editor of the document in the first pane holding it, made when missing.
-    PaneEditor *editorIfLoaded(const std::shared_ptr<EditorDocument> &document);
 
 private:
     bool saveByOrigin(EditorDocument &document, bool background);
@@ -459,6 +468,10 @@ private:
     // Shows `message` for `ms`; a problem's toast holds its place that long.
     void presentToast(const QString &message, int ms, bool problem);
     void dropEditor(const QUuid &documentID, const QUuid &paneID);
+    // Lets go of the editors of tabs not shown past the keptHiddenEditors used last.
+    void letGoOfHiddenEditors();
+    // The editor goes; its tab's place stays in a ParkedTextView.
+    void parkEditor(const QString &key);
     void setCursor(const CursorInfo &info);
     void appendPane(std::shared_ptr<Pane> pane);
     void removePane(const Pane &pane);
@@ -500,6 +513,12 @@ private:
     quint64 toastsShown_ = 0;
 
     std::map<QString, PaneEditor *> editors_; // owned
+    // When each cached editor was last asked for, by key.
+    std::map<QString, quint64> editorUsed_;
+    quint64 editorUses_ = 0;
+    // The places of tabs whose editor was let go, by editor key; the document's last text
+    // view while it names one of them.
+    std::map<QString, std::unique_ptr<ParkedTextView>> parked_;
     std::vector<DocOrigin> closedStack_;
     int untitledCounter_ = 0;
     DelayedCall autosaveWork_;

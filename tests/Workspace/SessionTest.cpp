@@ -185,6 +185,7 @@ TEST_F(SessionTest, RoundTripBringsBackDocumentsPanesLayoutAndCarets)
     const QString aPath = write("proj/a.txt", "uno\ndos\ntres\n");
     const QString bPath = write("proj/b.php", "<?php\n");
     const auto a = ws->open(aPath);
+    flushEvents(); // shown a turn: a tab replaced in the same turn gets no editor
     const auto b = ws->open(bPath);
     auto untitled = ws->newDocument("borrador");
     untitled->setUntitledNumber(4);

@@ -133,6 +133,81 @@ TEST_F(WorkspaceEditorTest, EscapeWithOneCaretGoesToTheWorkspace)
     EXPECT_FALSE(ws->findVisible());
 }
 
+// A tab whose editor was let go (many tabs open, it not shown) comes back as it was left: its
+// selections and first visible line, moved by what was edited before them meanwhile; a change
+// made meanwhile without a view (a reload) stays one step of the history.
+TEST_F(WorkspaceEditorTest, ATabWhoseEditorWasLetGoComesBackAsItWasLeft)
+{
+    QString text;
+    for (int i = 0; i < 300; ++i)
+        text += QStringLiteral("line %1\n").arg(i);
+    const auto lineStart = [&](const std::shared_ptr<EditorDocument> &doc, qint64 line) { return doc->lines().start(line); };
+    struct Case {
+        const char *what;
+        std::function<TextRanges(const std::shared_ptr<EditorDocument> &)> selection;
+        qint64 firstLine;
+        // Done while the tab has no editor; answers how far the selections move.
+        std::function<qint64(EditorDocument &)> meanwhile;
+    };
+    const Case cases[] = {
+        {"a caret", [&](const auto &d) { return TextRanges{TextRange(lineStart(d, 130) + 2, 0)}; }, 120, nullptr},
+        {"two selections", [&](const auto &d) { return TextRanges{TextRange(lineStart(d, 10), 4), TextRange(lineStart(d, 20), 3)}; }, 5, nullptr},
+        {"an insertion before the caret", [&](const auto &d) { return TextRanges{TextRange(lineStart(d, 50), 0)}; }, 40,
+         [](EditorDocument &doc) {
+             DocumentTextView *view = doc.lastTextView();
+             EXPECT_NE(view, nullptr);
+             if (!view || !view->shouldChangeText(TextRange(0, 0), QStringLiteral(">>")))
+                 return qint64(0);
+             doc.storage().replace(TextRange(0, 0), QStringLiteral(">>"));
+             view->didChangeText();
+             return qint64(2);
+         }},
+        {"a reload", [&](const auto &d) { return TextRanges{TextRange(lineStart(d, 7), 0)}; }, 3,
+         [text](EditorDocument &doc) {
+             doc.replaceAllPreservingUndo(QStringLiteral("x\n") + text, QStringLiteral("Recargar"));
+             EXPECT_EQ(doc.undoManager().undoActionName(), QStringLiteral("Recargar"));
+             doc.undoManager().undo();
+             EXPECT_EQ(doc.text(), text) << "the reload is a step of its own";
+             doc.undoManager().redo();
+             return qint64(0);
+         }},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto doc = makeDocument(DocOrigin::local(dir.filePath(QStringLiteral("%1.txt").arg(c.what))), text);
+        ws->add(doc);
+        flushEvents();
+        auto *editor = dynamic_cast<EditorView *>(ws->activeEditor());
+        ASSERT_NE(editor, nullptr);
+        const TextRanges selection = c.selection(doc);
+        editor->textView()->setSelectedRanges(selection);
+        editor->scrollToLine(c.firstLine);
+        QPointer<QWidget> first(editor);
+
+        // Other tabs shown one after another, until this one's editor is let go.
+        for (int i = 0; i <= Workspace::keptHiddenEditors; ++i) {
+            ws->add(makeDocument(DocOrigin::local(dir.filePath(QStringLiteral("other%1.txt").arg(i))), QStringLiteral("x")));
+            flushEvents();
+        }
+        ASSERT_EQ(ws->cachedEditor(doc->id(), pane(0).id()), nullptr);
+        ASSERT_TRUE(first.isNull());
+        ASSERT_NE(ws->parkedView(doc->id(), pane(0).id()), nullptr);
+        const qint64 moved = c.meanwhile ? c.meanwhile(*doc) : 0;
+
+        ws->activate(doc);
+        flushEvents();
+        auto *again = dynamic_cast<EditorView *>(ws->activeEditor());
+        ASSERT_NE(again, nullptr);
+        TextRanges expected;
+        for (const TextRange &r : selection)
+            expected.append(TextRange(r.location + moved, r.length));
+        EXPECT_EQ(again->selectedRanges(), expected);
+        EXPECT_EQ(again->firstVisibleLine(), c.firstLine);
+        EXPECT_EQ(doc->lastTextView(), again->textLink());
+        EXPECT_EQ(ws->parkedView(doc->id(), pane(0).id()), nullptr);
+    }
+}
+
 TEST_F(WorkspaceEditorTest, ClosingTheTabDisposesOfItsEditorButKeepsTheOtherPanes)
 {
     CodeTextView *view = show("shared");

@@ -171,6 +171,37 @@ TEST_F(WorkspaceTest, NoEditorIsMadeForADocumentClosedBeforeItsActivationRan)
     EXPECT_EQ(editorLog->made, 0);
 }
 
+// Files opened by the thousand: a tab replaced in the same turn gets no editor, and only the
+// editors of the tabs used last stay beside the shown one, however many tabs are open.
+TEST_F(WorkspaceTest, OnlyTheShownTabAndTheFewUsedLastKeepAnEditor)
+{
+    std::vector<std::shared_ptr<EditorDocument>> docs;
+    for (int i = 0; i < 40; ++i)
+        docs.push_back(open(QStringLiteral("f%1.txt").arg(i)));
+    flushEvents();
+    EXPECT_EQ(editorLog->made, 1) << "one editor, for the tab shown";
+    ASSERT_NE(ws->activeEditor(), nullptr);
+    EXPECT_EQ(ws->activeEditor()->document(), docs.back().get());
+
+    for (const auto &doc : docs) {
+        ws->activate(doc);
+        flushEvents();
+        ASSERT_NE(ws->activeEditor(), nullptr);
+        EXPECT_EQ(ws->activeEditor()->document(), doc.get());
+        EXPECT_LE(editorLog->live, Workspace::keptHiddenEditors + 1);
+        expectInvariants(*ws, editorLog.get());
+    }
+    // Those used last are still there: going back to one makes none.
+    const int made = editorLog->made;
+    ws->activate(docs[docs.size() - 3]);
+    flushEvents();
+    EXPECT_EQ(editorLog->made, made);
+    // A closed tab's place goes with it.
+    ASSERT_NE(ws->parkedView(docs.front()->id(), pane(0).id()), nullptr);
+    ws->close(docs.front(), nullptr, true);
+    EXPECT_EQ(ws->parkedView(docs.front()->id(), pane(0).id()), nullptr);
+}
+
 TEST_F(WorkspaceTest, ClosingTheShownTabShowsTheMostRecentlyActivatedOne)
 {
     auto a = open("a.txt"), b = open("b.txt"), c = open("c.txt"), d = open("d.txt");
