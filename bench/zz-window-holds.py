@@ -34,6 +34,11 @@ until the program is idle. Scenarios (all without arguments):
   md        big.md (50 MiB of Markdown: headings, lists, code, links, tables) opened (open), its
             preview shown with Ctrl+Shift+V (preview), "hello" typed a key every 0.3 s at its
             top (keys-paced), then 26 keys a key every 0.03 s (keys-burst)
+  many      small.js (64 KiB) opened (open), then a second launch hands ZZ_MANY_FILES (default
+            10,000) small files over (many-N/ in FOLDER) and the question is answered "Abrir":
+            "many.files" tells the files opened a second over the first tenth and over the tenth
+            from the 6,000th (documents counted by the file watches they hold), the seconds until
+            all were open and the process's VmHWM and VmRSS in MB; then many.all as a span
 Each span prints "SCENARIO.SPAN hold_ms H over_250 N vmhwm_x X rss_x R unnamed_x U seconds S faults F anon_x A
 mapped_x M": the longest time the window did not answer, how many pings waited over 0.25 s, the
 process's resident peak during the span (VmHWM, reset at the span's start), its size at the end and
@@ -132,7 +137,8 @@ def markdown(limit):
 
 FILES = {"big.js": lambda: javascript(200 * MIB), "short.js": lambda: short_lines(200_000_000),
          "big.json": lambda: one_line_json(150_000_000),
-         "big.md": lambda: markdown(50 * MIB)}
+         "big.md": lambda: markdown(50 * MIB),
+         "small.js": lambda: javascript(64 * 1024)}
 
 
 def stat_fields(pid):
@@ -446,15 +452,81 @@ def scenario_md(r):
     r.report("md.keys-burst", r.idle())
 
 
-SCENARIOS = {"js-early": ("big.js", scenario_js_early), "js-close": ("big.js", scenario_js_close),
+# Watches the process holds on files (each open local document watches its file), over all of
+# its inotify descriptors: the documents opened so far, give or take the program's own few.
+def file_watches(pid):
+    total = 0
+    folder = "/proc/%d/fd" % pid
+    for fd in os.listdir(folder):
+        try:
+            if os.readlink(os.path.join(folder, fd)) != "anon_inode:inotify":
+                continue
+            with open("/proc/%d/fdinfo/%s" % (pid, fd)) as f:
+                total += sum(1 for line in f if line.startswith("inotify wd:"))
+        except OSError:
+            pass
+    return total
+
+
+def status_mb(pid, field):
+    with open("/proc/%d/status" % pid) as f:
+        for line in f:
+            if line.startswith(field + ":"):
+                return int(line.split()[1]) / 1024
+    return 0.0
+
+
+def scenario_many(r):
+    r.report("many.open", r.idle())
+    count = int(os.environ.get("ZZ_MANY_FILES", "10000"))
+    folder = os.path.join(r.folder, "many-%d" % count)
+    if not os.path.isdir(folder):
+        os.makedirs(folder)
+        for i in range(count):
+            with open(os.path.join(folder, "f%05d.js" % i), "w") as f:
+                f.write("// file %d\nfunction f%d(a, b) {\n  return a + b * %d;\n}\n" % (i, i, i) * 8)
+    paths = [os.path.join(folder, "f%05d.js" % i) for i in range(count)]
+    base = file_watches(r.app.pid)
+    r.mark()
+    begun = time.monotonic()
+    # A second launch hands the names over to the running program and ends.
+    subprocess.run([r.program] + paths, env=r.env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, timeout=60)
+    time.sleep(1.0)
+    r.keys("Return")  # "¿Abrir N archivos?": Abrir
+    marks, seen, last_change = [], 0, time.monotonic()
+    while seen < count and time.monotonic() - last_change < 60:
+        time.sleep(0.25)
+        now = file_watches(r.app.pid) - base
+        if now != seen:
+            seen, last_change = now, time.monotonic()
+        marks.append((time.monotonic() - begun, now))
+
+    def rate(at, span):
+        start = next((t for t, n in marks if n >= at), None)
+        end = next((t for t, n in marks if n >= at + span), None)
+        return span / (end - start) if start is not None and end is not None and end > start else 0.0
+
+    span = max(count // 10, 100)
+    late = min(6000, count - span)
+    total = next((t for t, n in marks if n >= count), marks[-1][0] if marks else 0)
+    print("many.files %d opened %d seconds %.2f first_files_per_s %.1f files_per_s_after_%d %.1f vmhwm_mb %.0f vmrss_mb %.0f"
+          % (count, seen, total, rate(0, span), late, rate(late, span), status_mb(r.app.pid, "VmHWM"),
+             status_mb(r.app.pid, "VmRSS")), flush=True)
+    r.report("many.all", r.idle())
+
+
+SCENARIOS = {"js-early": ("big.js", scenario_js_early),
+             "js-close": ("big.js", scenario_js_close),
              "js": ("big.js", scenario_js),
-             "short": ("short.js", scenario_short), "json": ("big.json", scenario_json),
+             "short": ("short.js", scenario_short),
+             "json": ("big.json", scenario_json),
              "case": ("big.js", scenario_case),
              "restore": ("big.js", scenario_restore),
              "md": ("big.md", scenario_md),
              "commands": ("big.js", scenario_commands),
              "commands-split": ("big.js", scenario_commands_split),
-             "commands-undo": ("big.js", scenario_commands_undo)}
+             "commands-undo": ("big.js", scenario_commands_undo),
+             "many": ("small.js", scenario_many)}
 
 
 # A private Xvfb at a display it picks; another server starting at the same moment can take
