@@ -38,8 +38,10 @@ constexpr uint8_t recordedFromClient = 1;
 constexpr uint8_t recordingEnded = 5;
 // Changes the application has not yet been told of, at most; older ones are dropped.
 constexpr size_t keptChanges = 4096;
-// Key events whose text is checked when Qt hands them on, at most.
-constexpr size_t keptKeys = 256;
+// Key events waiting for Qt to hand them on, at most: a window busy for half a minute while a
+// tool types a key a millisecond. Each one on a keycode a keymap change touched waits, as the
+// events Qt hands on are told apart by keycode and time only, which neighbours share.
+constexpr size_t keptKeys = 65536;
 constexpr uint8_t recordingStarted = 4;
 // How long a key waits for the recording of a change the application was told of: the server
 // sends both at once, so only an unrecorded change (not a core request) waits this long.
@@ -438,6 +440,8 @@ public:
             const auto &mapping = *reinterpret_cast<const xcb_mapping_notify_event_t *>(event);
             if (mapping.request == XCB_MAPPING_KEYBOARD) {
                 notified_.push_back({mapping.first_keycode, mapping.count, lastXkbTime_});
+                for (int i = 0; i < mapping.count && mapping.first_keycode + i < int(touched_.size()); ++i)
+                    touched_[mapping.first_keycode + i] = true;
                 resolve(std::nullopt);
             }
         } else if (xkbFirstEvent_ != 0 && type == xkbFirstEvent_ && reinterpret_cast<const uint8_t *>(event)[1] == xkbMapNotify) {
@@ -461,9 +465,10 @@ protected:
         if (found == expected_.end())
             return false;
         const QString text = found->text;
-        // Those before it never reached a window (an input method took them).
+        // Those before it never reached a window (an input method or a shortcut took them).
         expected_.erase(expected_.begin(), found + 1);
-        if (key->text() == text || (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)))
+        if (text.isEmpty() || key->text() == text
+            || (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)))
             return false;
         const char32_t first = text.toUcs4().value(0);
         const int qtKey = int(QChar::toUpper(first));
@@ -480,6 +485,7 @@ private:
         uint8_t first, count;
         uint32_t time;
     };
+    // A key event Qt is to hand on, with the text it had (none: Qt's reading stands).
     struct Expected {
         QEvent::Type type;
         quint32 keycode;
@@ -510,20 +516,20 @@ private:
         }
     }
 
+    // Every key on a keycode a change touched is followed, mended or not: Qt hands its keys on
+    // in the order they came, and a key taken for a neighbour of the same keycode and time
+    // would have that neighbour's text, the neighbour then typing what Qt read.
     void keyCame(QEvent::Type type, const xcb_key_press_event_t &key)
     {
         const uint8_t keycode = key.detail;
+        if (!touched_[keycode])
+            return; // a key no keymap change touched
         const bool pending = std::any_of(notified_.begin(), notified_.end(), [&](const Notified &n) {
             return keycode >= n.first && keycode - n.first < n.count;
         });
-        if (!pending && !keymap_[keycode])
-            return; // a key no recorded change touched
-        resolve(std::chrono::steady_clock::now() + recordingWait);
-        if (!keymap_[keycode])
-            return;
-        const QString text = keyText(*keymap_[keycode], key.state);
-        if (text.isEmpty())
-            return;
+        if (pending)
+            resolve(std::chrono::steady_clock::now() + recordingWait);
+        const QString text = keymap_[keycode] ? keyText(*keymap_[keycode], key.state) : QString();
         expected_.push_back({type, keycode, key.time, text});
         if (expected_.size() > keptKeys)
             expected_.pop_front();
@@ -539,6 +545,8 @@ private:
     std::deque<Notified> notified_;
     // The keysyms each keycode held as of the last event seen, for keycodes a recorded change set.
     std::array<std::optional<std::vector<uint32_t>>, 256> keymap_;
+    // Keycodes any keymap change told of: their keys are followed from then on.
+    std::array<bool, 256> touched_{};
     std::deque<Expected> expected_;
 };
 

@@ -11,7 +11,10 @@
 // application's own notifications of those changes, seen in order with its key events, tell
 // which keysyms a keycode held when each key came; a key event whose text Qt made from another
 // map is handed on with the text the key had. Keys on keycodes no recorded change touched,
-// keys with Ctrl, Alt or Meta, and keysyms without text are left to Qt as they are.
+// keys with Ctrl, Alt or Meta, and keysyms without text are left to Qt as they are. Every key on
+// a keycode a change told of is followed from its X event to the event Qt hands on, in order,
+// however many the window takes at once, so that each is mended at most once and never with a
+// neighbour's text (keys typed a millisecond apart share keycode and time).
 //
 // The recording runs only while changes come: from a change the thread notices (that one is
 // not in it, and Qt's reading stands for it) until a second passes without one. In a flood of

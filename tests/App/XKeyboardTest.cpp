@@ -38,6 +38,24 @@ bool runTool(const char *name, const QStringList &arguments)
     return p.waitForFinished(20000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
 }
 
+// How `got` differs from `typed` when each character of `typed` is different: the characters
+// that came more than once, those that never came, and whether the rest came in order.
+std::string arrival(const QString &typed, const QString &got)
+{
+    int duplicated = 0, dropped = 0;
+    for (const QChar c : typed) {
+        const auto times = got.count(c);
+        duplicated += times > 1 ? int(times) - 1 : 0;
+        dropped += times == 0;
+    }
+    QString kept;
+    for (const QChar c : typed)
+        if (got.contains(c))
+            kept += c;
+    return "duplicated " + std::to_string(duplicated) + ", dropped " + std::to_string(dropped) + ", "
+           + (got.size() == kept.size() && got == kept ? "in order" : "out of order") + ": " + got.left(40).toStdString();
+}
+
 } // namespace
 
 TEST(XKeyboard, ShortcutsAndAltGrThroughARealXServer)
@@ -131,20 +149,28 @@ TEST_F(XKeyboardOnTheServer, DISABLED_TextThroughASpareKeycode)
     X11KeymapHistory::start(); // as the program's start does
     CodeTextView *view = activeView();
     view->setFocus();
+    // Hundreds of different characters, each through the same spare keycode at the same few
+    // milliseconds as its neighbours, more of them than the window took at once before.
+    QString many;
+    for (int i = 0; i < 529; ++i)
+        many += QChar(0x4E00 + i * 37);
     const struct {
-        const char *typed;
+        QString typed;
         bool late; // the window handles nothing while the keys are typed, else it handles them as they come
+        const char *delay = "0"; // milliseconds between keys
     } cases[] = {
-        {"ó é ñ", true},
-        {"Ñandú ¿sí? Ó", true},
-        {"ąęł ĄĘŁ αβγ жзи €", true}, // keysyms beyond Latin-1
-        {"abc def", true}, // keys of the layout come once, no more
-        {"ó é ñ", false},
-        {"xyz ñ", false},
+        {QString::fromUtf8("ó é ñ"), true},
+        {QString::fromUtf8("Ñandú ¿sí? Ó"), true},
+        {QString::fromUtf8("ąęł ĄĘŁ αβγ жзи €"), true}, // keysyms beyond Latin-1
+        {QString::fromUtf8("abc def"), true}, // keys of the layout come once, no more
+        {QString::fromUtf8("ó é ñ"), false},
+        {QString::fromUtf8("xyz ñ"), false},
+        {many, true, "1"},
+        {many, false, "1"},
     };
     for (const auto &c : cases) {
-        const QString typed = QString::fromUtf8(c.typed);
-        SCOPED_TRACE(c.typed + std::string(c.late ? " (window busy)" : " (window handling events)"));
+        const QString &typed = c.typed;
+        SCOPED_TRACE(typed.left(20).toStdString() + (c.late ? " (window busy)" : " (window handling events)"));
         view->selectAll();
         view->insertText(QString());
         ASSERT_TRUE(doc->text().isEmpty());
@@ -157,7 +183,7 @@ TEST_F(XKeyboardOnTheServer, DISABLED_TextThroughASpareKeycode)
         // tool's first remapped key would.
         xdotool.start(tool("xdotool"), {QStringLiteral("key"), QStringLiteral("F35"), QStringLiteral("sleep"),
                                         QStringLiteral("0.2"), QStringLiteral("type"), QStringLiteral("--delay"),
-                                        QStringLiteral("0"), typed});
+                                        QString::fromLatin1(c.delay), typed});
         if (c.late)
             ASSERT_TRUE(xdotool.waitForFinished(20000)); // the main thread waits, as behind a long paint
         else
@@ -165,7 +191,7 @@ TEST_F(XKeyboardOnTheServer, DISABLED_TextThroughASpareKeycode)
         ASSERT_EQ(xdotool.exitCode(), 0) << xdotool.readAllStandardError().toStdString();
         TestSupport::waitUntil([&] { return doc->text().size() >= typed.size(); }, 5000);
         TestSupport::settle(200); // nothing comes twice
-        EXPECT_EQ(doc->text(), typed);
+        EXPECT_TRUE(doc->text() == typed) << arrival(typed, doc->text());
     }
     EXPECT_TRUE(TestSupport::waitUntil([] { return !X11KeymapHistory::recording(); }, 5000))
         << "the recording ends once the changes pause";
