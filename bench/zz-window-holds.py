@@ -39,6 +39,11 @@ until the program is idle. Scenarios (all without arguments):
             "many.files" tells the files opened a second over the first tenth and over the tenth
             from the 6,000th (documents counted by the file watches they hold), the seconds until
             all were open and the process's VmHWM and VmRSS in MB; then many.all as a span
+  cjk       a file of one empty line opened, 529 different CJK characters typed with `xdotool type --delay 1`
+            (xdotool maps a spare keycode to each, a keymap change a key) (type), then the text
+            copied and read with xclip: "cjk.typed duplicated D dropped R" counts the characters
+            that came more than once and those that never came (with ZZ_CJK_ORDER=1 also
+            "cjk.order", each character's place in what was typed, in the order they came)
 Each span prints "SCENARIO.SPAN hold_ms H over_250 N vmhwm_x X rss_x R unnamed_x U seconds S faults F anon_x A
 mapped_x M": the longest time the window did not answer, how many pings waited over 0.25 s, the
 process's resident peak during the span (VmHWM, reset at the span's start), its size at the end and
@@ -515,6 +520,26 @@ def scenario_many(r):
     r.report("many.all", r.idle())
 
 
+def scenario_cjk(r):
+    r.report("cjk.open", r.idle())
+    r.focus()
+    r.mark()
+    typed = "".join(chr(0x4E00 + i * 37) for i in range(529))
+    subprocess.run(["xdotool", "type", "--delay", "1", typed], env=dict(r.env, LC_ALL="C.UTF-8"), check=True)
+    r.report("cjk.type", r.idle())
+    r.keys("ctrl+a", "ctrl+c")
+    r.idle()
+    got = subprocess.run(["xclip", "-o", "-selection", "clipboard"], env=r.env, stdout=subprocess.PIPE,
+                         check=True).stdout.decode("utf-8", "replace")
+    counts = {c: got.count(c) for c in typed}
+    print("cjk.typed duplicated %d dropped %d other %d" % (
+        sum(n - 1 for n in counts.values() if n > 1), sum(1 for n in counts.values() if n == 0),
+        sum(1 for c in got if c not in counts)), flush=True)
+    if os.environ.get("ZZ_CJK_ORDER"):
+        index = {c: i for i, c in enumerate(typed)}
+        print("cjk.order " + " ".join(str(index.get(c, "?")) for c in got), flush=True)
+
+
 SCENARIOS = {"js-early": ("big.js", scenario_js_early),
              "js-close": ("big.js", scenario_js_close),
              "js": ("big.js", scenario_js),
@@ -526,7 +551,8 @@ SCENARIOS = {"js-early": ("big.js", scenario_js_early),
              "commands": ("big.js", scenario_commands),
              "commands-split": ("big.js", scenario_commands_split),
              "commands-undo": ("big.js", scenario_commands_undo),
-             "many": ("small.js", scenario_many)}
+             "many": ("small.js", scenario_many),
+             "cjk": ("cjk.txt", scenario_cjk)}
 
 
 # A private Xvfb at a display it picks; another server starting at the same moment can take
