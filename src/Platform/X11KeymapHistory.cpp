@@ -25,6 +25,7 @@
 
 #include <poll.h>
 #include <sys/eventfd.h>
+#include <sys/uio.h>
 #include <unistd.h>
 
 #include "Platform/QtX11Connection.h"
@@ -46,6 +47,8 @@ constexpr uint8_t recordingStarted = 4;
 // How long a key waits for the recording of a change the application was told of: the server
 // sends both at once, so only an unrecorded change (not a core request) waits this long.
 constexpr auto recordingWait = std::chrono::milliseconds(100);
+// How long a copy of a keymap notice sent to the application may take to come back.
+constexpr auto rereadWait = std::chrono::seconds(2);
 
 uint16_t read16(const uint8_t *p, bool swapped)
 {
@@ -196,6 +199,7 @@ public:
         data_ = xcb_connect(nullptr, nullptr);
         if (xcb_connection_has_error(data_))
             return false;
+        quietKeymapNotices(data_);
         wake_ = ::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
         if (wake_ < 0)
             return false;
@@ -204,6 +208,7 @@ public:
     }
 
     bool running() const { return running_; }
+    bool flooded() const { return flooded_; }
 
     void stop()
     {
@@ -254,6 +259,30 @@ private:
         return same;
     }
 
+    // A connection that has taken up XKB is told of keymap changes only as it asked XKB: this
+    // one asks for nothing, so that nothing but the recording is written to it. In a flood the
+    // server wrote a notice of each change there besides the recording, and the X server
+    // (Xvfb 21.1.7) went down when what it wrote to the recording's connection piled up.
+    static void quietKeymapNotices(xcb_connection_t *connection)
+    {
+        static xcb_extension_t xkb = {"XKEYBOARD", 0};
+        const xcb_query_extension_reply_t *present = xcb_get_extension_data(connection, &xkb);
+        if (!present || !present->present)
+            return;
+        // UseExtension (minor opcode 0) of version 1.0, after the header xcb fills in.
+        struct {
+            uint8_t major, minor;
+            uint16_t length;
+            uint16_t wantedMajor, wantedMinor;
+        } useExtension = {0, 0, 0, 1, 0};
+        iovec parts[4] = {{nullptr, 0}, {nullptr, 0}, {&useExtension, sizeof useExtension}, {nullptr, 0}};
+        static const xcb_protocol_request_t request = {2, &xkb, 0, 0};
+        const unsigned int sequence = xcb_send_request(connection, XCB_REQUEST_CHECKED, parts + 2, &request);
+        xcb_generic_error_t *error = nullptr;
+        std::free(xcb_wait_for_reply(connection, sequence, &error));
+        std::free(error);
+    }
+
     void enable()
     {
         recording_ = xcb_record_enable_context(data_, context_).sequence;
@@ -287,6 +316,7 @@ private:
             recorded_.closed();
         }
         running_ = recording_.has_value() && !disabling_ && !times_.flooded();
+        flooded_ = times_.flooded();
     }
 
     // Takes the recording's replies that have come; false when the display went away.
@@ -389,8 +419,9 @@ private:
     bool disabling_ = false;
     bool windowOpen_ = false; // the application is told it records
     bool stopping_ = false;
-    // Whether the recording runs now (read on any thread).
+    // Whether the recording runs now, and whether it stands down (read on any thread).
     std::atomic<bool> running_ = false;
+    std::atomic<bool> flooded_ = false;
 };
 
 // The text a key gives with `keysyms` on its keycode, as the X server's keyboard extension
@@ -416,16 +447,27 @@ QString keyText(const std::vector<uint32_t> &keysyms, uint16_t state)
 class Corrector : public QObject, public QAbstractNativeEventFilter
 {
 public:
-    Corrector(xcb_connection_t *application, uint8_t xkbFirstEvent) : QObject(qApp), xkbFirstEvent_(xkbFirstEvent)
+    Corrector(xcb_connection_t *application, uint8_t xkbFirstEvent)
+        : QObject(qApp), application_(application), xkbFirstEvent_(xkbFirstEvent)
     {
         recording_ = recorder_.start(application);
-        if (recording_)
-            qApp->installNativeEventFilter(this);
+        if (!recording_)
+            return;
+        qApp->installNativeEventFilter(this);
+        // A window of the application's own connection, never shown: what is sent to it with
+        // no event mask reaches the application alone.
+        if (const xcb_screen_t *screen = xcb_setup_roots_iterator(xcb_get_setup(application)).data) {
+            reread_ = xcb_generate_id(application);
+            xcb_create_window(application, 0, reread_, screen->root, 0, 0, 1, 1, 0, XCB_WINDOW_CLASS_INPUT_ONLY,
+                              XCB_COPY_FROM_PARENT, 0, nullptr);
+            xcb_flush(application);
+        }
     }
     ~Corrector() override { recorder_.stop(); }
 
     bool recording() const { return recording_; }
     bool recordingNow() const { return recorder_.running(); }
+    bool standingDown() const { return recorder_.flooded(); }
 
     bool nativeEventFilter(const QByteArray &eventType, void *message, qintptr *) override
     {
@@ -445,8 +487,11 @@ public:
                 resolve(std::nullopt);
             }
         } else if (xkbFirstEvent_ != 0 && type == xkbFirstEvent_ && reinterpret_cast<const uint8_t *>(event)[1] == xkbMapNotify) {
+            if (event->response_type & 0x80)
+                return rereadCame();
             // XKB tells of the same change first, with its time; the core notification has none.
             std::memcpy(&lastXkbTime_, reinterpret_cast<const uint8_t *>(event) + 4, 4);
+            return oneRereadFor(event);
         }
         return false;
     }
@@ -481,6 +526,34 @@ protected:
     }
 
 private:
+    // Qt reads the whole keymap again from the server (round trips and a compilation) for each
+    // change XKB tells of: a flood of changes from another client held the window for a minute,
+    // and a tool typing a key a millisecond for seconds. The changes that come while one reading
+    // is on its way make one: the first notice is held back and a copy of it sent to the
+    // application through the server, which puts it after every notice already on its way; Qt
+    // reads the keymap when the copy comes, and the notices between are dropped. Qt's reading
+    // is thus never older than the last change told before the copy, as before.
+    bool oneRereadFor(const xcb_generic_event_t *event)
+    {
+        if (reread_ == 0)
+            return false;
+        const auto now = std::chrono::steady_clock::now();
+        // A copy that never came (the server refused it) leaves Qt to read as it did.
+        if (rereadSent_ && now - *rereadSent_ < rereadWait)
+            return true;
+        std::array<char, 32> copy;
+        std::memcpy(copy.data(), event, copy.size());
+        xcb_send_event(application_, 0, reread_, XCB_EVENT_MASK_NO_EVENT, copy.data());
+        xcb_flush(application_);
+        rereadSent_ = now;
+        return true;
+    }
+    bool rereadCame()
+    {
+        rereadSent_.reset();
+        return false; // Qt reads the keymap now
+    }
+
     struct Notified {
         uint8_t first, count;
         uint32_t time;
@@ -540,7 +613,10 @@ private:
     Recorded recorded_;
     Recorder recorder_{recorded_};
     bool recording_ = false;
+    xcb_connection_t *application_;
     uint8_t xkbFirstEvent_;
+    xcb_window_t reread_ = 0;
+    std::optional<std::chrono::steady_clock::time_point> rereadSent_; // a copy is on its way
     uint32_t lastXkbTime_ = 0;
     std::deque<Notified> notified_;
     // The keysyms each keycode held as of the last event seen, for keycodes a recorded change set.
@@ -636,6 +712,11 @@ Corrector *corrector = nullptr;
 bool recording()
 {
     return corrector && corrector->recordingNow();
+}
+
+bool standingDown()
+{
+    return corrector && corrector->standingDown();
 }
 
 void start()

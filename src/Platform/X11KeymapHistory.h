@@ -22,6 +22,15 @@
 // down at once, Qt's reading standing, until a quiet second; the recording itself ends only
 // then, as the X server went down when one was ended in the middle of a flood.
 //
+// The recording's own connection takes up XKB and asks it for nothing, so that the server
+// writes nothing there but the recording: in a flood, the notices of each change written there
+// besides it brought the X server down.
+//
+// Qt reads the whole keymap from the server again for each change XKB tells of; the changes
+// told while one such reading is on its way make one reading (a copy of the first notice goes
+// to the application through the server, behind every notice already on its way), so that a
+// flood of changes, or a tool typing a key a millisecond, does not hold the window.
+//
 // Nothing happens off X11 or on a server without RECORD. Main thread only.
 #include <QByteArray>
 
@@ -35,8 +44,9 @@ namespace X11KeymapHistory {
 
 // Starts following (once) on the display of Qt's X11 connection; stops when the application goes.
 void start();
-// Whether the recording runs now (tests).
+// Whether the recording runs now, and whether it stands down at a flood of changes (tests).
 bool recording();
+bool standingDown();
 
 // The recording runs from a keymap change noticed until this long without one.
 inline constexpr std::chrono::milliseconds quietTime{1000};

@@ -9,9 +9,7 @@
 #include <QStandardPaths>
 #include <QTest>
 
-#include <atomic>
 #include <cstdlib>
-#include <thread>
 
 #include <xcb/xcb.h>
 
@@ -204,47 +202,54 @@ TEST(XKeyboard, AFloodOfKeymapChangesThroughARealXServer)
     TestSupport::runDisabledTestOnOwnXServer("XKeyboardOnTheServer.DISABLED_AFloodOfKeymapChanges");
 }
 
-// Another client changes the keymap as fast as it can, the application reading its events
-// meanwhile: the X server stays up, the recording ends once the changes pause, and keys typed
-// through a spare keycode are mended again. (The server, busy with the application's rereading
-// of the keymap, takes far fewer changes a second than make a flood here; when the recording
-// stands down is told by the times alone, in the Platform tests.)
+// Another client, a process of its own, changes the keymap as fast as the server takes it for
+// seconds (the application reading its events meanwhile): the X server stays up, the recording
+// stands down and comes back once the changes pause, Qt's keymap is read again after them (a
+// keycode mapped alone afterwards types its character), and keys typed through a spare keycode
+// are mended again.
 TEST_F(XKeyboardOnTheServer, DISABLED_AFloodOfKeymapChanges)
 {
     layout("us");
     X11KeymapHistory::start();
-    xcb_connection_t *flooder = xcb_connect(nullptr, nullptr);
-    ASSERT_FALSE(xcb_connection_has_error(flooder));
-    const xcb_keycode_t spare = xcb_get_setup(flooder)->max_keycode;
-    // From a thread of its own: the application reads its events meanwhile, as it would.
-    std::atomic<bool> flooding = true;
-    std::thread flood([&] {
-        const int changes = 2000;
-        for (int i = 0; i < changes; ++i) {
-            const xcb_keysym_t keysym = i % 2 ? 0 : 0x1000000 + 0x4E00 + xcb_keysym_t(i % 500);
-            xcb_change_keyboard_mapping(flooder, 1, spare, 1, &keysym);
-            if (i % 200 == 199) // a round trip now and then, so that the server takes them as they come
-                std::free(xcb_get_input_focus_reply(flooder, xcb_get_input_focus(flooder), nullptr));
-        }
-        flooding = false;
-    });
-    while (flooding)
+    QProcess flood;
+    flood.start(QString::fromUtf8(ZUDEZAR_KEYMAP_FLOOD), {QStringLiteral("2")});
+    ASSERT_TRUE(flood.waitForStarted(20000));
+    bool stoodDown = false;
+    while (flood.state() != QProcess::NotRunning) {
         QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    flood.join();
-    const xcb_keysym_t none = 0;
-    xcb_change_keyboard_mapping(flooder, 1, spare, 1, &none);
-    xcb_generic_error_t *error = nullptr;
-    std::free(xcb_get_input_focus_reply(flooder, xcb_get_input_focus(flooder), &error));
-    EXPECT_EQ(error, nullptr);
-    std::free(error);
-    EXPECT_FALSE(xcb_connection_has_error(flooder)) << "the X server is still there";
-    xcb_disconnect(flooder);
-    EXPECT_TRUE(TestSupport::waitUntil([] { return !X11KeymapHistory::recording(); }, 30000))
+        stoodDown = stoodDown || X11KeymapHistory::standingDown();
+    }
+    const QString told = QString::fromUtf8(flood.readAllStandardOutput()).trimmed();
+    EXPECT_EQ(flood.exitCode(), 0) << "the X server is still there: " << told.toStdString();
+    // Thousands a second, a flood by any measure (the server takes them at some 10,000 a second).
+    const long changes = told.section(QLatin1Char(' '), 1, 1).toLong();
+    ASSERT_GT(changes, long(2 * X11KeymapHistory::floodChanges)) << told.toStdString();
+    EXPECT_TRUE(stoodDown) << told.toStdString();
+    EXPECT_TRUE(TestSupport::waitUntil([] { return !X11KeymapHistory::recording() && !X11KeymapHistory::standingDown(); },
+                                       30000))
         << "the recording ends once the changes pause";
 
-    // Keys are mended again.
     CodeTextView *view = activeView();
     view->setFocus();
+    view->selectAll();
+    view->insertText(QString());
+    // One change alone, the first after the pause: not in the recording, so read as Qt reads it.
+    xcb_connection_t *other = xcb_connect(nullptr, nullptr);
+    ASSERT_FALSE(xcb_connection_has_error(other));
+    const xcb_keycode_t spare = xcb_get_setup(other)->max_keycode;
+    const xcb_keysym_t ntilde = 0xF1;
+    xcb_change_keyboard_mapping(other, 1, spare, 1, &ntilde);
+    std::free(xcb_get_input_focus_reply(other, xcb_get_input_focus(other), nullptr));
+    TestSupport::settle(300);
+    EXPECT_TRUE(press({QStringLiteral("key"), QStringLiteral("ntilde")}, [&] { return !doc->text().isEmpty(); }));
+    EXPECT_EQ(doc->text(), QString::fromUtf8("ñ")) << "Qt read the keymap again after the flood";
+    const xcb_keysym_t none = 0;
+    xcb_change_keyboard_mapping(other, 1, spare, 1, &none);
+    std::free(xcb_get_input_focus_reply(other, xcb_get_input_focus(other), nullptr));
+    xcb_disconnect(other);
+    TestSupport::settle(1500); // a quiet time: the next change starts the recording again
+
+    // Keys are mended again.
     view->selectAll();
     view->insertText(QString());
     const QString typed = QString::fromUtf8("ñó €");
