@@ -44,6 +44,10 @@ until the program is idle. Scenarios (all without arguments):
             copied and read with xclip: "cjk.typed duplicated D dropped R" counts the characters
             that came more than once and those that never came (with ZZ_CJK_ORDER=1 also
             "cjk.order", each character's place in what was typed, in the order they came)
+  flood     the same file opened, then zz-keymap-flood (beside the probe) changes the keymap as
+            fast as the X server takes it for 3 s (flood, until the program is idle again:
+            "flood.keymap changes N per_second R server up U"), then after a quiet second 40
+            CJK characters typed as in cjk (after: "flood.typed duplicated D dropped R")
 Each span prints "SCENARIO.SPAN hold_ms H over_250 N vmhwm_x X rss_x R unnamed_x U seconds S faults F anon_x A
 mapped_x M": the longest time the window did not answer, how many pings waited over 0.25 s, the
 process's resident peak during the span (VmHWM, reset at the span's start), its size at the end and
@@ -525,19 +529,48 @@ def scenario_cjk(r):
     r.focus()
     r.mark()
     typed = "".join(chr(0x4E00 + i * 37) for i in range(529))
+
+
+# Types `count` different CJK characters a millisecond apart and tells how they came.
+def type_cjk(r, name, count):
+    typed = "".join(chr(0x4E00 + i * 37) for i in range(count))
     subprocess.run(["xdotool", "type", "--delay", "1", typed], env=dict(r.env, LC_ALL="C.UTF-8"), check=True)
-    r.report("cjk.type", r.idle())
+    r.report(name + ".type", r.idle())
     r.keys("ctrl+a", "ctrl+c")
     r.idle()
     got = subprocess.run(["xclip", "-o", "-selection", "clipboard"], env=r.env, stdout=subprocess.PIPE,
                          check=True).stdout.decode("utf-8", "replace")
     counts = {c: got.count(c) for c in typed}
-    print("cjk.typed duplicated %d dropped %d other %d" % (
-        sum(n - 1 for n in counts.values() if n > 1), sum(1 for n in counts.values() if n == 0),
+    print("%s.typed duplicated %d dropped %d other %d" % (
+        name, sum(n - 1 for n in counts.values() if n > 1), sum(1 for n in counts.values() if n == 0),
         sum(1 for c in got if c not in counts)), flush=True)
+    return typed, got
+
+
+def scenario_cjk(r):
+    r.report("cjk.open", r.idle())
+    r.focus()
+    r.mark()
+    typed, got = type_cjk(r, "cjk", 529)
     if os.environ.get("ZZ_CJK_ORDER"):
         index = {c: i for i, c in enumerate(typed)}
         print("cjk.order " + " ".join(str(index.get(c, "?")) for c in got), flush=True)
+
+
+def scenario_flood(r):
+    r.report("flood.open", r.idle())
+    r.focus()
+    r.mark()
+    flood = subprocess.run([os.path.join(os.path.dirname(r.probe_path), "zz-keymap-flood"), "3"], env=r.env,
+                           stdout=subprocess.PIPE, text=True)
+    fields = flood.stdout.split()
+    r.report("flood.flood", r.idle())
+    up = subprocess.run(["xdpyinfo"], env=r.env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL).returncode == 0
+    print("flood.keymap changes %s per_second %s server up %d" % (fields[1], fields[5], up and flood.returncode == 0),
+          flush=True)
+    time.sleep(1.5)
+    r.mark()
+    type_cjk(r, "flood", 40)
 
 
 SCENARIOS = {"js-early": ("big.js", scenario_js_early),
@@ -552,7 +585,8 @@ SCENARIOS = {"js-early": ("big.js", scenario_js_early),
              "commands-split": ("big.js", scenario_commands_split),
              "commands-undo": ("big.js", scenario_commands_undo),
              "many": ("small.js", scenario_many),
-             "cjk": ("cjk.txt", scenario_cjk)}
+             "cjk": ("cjk.txt", scenario_cjk),
+             "flood": ("cjk.txt", scenario_flood)}
 
 
 # A private Xvfb at a display it picks; another server starting at the same moment can take
