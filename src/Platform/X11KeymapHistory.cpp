@@ -122,6 +122,7 @@ public:
     {
         std::unique_lock lock(mutex_);
         for (;;) {
+            dropLateOnes();
             while (!queue_.empty()) {
                 X11KeymapHistory::Change &change = queue_.front();
                 // Recorded after the change was notified: that change was made otherwise.
@@ -148,16 +149,47 @@ public:
                 return Match::Unrecorded;
             if (!deadline)
                 return Match::NotYet;
-            if (arrived_.wait_until(lock, *deadline) == std::cv_status::timeout && queue_.empty())
+            if (arrived_.wait_until(lock, *deadline) == std::cv_status::timeout && queue_.empty()) {
+                // Its recording may still come (the recording's thread held up): it must not be
+                // taken for the next change's.
+                if (time != 0) {
+                    gaveUp_.push_back({first, count, time});
+                    if (gaveUp_.size() > keptChanges)
+                        gaveUp_.pop_front();
+                }
                 return Match::Unrecorded;
+            }
         }
     }
 
 private:
+    struct GaveUp {
+        uint8_t first, count;
+        uint32_t time;
+    };
+    // Drops the recordings of changes given up for that came after all, and those given up
+    // for that never come (a later change came first).
+    void dropLateOnes()
+    {
+        while (!gaveUp_.empty() && !queue_.empty()) {
+            const GaveUp &gone = gaveUp_.front();
+            const X11KeymapHistory::Change &change = queue_.front();
+            if (int32_t(change.time - gone.time) > 0) {
+                gaveUp_.pop_front(); // made after it: its own was never recorded
+                continue;
+            }
+            // Its own, or an earlier one never told of: neither is any later change's.
+            if (change.first == gone.first && change.count == gone.count)
+                gaveUp_.pop_front();
+            queue_.pop_front();
+        }
+    }
+
     enum class Window { closed, opening, open };
     std::mutex mutex_;
     std::condition_variable arrived_;
     std::deque<X11KeymapHistory::Change> queue_;
+    std::deque<GaveUp> gaveUp_; // changes told of whose recording was not waited for
     bool ended_ = false;
     Window window_ = Window::closed;
     uint32_t since_ = 0;
