@@ -21,9 +21,11 @@ WorkerPool &pool();
 void setGitDirectory(const QString &workTree, const std::optional<QString> &gitDirectory);
 
 // Runs git on the calling thread; with `timeLimitMs` its process group is killed past that
-// many milliseconds and the result says it timed out.
+// many milliseconds and the result says it timed out. With `output`, the standard output goes
+// to it as it comes (ChildSpec::output) and the result's outData stays empty.
 GitResult execute(const QString &program, const QStringList &args, const QString &folder, const QByteArray &input,
-                  const ChildEnvironment &env, int timeLimitMs = 0);
+                  const ChildEnvironment &env, int timeLimitMs = 0,
+                  std::function<void(QByteArrayView)> output = {});
 
 // Runs `work` on the pool and hands its value to `done` on the main thread, unless `context`
 // is gone by then.

@@ -33,13 +33,14 @@ QStringList readOptions()
 }
 
 GitResult execute(const QString &program, const QStringList &args, const QString &folder, ChildEnvironment env,
-                  const QByteArray &input = {})
+                  const QByteArray &input = {}, std::function<void(QByteArrayView)> output = {})
 {
     // Background reads never take the index lock from the user's own git commands.
     env.set("GIT_OPTIONAL_LOCKS", "0");
     // No transport is allowed: a missing object is never fetched.
     env.set("GIT_ALLOW_PROTOCOL", "");
-    return GitPool::execute(program, readOptions() + args, folder, input, env, GitManager::readTimeLimit());
+    return GitPool::execute(program, readOptions() + args, folder, input, env, GitManager::readTimeLimit(),
+                            std::move(output));
 }
 
 void addUnique(QList<QByteArray> &into, const QList<QByteArray> &names)
@@ -173,7 +174,8 @@ GitManager::Filters GitManager::repositoryFilters(const QString &program, const 
 }
 
 GitResult GitManager::readNow(const QString &program, const QStringList &args, const QString &folder,
-                              ChildEnvironment env, const QList<QByteArray> &filters, const QByteArray &input)
+                              ChildEnvironment env, const QList<QByteArray> &filters, const QByteArray &input,
+                              std::function<void(QByteArrayView)> output)
 {
     // The drivers are emptied through the environment rather than "-c", whose names end at the
     // first "=": a driver's name may hold one, or bytes that are not UTF-8. An emptied driver
@@ -191,11 +193,12 @@ GitResult GitManager::readNow(const QString &program, const QStringList &args, c
     }
     if (count > 0)
         env.set("GIT_CONFIG_COUNT", QByteArray::number(count));
-    return execute(program, args, folder, env, input);
+    return execute(program, args, folder, env, input, std::move(output));
 }
 
 GitResult GitManager::readInRepository(const QString &program, const QStringList &args, const QString &root,
-                                       const ChildEnvironment &env, const QByteArray &input)
+                                       const ChildEnvironment &env, const QByteArray &input,
+                                       std::function<void(QByteArrayView)> output)
 {
     const Filters filters = repositoryFilters(program, root, env, false);
     if (filters.timedOut) {
@@ -204,7 +207,7 @@ GitResult GitManager::readInRepository(const QString &program, const QStringList
         none.timedOut = true;
         return none;
     }
-    return readNow(program, args, root, env, filters.drivers, input);
+    return readNow(program, args, root, env, filters.drivers, input, std::move(output));
 }
 
 void GitManager::read(const QStringList &args, const QString &folder, QList<QByteArray> filters, ResultHandler done)

@@ -59,7 +59,7 @@ void setGitDirectory(const QString &workTree, const std::optional<QString> &gitD
 }
 
 GitResult execute(const QString &program, const QStringList &args, const QString &folder, const QByteArray &input,
-                  const ChildEnvironment &env, int timeLimitMs)
+                  const ChildEnvironment &env, int timeLimitMs, std::function<void(QByteArrayView)> output)
 {
     // The secret goes to the askpass helper through a pipe, never into the environment every
     // program git starts (hooks, ssh, helpers) would inherit, and only for git's own prompts.
@@ -72,6 +72,7 @@ GitResult execute(const QString &program, const QStringList &args, const QString
             spec.environment->set("GIT_DIR", PathBytes::toBytes(*found));
     }
     spec.timeLimitMs = timeLimitMs;
+    spec.output = std::move(output);
     const ChildResult child = ChildProcess::run(spec, input);
     if (secret)
         secret->stop();

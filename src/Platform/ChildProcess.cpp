@@ -231,6 +231,24 @@ bool drain(int fd, QByteArray &into)
     }
 }
 
+// The same, each piece handed to `sink` rather than kept.
+bool drainTo(int fd, const std::function<void(QByteArrayView)> &sink)
+{
+    char buffer[64 * 1024];
+    for (;;) {
+        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n > 0) {
+            sink(QByteArrayView(buffer, qsizetype(n)));
+            continue;
+        }
+        if (n == 0)
+            return false;
+        if (errno == EINTR)
+            continue;
+        return errno == EAGAIN || errno == EWOULDBLOCK;
+    }
+}
+
 // The process groups of limited children still running, killed when the program exits so
 // that none outlives it. Kept for the whole run (threads may still use it while exit runs).
 struct LimitedGroups {
@@ -336,7 +354,7 @@ ChildResult ChildProcess::run(const ChildSpec &spec, const QByteArray &input)
                 closeFd(in);
             }
         }
-        if (outSlot >= 0 && fds[outSlot].revents && !drain(out, result.out))
+        if (outSlot >= 0 && fds[outSlot].revents && !(spec.output ? drainTo(out, spec.output) : drain(out, result.out)))
             closeFd(out);
         if (errSlot >= 0 && fds[errSlot].revents && !drain(err, result.err))
             closeFd(err);

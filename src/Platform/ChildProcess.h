@@ -9,9 +9,11 @@
 // ChildProcess::start hands back a running child with its pipes open, for callers that talk to
 // it for as long as it lives (an SFTP session over ssh).
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -56,6 +58,9 @@ struct ChildSpec {
     // the run ends at once (0: no limit). A child with a limit leads a group of its own, and
     // one still running when the program exits is killed with its group.
     int timeLimitMs = 0;
+    // run() only: when set, the standard output is handed to it a piece at a time as it comes
+    // and never gathered (ChildResult::out stays empty), so a large output takes no room.
+    std::function<void(QByteArrayView piece)> output = {};
 };
 
 struct ChildResult {

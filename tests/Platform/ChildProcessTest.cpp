@@ -97,6 +97,28 @@ TEST(ChildProcess, MegabytesOnEveryPipeNeverStall)
     EXPECT_EQ(r.out.mid(3000000).trimmed(), QByteArray::number(input.size()));
 }
 
+// Output handed on as it comes arrives whole and in order, none of it kept, while the error
+// output is still gathered.
+TEST(ChildProcess, OutputHandedOnAsItComesIsNeverKept)
+{
+    ChildSpec spec = shell(QStringLiteral("i=0; while [ $i -lt 3000 ]; do printf '%04d%0996d' $i 0; i=$((i+1)); done; "
+                                          "echo warned >&2"));
+    QByteArray seen;
+    int pieces = 0;
+    spec.output = [&](QByteArrayView piece) {
+        seen.append(piece);
+        ++pieces;
+    };
+    const ChildResult r = ChildProcess::run(spec);
+    EXPECT_EQ(r.status, 0);
+    EXPECT_TRUE(r.out.isEmpty());
+    EXPECT_EQ(r.err, "warned\n");
+    ASSERT_EQ(seen.size(), 3000 * 1000);
+    EXPECT_GT(pieces, 1);
+    for (int i = 0; i < 3000; i += 499)
+        EXPECT_EQ(seen.mid(i * 1000, 4), QByteArray::number(i).rightJustified(4, '0')) << i;
+}
+
 TEST(ChildProcess, InputTheChildNeverReadsIsDropped)
 {
     std::signal(SIGPIPE, SIG_DFL); // a write to the closed pipe must not end the test program
