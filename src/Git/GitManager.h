@@ -8,6 +8,7 @@
 // else. Results come back to the main thread through callbacks; the model is read and changed
 // on the main thread only.
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QHash>
 #include <QMap>
 #include <QObject>
@@ -21,10 +22,12 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "Editor/EditorDocument.h"
 #include "Git/GitStatus.h"
+#include "Git/StagedLines.h"
 #include "Platform/ChildProcess.h"
 #include "Platform/SafeFile.h"
 #include "Workspace/GitStatusSource.h"
@@ -158,12 +161,21 @@ public:
     // marks are coarse.
     static QHash<qint64, GitLineChange> lineChanges(QStringView old, QStringView current,
                                                     std::uint64_t budget = 40'000'000);
+    // The same from the lines' keys (StagedLines): equal keys are equal lines.
+    static QHash<qint64, GitLineChange> lineChanges(std::span<const std::uint64_t> old,
+                                                    std::span<const std::uint64_t> current,
+                                                    std::uint64_t budget = 40'000'000);
     // Asks for new marks of a document 0.6 s from now (a newer request replaces it), or
     // clears them when it is not a file of the repository.
     void refreshGutter(EditorDocument &document);
-    // The file's staged text decoded with `encoding`, reused for 30 s; none when it has none.
+    // The file's staged text decoded with `encoding`, read anew; none when it has none.
     void indexText(const QString &path, const TextEncodingOption &encoding,
                    std::function<void(std::optional<QString>)> done);
+    // What the marks compare with: the keys of the staged text's lines, read from git as they
+    // come (never the whole text past the line limit) and reused for 30 s; none when the file
+    // has no staged text.
+    void stagedLines(const QString &path, const TextEncodingOption &encoding,
+                     std::function<void(std::shared_ptr<const StagedLines>)> done);
     // A local file was written: its staged text is dropped, the remote manager is told, and a
     // file of the repository refreshes the model.
     void fileSaved(const QString &path);
@@ -266,13 +278,16 @@ private:
     };
     static Filters repositoryFilters(const QString &program, const QString &root, const ChildEnvironment &env,
                                      bool submodules);
-    // One read with `filters` emptied, `input` on its standard input, on the calling thread.
+    // One read with `filters` emptied, `input` on its standard input, on the calling thread;
+    // with `output`, the standard output goes to it as it comes instead of into the result.
     static GitResult readNow(const QString &program, const QStringList &args, const QString &folder,
-                             ChildEnvironment env, const QList<QByteArray> &filters, const QByteArray &input = {});
+                             ChildEnvironment env, const QList<QByteArray> &filters, const QByteArray &input = {},
+                             std::function<void(QByteArrayView)> output = {});
     // The same with the repository's own drivers emptied (not its submodules': the read does
     // not look into them).
     static GitResult readInRepository(const QString &program, const QStringList &args, const QString &root,
-                                      const ChildEnvironment &env, const QByteArray &input = {});
+                                      const ChildEnvironment &env, const QByteArray &input = {},
+                                      std::function<void(QByteArrayView)> output = {});
     // The same on the pool, results on the main thread; the drivers include the submodules'.
     void readFilters(const QString &root, std::function<void(Filters)> done);
     void read(const QStringList &args, const QString &folder, QList<QByteArray> filters, ResultHandler done);
@@ -326,12 +341,12 @@ private:
     QHash<QString, bool> workTreeAnswers_; // "folder\0work tree" -> taken
     std::optional<QString> gitDirectory_;  // the repository of a work tree taken outside its folder
 
-    struct CachedText {
-        QString text;
+    struct CachedLines {
+        std::shared_ptr<const StagedLines> lines;
         QString encodingID;
         qint64 readAt = 0; // milliseconds since the epoch
     };
-    QHash<QString, CachedText> indexCache_;
+    QHash<QString, CachedLines> indexCache_;
     std::map<QUuid, std::unique_ptr<DelayedCall>> gutterWork_;
     QHash<QUuid, quint64> gutterSequence_;
 };

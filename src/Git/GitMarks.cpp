@@ -1,5 +1,5 @@
 // The change marks of open documents: when they are computed, the staged text they compare
-// against, and the line comparison itself.
+// against (kept as its lines' keys, StagedLines), and the line comparison itself.
 #include "Git/GitManager.h"
 
 #include "Git/GitPool.h"
@@ -70,6 +70,18 @@ Marks scriptMarks(const MyersDiff::Script &script)
     return marks;
 }
 
+QHash<qint64, GitLineChange> marksOf(const MyersDiff::Keys &keys, std::uint64_t budget)
+{
+    const auto script = MyersDiff::diff(keys.a, keys.b, budget);
+    const Marks marks = script ? scriptMarks(*script) : coarseMarks(keys.a, keys.b);
+    QHash<qint64, GitLineChange> result;
+    const qint64 lineCount = qint64(keys.b.size());
+    for (const auto &[line, kind] : marks)
+        if (line < lineCount)
+            result.insert(line, kind);
+    return result;
+}
+
 }
 
 QHash<qint64, GitLineChange> GitManager::lineChanges(QStringView old, QStringView current, std::uint64_t budget)
@@ -79,15 +91,16 @@ QHash<qint64, GitLineChange> GitManager::lineChanges(QStringView old, QStringVie
         return {};
     a.makeKeys();
     b.makeKeys();
-    const MyersDiff::Keys keys = MyersDiff::intern(a.keys, b.keys);
-    const auto script = MyersDiff::diff(keys.a, keys.b, budget);
-    const Marks marks = script ? scriptMarks(*script) : coarseMarks(keys.a, keys.b);
-    QHash<qint64, GitLineChange> result;
-    const qint64 lineCount = qint64(b.views.size());
-    for (const auto &[line, kind] : marks)
-        if (line < lineCount)
-            result.insert(line, kind);
-    return result;
+    return marksOf(MyersDiff::intern(a.keys, b.keys), budget);
+}
+
+QHash<qint64, GitLineChange> GitManager::lineChanges(std::span<const std::uint64_t> old,
+                                                     std::span<const std::uint64_t> current, std::uint64_t budget)
+{
+    if (old.size() > size_t(maxMarkedLines) || current.size() > size_t(maxMarkedLines))
+        return {};
+    const auto line = [&](size_t index) { return index < old.size() ? old[index] : current[index - old.size()]; };
+    return marksOf(MyersDiff::intern(old.size(), current.size(), line), budget);
 }
 
 void GitManager::refreshGutter(EditorDocument &document)
@@ -122,11 +135,13 @@ void GitManager::computeMarks(const QPointer<EditorDocument> &document, const QS
         return;
     // A computation started later always wins over one that finishes later.
     const quint64 sequence = ++gutterSequence_[document->id()];
+    // A snapshot shares the document's text: nothing is copied, and only the keys of its lines
+    // are made, on the worker.
     const TextSnapshot text = document->storage().snapshot();
     const auto current = [this, document, sequence] {
         return document && gutterSequence_.value(document->id()) == sequence;
     };
-    indexText(path, document->encoding(), [this, document, path, text, current](std::optional<QString> staged) {
+    stagedLines(path, document->encoding(), [this, document, path, text, current](std::shared_ptr<const StagedLines> staged) {
         if (!current())
             return;
         if (!staged) {
@@ -152,8 +167,11 @@ void GitManager::computeMarks(const QPointer<EditorDocument> &document, const QS
             }
             return;
         }
-        std::function<QHash<qint64, GitLineChange>()> compare = [old = std::move(*staged), text] {
-            return lineChanges(old, text.toString());
+        std::function<QHash<qint64, GitLineChange>()> compare = [staged = std::move(staged), text] {
+            if (staged->overLimit)
+                return QHash<qint64, GitLineChange>();
+            const auto keys = StagedLines::keysOf(text, maxMarkedLines);
+            return keys ? lineChanges(staged->keys, *keys) : QHash<qint64, GitLineChange>();
         };
         GitPool::async<QHash<qint64, GitLineChange>>(this, std::move(compare),
                                                     [document, current](QHash<qint64, GitLineChange> marks) {
@@ -163,26 +181,55 @@ void GitManager::computeMarks(const QPointer<EditorDocument> &document, const QS
     });
 }
 
+namespace {
+// Stage 0 named outright: after a bare ":" a file named "1:x" would read as stage 1 of "x".
+QString stagedObject(const QString &relative)
+{
+    return QStringLiteral(":0:") + relative;
+}
+}
+
 void GitManager::indexText(const QString &path, const TextEncodingOption &encoding,
                            std::function<void(std::optional<QString>)> done)
 {
-    const qint64 now = QDateTime::currentMSecsSinceEpoch();
-    const auto cached = indexCache_.constFind(path);
-    if (cached != indexCache_.constEnd() && now - cached->readAt < indexFreshMs && cached->encodingID == encoding.id) {
-        done(cached->text);
-        return;
-    }
     const auto relative = relativePath(path);
     if (!root_ || !relative) {
         done(std::nullopt);
         return;
     }
-    // Stage 0 named outright: after a bare ":" a file named "1:x" would read as stage 1 of "x".
-    showText(QStringLiteral(":0:") + *relative, encoding, [this, path, encodingID = encoding.id, done](std::optional<QString> text) {
-        if (text)
-            indexCache_.insert(path, {*text, encodingID, QDateTime::currentMSecsSinceEpoch()});
-        done(std::move(text));
-    });
+    showText(stagedObject(*relative), encoding, std::move(done));
+}
+
+void GitManager::stagedLines(const QString &path, const TextEncodingOption &encoding,
+                             std::function<void(std::shared_ptr<const StagedLines>)> done)
+{
+    const qint64 now = QDateTime::currentMSecsSinceEpoch();
+    const auto cached = indexCache_.constFind(path);
+    if (cached != indexCache_.constEnd() && now - cached->readAt < indexFreshMs && cached->encodingID == encoding.id) {
+        done(cached->lines);
+        return;
+    }
+    const auto relative = relativePath(path);
+    if (!root_ || !relative) {
+        done(nullptr);
+        return;
+    }
+    std::function<std::shared_ptr<const StagedLines>()> read =
+        [program = gitPath(), root = *root_, object = stagedObject(*relative), env = environment(), encoding,
+         settings = TextCodec::Settings::current()]() -> std::shared_ptr<const StagedLines> {
+        StagedLinesReader reader(encoding, settings, maxMarkedLines);
+        const GitResult result = readInRepository(program, {QStringLiteral("show"), object}, root, env, {},
+                                                  [&reader](QByteArrayView piece) { reader.add(piece); });
+        if (result.status != 0)
+            return nullptr;
+        return std::make_shared<const StagedLines>(reader.finish());
+    };
+    GitPool::async<std::shared_ptr<const StagedLines>>(
+        this, std::move(read), [this, path, encodingID = encoding.id, done](std::shared_ptr<const StagedLines> lines) {
+            if (lines)
+                indexCache_.insert(path, {lines, encodingID, QDateTime::currentMSecsSinceEpoch()});
+            done(std::move(lines));
+        });
 }
 
 void GitManager::fileSaved(const QString &path)

@@ -1,6 +1,10 @@
 #include "GitFixture.h"
 
 #include "Editor/TextEncoding.h"
+#include "Git/StagedLines.h"
+#include "Text/TextSnapshot.h"
+
+#include <optional>
 
 using namespace GitTesting;
 
@@ -89,6 +93,71 @@ TEST(GitLineChanges, CoarseMarksPastTheBudget)
     };
     for (const Case &c : cases)
         EXPECT_EQ(GitManager::lineChanges(text(c.old), text(c.current), 1), c.marks) << c.old << " -> " << c.current;
+}
+
+// The staged bytes as git hands them on, a few at a time (so line feeds and characters part
+// between pieces), against the document's text: the keys of both sides agree line for line, and
+// a staged text past the limit keeps none, whether its line feeds are counted on the bytes or,
+// in UTF-16, only once decoded.
+TEST(GitStagedLines, KeysOfTheStagedBytesMatchTheDocumentsLines)
+{
+    struct Case {
+        const char *encoding;
+        QByteArray staged;
+        const char *document;
+        std::optional<Marks> marks; // none: over the limit
+    };
+    const auto utf16 = [](const char *text) {
+        return QByteArray("\xff\xfe") + TextCodec::encode(QString::fromUtf8(text), TextEncodingOption::byID("utf-16le"),
+                                                           LineEnding::lf, false, false);
+    };
+    const qsizetype limit = 4;
+    const Case cases[] = {
+        {"utf-8", "one\r\ntwo\rthree", "one\ntwo\nthree", Marks{}},
+        {"utf-8", "caf\xc3\xa9\nx", "cafe\xcc\x81\ny", Marks{{1, M}}},
+        {"windows-1252", "caf\xe9\nna\xefve", "caf\xc3\xa9\nna\xc3\xafve\nnueva", Marks{{2, A}}},
+        {"utf-16le", utf16("a\nb\nc"), "a\nB\nc", Marks{{1, M}}},
+        {"utf-8", "a\nb\nc\nd", "a\nb\nc\nD", Marks{{3, M}}},
+        {"utf-8", "a\r\nb\r\nc\r\nd", "a\nb\nc\nd", Marks{}},
+        {"utf-8", "a\nb\nc\nd\n", "a", std::nullopt},
+        {"utf-8", "a\nb\nc\nd\ne\nf\ng\nh", "a", std::nullopt},
+        {"utf-8", "a\nb\rc\nd\re", "a", std::nullopt},
+        {"utf-16le", utf16("a\nb\nc\nd\n"), "a", std::nullopt},
+    };
+    for (const Case &c : cases) {
+        StagedLinesReader reader(TextEncodingOption::byID(QString::fromLatin1(c.encoding)), TextCodec::Settings(), limit);
+        for (qsizetype at = 0; at < c.staged.size(); at += 3)
+            reader.add(QByteArrayView(c.staged).sliced(at, std::min<qsizetype>(3, c.staged.size() - at)));
+        const StagedLines staged = reader.finish();
+        const auto document = StagedLines::keysOf(TextSnapshot(QString::fromUtf8(c.document)), limit);
+        ASSERT_TRUE(document) << c.document;
+        EXPECT_EQ(staged.overLimit, !c.marks) << c.staged.toHex().constData();
+        if (c.marks)
+            EXPECT_EQ(GitManager::lineChanges(staged.keys, *document), *c.marks) << c.staged.toHex().constData();
+        else
+            EXPECT_TRUE(staged.keys.empty());
+    }
+    // A document's lines past the limit are not keyed at all.
+    EXPECT_FALSE(StagedLines::keysOf(TextSnapshot(QStringLiteral("a\nb\nc\nd\n")), limit));
+    EXPECT_TRUE(StagedLines::keysOf(TextSnapshot(QStringLiteral("a\nb\nc\nd")), limit));
+}
+
+// The comparison by keys marks exactly as the comparison of the texts does.
+TEST(GitLineChanges, KeysMarkAsTheTextsDo)
+{
+    const char *texts[] = {"a/b/c", "a/X/c", "a/c", "b", "a/X/Y/Z/c", "a/b/c/", "Y/Z/a/c/X", "", "caf\xc3\xa9/x",
+                           "cafe\xcc\x81/x"};
+    const auto keys = [](const QString &t) { return *StagedLines::keysOf(TextSnapshot(t), GitManager::maxMarkedLines); };
+    for (const char *old : texts)
+        for (const char *current : texts)
+            EXPECT_EQ(GitManager::lineChanges(keys(text(old)), keys(text(current))),
+                      GitManager::lineChanges(text(old), text(current)))
+                << old << " -> " << current;
+    const QString big = numbered(30000, "x");
+    EXPECT_FALSE(StagedLines::keysOf(TextSnapshot(big), GitManager::maxMarkedLines));
+    QString edited = numbered(29999, "x");
+    edited.replace(QStringLiteral("x15000\n"), QStringLiteral("y\n"));
+    EXPECT_EQ(GitManager::lineChanges(keys(numbered(29999, "x")), keys(edited)), (Marks{{15000, M}}));
 }
 
 class GitMarks : public GitFixture
@@ -224,6 +293,33 @@ TEST_F(GitMarks, StagedTextsAreReusedUntilTheFileIsSaved)
     TestSupport::flushEvents();
     EXPECT_EQ(told, (QStringList{root + "/a.txt", path("outside.txt")}));
     EXPECT_EQ(calls().count("log"), statusReads + 1);
+}
+
+// Past 29,999 lines on either side there are no marks, and the earlier ones go; the staged text
+// is read from git as it comes, and the marks' lines are the document's lines.
+TEST_F(GitMarks, TextsPastTheLineLimitGiveNoMarks)
+{
+    const QByteArray limitLines = numbered(29999, "x").toUtf8();
+    writeFile(root + "/limit.txt", limitLines);
+    writeFile(root + "/over.txt", limitLines + "\nlast");
+    sh(root, {"add", "limit.txt", "over.txt"});
+    refresh();
+
+    QString edited = numbered(29999, "x");
+    edited.replace(QStringLiteral("x15000\n"), QStringLiteral("y\n"));
+    auto limit = openDocument(root + "/limit.txt", edited);
+    git->refreshGutter(*limit);
+    EXPECT_TRUE(marksBecome(*limit, {{15000, M}}));
+
+    auto small = openDocument(root + "/over.txt", "x0\nx1\n");
+    small->setGitChanges({{0, A}});
+    git->refreshGutter(*small);
+    EXPECT_TRUE(marksBecome(*small, {}));
+
+    auto large = openDocument(root + "/a.txt", numbered(30000, "x"));
+    large->setGitChanges({{0, A}});
+    git->refreshGutter(*large);
+    EXPECT_TRUE(marksBecome(*large, {}));
 }
 
 // A merge made in a terminal replaces the index: the next refresh (the watcher's notice) marks
