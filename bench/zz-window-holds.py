@@ -48,6 +48,11 @@ until the program is idle. Scenarios (all without arguments):
             fast as the X server takes it for 3 s (flood, until the program is idle again:
             "flood.keymap changes N per_second R server up U"), then after a quiet second 40
             CJK characters typed as in cjk (after: "flood.typed duplicated D dropped R")
+  git       a copy of big.js committed in a repository of its own (FOLDER/repo, made once; the
+            file is checked out again before each run) opened until idle, the change marks read
+            from the staged text (open), "k" typed (first-key), Ctrl+S and the marks read again
+            after it (save), then five seconds untouched (rest); the folder is opened with it
+  save      the same outside a repository, on a fresh copy of big.js (FOLDER/plain/big.js)
 Each span prints "SCENARIO.SPAN hold_ms H over_250 N vmhwm_x X rss_x R unnamed_x U seconds S faults F anon_x A
 mapped_x M": the longest time the window did not answer, how many pings waited over 0.25 s, the
 process's resident peak during the span (VmHWM, reset at the span's start), its size at the end and
@@ -59,6 +64,7 @@ of mapped files (mapped_x), ÷ the file's bytes. Then "load" with the load avera
 window's image at the end of each span goes there as SCENARIO.SPAN.ppm.
 """
 import os
+import shutil
 import subprocess
 import sys
 import tempfile
@@ -226,7 +232,10 @@ class Run:
         os.makedirs(env["XDG_RUNTIME_DIR"], mode=0o700, exist_ok=True)
         self.env = env
         self.started = time.monotonic()
-        self.app = subprocess.Popen([program] + ([] if home else [self.path]), env=env, stdout=subprocess.DEVNULL,
+        # A file in a folder of its own opens with that folder as the project (where the program
+        # looks for its repository).
+        given = [os.path.dirname(self.path), self.path] if os.path.dirname(file_name) else [self.path]
+        self.app = subprocess.Popen([program] + ([] if home else given), env=env, stdout=subprocess.DEVNULL,
                                     stderr=open(os.path.join(self.home, "stderr.txt"), "wb"))
         self.probe = subprocess.Popen([probe, str(self.app.pid)], env=env, stdin=subprocess.PIPE,
                                       stdout=subprocess.PIPE, text=True, bufsize=1)
@@ -438,6 +447,52 @@ def scenario_commands_undo(r):
     whole_text_commands(r, "commands-undo", False, True)
 
 
+# Open, one key, Ctrl+S and rest; the save's span runs on while the program's children (git reading
+# the staged text) work, so what follows the save is inside it.
+def open_key_save(r, name):
+    r.report(name + ".open", r.idle())
+    r.focus()
+    r.mark()
+    r.keys("k")
+    r.report(name + ".first-key", r.idle())
+    r.mark()
+    r.keys("ctrl+s")
+    time.sleep(5)
+    r.report(name + ".save", r.idle())
+    r.mark()
+    time.sleep(5)
+    r.report(name + ".rest", r.idle())
+    with open(r.path, "rb") as f:
+        print("%s.saved ok %d" % (name, f.read(1) == b"k"), flush=True)
+
+
+def scenario_git(r):
+    open_key_save(r, "git")
+
+
+def scenario_save(r):
+    open_key_save(r, "save")
+
+
+# The file a scenario under "repo/" or "plain/" opens, made afresh from big.js before each run.
+def prepare(folder, file_name):
+    source = os.path.join(folder, "big.js")
+    if file_name.startswith("plain/"):
+        os.makedirs(os.path.join(folder, "plain"), exist_ok=True)
+        shutil.copyfile(source, os.path.join(folder, file_name))
+    elif file_name.startswith("repo/"):
+        repo = os.path.join(folder, "repo")
+        git = ["git", "-C", repo, "-c", "user.name=zz", "-c", "user.email=zz@example.invalid"]
+        if not os.path.isdir(os.path.join(repo, ".git")):
+            os.makedirs(repo, exist_ok=True)
+            shutil.copyfile(source, os.path.join(folder, file_name))
+            subprocess.run(git + ["init", "-q"], check=True)
+            subprocess.run(git + ["add", "--", "big.js"], check=True)
+            subprocess.run(git + ["commit", "-q", "-m", "big.js"], check=True)
+        else:
+            subprocess.run(git + ["checkout", "-q", "--", "big.js"], check=True)
+
+
 def scenario_restore(r):
     r.report("restore.first-open", r.idle())
     again = r.restart()
@@ -586,7 +641,9 @@ SCENARIOS = {"js-early": ("big.js", scenario_js_early),
              "commands-undo": ("big.js", scenario_commands_undo),
              "many": ("small.js", scenario_many),
              "cjk": ("cjk.txt", scenario_cjk),
-             "flood": ("cjk.txt", scenario_flood)}
+             "flood": ("cjk.txt", scenario_flood),
+             "git": ("repo/big.js", scenario_git),
+             "save": ("plain/big.js", scenario_save)}
 
 
 # A private Xvfb at a display it picks; another server starting at the same moment can take
@@ -618,7 +675,7 @@ def main():
         if name not in SCENARIOS:
             raise SystemExit("no scenario " + name + "; the scenarios: " + " ".join(SCENARIOS))
     os.makedirs(folder, exist_ok=True)
-    for name in {SCENARIOS[s][0] for s in chosen}:
+    for name in {os.path.basename(SCENARIOS[s][0]) for s in chosen}:
         path = os.path.join(folder, name)
         if not os.path.exists(path):
             with open(path, "wb") as f:
@@ -628,6 +685,7 @@ def main():
     for name in chosen:
         file_name, body = SCENARIOS[name]
         for attempt in (1, 2):
+            prepare(folder, file_name)
             server, display = start_server()
             try:
                 run = Run(program, probe, folder, file_name, display)
