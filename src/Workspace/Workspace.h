@@ -300,7 +300,9 @@ public:
     // open() for what the user opens by name (the launch's files, "Abrir…", the project tree,
     // recent files): a regular file of readAheadBytes or more is read and decoded on a worker,
     // so the window keeps answering, and becomes a document (or its refusal) on a later turn.
-    // Opens keep the order asked: one asked for while an earlier one is read waits for it.
+    // Opens keep the order asked: one asked for while an earlier one is read waits for it. A
+    // file open already, or being read for an earlier open, is never read again: its tab is
+    // shown (in order with the opens waiting).
     void openSoon(const QString &path, std::optional<qint64> line = std::nullopt, qint64 column = 0);
     static constexpr qint64 readAheadBytes = DecodedFile::readAheadBytes;
     // Before a file is read by name (open, openSoon; never the session restore), what its
@@ -452,7 +454,11 @@ private:
     static std::optional<qint64> regularFileSize(const QString &path);
     // Queues `land` behind the opens waiting; `readOnWorker`, when given, runs on the open
     // worker first and `land` waits for it. `estimate`: the memory it will take once landed.
-    void landAfter(std::function<void()> readOnWorker, std::function<void()> land, qint64 estimate = 0);
+    // `file`: the standardized path `readOnWorker` reads, if any.
+    void landAfter(std::function<void()> readOnWorker, std::function<void()> land, qint64 estimate = 0,
+                   const QString &file = QString());
+    // The document open on the file at `path` (standardized first), if any.
+    std::shared_ptr<EditorDocument> documentOnFile(const QString &path) const;
     // Whether to read a file of `size` bytes at `path`: true without asking when it fits in
     // the share of available memory beside the opens waiting, else what the user chose.
     // `queued`: the open waits in opening_, and a yes holds for the opens queued with it.

@@ -211,6 +211,25 @@ std::shared_ptr<EditorDocument> Workspace::open(const QString &given, std::optio
     return openRead(given, nullptr, line, column, pane, activateIt);
 }
 
+std::shared_ptr<EditorDocument> Workspace::documentOnFile(const QString &given) const
+{
+    const QString path = standardized(given);
+    // Many documents may be open: a file's last component is compared first, as standardizing a
+    // path keeps it unless the path ends in "/", "." or "..".
+    const QStringView name = QStringView(path).sliced(path.lastIndexOf(QLatin1Char('/')) + 1);
+    for (const auto &doc : documents_) {
+        const auto file = doc->fileURL();
+        if (!file)
+            continue;
+        if (!file->endsWith(QLatin1Char('/')) && !file->endsWith(QLatin1Char('.'))
+            && QStringView(*file).sliced(file->lastIndexOf(QLatin1Char('/')) + 1) != name)
+            continue;
+        if (standardized(*file) == path)
+            return doc;
+    }
+    return nullptr;
+}
+
 std::shared_ptr<EditorDocument> Workspace::openRead(const QString &given, DecodedFile *preRead,
                                                     std::optional<qint64> line, qint64 column, Pane *pane,
                                                     bool activateIt)
@@ -250,18 +269,7 @@ std::shared_ptr<EditorDocument> Workspace::openRead(const QString &given, Decode
         });
     };
 
-    // Many documents may be open: a file's last component is compared first, as standardizing a
-    // path keeps it unless the path ends in "/", "." or "..".
-    const QStringView name = QStringView(path).sliced(path.lastIndexOf(QLatin1Char('/')) + 1);
-    for (const auto &doc : documents_) {
-        const auto file = doc->fileURL();
-        if (!file)
-            continue;
-        if (!file->endsWith(QLatin1Char('/')) && !file->endsWith(QLatin1Char('.'))
-            && QStringView(*file).sliced(file->lastIndexOf(QLatin1Char('/')) + 1) != name)
-            continue;
-        if (standardized(*file) != path)
-            continue;
+    if (const std::shared_ptr<EditorDocument> doc = documentOnFile(path)) {
         if (pane && !pane->tabs().contains(doc->id()))
             add(doc, pane, activateIt); // shown where it was asked for
         else if (activateIt)

@@ -5,6 +5,8 @@
 // read, what it will take is weighed against the machine's available memory: several large files
 // opened at once can take the program past what the machine has, and then the system swaps or
 // ends programs; past the share, the user chooses.
+#include <algorithm>
+
 #include <QDir>
 #include <QFileInfo>
 #include <QPointer>
@@ -24,6 +26,7 @@
 
 struct Workspace::PendingOpen {
     bool reading = false;        // the worker has not handed its reads over yet
+    QString file;                // the file it reads, standardized; empty when it reads none
     qint64 estimate = 0;         // the memory its document will take
     std::function<void()> land;  // on the main thread, in the order asked
 };
@@ -42,11 +45,13 @@ bool Workspace::readsAhead(const QString &path)
     return size && *size >= readAheadBytes;
 }
 
-void Workspace::landAfter(std::function<void()> readOnWorker, std::function<void()> land, qint64 estimate)
+void Workspace::landAfter(std::function<void()> readOnWorker, std::function<void()> land, qint64 estimate,
+                          const QString &file)
 {
     auto pending = std::make_shared<PendingOpen>();
     pending->land = std::move(land);
     pending->estimate = estimate;
+    pending->file = file;
     opening_.push_back(pending);
     if (!readOnWorker) {
         landOpens(); // waits behind an earlier read
@@ -66,7 +71,13 @@ void Workspace::landAfter(std::function<void()> readOnWorker, std::function<void
 void Workspace::openSoon(const QString &path, std::optional<qint64> line, qint64 column)
 {
     const std::optional<qint64> size = regularFileSize(path);
-    const bool large = size && *size >= readAheadBytes;
+    const QString file = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+    // A file open already, or read for an open asked before, is only shown: reading 200 MB
+    // again would take the time and memory of a second copy for nothing.
+    const auto beingRead = [this, &file] {
+        return std::any_of(opening_.begin(), opening_.end(), [&file](const auto &pending) { return pending->file == file; });
+    };
+    const bool large = size && *size >= readAheadBytes && !documentOnFile(file) && !beingRead();
     if (opening_.empty() && !large) {
         open(path, line, column);
         return;
@@ -87,7 +98,7 @@ void Workspace::openSoon(const QString &path, std::optional<qint64> line, qint64
         [this, path, line, column, read] {
             openRead(path, read->has_value() ? &**read : nullptr, line, column, nullptr, true);
         },
-        memoryEstimate(*size));
+        memoryEstimate(*size), file);
 }
 
 void Workspace::whenOpened(std::function<void()> then)
@@ -133,10 +144,8 @@ bool Workspace::roomToOpen(const QString &path, qint64 size, bool queued)
     if (size < weighFromBytes || size > SafeFile::documentLimit() || heavyOpensAllowed_)
         return true;
     // A file open already is shown, not read again.
-    const QString standard = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
-    for (const auto &doc : documents_)
-        if (const auto file = doc->fileURL(); file && QDir::cleanPath(QFileInfo(*file).absoluteFilePath()) == standard)
-            return true;
+    if (documentOnFile(path))
+        return true;
     std::optional<qint64> available = AvailableMemory::bytes();
     if (!available)
         return true;

@@ -221,6 +221,34 @@ TEST_F(OpenSave, LargeFilesOpenedByNameAreReadAheadAndLandInOrder)
     EXPECT_EQ(ws->documents().size(), 3u);
 }
 
+// A large file open already is not read again when it is opened by name: its tab is shown on
+// the same turn, or in order after the opens still being read.
+TEST_F(OpenSave, ALargeFileOpenAlreadyIsOnlyShown)
+{
+    QByteArray bytes(Workspace::readAheadBytes, 'a');
+    for (qint64 i = 63; i < bytes.size(); i += 64)
+        bytes[i] = '\n';
+    const QString big = write("big.js", bytes);
+    ws->openSoon(big);
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return !ws->isOpening(); }));
+    ASSERT_EQ(ws->documents().size(), 1u);
+    const auto doc = ws->documents()[0];
+    ws->open(write("small.txt", "pequeño\n"));
+    ASSERT_NE(ws->activePane().activeID(), doc->id());
+
+    ws->openSoon(dir.path() + "/./big.js");
+    EXPECT_FALSE(ws->isOpening()) << "nothing read";
+    EXPECT_EQ(ws->activePane().activeID(), doc->id());
+
+    // Behind another large file being read, it waits its turn, still without a read of its own.
+    const QString other = write("other.js", bytes);
+    ws->openSoon(other);
+    ws->openSoon(big);
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return !ws->isOpening(); }));
+    EXPECT_EQ(ws->documents().size(), 3u);
+    EXPECT_EQ(ws->activePane().activeID(), doc->id()) << "the last asked for";
+}
+
 TEST_F(OpenSave, OpeningReplacesOnlyALoneBlankUntitledTab)
 {
     const QString a = write("a.txt", "a");
