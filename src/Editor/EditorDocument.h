@@ -413,7 +413,15 @@ public:
     // within the opening limit is read. A file another program is writing meanwhile is not
     // taken half-written: it is read again once it has been left alone for a moment, and the
     // answer is `changing`. Any answer but `ok` leaves the document as it was.
-    SafeFile::ReadStatus reloadFromDisk(const std::optional<TextEncodingOption> &encoding = std::nullopt);
+    // A file of DecodedFile::readAheadBytes or more is read and decoded on the open worker, so
+    // the window keeps answering: nothing is answered on this turn, and the text is taken on a
+    // later one, only while it stands as it was when the read began: a key typed meanwhile
+    // keeps its text, the file is then shown as changed on disk, and the answer is none. A
+    // later reload, a write or closing drops the read, with no answer. `done` gets the answer
+    // on this turn or when the read lands; it is also returned when known on this turn.
+    using ReloadDone = std::function<void(std::optional<SafeFile::ReadStatus>)>;
+    std::optional<SafeFile::ReadStatus> reloadFromDisk(const std::optional<TextEncodingOption> &encoding = std::nullopt,
+                                                       ReloadDone done = {});
     // The banner's "Ignorar": the file as it is now becomes the baseline.
     void ignoreExternalChange();
     // Whether the local file is known to hold something else than the text was last read
@@ -469,11 +477,16 @@ private:
     // Whether the file now at the path decodes to the document's text, encoding and line ending.
     bool fileHoldsText(const QString &path) const;
     // `asked`: the user's reload (it happens); else the watcher's (it is decided again).
-    SafeFile::ReadStatus reload(const std::optional<TextEncodingOption> &encoding, bool asked);
-    // The watcher's reload of a large file: read and decoded on the open worker, taken on a
-    // later turn only while the text stands as it was when the read began (else the change is
-    // told instead). A later reload, a write or the end of watching drops it.
-    void reloadOnWorker(const QString &path, const SafeFile::Stamp &seen);
+    // None when a large file is read on the worker (see reloadFromDisk).
+    std::optional<SafeFile::ReadStatus> reload(const std::optional<TextEncodingOption> &encoding, bool asked,
+                                               ReloadDone done = {});
+    // A reload of a large file: read and decoded on the open worker, taken on a later turn only
+    // while the text stands as it was when the read began (else the change is told instead);
+    // the watcher's also only while the document is clean. A later reload, a write or the end
+    // of watching drops it.
+    void reloadOnWorker(const QString &path, const SafeFile::Stamp &seen,
+                        const std::optional<TextEncodingOption> &encoding = std::nullopt, bool asked = false,
+                        ReloadDone done = {});
     void landWorkerReload(quint64 generation, const QString &path, qint64 changeCount, DecodedText &decoded,
                           const SafeFile::ReadResult &file);
     void dropWorkerReload();
@@ -545,6 +558,11 @@ private:
     // from a dropped one.
     std::optional<SafeFile::Stamp> workerReload_;
     quint64 workerReloads_ = 0;
+    // Of the worker reload under way: the encoding it forces, whether the user asked for it,
+    // and who waits for its answer (kept here, on the main thread).
+    std::optional<TextEncodingOption> workerReloadEncoding_;
+    bool workerReloadAsked_ = false;
+    ReloadDone workerReloadDone_;
     std::function<void()> quietReloadWork_;
     std::optional<RemoteStamp> remoteStamp_;
     int watchId_ = -1;

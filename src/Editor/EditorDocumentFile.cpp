@@ -439,19 +439,23 @@ void EditorDocument::checkExternalChange()
         setExternalChange(false);
         return;
     }
+    // The user's reload under way takes the file as its read finds it, and looks again then.
+    if (workerReload_ && workerReloadAsked_)
+        return;
     if (unsaved || !Preferences::shared().reloadChangedFiles()) {
         setExternalChange(true);
         return;
     }
     if (now->size >= DecodedFile::readAheadBytes) {
+        // A read of this very file under way (the watcher's or the user's) is left to land.
         if (workerReload_ != now)
             reloadOnWorker(*path, *now);
         return;
     }
     // What cannot be read now (too large, no longer a regular file) is shown as changed,
     // so that the user sees it; a file still being written is read once it is left alone.
-    const SafeFile::ReadStatus status = reload(std::nullopt, false);
-    if (status != SafeFile::ReadStatus::ok && status != SafeFile::ReadStatus::changing)
+    const std::optional<SafeFile::ReadStatus> status = reload(std::nullopt, false);
+    if (status && *status != SafeFile::ReadStatus::ok && *status != SafeFile::ReadStatus::changing)
         setExternalChange(true);
 }
 
@@ -470,20 +474,34 @@ void EditorDocument::scheduleQuietReload(const std::optional<TextEncodingOption>
     quietReload_.schedule(quietMs, quietReloadWork_);
 }
 
-SafeFile::ReadStatus EditorDocument::reloadFromDisk(const std::optional<TextEncodingOption> &encoding)
+std::optional<SafeFile::ReadStatus> EditorDocument::reloadFromDisk(const std::optional<TextEncodingOption> &encoding,
+                                                                   ReloadDone done)
 {
     // A write under way would otherwise land over the text read back, as saved.
     SaveOnWorker::finish(*this);
-    return reload(encoding, true);
+    return reload(encoding, true, std::move(done));
 }
 
-SafeFile::ReadStatus EditorDocument::reload(const std::optional<TextEncodingOption> &encoding, bool asked)
+std::optional<SafeFile::ReadStatus> EditorDocument::reload(const std::optional<TextEncodingOption> &encoding,
+                                                           bool asked, ReloadDone done)
 {
+    const auto answer = [&done](SafeFile::ReadStatus status) {
+        if (done)
+            done(status);
+        return status;
+    };
     const std::optional<QString> path = origin_.localPath();
     if (!path)
-        return SafeFile::ReadStatus::missing;
+        return answer(SafeFile::ReadStatus::missing);
     quietReload_.cancel();
     dropWorkerReload();
+    // A large file would hold the window while it is read and decoded; one past the limit is
+    // refused at once.
+    if (const std::optional<SafeFile::Stamp> now = SafeFile::stampOf(*path);
+        now && now->size >= DecodedFile::readAheadBytes && now->size <= SafeFile::documentLimit()) {
+        reloadOnWorker(*path, *now, encoding, asked, std::move(done));
+        return std::nullopt;
+    }
     // Read once, without retries: a file being written is tried again a little later.
     const TextCodec::Settings settings = TextCodec::Settings::current();
     DecodedText decoded;
@@ -493,26 +511,32 @@ SafeFile::ReadStatus EditorDocument::reload(const std::optional<TextEncodingOpti
     });
     if (file.status == SafeFile::ReadStatus::changing) {
         scheduleQuietReload(encoding, asked);
-        return file.status;
+        return answer(file.status);
     }
     if (!file.ok())
-        return file.status;
+        return answer(file.status);
     takeReloaded(decoded, file.stamp);
-    return SafeFile::ReadStatus::ok;
+    return answer(SafeFile::ReadStatus::ok);
 }
 
-void EditorDocument::reloadOnWorker(const QString &path, const SafeFile::Stamp &seen)
+void EditorDocument::reloadOnWorker(const QString &path, const SafeFile::Stamp &seen,
+                                    const std::optional<TextEncodingOption> &encoding, bool asked, ReloadDone done)
 {
     quietReload_.cancel();
+    dropWorkerReload();
     workerReload_ = seen;
-    const quint64 generation = ++workerReloads_;
+    workerReloadEncoding_ = encoding;
+    workerReloadAsked_ = asked;
+    workerReloadDone_ = std::move(done);
+    const quint64 generation = workerReloads_;
     const qint64 changeCount = changeCount_;
     QPointer<EditorDocument> self(this);
-    DecodedFile::openQueue().async([self, generation, path, changeCount, own = encoding_,
+    DecodedFile::openQueue().async([self, generation, path, changeCount, encoding, own = encoding_,
                                     settings = TextCodec::Settings::current()] {
         auto decoded = std::make_shared<DecodedText>();
         auto file = std::make_shared<SafeFile::ReadResult>(SafeFile::readPieces(path, [&](SafeFile::Pieces &bytes) {
-            *decoded = DecodedFile::decodeKeeping(bytes, own, settings);
+            *decoded = encoding ? DecodedFile::decode(bytes, encoding, settings)
+                                : DecodedFile::decodeKeeping(bytes, own, settings);
         }));
         MainQueue::async([self, generation, path, changeCount, decoded, file] {
             if (self)
@@ -524,6 +548,9 @@ void EditorDocument::reloadOnWorker(const QString &path, const SafeFile::Stamp &
 void EditorDocument::dropWorkerReload()
 {
     workerReload_.reset();
+    workerReloadEncoding_.reset();
+    workerReloadAsked_ = false;
+    workerReloadDone_ = nullptr;
     ++workerReloads_;
 }
 
@@ -532,21 +559,39 @@ void EditorDocument::landWorkerReload(quint64 generation, const QString &path, q
 {
     if (generation != workerReloads_ || !workerReload_ || origin_.localPath() != path)
         return; // dropped, or another reload is under way
-    workerReload_.reset();
-    // Edited since the read began: the edit stays, and the change on disk is told.
-    if (isDirty_ || changeCount_ != changeCount || changeCount_ != savedChangeCount_) {
+    const std::optional<TextEncodingOption> encoding = std::move(workerReloadEncoding_);
+    const bool asked = workerReloadAsked_;
+    const ReloadDone done = std::move(workerReloadDone_);
+    dropWorkerReload();
+    // Edited since the read began: the edit stays, and the change on disk is told. The
+    // watcher's reload also waits for a clean document; the user's replaces unsaved text, as
+    // asked, but not what was typed after asking.
+    const auto answer = [&done](std::optional<SafeFile::ReadStatus> status) {
+        if (done)
+            done(status);
+    };
+    if (changeCount_ != changeCount || (!asked && (isDirty_ || changeCount_ != savedChangeCount_))) {
         setExternalChange(true);
+        answer(std::nullopt);
         return;
     }
     if (file.status == SafeFile::ReadStatus::changing) {
-        scheduleQuietReload(std::nullopt, false);
+        scheduleQuietReload(encoding, asked);
+        answer(file.status);
         return;
     }
     if (!file.ok()) {
-        setExternalChange(true);
+        // The user is told by the answer; the watcher's shows the file as changed.
+        if (!asked)
+            setExternalChange(true);
+        answer(file.status);
         return;
     }
     takeReloaded(decoded, file.stamp);
+    // A change after the read was not followed meanwhile.
+    if (asked)
+        checkExternalChange();
+    answer(SafeFile::ReadStatus::ok);
 }
 
 void EditorDocument::takeReloaded(DecodedText &decoded, const SafeFile::Stamp &stamp)

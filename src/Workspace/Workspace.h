@@ -469,6 +469,9 @@ private:
     // open(), with the file's text already read when `preRead` is given.
     std::shared_ptr<EditorDocument> openRead(const QString &path, DecodedFile *preRead, std::optional<qint64> line,
                                              qint64 column, Pane *pane, bool activate);
+    // The document's file read again (forcing `encoding` or not), what kept it from it told
+    // when the answer comes: at once, or once a large file's read on the worker lands.
+    void reloadReporting(EditorDocument &doc, const QString &path, const std::optional<TextEncodingOption> &encoding);
     // Lands the opens at the head of opening_ that are read, in order.
     void landOpens();
     // Shows `message` for `ms`; a problem's toast holds its place that long.

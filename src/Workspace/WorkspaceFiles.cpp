@@ -169,11 +169,10 @@ using LocalFiles::reportUnreadable;
 
 namespace {
 
-// Reads a document's file again and words what kept it from doing so; a file that another
-// program is writing is read once it has been left alone.
-void reloadReporting(EditorDocument &doc, const QString &path, const std::optional<TextEncodingOption> &encoding)
+// Words what kept a reload of `path` from reading it.
+void reportReload(const QString &path, SafeFile::ReadStatus status)
 {
-    switch (doc.reloadFromDisk(encoding)) {
+    switch (status) {
     case SafeFile::ReadStatus::ok:
     case SafeFile::ReadStatus::changing:
         return;
@@ -185,12 +184,28 @@ void reloadReporting(EditorDocument &doc, const QString &path, const std::option
         Alerts::error(L("No se pudo leer el archivo"), L("%1 no es un archivo común.").arg(path));
         return;
     case SafeFile::ReadStatus::missing:
+        Alerts::error(L("No se pudo leer el archivo"), L("%1 ya no está en el disco.").arg(path));
+        return;
     case SafeFile::ReadStatus::unreadable:
         reportUnreadable(path);
         return;
     }
 }
 
+}
+
+// A file that another program is writing is read once it has been left alone: nothing to tell.
+void Workspace::reloadReporting(EditorDocument &doc, const QString &path,
+                                const std::optional<TextEncodingOption> &encoding)
+{
+    doc.reloadFromDisk(encoding, [self = QPointer<Workspace>(this), path](std::optional<SafeFile::ReadStatus> status) {
+        if (status)
+            reportReload(path, *status);
+        else if (self)
+            self->showToast(L("No se recargó %1: lo que escribiste mientras se leía sigue ahí. "
+                              "Para descartarlo, elegí «Recargar» otra vez.")
+                                .arg(fileName(path)));
+    });
 }
 
 void Workspace::installFileOperations()

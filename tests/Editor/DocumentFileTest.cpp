@@ -8,9 +8,11 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <atomic>
+#include <chrono>
 #include <system_error>
 #include <thread>
 #include <unistd.h>
+#include <vector>
 
 #include "DocumentTestSupport.h"
 #include "Editor/DecodedFile.h"
@@ -676,6 +678,136 @@ TEST(DocumentFile, ALargeFileIsReloadedOnTheWorkerOverNothingTypedMeanwhile)
             // The replaced file is watched again.
             EXPECT_TRUE(waitUntil([&] { return doc->isWatching(); }));
         }
+    }
+}
+
+// The user's own reload (and a reopen with an encoding) of a large file is read and decoded on
+// the open worker too: nothing is answered on the turn that asked, and the text lands later as
+// one "Recargar" step over unsaved text (which undo brings back), the caret kept; a key typed
+// before it lands keeps its text and is answered with none; a read that fails is answered with
+// its status; a document closed meanwhile gets nothing.
+TEST(DocumentFile, TheUsersReloadOfALargeFileLandsFromTheWorker)
+{
+    enum class Before { nothing, edited };
+    enum class Meanwhile { nothing, typed, removed, closed };
+    struct Case {
+        const char *what;
+        bool large;
+        Before before;
+        Meanwhile meanwhile;
+        bool forced;                                   // reopened as windows-1252
+        std::optional<SafeFile::ReadStatus> answer;    // what `done` gets
+    };
+    const Case cases[] = {
+        {"small: answered at once", false, Before::nothing, Meanwhile::nothing, false, SafeFile::ReadStatus::ok},
+        {"large and clean", true, Before::nothing, Meanwhile::nothing, false, SafeFile::ReadStatus::ok},
+        {"large over unsaved text", true, Before::edited, Meanwhile::nothing, false, SafeFile::ReadStatus::ok},
+        {"large, reopened with an encoding", true, Before::nothing, Meanwhile::nothing, true, SafeFile::ReadStatus::ok},
+        {"large, a key typed before it lands", true, Before::edited, Meanwhile::typed, false, std::nullopt},
+        {"large, the file removed before the read", true, Before::nothing, Meanwhile::removed, false,
+         SafeFile::ReadStatus::missing},
+        {"large, closed before it lands", true, Before::nothing, Meanwhile::closed, false, std::nullopt},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        Folder folder;
+        const QString path = folder.path(QStringLiteral("big.txt"));
+        const qint64 size = c.large ? DecodedFile::readAheadBytes : 200;
+        const auto version = [size](char fill) {
+            QByteArray bytes(size, fill);
+            for (qint64 i = 63; i < size; i += 64)
+                bytes[i] = '\n';
+            bytes[1] = '\xf3'; // not UTF-8: the guess falls back, a forced windows-1252 reads "ó"
+            return bytes;
+        };
+        writeFile(path, version('a'));
+        auto doc = openDocument(path);
+        auto v = std::make_unique<View>(*doc);
+        const QString before = doc->text();
+        if (c.before == Before::edited) {
+            v->view.setSelectedRange(TextRange(0, 0));
+            v->view.insertText(QStringLiteral("x"));
+        }
+        const QString unsaved = doc->text();
+        v->view.setSelectedRange(TextRange(100, 0));
+        const QString next = folder.path(QStringLiteral("next.txt"));
+        writeFile(next, version('b'));
+        ASSERT_EQ(::rename(QFile::encodeName(next).constData(), QFile::encodeName(path).constData()), 0);
+        const std::optional<TextEncodingOption> forced =
+            c.forced ? std::optional(TextEncodingOption::byID(QStringLiteral("windows-1252"))) : std::nullopt;
+        const QString after = c.forced ? QString::fromLatin1(version('b')) : TextCodec::decode(version('b')).text;
+
+        // Held until the case has done what it does meanwhile.
+        std::atomic<bool> go{false};
+        DecodedFile::openQueue().async([&go] {
+            while (!go)
+                std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        });
+        std::vector<std::optional<SafeFile::ReadStatus>> answers;
+        const std::optional<SafeFile::ReadStatus> now =
+            doc->reloadFromDisk(forced, [&answers](std::optional<SafeFile::ReadStatus> status) { answers.push_back(status); });
+        if (!c.large) {
+            go = true;
+            DecodedFile::openQueue().drain();
+            EXPECT_EQ(now, SafeFile::ReadStatus::ok);
+            EXPECT_EQ(answers, std::vector{c.answer});
+            EXPECT_EQ(doc->text().size(), size);
+            EXPECT_EQ(doc->undoManager().undoActionName(), L("Recargar"));
+            continue;
+        }
+        EXPECT_EQ(now, std::nullopt);
+        EXPECT_TRUE(answers.empty());
+        EXPECT_EQ(doc->text(), unsaved);
+        EXPECT_TRUE(doc->fileChangedElsewhere()) << "a save meanwhile asks first";
+        switch (c.meanwhile) {
+        case Meanwhile::nothing:
+            break;
+        case Meanwhile::typed:
+            v->view.insertText(QStringLiteral("y"));
+            break;
+        case Meanwhile::removed:
+            ASSERT_TRUE(QFile::remove(path));
+            break;
+        case Meanwhile::closed:
+            v.reset();
+            doc.reset();
+            break;
+        }
+        go = true;
+        DecodedFile::openQueue().drain();
+        settle(100);
+        if (!doc) {
+            EXPECT_TRUE(answers.empty());
+            continue;
+        }
+        ASSERT_EQ(answers, std::vector{c.answer});
+        switch (c.meanwhile) {
+        case Meanwhile::typed:
+            EXPECT_EQ(doc->text(), unsaved.left(100) + QStringLiteral("y") + unsaved.mid(100));
+            EXPECT_TRUE(doc->isDirty());
+            EXPECT_TRUE(doc->externalChange());
+            break;
+        case Meanwhile::removed:
+            EXPECT_EQ(doc->text(), unsaved);
+            break;
+        default: {
+            EXPECT_TRUE(doc->text() == after);
+            if (c.forced) {
+                EXPECT_EQ(doc->encoding().id, QStringLiteral("windows-1252"));
+            }
+            EXPECT_FALSE(doc->isDirty());
+            EXPECT_FALSE(doc->externalChange());
+            EXPECT_EQ(doc->fileStamp(), SafeFile::stampOf(path));
+            EXPECT_EQ(v->view.selectedRange(), TextRange(100, 0));
+            EXPECT_EQ(doc->undoManager().undoActionName(), L("Recargar"));
+            doc->undoManager().undo();
+            EXPECT_TRUE(doc->text() == unsaved) << "one step puts back what was replaced";
+            settle(50); // the dirty state follows on the next turn
+            EXPECT_TRUE(doc->isDirty()) << "the file's text is the saved one now";
+            break;
+        }
+        }
+        EXPECT_EQ(before.size(), size);
     }
 }
 

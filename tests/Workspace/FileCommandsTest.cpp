@@ -5,11 +5,17 @@
 #include <QFile>
 #include <QGuiApplication>
 
+#include <atomic>
+#include <chrono>
+#include <thread>
+
 #include <sys/stat.h>
 #include <sys/xattr.h>
 #include <unistd.h>
 
 #include "FilesFixture.h"
+#include "Editor/DecodedFile.h"
+#include "Platform/SerialQueue.h"
 #include "Editor/DocumentJob.h"
 #include "Platform/Beep.h"
 #include "support/EventLoop.h"
@@ -133,6 +139,75 @@ TEST_F(FileCommands, RevertAsksBeforeDroppingUnsavedEdits)
     EXPECT_EQ(untitled->text(), "nada");
 }
 
+
+// A large file's «Recargar» and «Reabrir con codificación» read it on the open worker: the text
+// lands on a later turn, and what kept it from landing is told then (keys typed meanwhile keep
+// their text; a file gone meanwhile).
+TEST_F(FileCommands, ReloadingALargeFileLandsLaterAndTellsWhatKeptIt)
+{
+    const auto version = [](char fill) {
+        QByteArray bytes(DecodedFile::readAheadBytes, fill);
+        for (qint64 i = 63; i < bytes.size(); i += 64)
+            bytes[i] = '\n';
+        bytes[0] = '\xe9'; // "é" in windows-1252, not UTF-8
+        return bytes;
+    };
+    const auto doc = openFile("big.txt", version('a'));
+    ASSERT_NE(doc, nullptr);
+    const auto land = [&] {
+        DecodedFile::openQueue().drain();
+        flushEvents();
+    };
+
+    write("big.txt", version('b'));
+    ws->revert(*doc);
+    EXPECT_EQ(doc->text().at(1), u'a') << "nothing on the turn that asked";
+    land();
+    EXPECT_EQ(doc->text().at(1), u'b');
+    EXPECT_FALSE(doc->isDirty());
+
+    ws->reopen(*doc, TextEncodingOption::byID(QStringLiteral("windows-1252")));
+    land();
+    EXPECT_EQ(doc->encoding().id, "windows-1252");
+    EXPECT_EQ(doc->text().at(0), u'é');
+
+    // Typed while the file is read: the keys stay, and the user is told.
+    write("big.txt", version('c'));
+    type(*doc, "!");
+    {
+        ScriptedAlerts script;
+        script.answer(0);
+        ws->revert(*doc);
+        ASSERT_EQ(script.asked().size(), 1u);
+        type(*doc, "?");
+        land();
+    }
+    EXPECT_TRUE(doc->text().endsWith("!?"));
+    EXPECT_EQ(doc->text().at(1), u'b');
+    ASSERT_TRUE(ws->toast());
+    EXPECT_EQ(*ws->toast(), "No se recargó big.txt: lo que escribiste mientras se leía sigue ahí. "
+                            "Para descartarlo, elegí «Recargar» otra vez.");
+
+    // The file gone before the worker reads it: told once the read answers.
+    std::atomic<bool> go{false};
+    DecodedFile::openQueue().async([&go] {
+        while (!go)
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    });
+    {
+        ScriptedAlerts script;
+        script.answer(0).answer(0);
+        ws->revert(*doc);
+        EXPECT_EQ(script.asked().size(), 1u);
+        QFile::remove(path("big.txt"));
+        go = true;
+        land();
+        ASSERT_EQ(script.asked().size(), 2u);
+        EXPECT_EQ(script.asked()[1].title, "No se pudo leer el archivo");
+        EXPECT_EQ(script.asked()[1].message, path("big.txt") + " ya no está en el disco.");
+    }
+    EXPECT_TRUE(doc->text().endsWith("!?"));
+}
 TEST_F(FileCommands, ReopenWithAnotherEncodingAsksOnlyForDirtyFiles)
 {
     const auto doc = openFile("latin.txt", "a\xf1o"); // guessed as windows-1252
