@@ -53,6 +53,10 @@ until the program is idle. Scenarios (all without arguments):
             from the staged text (open), "k" typed (first-key), Ctrl+S and the marks read again
             after it (save), then five seconds untouched (rest); the folder is opened with it
   save      the same outside a repository, on a fresh copy of big.js (FOLDER/plain/big.js)
+  reload    big.js opened (open), "Volver a la versión guardada" run from the palette: the clean
+            document reads its file again (reload), then at rest (reload-rest)
+  again     big.js opened (open), a new tab (Ctrl+N), then the program started again with big.js,
+            which hands it to the running one: its tab is shown again (open-again)
 Each span prints "SCENARIO.SPAN hold_ms H over_250 N vmhwm_x X rss_x R unnamed_x U seconds S faults F anon_x A
 mapped_x M": the longest time the window did not answer, how many pings waited over 0.25 s, the
 process's resident peak during the span (VmHWM, reset at the span's start), its size at the end and
@@ -628,6 +632,27 @@ def scenario_flood(r):
     type_cjk(r, "flood", 40)
 
 
+def scenario_reload(r):
+    r.report("reload.open", r.idle())
+    r.focus()
+    r.mark()
+    r.command("Volver a la versión guardada")
+    r.report("reload.reload", r.idle())
+    r.mark()
+    time.sleep(2)
+    r.report("reload.reload-rest", r.idle())
+
+
+def scenario_again(r):
+    r.report("again.open", r.idle())
+    r.focus()
+    r.keys("ctrl+n")
+    r.idle()
+    r.mark()
+    subprocess.run([r.program, r.path], env=r.env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, timeout=60)
+    r.report("again.open-again", r.idle())
+
+
 SCENARIOS = {"js-early": ("big.js", scenario_js_early),
              "js-close": ("big.js", scenario_js_close),
              "js": ("big.js", scenario_js),
@@ -643,7 +668,9 @@ SCENARIOS = {"js-early": ("big.js", scenario_js_early),
              "cjk": ("cjk.txt", scenario_cjk),
              "flood": ("cjk.txt", scenario_flood),
              "git": ("repo/big.js", scenario_git),
-             "save": ("plain/big.js", scenario_save)}
+             "save": ("plain/big.js", scenario_save),
+             "reload": ("big.js", scenario_reload),
+             "again": ("big.js", scenario_again)}
 
 
 # A private Xvfb at a display it picks; another server starting at the same moment can take
