@@ -2,7 +2,12 @@
 //  - parsing the status of 10,000 changed or added files (captured "-z" output);
 //  - a whole refresh (status, branches and history read at once, parsed and applied) against
 //    a bare "git status --porcelain=v2 --untracked-files=all" over the same repository;
-//  - change marks of two wholly different 29,999-line texts: time and peak memory.
+//  - change marks of two wholly different 29,999-line texts: time and peak memory;
+//  - change marks of an open document of a large committed file (ZZ_GIT_BENCH_LARGE_MB, default
+//    200 MB of script lines, one changed at its top): the resident peak's growth over the file's
+//    bytes and the time from the request to the marks, beside the same staged text read whole
+//    and decoded and compared with a copy of the document (what the marks once did), and beside
+//    "git show" of it into memory.
 // The repository (100,000 files) is made with git fast-import.
 // Usage: zz-git-bench [scratch folder]   (default: the system's temporary folder)
 #include <QCoreApplication>
@@ -18,6 +23,7 @@
 #include "Platform/ChildProcess.h"
 #include "Platform/UserDefaults.h"
 #include "Settings/Preferences.h"
+#include "Syntax/Languages.h"
 #include "Workspace/Workspace.h"
 
 namespace {
@@ -128,5 +134,52 @@ int main(int argc, char **argv)
     std::printf("refresh/git-status %.2f\n", refreshMs / statusMs);
     std::printf("marks-worst-ms %.1f\n", marksMs);
     std::printf("marks-worst-peak-mb %.1f\n", marksPeakMB);
+    std::fflush(stdout);
+
+    // A large committed file open with a key typed at its top.
+    const qsizetype largeBytes = qsizetype(qEnvironmentVariableIntValue("ZZ_GIT_BENCH_LARGE_MB") ?: 200) * 1000 * 1000;
+    const QString large = root + "/large.php";
+    QByteArray bytes = scriptLines(largeBytes);
+    if (!writeBytes(large, bytes) || git(root, {"add", "--", "large.php"}).status != 0) {
+        std::fprintf(stderr, "cannot stage the large file\n");
+        return 1;
+    }
+    const double fileMb = double(bytes.size()) / (1024.0 * 1024.0);
+    auto doc = std::make_shared<EditorDocument>(QString::fromUtf8(bytes), DocOrigin::local(large), Languages::plain(),
+                                                TextEncodingOption::utf8(), LineEnding::lf, [](std::function<void()>) {});
+    bytes = QByteArray();
+    doc->setText(QStringLiteral("k") + doc->storage().snapshot().toString(), true);
+    ws.add(doc, nullptr, false);
+
+    double showMs = 0;
+    const double showGrowth = residentGrowthMb([&] { showMs = seconds([&] { git(root, {"show", ":0:large.php"}); }) * 1e3; });
+    double wholeMs = 0;
+    const double wholeGrowth = residentGrowthMb([&] {
+        wholeMs = seconds([&] {
+            std::optional<QString> staged;
+            awaitCompletion([&](std::function<void()> done) {
+                model.indexText(large, doc->encoding(), [&staged, done](std::optional<QString> text) {
+                    staged = std::move(text);
+                    done();
+                });
+            });
+            if (staged)
+                GitManager::lineChanges(*staged, doc->storage().snapshot().toString());
+        }) * 1e3;
+    });
+    double marksLargeMs = 0;
+    const double marksGrowth = residentGrowthMb([&] {
+        marksLargeMs = seconds([&] {
+            doc->setGitChanges({{0, GitLineChange::added}});
+            model.refreshGutter(*doc);
+            model.fireGutterWork();
+            while (!doc->gitChanges().isEmpty())
+                QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+        }) * 1e3;
+    });
+    std::printf("large-file-mb %.1f\n", fileMb);
+    std::printf("marks-large-ms %.0f growth-x %.2f\n", marksLargeMs, marksGrowth / fileMb);
+    std::printf("marks-large-whole-text-ms %.0f growth-x %.2f\n", wholeMs, wholeGrowth / fileMb);
+    std::printf("git-show-gathered-ms %.0f growth-x %.2f\n", showMs, showGrowth / fileMb);
     return 0;
 }
