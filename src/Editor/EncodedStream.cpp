@@ -32,21 +32,29 @@ EncodedStream::~EncodedStream() = default;
 
 qint64 EncodedStream::sliceEnd(const TextSnapshot &text, qint64 from)
 {
-    // Just past the first line feed from a slice's length on.
+    // Just past the first line feed from a slice's length on, when one comes before the longest
+    // slice's end; else there, one unit earlier if that would part a surrogate pair.
     const qint64 length = text.length();
     qint64 end = std::min(length, from + sliceUnits);
     if (end == length)
         return end;
-    text.forEachChunk(TextRange(end, length - end), [&end, length](QStringView chunk) {
-        const qsizetype lineFeed = chunk.indexOf(u'\n');
-        if (lineFeed >= 0) {
-            end += lineFeed + 1;
+    const qint64 limit = std::min(length, from + longestSlice);
+    bool lineFeed = false;
+    text.forEachChunk(TextRange(end, limit - end), [&end, &lineFeed](QStringView chunk) {
+        const qsizetype at = chunk.indexOf(u'\n');
+        if (at >= 0) {
+            end += at + 1;
+            lineFeed = true;
             return false;
         }
         end += chunk.size();
-        return end < length;
+        return true;
     });
-    return end;
+    if (lineFeed || end == length)
+        return end;
+    QChar before;
+    text.copy(TextRange(end - 1, 1), &before);
+    return before.isHighSurrogate() ? end - 1 : end;
 }
 
 void EncodedStream::encodeAhead()

@@ -1,9 +1,11 @@
 #pragma once
 // A text encoded for saving a slice at a time, so neither a transfer nor a save holds the whole
-// of its bytes, nor a flat copy of the text: the slices are cut after line feeds (every
-// encoding of the table is stateless there, so the slices joined are the bytes
-// TextCodec::encode gives for the whole), and only the first carries the byte-order mark. A
-// few slices ahead are copied out of the snapshot and encoded at once on other threads.
+// of its bytes, nor a flat copy of the text: the slices are cut after line feeds, and a line
+// much longer than a slice (a one-line JSON of 150 MB) between two characters, never inside a
+// surrogate pair. The program's encodings keep no state from one character to the next, so the
+// slices joined are the bytes TextCodec::encode gives for the whole; only the first carries the
+// byte-order mark. A few slices ahead are copied out of the snapshot and encoded at once on
+// other threads.
 // Holds the snapshot (shared, not copied); any one thread.
 #include <QByteArray>
 #include <QString>
@@ -35,8 +37,10 @@ public:
     // bytes, one slice at a time.
     static void check(const TextSnapshot &text, const TextEncodingOption &option, LineEnding lineEnding);
 
-    // Units of text encoded at once: a long line makes a slice longer, to its line feed.
+    // Units of text encoded at once: a long line makes a slice longer, to its line feed, or
+    // to `longestSlice` units where the line runs on past that.
     static constexpr qsizetype sliceUnits = qsizetype(1) << 18;
+    static constexpr qsizetype longestSlice = 4 * sliceUnits;
     // Slices encoded at once.
     static constexpr int sliceJobs = 4;
 

@@ -1008,6 +1008,49 @@ TEST(EncodedStream, SlicesJoinedAreTheWholeEncodingAndRewindStartsOver)
     }
 }
 
+// A line far longer than a slice (a one-line JSON) is cut between characters, so no slice is
+// copied out of an edited text whole: each slice stays within the longest one's bytes, a
+// surrogate pair where the cut would fall is kept together, and the slices joined are still
+// the whole encoding.
+TEST(EncodedStream, ALineLongerThanTheLongestSliceIsCutBetweenCharacters)
+{
+    const qsizetype longest = EncodedStream::longestSlice;
+    const QString smile = QStringLiteral("\U0001F600");
+    // The pair lies across where the first slice would end; more pairs across the later ends.
+    QString line = QString(longest - 1, u'a') + smile;
+    while (line.size() < 3 * longest + 10)
+        line += QStringLiteral("é") + smile + QStringLiteral("{\"k\":1}");
+    TextSnapshot typed = TextSnapshot(line).replaced(TextRange(0, 0), TextSnapshot(QStringLiteral("x")));
+    typed = typed.replaced(TextRange(2 * longest, 0), TextSnapshot(QStringLiteral("y")));
+    struct Case {
+        const char *name;
+        TextSnapshot text;
+        const char *encoding;
+        LineEnding ending;
+    };
+    const Case cases[] = {
+        {"one piece, no line feed", TextSnapshot(line), "utf-8", LineEnding::lf},
+        {"one piece, a final line feed", TextSnapshot(line + u'\n'), "utf-16le", LineEnding::crlf},
+        {"typed into, no line feed", typed, "utf-8-bom", LineEnding::lf},
+        {"typed into, then lines", typed.replaced(TextRange(typed.length(), 0), TextSnapshot(QStringLiteral("\nb\nc"))),
+         "utf-16be", LineEnding::crlf},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const TextEncodingOption option = *TextEncodingOption::find(QString::fromLatin1(c.encoding));
+        EncodedStream stream(c.text, option, c.ending);
+        QByteArray all;
+        int slices = 0;
+        for (QByteArray piece = stream.read(1 << 30); !piece.isEmpty(); piece = stream.read(1 << 30), ++slices) {
+            EXPECT_LE(piece.size(), 3 * longest + 3);
+            all += piece;
+        }
+        EXPECT_GE(slices, 3);
+        EXPECT_TRUE(all == TextCodec::encode(c.text.toString(), option, c.ending));
+        EXPECT_NO_THROW(EncodedStream::check(c.text, option, c.ending));
+    }
+}
+
 TEST(EncodedStream, ATextTheEncodingCannotHoldFailsTheCheckAndTheRead)
 {
     const QString text = QString(EncodedStream::sliceUnits, u'a') + QStringLiteral("\n✓\n");
