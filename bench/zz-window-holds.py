@@ -9,6 +9,9 @@ as zz-editing-bench makes them when absent: big.js (200 MiB of synthetic JavaScr
 (200,000,000 bytes of short functions: 12.8 M lines, 4.27 M folds), big.json (150 MB of JSON on
 one line) and big.md (50 MiB of Markdown), and a fresh home for each run of the program. Each scenario starts the program on its
 file; its first span, open, runs from the window's first showing (the file is read after it)
+(200,000,000 bytes of short functions: 12.8 M lines, 4.27 M folds) and big.json (150 MB of JSON on
+one line; nolf.json the same without its final line feed), and a fresh home for each run of
+the program. Each scenario starts the program on its file; its first span, open, runs from the window's first showing (the file is read after it)
 until the program is idle. Scenarios (all without arguments):
   js-early  big.js opened, "k" pressed as soon as the window shows (it waits for the open and
             lands in the editor): open-key, from the window shown until the program is idle
@@ -29,6 +32,10 @@ until the program is idle. Scenarios (all without arguments):
   commands-split  the same with the editor split first ("Dividir el editor": two panes on it)
   commands-undo  the same in one pane, each command undone (Ctrl+Z, unmeasured) before the next:
             each runs on the file as opened plus the key, not on what the commands before made
+  json-compare  big.json opened (open), "abc" typed at its start (keys), «Comparar con la versión
+            guardada» from the palette until its window is idle (compare), then 5 s later (rest)
+  nolf      nolf.json (big.json without its final line feed) opened (open), "k" typed at its
+            start (first-key)
   restore   big.js opened (first-open), the program ended with SIGTERM (its session written) and
             started again without a file: the session brings big.js back (open)
   md        big.md (50 MiB of Markdown: headings, lists, code, links, tables) opened (open), its
@@ -157,7 +164,8 @@ def markdown(limit):
 FILES = {"big.js": lambda: javascript(200 * MIB), "short.js": lambda: short_lines(200_000_000),
          "big.json": lambda: one_line_json(150_000_000),
          "big.md": lambda: markdown(50 * MIB),
-         "small.js": lambda: javascript(64 * 1024)}
+         "small.js": lambda: javascript(64 * 1024),
+         "nolf.json": lambda: one_line_json(150_000_000)}
 
 
 def stat_fields(pid):
@@ -497,6 +505,28 @@ def prepare(folder, file_name):
             subprocess.run(git + ["checkout", "-q", "--", "big.js"], check=True)
 
 
+def scenario_json_compare(r):
+    r.report("json-compare.open", r.idle())
+    r.focus()
+    r.mark()
+    r.keys("ctrl+Home", "a", "b", "c")
+    r.report("json-compare.keys", r.idle())
+    r.mark()
+    r.command("Comparar con la versión guardada")
+    r.report("json-compare.compare", r.idle())
+    r.mark()
+    time.sleep(5)
+    r.report("json-compare.rest", r.idle())
+
+
+def scenario_nolf(r):
+    r.report("nolf.open", r.idle())
+    r.focus()
+    r.mark()
+    r.keys("ctrl+Home", "k")
+    r.report("nolf.first-key", r.idle())
+
+
 def scenario_restore(r):
     r.report("restore.first-open", r.idle())
     again = r.restart()
@@ -670,7 +700,9 @@ SCENARIOS = {"js-early": ("big.js", scenario_js_early),
              "git": ("repo/big.js", scenario_git),
              "save": ("plain/big.js", scenario_save),
              "reload": ("big.js", scenario_reload),
-             "again": ("big.js", scenario_again)}
+             "again": ("big.js", scenario_again),
+             "json-compare": ("big.json", scenario_json_compare),
+             "nolf": ("nolf.json", scenario_nolf)}
 
 
 # A private Xvfb at a display it picks; another server starting at the same moment can take
