@@ -19,6 +19,7 @@
 #include "Editor/MinimapView.h"
 #include "Editor/TextViewLink.h"
 #include "Platform/Beep.h"
+#include "Platform/LargeBlocks.h"
 #include "Platform/MainQueue.h"
 #include "Settings/Preferences.h"
 
@@ -467,6 +468,9 @@ void EditorView::landFoldAll(bool now)
     offeredHidden = {document_.get(), document_->foldedVersion(), &textView_->hiddenText()};
     const auto offered = qScopeGuard([] { offeredHidden = {}; });
     postFoldsChanged();
+    // The worker's line index and copies of the folds went in small blocks among the ranges it
+    // kept, which the allocator would hold otherwise.
+    giveBackFreedPagesSoon();
 }
 
 void EditorView::unfold(const FoldRegion &region)
