@@ -22,6 +22,8 @@ until the program is idle. Scenarios (all without arguments):
   short     short.js opened (open), "Ir a un símbolo…" (symbols-open), ten resizes of the window
             with the palette open (symbols-paint), "f1234" typed into it a key every 0.1 s
             (symbols-type), Escape, "Dividir el editor" (split), then "Plegar todo" (fold-all-split)
+  folds     short.js opened (open), "Dividir el editor" (split), "Plegar todo" (fold-all-split),
+            then 5 s later (rest)
   json      big.json opened (open), Ctrl+Home, "Buscar…", "tags" typed and Return (find-top)
   case      big.js opened (open), all selected and «MAYÚSCULAS» (upper), all selected and
             «minúsculas» (lower), all selected and «Base64: codificar» (base64), then five seconds
@@ -397,6 +399,20 @@ def scenario_short(r):
     r.report("short.fold-all-split", r.idle())
 
 
+def scenario_folds(r):
+    r.report("folds.open", r.idle())
+    r.focus()
+    r.mark()
+    r.keys("ctrl+backslash")
+    r.report("folds.split", r.idle())
+    r.mark()
+    r.keys("ctrl+alt+0")
+    r.report("folds.fold-all-split", r.idle())
+    r.mark()
+    time.sleep(5)
+    r.report("folds.rest", r.idle())
+
+
 def scenario_json(r):
     r.report("json.open", r.idle())
     r.focus()
@@ -702,6 +718,7 @@ SCENARIOS = {"js-early": ("big.js", scenario_js_early),
              "reload": ("big.js", scenario_reload),
              "again": ("big.js", scenario_again),
              "json-compare": ("big.json", scenario_json_compare),
+             "folds": ("short.js", scenario_folds),
              "nolf": ("nolf.json", scenario_nolf)}
 
 
