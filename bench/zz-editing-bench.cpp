@@ -78,6 +78,8 @@
 //              than ASCII, so its key is checked for its composed form)
 //   backup     with "backupUnsaved" on, three keys typed into the editor, then the backup written
 //              after the pause, measured alone
+//   backup-start  the same with the keys typed at the start of the text (with --one-line, before
+//              the whole line: the first slice of the backup runs across the text's pieces)
 //   hash       "SHA-256 (copiar)" from its menu item, nothing selected (the whole text), until
 //              the digest is on the clipboard
 //   b64-decode  a file of about the same size holding the Base64 of 3/4 of it in lines of 76,
@@ -2190,6 +2192,24 @@ std::vector<Step> steps()
                        b.ensureFresh();
                        Preferences::shared().set_backupUnsaved(true);
                        b.view()->setSelectedRange(TextRange(b.document()->lines().start(b.document()->lines().count() / 2), 0));
+                       b.changed();
+                   },
+                   [](Bench &b) {
+                       for (int i = 0; i < 3; ++i)
+                           b.key(0, Qt::NoModifier, QStringLiteral("k"));
+                   },
+                   [](Bench &b) { return QFileInfo::exists(Workspace::backupPath(b.document()->id())); },
+                   [](Bench &b) {
+                       Preferences::shared().set_backupUnsaved(false);
+                       const auto doc = b.document();
+                       QFile backup(Workspace::backupPath(doc->id()));
+                       return doc->storage().length() == b.originalLength() + 3 && backup.size() == b.bytes() + 3;
+                   }});
+    all.push_back({"backup-start",
+                   [](Bench &b) {
+                       b.ensureFresh();
+                       Preferences::shared().set_backupUnsaved(true);
+                       b.view()->setSelectedRange(TextRange(0, 0));
                        b.changed();
                    },
                    [](Bench &b) {
