@@ -36,6 +36,9 @@ until the program is idle. Scenarios (all without arguments):
             each runs on the file as opened plus the key, not on what the commands before made
   json-compare  big.json opened (open), "abc" typed at its start (keys), «Comparar con la versión
             guardada» from the palette until its window is idle (compare), then 5 s later (rest)
+  json-compare  big.json opened (open), "abc" typed at its start and at once «Comparar con la
+            versión guardada» from the palette (the backup of the edit runs meanwhile), until
+            the comparison's window is idle (keys-compare), then 5 s later (rest)
   nolf      nolf.json (big.json without its final line feed) opened (open), "k" typed at its
             start (first-key)
   restore   big.js opened (first-open), the program ended with SIGTERM (its session written) and
@@ -526,10 +529,8 @@ def scenario_json_compare(r):
     r.focus()
     r.mark()
     r.keys("ctrl+Home", "a", "b", "c")
-    r.report("json-compare.keys", r.idle())
-    r.mark()
     r.command("Comparar con la versión guardada")
-    r.report("json-compare.compare", r.idle())
+    r.report("json-compare.keys-compare", r.idle())
     r.mark()
     time.sleep(5)
     r.report("json-compare.rest", r.idle())
