@@ -319,6 +319,6 @@ size_t HiddenText::bytes() const
 {
     size_t n = blocks_.capacity() * sizeof(Block);
     for (const Block &block : blocks_)
-        n += block.entries.capacity() * sizeof(Entry);
+        n += block.entries.bytes();
     return n;
 }

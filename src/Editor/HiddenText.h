@@ -2,7 +2,8 @@
 // The text one view hides (its folds): ranges in order, apart and not empty, each hiding the
 // whole lines that lie inside it (line feed included). "Plegar todo" on a large file hides
 // millions of them, for as long as they stay folded, so they are kept in blocks: a block holds
-// up to `blockSize` ranges as 32-bit distances from its base, and knows how many whole lines
+// up to `blockSize` ranges as 32-bit distances from its base (16-bit where all of its ranges
+// fit, as the folds of short functions do), and knows how many whole lines
 // its ranges hide and how many the blocks before it do. An edit moves the later blocks' bases
 // and recounts only the blocks whose lines it can change (the one it lands in, the one after,
 // the last), so typing among millions of folds touches no range far from the caret; a line's
@@ -20,7 +21,10 @@
 #include <QtGlobal>
 
 #include <array>
+#include <compare>
+#include <cstddef>
 #include <cstdint>
+#include <iterator>
 #include <memory>
 #include <span>
 #include <utility>
@@ -98,51 +102,138 @@ private:
         std::uint32_t length;
     };
     // A block's ranges, shared by copies of the text (another view given the same folds) until
-    // one of them changes them: a copy of millions of ranges copies only the blocks' heads.
+    // one of them changes them: a copy of millions of ranges copies only the blocks' heads. A
+    // block whose ranges all lie within 2^16 units of its base and are shorter than that (the
+    // folds of short functions) keeps them in 16 bits each, half the room; it takes 32 bits
+    // once one does not fit, or once its ranges are edited in place.
     class Entries
     {
     public:
         Entries() = default;
         Entries(const Entries &) = default;
         Entries &operator=(const Entries &) = default;
-        Entries(Entries &&other) noexcept : chunk_(std::move(other.chunk_)), size_(std::exchange(other.size_, 0)) {}
+        Entries(Entries &&other) noexcept
+            : chunk_(std::move(other.chunk_)), size_(std::exchange(other.size_, 0)), narrow_(other.narrow_)
+        {
+        }
         Entries &operator=(Entries &&other) noexcept
         {
             chunk_ = std::move(other.chunk_);
             size_ = std::exchange(other.size_, 0);
+            narrow_ = other.narrow_;
             return *this;
         }
-        const Entry *begin() const { return chunk_ ? chunk_->data() : nullptr; }
-        const Entry *end() const { return begin() + size_; }
+
+        // Gives ranges by value, whichever width holds them; random access, for searches.
+        class Iterator
+        {
+        public:
+            using iterator_category = std::random_access_iterator_tag;
+            using value_type = Entry;
+            using difference_type = std::ptrdiff_t;
+            using reference = Entry;
+            struct Arrow {
+                Entry entry;
+                const Entry *operator->() const { return &entry; }
+            };
+            using pointer = Arrow;
+
+            Iterator() = default;
+            Iterator(const Entries *entries, size_t index) : entries_(entries), index_(index) {}
+            Entry operator*() const { return entries_->at(index_); }
+            Arrow operator->() const { return {entries_->at(index_)}; }
+            Entry operator[](difference_type n) const { return entries_->at(size_t(difference_type(index_) + n)); }
+            Iterator &operator++() { return ++index_, *this; }
+            Iterator operator++(int) { return {entries_, index_++}; }
+            Iterator &operator--() { return --index_, *this; }
+            Iterator operator--(int) { return {entries_, index_--}; }
+            Iterator &operator+=(difference_type n) { return index_ = size_t(difference_type(index_) + n), *this; }
+            Iterator &operator-=(difference_type n) { return *this += -n; }
+            friend Iterator operator+(Iterator it, difference_type n) { return it += n; }
+            friend Iterator operator+(difference_type n, Iterator it) { return it += n; }
+            friend Iterator operator-(Iterator it, difference_type n) { return it -= n; }
+            friend difference_type operator-(const Iterator &a, const Iterator &b)
+            {
+                return difference_type(a.index_) - difference_type(b.index_);
+            }
+            friend bool operator==(const Iterator &a, const Iterator &b) { return a.index_ == b.index_; }
+            friend auto operator<=>(const Iterator &a, const Iterator &b) { return a.index_ <=> b.index_; }
+
+        private:
+            const Entries *entries_ = nullptr;
+            size_t index_ = 0;
+        };
+
+        Iterator begin() const { return {this, 0}; }
+        Iterator end() const { return {this, size_}; }
         size_t size() const { return size_; }
         bool empty() const { return size_ == 0; }
-        const Entry &front() const { return (*chunk_)[0]; }
-        size_t capacity() const { return chunk_ ? blockSize : 0; }
+        Entry front() const { return at(0); }
+        Entry at(size_t i) const
+        {
+            if (narrow_) {
+                const NarrowEntry &n = static_cast<const NarrowChunk *>(chunk_.get())->at(i);
+                return {n.at, n.length};
+            }
+            return static_cast<const WideChunk *>(chunk_.get())->at(i);
+        }
+        // The bytes its ranges take.
+        size_t bytes() const { return !chunk_ ? 0 : narrow_ ? sizeof(NarrowChunk) : sizeof(WideChunk); }
         // Adds a range (fewer than blockSize are held).
         void push_back(Entry e)
         {
-            own();
-            (*chunk_)[size_++] = e;
+            if (!chunk_) {
+                narrow_ = true;
+                chunk_ = std::make_shared<NarrowChunk>();
+            } else if (chunk_.use_count() > 1) {
+                own(narrow_);
+            }
+            if (narrow_ && (e.at > UINT16_MAX || e.length > UINT16_MAX))
+                own(false);
+            if (narrow_)
+                (*static_cast<NarrowChunk *>(chunk_.get()))[size_++] = {std::uint16_t(e.at), std::uint16_t(e.length)};
+            else
+                (*static_cast<WideChunk *>(chunk_.get()))[size_++] = e;
         }
-        // This block's own ranges, to change. Main thread only once copies exist.
+        // This block's own ranges, in 32 bits each, to change. Main thread only once copies exist.
         std::span<Entry> edit()
         {
-            own();
-            return {chunk_->data(), size_};
+            if (!chunk_)
+                return {};
+            if (narrow_ || chunk_.use_count() > 1)
+                own(false);
+            return {static_cast<WideChunk *>(chunk_.get())->data(), size_};
         }
 
     private:
-        using Chunk = std::array<Entry, blockSize>;
-        // One allocation a block, as many as a list of its own would take.
-        void own()
+        struct NarrowEntry {
+            std::uint16_t at;
+            std::uint16_t length;
+        };
+        using WideChunk = std::array<Entry, blockSize>;
+        using NarrowChunk = std::array<NarrowEntry, blockSize>;
+        // A chunk of this block's own, of the width asked, holding its ranges.
+        void own(bool narrow)
         {
-            if (!chunk_)
-                chunk_ = std::make_shared<Chunk>();
-            else if (chunk_.use_count() > 1)
-                chunk_ = std::make_shared<Chunk>(*chunk_);
+            std::shared_ptr<void> chunk;
+            if (narrow) {
+                auto copy = std::make_shared<NarrowChunk>();
+                for (size_t i = 0; i < size_; ++i)
+                    (*copy)[i] = static_cast<const NarrowChunk *>(chunk_.get())->at(i);
+                chunk = std::move(copy);
+            } else {
+                auto copy = std::make_shared<WideChunk>();
+                for (size_t i = 0; i < size_; ++i)
+                    (*copy)[i] = at(i);
+                chunk = std::move(copy);
+            }
+            chunk_ = std::move(chunk);
+            narrow_ = narrow;
         }
-        std::shared_ptr<Chunk> chunk_;
-        size_t size_ = 0;
+        // One allocation a block, as many as a list of its own would take.
+        std::shared_ptr<void> chunk_;
+        std::uint32_t size_ = 0;
+        bool narrow_ = false;
     };
     struct Block {
         qint64 base = 0;

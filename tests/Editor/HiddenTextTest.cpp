@@ -210,3 +210,54 @@ TEST(HiddenText, ACopyKeepsItsRangesWhenTheOtherChanges)
     EXPECT_EQ(third.toList().size(), edited.size());
     EXPECT_EQ(third.toList().front(), TextRange(1, 4));
 }
+
+// Ranges near each other and short are kept narrower than long ones or ones far from their
+// block's start; whichever way a block holds them, it answers alike, through edits that push
+// its ranges past what the narrow way holds and back, and beside a copy that keeps the old ones.
+TEST(HiddenText, LongAndFarRangesAnswerAsShortOnesThroughEdits)
+{
+    QRandomGenerator random(7);
+    QString text = randomText(random, 400, true);
+    // Lines far longer than 2^16 units: a range holding one is long, and the ranges after it
+    // in its block lie far from the block's first.
+    const QString longLine = QString(70000, u'l') + u'\n';
+    for (const qsizetype at : {text.indexOf(u'\n', 300) + 1, text.indexOf(u'\n', 900) + 1})
+        text.insert(at, longLine);
+    LineIndex lines;
+    lines.rebuild(text);
+    Model model{text, lines, randomRanges(random, text, lines)};
+    ASSERT_GT(model.ranges.size(), qsizetype(HiddenText::blockSize));
+    ASSERT_TRUE(std::any_of(model.ranges.begin(), model.ranges.end(), [](const TextRange &r) { return r.length > 65535; }));
+    HiddenText hidden;
+    hidden.assign(model.ranges);
+    hidden.refresh(lines, text.size());
+    expectSame(hidden, model, "assigned");
+    const HiddenText twin = hidden;
+    const TextRanges assigned = model.ranges;
+
+    struct Edit {
+        const char *name;
+        qint64 location;
+        qint64 removed;
+        QString inserted;
+    };
+    const qint64 secondStart = model.ranges[1].location;
+    const Edit edits[] = {
+        // Inside the first block, before its second range: the later ones move past 2^16.
+        {"long insertion", secondStart - 1, 0, QString(70000, u'x')},
+        {"the insertion removed", secondStart - 1, 70000, QString()},
+        {"a key at the start", 0, 0, QStringLiteral("k")},
+        {"a long line's range removed", text.indexOf(longLine) + 5, 10, QStringLiteral("\n")},
+    };
+    for (const Edit &e : edits) {
+        text.replace(int(e.location), int(e.removed), e.inserted);
+        lines.update(TextRange(e.location, e.inserted.size()), e.inserted.size() - e.removed, text);
+        model.edit(e.location, e.removed, e.inserted.size());
+        hidden.edited(e.location, e.removed, e.inserted.size());
+        hidden.refresh(lines, text.size());
+        expectSame(hidden, model, e.name);
+        if (::testing::Test::HasFailure())
+            return;
+    }
+    EXPECT_EQ(twin.toList(), assigned);
+}
