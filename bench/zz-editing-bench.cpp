@@ -634,6 +634,16 @@ public:
     // What was typed at the start since the file was opened (ASCII).
     const QString &typed() const { return typed_; }
     // The active document shown in a second pane too, that pane's editor active and focused.
+    // The file as opened, with one key typed at its start or shown in a second pane.
+    void freshWithKeyOrPanes(bool panes)
+    {
+        ensureFresh();
+        if (panes)
+            splitPanes();
+        else
+            typeAtStart(QStringLiteral("x"));
+    }
+
     void splitPanes()
     {
         const auto doc = document();
@@ -1691,13 +1701,7 @@ std::vector<Step> steps()
     // The same after one key typed at the start, and shown in a second pane.
     for (const bool panes : {false, true})
         all.push_back({panes ? "sort-panes" : "sort-key",
-                       [panes](Bench &b) {
-                           b.ensureFresh();
-                           if (panes)
-                               b.splitPanes();
-                           else
-                               b.typeAtStart(QStringLiteral("x"));
-                       },
+                       [panes](Bench &b) { b.freshWithKeyOrPanes(panes); },
                        [](Bench &b) {
                            b.changed();
                            b.menu("text.sortAsc");
@@ -1768,13 +1772,7 @@ std::vector<Step> steps()
     // The same after one key typed at the start, and shown in a second pane (run there).
     for (const bool panes : {false, true})
         all.push_back({panes ? "join-panes" : "join-key",
-                       [panes](Bench &b) {
-                           b.ensureFresh();
-                           if (panes)
-                               b.splitPanes();
-                           else
-                               b.typeAtStart(QStringLiteral("x"));
-                       },
+                       [panes](Bench &b) { b.freshWithKeyOrPanes(panes); },
                        [](Bench &b) {
                            b.changed();
                            b.key(Qt::Key_A, Qt::ControlModifier);

@@ -27,6 +27,15 @@ using namespace DocTest;
 
 namespace {
 
+// `size` bytes of `fill` in lines of 64.
+QByteArray linesOf(qint64 size, char fill)
+{
+    QByteArray bytes(size, fill);
+    for (qint64 i = 63; i < size; i += 64)
+        bytes[i] = '\n';
+    return bytes;
+}
+
 QByteArray readFile(const QString &path)
 {
     QFile f(path);
@@ -623,12 +632,7 @@ TEST(DocumentFile, ALargeFileIsReloadedOnTheWorkerOverNothingTypedMeanwhile)
         Folder folder;
         const QString path = folder.path(QStringLiteral("big.txt"));
         const qint64 size = c.large ? DecodedFile::readAheadBytes : 10;
-        const auto version = [size](char fill) {
-            QByteArray bytes(size, fill);
-            for (qint64 i = 63; i < size; i += 64)
-                bytes[i] = '\n';
-            return bytes;
-        };
+        const auto version = [size](char fill) { return linesOf(size, fill); };
         writeFile(path, version('a'));
         auto doc = openDocument(path);
         auto v = std::make_unique<View>(*doc);
@@ -714,9 +718,7 @@ TEST(DocumentFile, TheUsersReloadOfALargeFileLandsFromTheWorker)
         const QString path = folder.path(QStringLiteral("big.txt"));
         const qint64 size = c.large ? DecodedFile::readAheadBytes : 200;
         const auto version = [size](char fill) {
-            QByteArray bytes(size, fill);
-            for (qint64 i = 63; i < size; i += 64)
-                bytes[i] = '\n';
+            QByteArray bytes = linesOf(size, fill);
             bytes[1] = '\xf3'; // not UTF-8: the guess falls back, a forced windows-1252 reads "ó"
             return bytes;
         };
