@@ -62,14 +62,15 @@ struct StowMapping final : TextRope::ForeignUnits {
     void *address;
     size_t bytes;
     int fd;
-    // The packed file it was read back from, if it was.
-    std::shared_ptr<const StowedText::Packed> packedFrom;
+    // The packed file it was read back from, if it was, until let go (main thread).
+    mutable std::shared_ptr<const StowedText::Packed> packedFrom;
 };
 
 // A packed text read back: its units, and the file they came from.
 struct UnpackedUnits final : TextRope::ForeignUnits {
     std::unique_ptr<char16_t[]> units;
-    std::shared_ptr<const StowedText::Packed> file;
+    // Until let go (main thread).
+    mutable std::shared_ptr<const StowedText::Packed> file;
 };
 
 QString stowError(const char *what, int error) { return QStringLiteral("%1: %2").arg(QLatin1String(what), QString::fromLocal8Bit(strerror(error))); }
@@ -153,7 +154,7 @@ bool writeStowText(int fd, const TextSnapshot &text, const std::function<bool()>
         const size_t n = std::exchange(held, 0);
         return n == 0 || put(gathered.get(), n);
     };
-    text.forEachChunk(TextRange(0, text.length()), [&](QStringView chunk) {
+    text.forEachChunkRead(TextRange(0, text.length()), [&](QStringView chunk) {
         const char *data = reinterpret_cast<const char *>(chunk.utf16());
         const size_t bytes = size_t(chunk.size()) * sizeof(char16_t);
         if (bytes >= gatherBytes / 4) {
@@ -193,7 +194,7 @@ bool writePackedText(int fd, const TextSnapshot &text, const std::function<bool(
         }
         return ok;
     };
-    text.forEachChunk(TextRange(0, text.length()), [&](QStringView chunk) {
+    text.forEachChunkRead(TextRange(0, text.length()), [&](QStringView chunk) {
         const char16_t *units = reinterpret_cast<const char16_t *>(chunk.utf16());
         for (qsizetype i = 0; i < chunk.size(); ++i) {
             const char16_t unit = units[i];
@@ -344,12 +345,36 @@ std::optional<Stowed> fileOf(const TextSnapshot &text)
         return Stowed{text, nullptr};
     }
     // A part of a text read back is not what its file holds.
-    if (const auto *unpacked = dynamic_cast<const UnpackedUnits *>(owner); unpacked && text.length() == unpacked->file->length())
+    if (const auto *unpacked = dynamic_cast<const UnpackedUnits *>(owner);
+        unpacked && unpacked->file && text.length() == unpacked->file->length())
         return Stowed{TextSnapshot(), unpacked->file};
     return std::nullopt;
 }
 
 bool isStowed(const TextSnapshot &text) { return fileOf(text).has_value(); }
+
+void forEachFile(const TextSnapshot &text, const std::function<void(const void *key, qint64 bytes)> &file)
+{
+    for (const TextRope::ForeignUnits *owner : text.foreignOwners()) {
+        if (const auto *mapping = dynamic_cast<const StowMapping *>(owner)) {
+            file(static_cast<const void *>(owner), qint64(mapping->bytes));
+            if (mapping->packedFrom)
+                file(mapping->packedFrom.get(), mapping->packedFrom->length());
+        } else if (const auto *unpacked = dynamic_cast<const UnpackedUnits *>(owner); unpacked && unpacked->file) {
+            file(unpacked->file.get(), unpacked->file->length());
+        }
+    }
+}
+
+void letGoOfPackedFiles(const TextSnapshot &text)
+{
+    for (const TextRope::ForeignUnits *owner : text.foreignOwners()) {
+        if (const auto *mapping = dynamic_cast<const StowMapping *>(owner))
+            mapping->packedFrom.reset();
+        else if (const auto *unpacked = dynamic_cast<const UnpackedUnits *>(owner))
+            unpacked->file.reset();
+    }
+}
 
 namespace {
 // `text` packed one byte a unit; nothing with `*wide` set when a unit is not below 256.
@@ -391,6 +416,12 @@ std::optional<Stowed> stow(const TextSnapshot &text, const QString &folder, cons
     bool wide = false;
     if (std::optional<Stowed> packed = pack(text, folder, stopped, &wide, error); packed || !wide)
         return packed;
+    // All of a file mapped back already: written again it would take as much room twice.
+    if (const auto *mapping = dynamic_cast<const StowMapping *>(text.foreignOwner());
+        mapping && size_t(length) * sizeof(char16_t) == mapping->bytes) {
+        error->clear();
+        return Stowed{text, nullptr};
+    }
     // A unit past 255: the units as they are.
     error->clear();
     const size_t bytes = size_t(length) * sizeof(char16_t);

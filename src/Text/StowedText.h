@@ -19,7 +19,7 @@
 // - The text read is an immutable snapshot: stowing may run on any thread.
 // - A packed text read back is one piece over a mapping of a file of its own (or over memory,
 //   when there is no room for that) that knows the packed file: left again, it goes back to
-//   that file without a write.
+//   that file without a write, unless it let go of it (for room) meanwhile.
 #include <QString>
 
 #include <functional>
@@ -72,8 +72,19 @@ qint64 threshold();
 bool isStowed(const TextSnapshot &text);
 // That file.
 std::optional<Stowed> fileOf(const TextSnapshot &text);
+// Calls `file(key, bytes)` for every file of the history that `text` keeps open, each once: the
+// files its pieces are mapped from (a stowed text, a long result made in a file, a text read
+// back) and the packed files those were read back from. The key tells two files apart and is
+// the one Stowed::file() gives.
+void forEachFile(const TextSnapshot &text, const std::function<void(const void *key, qint64 bytes)> &file);
+// Lets go of the packed files the texts `text` lies in were read back from (which only spare a
+// write should they be left again): each goes unless a step keeps it. Main thread.
+void letGoOfPackedFiles(const TextSnapshot &text);
 // `text`, written to an unnamed file in `folder`, packed or mapped back; nothing (and `*error`
-// set) when it could not be, or when `stopped` answered true between two writes.
+// set) when it could not be, or when `stopped` answered true between two writes. A text that is
+// all of a file mapped back already (a long result) is packed when it can be, else it stays
+// that file (nothing is written). A text mapped from a file is read through its descriptor,
+// without faulting its pages in.
 std::optional<Stowed> stow(const TextSnapshot &text, const QString &folder, const std::function<bool()> &stopped, QString *error);
 // Stows `text` on a worker of its own, one text after another, then hands it and what it became
 // to `done` on the main thread. `stowed` is empty when `text` lies partly in a buffer of

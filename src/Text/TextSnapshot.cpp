@@ -1,5 +1,6 @@
 #include "Text/TextSnapshot.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cstring>
 #include <limits>
@@ -756,6 +757,17 @@ bool TextSnapshot::liesIn(const Buffers &buffers) const
 bool TextSnapshot::liesOutside(const Buffers &buffers) const
 {
     return forEachBuffer(root_.get(), [&buffers](const Buffer *b) { return !buffers.contains(b); });
+}
+
+std::vector<const ForeignUnits *> TextSnapshot::foreignOwners() const
+{
+    std::vector<const ForeignUnits *> owners;
+    forEachBuffer(root_.get(), [&owners](const Buffer *b) {
+        if (const ForeignUnits *owner = b->owner.get(); owner && std::find(owners.begin(), owners.end(), owner) == owners.end())
+            owners.push_back(owner);
+        return true;
+    });
+    return owners;
 }
 
 const char16_t *TextSnapshot::pieceEndAt(qint64 offset) const

@@ -148,6 +148,9 @@ public:
     bool liesIn(const Buffers &buffers) const;
     // Whether no piece of this text lies in any of `buffers` (an empty text's none does).
     bool liesOutside(const Buffers &buffers) const;
+    // The owners of the buffers made by TextRope::newForeignBuffer that this text's pieces lie
+    // in, each once (walks the whole tree).
+    std::vector<const TextRope::ForeignUnits *> foreignOwners() const;
     // Number of pieces (walks the whole tree; for tests and statistics).
     qint64 pieceCount() const;
 

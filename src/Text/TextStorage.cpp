@@ -409,22 +409,44 @@ qint64 TextStorage::historyDiskBytes() const { return historyDiskBytes(nullptr, 
 qint64 TextStorage::historyDiskBytes(const KeptText *except, const TextSnapshot &shown) const
 {
     std::erase_if(onDisk_, [](const std::weak_ptr<KeptText> &k) { return k.expired(); });
+    // Every unnamed file counts once, the document's own text's among them (a long result lands
+    // as a file, and a text read back lies in one beside the packed file it came from): two
+    // steps may keep one file (a text put back and left again), or a step the document's.
     qint64 used = 0;
-    // The document's own text is not the history's, though it may lie in a file the history
-    // wrote; and two steps may keep one file (a text put back and left again).
     std::vector<const void *> files;
-    if (const std::optional<StowedText::Stowed> file = StowedText::fileOf(shown))
-        files.push_back(file->file());
+    const auto add = [&](const void *file, qint64 bytes) {
+        if (std::find(files.begin(), files.end(), file) != files.end())
+            return;
+        files.push_back(file);
+        used += bytes;
+    };
+    StowedText::forEachFile(shown, add);
+    // A step that runs (undone, say) holds its text until its actions end, though no step keeps
+    // it then: only what a closed step or the text stowed ahead keeps counts meanwhile.
+    const bool running = undo_ && (undo_->isUndoing() || undo_->isRedoing());
+    const std::vector<const void *> keys = running ? undo_->keptFarthestFirst() : std::vector<const void *>();
     for (const std::weak_ptr<KeptText> &weak : onDisk_) {
         const std::shared_ptr<KeptText> k = weak.lock();
-        if (!k || k.get() == except || k->diskBytes == 0)
+        if (!k || k.get() == except)
             continue;
-        if (const void *file = k->packed ? static_cast<const void *>(k->packed.get()) : k->text.foreignOwner()) {
-            if (std::find(files.begin(), files.end(), file) != files.end())
-                continue;
-            files.push_back(file);
+        if (running && k != ahead_ && std::find(keys.begin(), keys.end(), k.get()) == keys.end())
+            continue;
+        std::vector<std::pair<const void *, qint64>> own;
+        qint64 ownBytes = 0;
+        StowedText::forEachFile(k->text, [&own, &ownBytes](const void *file, qint64 bytes) {
+            own.emplace_back(file, bytes);
+            ownBytes += bytes;
+        });
+        // Its write is under way (from memory, or from a result's file it will be packed from):
+        // what it will take.
+        if (!k->packed && k->diskBytes > 0 && ownBytes != k->diskBytes) {
+            used += k->diskBytes;
+            continue;
         }
-        used += k->diskBytes;
+        if (k->packed)
+            add(k->packed.get(), k->packed->length());
+        for (const auto &[file, bytes] : own)
+            add(file, bytes);
     }
     return used;
 }
@@ -434,6 +456,10 @@ void TextStorage::makeRoomFor(const KeptText *kept, qint64 bytes, const TextSnap
     if (!undo_)
         return;
     const qint64 budget = historyDiskFactor * std::max(made.length(), kept->length());
+    // A text read back keeps the packed file it came from only to spare a write: that goes
+    // before any step.
+    if (historyDiskBytes(kept, made) + bytes > budget)
+        StowedText::letGoOfPackedFiles(made);
     bool dropped = false;
     while (historyDiskBytes(kept, made) + bytes > budget) {
         const void *farthest = nullptr;
@@ -485,6 +511,13 @@ std::shared_ptr<TextStorage::KeptText> TextStorage::keep(TextSnapshot text, cons
             kept->text = TextSnapshot();
         } else {
             StowedText::releasePagesLater(kept->text, made);
+            // A long result made in a file of its units, left whole: packed into a file half
+            // its size when it can be, as any text the history keeps (the pages it reads are
+            // not faulted in).
+            if (size_t(kept->text.length()) * sizeof(char16_t) == size_t(file->diskBytes())) {
+                stowKept(kept, made, true);
+                return kept;
+            }
         }
         kept->diskBytes = file->diskBytes();
         makeRoomFor(kept.get(), kept->diskBytes, made);

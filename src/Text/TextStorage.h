@@ -20,9 +20,12 @@
 // replaced, say), moves to an unnamed file once the step is made, and the step then keeps that
 // file (StowedText: packed one byte a unit, read back when the step runs, or mapped back): the
 // history of a large document does not stay in memory.
-// Those files (but the document's own text, when it came back from one) stay within
-// historyDiskFactor bytes a unit of the document: a step whose text would pass that drops the
-// steps farthest from the present that keep files first (the redo steps on a tie), and a
+// A long result lands as a file of its units mapped back: a step that keeps it whole packs it as
+// it packs any text (it stays that file when it cannot be packed). Every unnamed file the
+// document keeps, its own text's included (a result, or a text read back beside the packed file
+// it came from), stays within historyDiskFactor bytes a unit of the document: a step whose text
+// would pass that drops the steps farthest from the present that keep files first (the redo
+// steps on a tie), and a
 // step whose text the disk refuses is dropped (with every step beyond it) rather than kept in
 // memory; historyShortened says so each time.
 //
@@ -150,12 +153,13 @@ public:
     UndoManager *undoManager() const;
     void setUndoManager(UndoManager *undo);
 
-    // The files of the history take at most this many bytes a unit of the longer of the
-    // document and the text a new step keeps.
+    // The files of the history, with those the document's own text lies in, take at most this
+    // many bytes a unit of the longer of the document and the text a new step keeps.
     static constexpr qint64 historyDiskFactor = 4;
     // Why steps of the history were dropped.
     enum class HistoryCut { OverBudget, DiskRefused, Unreadable };
-    // The bytes the history's files take now, or will once the writes under way end.
+    // The bytes the history's files and the document's own take now, or will once the writes
+    // under way end.
     qint64 historyDiskBytes() const;
 
 Q_SIGNALS:

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFileInfo>
 #include <QScopeGuard>
 
 #include <atomic>
@@ -12,6 +13,7 @@
 #include <unistd.h>
 #include <vector>
 
+#include "Settings/AppPaths.h"
 #include "Text/StowedText.h"
 #include "Text/TextStorage.h"
 #include "Text/UndoManager.h"
@@ -405,6 +407,9 @@ TEST_F(Stowing, TheHistorysFilesStayWithinTheirBudget)
         int undos; // how many steps are left to undo
         bool cut; // steps dropped while the history was made
         int redoneTo = -1; // the last text redo reaches after undoing them (-1: the last made)
+        // Each command's text made in a file, as a long result is (two bytes a unit), of units
+        // past 255 or not; and counted with the document's own.
+        bool inFiles = false, wide = false;
     };
     // Packed, each text takes a byte a unit: four of the document's length fit.
     const Case cases[] = {
@@ -416,11 +421,37 @@ TEST_F(Stowing, TheHistorysFilesStayWithinTheirBudget)
         // Undone back to the short texts, the redo steps that keep the long ones pass the
         // budget of a short document: redo ends before them.
         {"a longer text keeps the shorter ones", {16, 16, 64, 64}, false, false, 3, false, 1},
+        // The text shown takes two bytes a unit in its file; each left is packed, so two fit.
+        {"results made in files, each packed once left", {16, 16, 16, 16, 16}, false, false, 2, true, -1, true},
+        {"the same stowed ahead", {16, 16, 16, 16, 16}, false, true, 2, true, -1, true, false},
+        // Past 255 they cannot be packed: each stays the file it was made in, and one fits.
+        {"results made in files that cannot be packed", {16, 16, 16, 16}, false, false, 1, true, -1, true, true},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
-        const auto textOf = [](int length, int n) { return QString(length, QChar(u'a' + n)); };
-        TextStorage s(textOf(c.lengths.front(), 0));
+        const auto stringOf = [&c](int length, int n) { return QString(length, QChar((c.wide ? u'\u4e00' : u'a') + n)); };
+        const auto textOf = [&](int length, int n) {
+            if (!c.inFiles || n == 0)
+                return TextSnapshot(stringOf(length, n));
+            QString error;
+            const std::unique_ptr<StowedText::Building> file = StowedText::Building::start(length, &error);
+            EXPECT_TRUE(file && file->append(stringOf(length, n), &error)) << qPrintable(error);
+            const std::optional<TextSnapshot> made = file ? file->finish(&error) : std::nullopt;
+            EXPECT_TRUE(made) << qPrintable(error);
+            return made.value_or(TextSnapshot());
+        };
+        // What the history counts is what the program holds in unnamed files.
+        const auto held = [] {
+            qint64 bytes = 0;
+            const QString cache = AppPaths::cache();
+            for (const QFileInfo &fd : QDir(QStringLiteral("/proc/self/fd")).entryInfoList(QDir::System | QDir::Files)) {
+                const QString target = fd.symLinkTarget();
+                if (target.startsWith(cache) && target.endsWith(QLatin1String(" (deleted)")))
+                    bytes += fd.size();
+            }
+            return bytes;
+        };
+        TextStorage s(stringOf(c.lengths.front(), 0));
         UndoManager undo;
         s.setUndoManager(&undo);
         int cuts = 0;
@@ -437,7 +468,7 @@ TEST_F(Stowing, TheHistorysFilesStayWithinTheirBudget)
                 s.stowAhead();
                 settle();
             }
-            s.replace(TextRange(0, s.length()), TextSnapshot(textOf(c.lengths[i], int(i))));
+            s.replace(TextRange(0, s.length()), textOf(c.lengths[i], int(i)));
             texts.push_back(s.string());
             if (c.keys) {
                 s.replace(TextRange(0, 0), QStringLiteral("k"));
@@ -445,6 +476,7 @@ TEST_F(Stowing, TheHistorysFilesStayWithinTheirBudget)
             }
             EXPECT_LE(s.historyDiskBytes(), TextStorage::historyDiskFactor * longest) << i;
             settle();
+            EXPECT_EQ(held(), s.historyDiskBytes()) << i;
         }
         EXPECT_EQ(cuts > 0, c.cut);
         ASSERT_EQ(undo.undoCount(), c.undos);
@@ -458,6 +490,7 @@ TEST_F(Stowing, TheHistorysFilesStayWithinTheirBudget)
             EXPECT_EQ(s.string(), texts[texts.size() - 1 - size_t(i)]) << i;
             settle();
             EXPECT_LE(s.historyDiskBytes(), TextStorage::historyDiskFactor * longest) << i;
+            EXPECT_EQ(held(), s.historyDiskBytes()) << i;
         }
         EXPECT_FALSE(undo.canUndo());
         // Redone as far as the budget left, then undone again: the same texts.
@@ -467,6 +500,7 @@ TEST_F(Stowing, TheHistorysFilesStayWithinTheirBudget)
             EXPECT_EQ(s.string(), texts[++at]);
             settle();
             EXPECT_LE(s.historyDiskBytes(), TextStorage::historyDiskFactor * longest) << at;
+            EXPECT_EQ(held(), s.historyDiskBytes()) << at;
         }
         EXPECT_EQ(at, c.redoneTo < 0 ? texts.size() - 1 : size_t(c.redoneTo));
         while (undo.canUndo()) {
