@@ -118,6 +118,9 @@
 //              history_disk_x (the unnamed files of the cache folder the process holds, their
 //              bytes on disk summed, once settled), history_disk_peak_x (their most, sampled
 //              every 50 ms and at each landing) and undo_steps (the steps left to undo)
+//   history-base64  after that history, "Base64: codificar" from its menu item with nothing
+//              selected (a result a third longer, made in a file, beside the history's files):
+//              history_disk_x, history_disk_peak_x and undo_steps as for history
 //   history-undo  after that history, Ctrl+Z pressed as far as the history goes, each once the
 //              one before has landed (undo_steps: how many); the check walks back with
 //              Ctrl+Shift+Z, each text checked
@@ -926,6 +929,11 @@ public:
         historyDiskPeak_ = std::max(historyDiskPeak_, unnamedFileBytes());
     }
     double historyDiskPeak() const { return historyDiskPeak_; }
+    void startDiskPeak()
+    {
+        historyDiskPeak_ = unnamedFileBytes();
+        historyDiskClock_.start();
+    }
     // The same unmeasured, when the document is not already that history.
     void historyNow()
     {
@@ -1256,6 +1264,16 @@ public:
             fail("cannot read the file");
         const QByteArray bytes = typed_.toUtf8() + in.readAll();
         const QString want = base64 ? QString::fromLatin1(bytes.toBase64()) : QString::fromUtf8(bytes).toUpper();
+        return fingerprint(document()->storage().snapshot()) == fingerprint(TextSnapshot(want));
+    }
+    // Whether the document holds the file's text lower-cased (the history's last command) in
+    // Base64.
+    bool holdsLowerCasedFileInBase64()
+    {
+        QFile in(path_);
+        if (!in.open(QIODevice::ReadOnly))
+            fail("cannot read the file");
+        const QString want = QString::fromLatin1(QString::fromUtf8(in.readAll()).toLower().toUtf8().toBase64());
         return fingerprint(document()->storage().snapshot()) == fingerprint(TextSnapshot(want));
     }
     // Whether the document holds the file's lines (with what was typed at its start) in the
@@ -1662,6 +1680,22 @@ std::vector<Step> steps()
                        b.note("history_disk_peak_x", std::max(b.historyDiskPeak(), Bench::unnamedFileBytes()) / double(b.bytes()));
                        b.note("undo_steps", b.document()->undoManager().undoCount());
                        return b.holdsHistoryText(Bench::historyCommands);
+                   }});
+    all.push_back({"history-base64", [](Bench &b) { b.historyNow(); },
+                   [](Bench &b) {
+                       b.startDiskPeak();
+                       b.changed();
+                       b.menu("enc.b64e");
+                   },
+                   [](Bench &b) {
+                       b.sampleHistoryDisk();
+                       return b.undoName() == QStringLiteral("Base64") && !b.document()->statusBusy();
+                   },
+                   [](Bench &b) {
+                       b.note("history_disk_x", Bench::unnamedFileBytes() / double(b.bytes()));
+                       b.note("history_disk_peak_x", std::max(b.historyDiskPeak(), Bench::unnamedFileBytes()) / double(b.bytes()));
+                       b.note("undo_steps", b.document()->undoManager().undoCount());
+                       return b.holdsLowerCasedFileInBase64();
                    }});
     all.push_back({"history-undo", [](Bench &b) { b.historyNow(); },
                    [](Bench &b) {
