@@ -27,6 +27,7 @@
 #include "Syntax/Languages.h"
 
 #include <QCoreApplication>
+#include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
@@ -270,8 +271,19 @@ void reloading(const QString &folder)
     auto doc = std::make_unique<EditorDocument>(QString(), DocOrigin::local(path), Languages::plain(), latin,
                                                 LineEnding::lf, [](std::function<void()>) {});
     double reload = 0;
-    SafeFile::ReadStatus status = SafeFile::ReadStatus::missing;
-    const double growth = residentGrowthMb([&] { reload = seconds([&] { status = doc->reloadFromDisk(); }); });
+    // A large file is read on the open's worker: the reload ends when its answer lands.
+    std::optional<SafeFile::ReadStatus> status;
+    bool answered = false;
+    const double growth = residentGrowthMb([&] {
+        reload = seconds([&] {
+            doc->reloadFromDisk(std::nullopt, [&](std::optional<SafeFile::ReadStatus> answer) {
+                status = answer;
+                answered = true;
+            });
+            while (!answered)
+                QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+        });
+    });
     if (status != SafeFile::ReadStatus::ok) {
         std::printf("reload failed\n");
         std::exit(1);

@@ -264,6 +264,10 @@ UTF-8-Größe: </translation>
             <translation>%1 existiert in diesem Ordner bereits.</translation>
         </message>
         <message>
+            <source>%1 ya no está en el disco.</source>
+            <translation>%1 ist nicht mehr auf der Festplatte.</translation>
+        </message>
+        <message>
             <source>(</source>
             <translation>(</translation>
         </message>
@@ -1310,6 +1314,10 @@ UTF-8-Größe: </translation>
         <message>
             <source>Documento formateado</source>
             <translation>Dokument formatiert</translation>
+        </message>
+        <message>
+            <source>Documento grande: la vista previa no se actualiza mientras escribís. Tocá «Actualizar» cuando quieras verla al día.</source>
+            <translation>Großes Dokument: die Vorschau wird beim Tippen nicht aktualisiert. Klicke auf „Aktualisieren“, wann immer du sie auf dem neuesten Stand sehen willst.</translation>
         </message>
         <message>
             <source>Documentos abiertos</source>
@@ -2376,6 +2384,10 @@ UTF-8-Größe: </translation>
             <translation>Die installierte libcurl-Version unterstützt weder FTP noch FTPS.</translation>
         </message>
         <message>
+            <source>La vista previa no muestra tus últimos cambios: con un documento tan grande no se actualiza mientras escribís. Tocá «Actualizar» para verlos.</source>
+            <translation>Die Vorschau zeigt deine letzten Änderungen nicht: bei einem so großen Dokument wird sie beim Tippen nicht aktualisiert. Klicke auf „Aktualisieren“, um sie zu sehen.</translation>
+        </message>
+        <message>
             <source>Las macros guardadas no se pudieron leer ni apartar; «%1» no se modificará: %2.</source>
             <translation>Die gespeicherten Makros konnten weder gelesen noch beiseitegelegt werden; „%1“ wird nicht geändert: %2.</translation>
         </message>
@@ -3078,6 +3090,10 @@ Kopieren Sie sie, um sie in einem anderen Browser zu öffnen, oder installieren 
         <message>
             <source>No se puede mover entre discos distintos.</source>
             <translation>Verschieben zwischen verschiedenen Datenträgern nicht möglich.</translation>
+        </message>
+        <message>
+            <source>No se recargó %1: lo que escribiste mientras se leía sigue ahí. Para descartarlo, elegí «Recargar» otra vez.</source>
+            <translation>%1 wurde nicht neu geladen: was du während des Lesens getippt hast, ist noch da. Um es zu verwerfen, wähle erneut „Neu laden“.</translation>
         </message>
         <message>
             <source>No se reemplazó nada: el documento cambió mientras se buscaba.</source>

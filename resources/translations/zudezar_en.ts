@@ -264,6 +264,10 @@ UTF-8 size: </translation>
             <translation>%1 already exists in that folder.</translation>
         </message>
         <message>
+            <source>%1 ya no está en el disco.</source>
+            <translation>%1 is no longer on disk.</translation>
+        </message>
+        <message>
             <source>(</source>
             <translation>(</translation>
         </message>
@@ -1312,6 +1316,10 @@ UTF-8 size: </translation>
             <translation>Document formatted</translation>
         </message>
         <message>
+            <source>Documento grande: la vista previa no se actualiza mientras escribís. Tocá «Actualizar» cuando quieras verla al día.</source>
+            <translation>Large document: the preview does not update while you type. Click “Refresh” whenever you want it up to date.</translation>
+        </message>
+        <message>
             <source>Documentos abiertos</source>
             <translation>Open documents</translation>
         </message>
@@ -1473,7 +1481,7 @@ UTF-8 size: </translation>
         </message>
         <message>
             <source>El nombre «%1» es demasiado largo para ser el de un archivo: ZudeZAR no lo abre.</source>
-            <translation>The name “%1” is too long to be a file&apos;s name: ZudeZAR does not open it.</translation>
+            <translation>The name “%1” is too long to be a file's name: ZudeZAR does not open it.</translation>
         </message>
         <message>
             <source>El nombre «%1» no es texto UTF-8 válido: ZudeZAR no lo abre para no abrir otro archivo en su lugar.</source>
@@ -1497,7 +1505,7 @@ UTF-8 size: </translation>
         </message>
         <message>
             <source>El repositorio de %1 toma %2 como su árbol de trabajo. ZudeZAR no usa la raíz del sistema ni la carpeta personal como repositorio.</source>
-            <translation>The repository of %1 takes %2 as its working tree. ZudeZAR does not use the system&apos;s root or the home folder as a repository.</translation>
+            <translation>The repository of %1 takes %2 as its working tree. ZudeZAR does not use the system's root or the home folder as a repository.</translation>
         </message>
         <message>
             <source>El repositorio no tiene un remoto «origin».</source>
@@ -1537,7 +1545,7 @@ UTF-8 size: </translation>
         </message>
         <message>
             <source>El servidor no deja dar al archivo temporal los permisos del archivo (%1): reemplazarlo lo dejaría a la vista de más usuarios.</source>
-            <translation>The server does not allow giving the temporary file the file&apos;s permissions (%1): replacing it would leave it visible to more users.</translation>
+            <translation>The server does not allow giving the temporary file the file's permissions (%1): replacing it would leave it visible to more users.</translation>
         </message>
         <message>
             <source>El servidor no deja reemplazar archivos en esta carpeta a través de un archivo temporal.</source>
@@ -1553,7 +1561,7 @@ UTF-8 size: </translation>
         </message>
         <message>
             <source>El servidor no muestra el dueño ni el grupo de los archivos: un archivo nuevo en su lugar podría cambiarlos sin que se note.</source>
-            <translation>The server does not show the files&apos; owner or group: a new file in its place could change them unnoticed.</translation>
+            <translation>The server does not show the files' owner or group: a new file in its place could change them unnoticed.</translation>
         </message>
         <message>
             <source>El servidor no permite retomar una transferencia.</source>
@@ -1925,7 +1933,7 @@ UTF-8 size: </translation>
         </message>
         <message>
             <source>Git no pudo leer el estado del repositorio.</source>
-            <translation>Git could not read the repository&apos;s status.</translation>
+            <translation>Git could not read the repository's status.</translation>
         </message>
         <message>
             <source>Git no puede usar el repositorio de %1:</source>
@@ -1993,7 +2001,7 @@ UTF-8 size: </translation>
         </message>
         <message>
             <source>GitHub respondió una dirección para clonar que no es de %1: «%2». No se usó: no se envió ni se guardó nada.</source>
-            <translation>GitHub answered a clone address that is not %1&apos;s: “%2”. It was not used: nothing was sent or saved.</translation>
+            <translation>GitHub answered a clone address that is not %1's: “%2”. It was not used: nothing was sent or saved.</translation>
         </message>
         <message>
             <source>Grabando macro</source>
@@ -2289,7 +2297,7 @@ UTF-8 size: </translation>
         </message>
         <message>
             <source>La carpeta de datos de ZudeZAR no es segura</source>
-            <translation>ZudeZAR&apos;s data folder is not safe</translation>
+            <translation>ZudeZAR's data folder is not safe</translation>
         </message>
         <message>
             <source>La carpeta ya tiene un repositorio Git.</source>
@@ -2357,7 +2365,7 @@ UTF-8 size: </translation>
         </message>
         <message>
             <source>La respuesta de GitHub pasó de %1 MB y se descartó. Probá de nuevo más tarde.</source>
-            <translation>GitHub&apos;s answer went over %1 MB and was discarded. Try again later.</translation>
+            <translation>GitHub's answer went over %1 MB and was discarded. Try again later.</translation>
         </message>
         <message>
             <source>La ruta tiene caracteres de control.</source>
@@ -2374,6 +2382,10 @@ UTF-8 size: </translation>
         <message>
             <source>La versión de libcurl instalada no admite FTP o FTPS.</source>
             <translation>The installed libcurl version does not support FTP or FTPS.</translation>
+        </message>
+        <message>
+            <source>La vista previa no muestra tus últimos cambios: con un documento tan grande no se actualiza mientras escribís. Tocá «Actualizar» para verlos.</source>
+            <translation>The preview does not show your latest changes: with a document this large it does not update while you type. Click “Refresh” to see them.</translation>
         </message>
         <message>
             <source>Las macros guardadas no se pudieron leer ni apartar; «%1» no se modificará: %2.</source>
@@ -2409,7 +2421,7 @@ UTF-8 size: </translation>
         </message>
         <message>
             <source>Los cambios del stash chocan con los del árbol de trabajo. Resolvé los conflictos; el stash se conserva hasta que lo borres.</source>
-            <translation>The stash&apos;s changes clash with those of the working tree. Resolve the conflicts; the stash is kept until you delete it.</translation>
+            <translation>The stash's changes clash with those of the working tree. Resolve the conflicts; the stash is kept until you delete it.</translation>
         </message>
         <message>
             <source>Los textos son idénticos</source>
@@ -2757,7 +2769,7 @@ Copy it to open it in another browser, or install one.</translation>
         </message>
         <message>
             <source>No queda espacio en el disco de la carpeta de datos de ZudeZAR (%1). Para guardar %2 escribiendo en el mismo archivo (tiene otros enlaces, o su carpeta no admite archivos nuevos), ZudeZAR guarda antes allí una copia de su contenido anterior, y no cabe. El archivo no se modificó: liberá espacio en ese disco y volvé a guardar, o guardalo en otro lugar.</source>
-            <translation>There is no space left on the disk of ZudeZAR&apos;s data folder (%1). To save %2 by writing into the same file (it has other links, or its folder does not allow new files), ZudeZAR first keeps a copy of its previous content there, and it does not fit. The file was not changed: free space on that disk and save again, or save it elsewhere.</translation>
+            <translation>There is no space left on the disk of ZudeZAR's data folder (%1). To save %2 by writing into the same file (it has other links, or its folder does not allow new files), ZudeZAR first keeps a copy of its previous content there, and it does not fit. The file was not changed: free space on that disk and save again, or save it elsewhere.</translation>
         </message>
         <message>
             <source>No queda espacio en el disco.</source>
@@ -2853,7 +2865,7 @@ Copy it to open it in another browser, or install one.</translation>
         </message>
         <message>
             <source>No se pudo cargar la página de la vista previa.</source>
-            <translation>Could not load the preview&apos;s page.</translation>
+            <translation>Could not load the preview's page.</translation>
         </message>
         <message>
             <source>No se pudo cargar la vista previa: %1</source>
@@ -2961,7 +2973,7 @@ Copy it to open it in another browser, or install one.</translation>
         </message>
         <message>
             <source>No se pudo guardar antes una copia del contenido anterior de %1 en la carpeta de datos de ZudeZAR (%2): %3 El archivo no se modificó.</source>
-            <translation>Could not first keep a copy of the previous content of %1 in ZudeZAR&apos;s data folder (%2): %3 The file was not changed.</translation>
+            <translation>Could not first keep a copy of the previous content of %1 in ZudeZAR's data folder (%2): %3 The file was not changed.</translation>
         </message>
         <message>
             <source>No se pudo guardar la copia</source>
@@ -3078,6 +3090,10 @@ Copy it to open it in another browser, or install one.</translation>
         <message>
             <source>No se puede mover entre discos distintos.</source>
             <translation>Cannot move between different disks.</translation>
+        </message>
+        <message>
+            <source>No se recargó %1: lo que escribiste mientras se leía sigue ahí. Para descartarlo, elegí «Recargar» otra vez.</source>
+            <translation>%1 was not reloaded: what you typed while it was being read is still there. To discard it, choose “Reload” again.</translation>
         </message>
         <message>
             <source>No se reemplazó nada: el documento cambió mientras se buscaba.</source>
@@ -4369,11 +4385,11 @@ Copy it to open it in another browser, or install one.</translation>
         </message>
         <message>
             <source>ZudeZAR no usa los recursos de esta compilación: el archivo que los nombra, %1, no es de confianza (%2).</source>
-            <translation>ZudeZAR does not use this build&apos;s resources: the file that names them, %1, is not trusted (%2).</translation>
+            <translation>ZudeZAR does not use this build's resources: the file that names them, %1, is not trusted (%2).</translation>
         </message>
         <message>
             <source>ZudeZAR no usa los recursos de esta compilación: no pudo leer el archivo que los nombra, %1 (%2).</source>
-            <translation>ZudeZAR does not use this build&apos;s resources: it could not read the file that names them, %1 (%2).</translation>
+            <translation>ZudeZAR does not use this build's resources: it could not read the file that names them, %1 (%2).</translation>
         </message>
         <message>
             <source>ZudeZAR se cerró antes de escribir %1: el archivo tiene su contenido anterior, entero.</source>

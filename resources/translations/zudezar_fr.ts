@@ -264,6 +264,10 @@ Taille UTF-8 : </translation>
             <translation>%1 existe déjà dans ce dossier.</translation>
         </message>
         <message>
+            <source>%1 ya no está en el disco.</source>
+            <translation>%1 n’est plus sur le disque.</translation>
+        </message>
+        <message>
             <source>(</source>
             <translation>(</translation>
         </message>
@@ -1310,6 +1314,10 @@ Taille UTF-8 : </translation>
         <message>
             <source>Documento formateado</source>
             <translation>Document mis en forme</translation>
+        </message>
+        <message>
+            <source>Documento grande: la vista previa no se actualiza mientras escribís. Tocá «Actualizar» cuando quieras verla al día.</source>
+            <translation>Document volumineux : l’aperçu ne se met pas à jour pendant la frappe. Cliquez sur « Actualiser » quand vous voulez le mettre à jour.</translation>
         </message>
         <message>
             <source>Documentos abiertos</source>
@@ -2376,6 +2384,10 @@ Taille UTF-8 : </translation>
             <translation>La version de libcurl installée ne prend en charge ni FTP ni FTPS.</translation>
         </message>
         <message>
+            <source>La vista previa no muestra tus últimos cambios: con un documento tan grande no se actualiza mientras escribís. Tocá «Actualizar» para verlos.</source>
+            <translation>L’aperçu ne montre pas vos dernières modifications : avec un document aussi volumineux, il ne se met pas à jour pendant la frappe. Cliquez sur « Actualiser » pour les voir.</translation>
+        </message>
+        <message>
             <source>Las macros guardadas no se pudieron leer ni apartar; «%1» no se modificará: %2.</source>
             <translation>Les macros enregistrées n’ont pu être ni lues ni mises de côté ; « %1 » ne sera pas modifié : %2.</translation>
         </message>
@@ -3078,6 +3090,10 @@ Copiez-la pour l’ouvrir dans un autre navigateur, ou installez-en un.</transla
         <message>
             <source>No se puede mover entre discos distintos.</source>
             <translation>Impossible de déplacer entre des disques différents.</translation>
+        </message>
+        <message>
+            <source>No se recargó %1: lo que escribiste mientras se leía sigue ahí. Para descartarlo, elegí «Recargar» otra vez.</source>
+            <translation>%1 n’a pas été rechargé : ce que vous avez tapé pendant la lecture est toujours là. Pour l’abandonner, choisissez de nouveau « Recharger ».</translation>
         </message>
         <message>
             <source>No se reemplazó nada: el documento cambió mientras se buscaba.</source>

@@ -264,6 +264,10 @@ Dimensione UTF-8: </translation>
             <translation>%1 esiste già in quella cartella.</translation>
         </message>
         <message>
+            <source>%1 ya no está en el disco.</source>
+            <translation>%1 non è più sul disco.</translation>
+        </message>
+        <message>
             <source>(</source>
             <translation>(</translation>
         </message>
@@ -1310,6 +1314,10 @@ Dimensione UTF-8: </translation>
         <message>
             <source>Documento formateado</source>
             <translation>Documento formattato</translation>
+        </message>
+        <message>
+            <source>Documento grande: la vista previa no se actualiza mientras escribís. Tocá «Actualizar» cuando quieras verla al día.</source>
+            <translation>Documento grande: l’anteprima non si aggiorna mentre scrivi. Tocca «Aggiorna» quando vuoi vederla aggiornata.</translation>
         </message>
         <message>
             <source>Documentos abiertos</source>
@@ -2376,6 +2384,10 @@ Dimensione UTF-8: </translation>
             <translation>La versione di libcurl installata non supporta FTP o FTPS.</translation>
         </message>
         <message>
+            <source>La vista previa no muestra tus últimos cambios: con un documento tan grande no se actualiza mientras escribís. Tocá «Actualizar» para verlos.</source>
+            <translation>L’anteprima non mostra le tue ultime modifiche: con un documento così grande non si aggiorna mentre scrivi. Tocca «Aggiorna» per vederle.</translation>
+        </message>
+        <message>
             <source>Las macros guardadas no se pudieron leer ni apartar; «%1» no se modificará: %2.</source>
             <translation>Le macro salvate non si sono potute leggere né mettere da parte; «%1» non verrà modificato: %2.</translation>
         </message>
@@ -3078,6 +3090,10 @@ Copialo per aprirlo in un altro browser, oppure installane uno.</translation>
         <message>
             <source>No se puede mover entre discos distintos.</source>
             <translation>Impossibile spostare tra dischi diversi.</translation>
+        </message>
+        <message>
+            <source>No se recargó %1: lo que escribiste mientras se leía sigue ahí. Para descartarlo, elegí «Recargar» otra vez.</source>
+            <translation>%1 non è stato ricaricato: ciò che hai scritto mentre veniva letto è ancora lì. Per scartarlo, scegli di nuovo «Ricarica».</translation>
         </message>
         <message>
             <source>No se reemplazó nada: el documento cambió mientras se buscaba.</source>

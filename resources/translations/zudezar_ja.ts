@@ -264,6 +264,10 @@ UTF-8 サイズ: </translation>
             <translation>%1 はそのフォルダに既にあります。</translation>
         </message>
         <message>
+            <source>%1 ya no está en el disco.</source>
+            <translation>%1 はもうディスク上にありません。</translation>
+        </message>
+        <message>
             <source>(</source>
             <translation>(</translation>
         </message>
@@ -1310,6 +1314,10 @@ UTF-8 サイズ: </translation>
         <message>
             <source>Documento formateado</source>
             <translation>ドキュメントを整形しました</translation>
+        </message>
+        <message>
+            <source>Documento grande: la vista previa no se actualiza mientras escribís. Tocá «Actualizar» cuando quieras verla al día.</source>
+            <translation>大きなドキュメント: 入力中はプレビューを更新しません。最新の状態を見たいときは「更新」を押してください。</translation>
         </message>
         <message>
             <source>Documentos abiertos</source>
@@ -2376,6 +2384,10 @@ UTF-8 サイズ: </translation>
             <translation>インストールされている libcurl は FTP と FTPS に対応していません。</translation>
         </message>
         <message>
+            <source>La vista previa no muestra tus últimos cambios: con un documento tan grande no se actualiza mientras escribís. Tocá «Actualizar» para verlos.</source>
+            <translation>プレビューには最新の変更が反映されていません: これほど大きなドキュメントでは入力中に更新しません。「更新」を押すと表示されます。</translation>
+        </message>
+        <message>
             <source>Las macros guardadas no se pudieron leer ni apartar; «%1» no se modificará: %2.</source>
             <translation>保存済みマクロを読み込みも退避もできませんでした。「%1」は変更しません: %2。</translation>
         </message>
@@ -3078,6 +3090,10 @@ Copiala para abrirla en otro navegador, o instalá uno.</source>
         <message>
             <source>No se puede mover entre discos distintos.</source>
             <translation>異なるディスク間では移動できません。</translation>
+        </message>
+        <message>
+            <source>No se recargó %1: lo que escribiste mientras se leía sigue ahí. Para descartarlo, elegí «Recargar» otra vez.</source>
+            <translation>%1 は再読み込みしませんでした: 読み込み中に入力した内容は残っています。破棄するには、もう一度「再読み込み」を選んでください。</translation>
         </message>
         <message>
             <source>No se reemplazó nada: el documento cambió mientras se buscaba.</source>

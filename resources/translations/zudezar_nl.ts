@@ -264,6 +264,10 @@ UTF-8-grootte: </translation>
             <translation>%1 bestaat al in die map.</translation>
         </message>
         <message>
+            <source>%1 ya no está en el disco.</source>
+            <translation>%1 staat niet meer op de schijf.</translation>
+        </message>
+        <message>
             <source>(</source>
             <translation>(</translation>
         </message>
@@ -1310,6 +1314,10 @@ UTF-8-grootte: </translation>
         <message>
             <source>Documento formateado</source>
             <translation>Document opgemaakt</translation>
+        </message>
+        <message>
+            <source>Documento grande: la vista previa no se actualiza mientras escribís. Tocá «Actualizar» cuando quieras verla al día.</source>
+            <translation>Groot document: de voorvertoning wordt niet bijgewerkt terwijl je typt. Klik op ‘Vernieuwen’ wanneer je haar actueel wilt zien.</translation>
         </message>
         <message>
             <source>Documentos abiertos</source>
@@ -2376,6 +2384,10 @@ UTF-8-grootte: </translation>
             <translation>De geïnstalleerde versie van libcurl ondersteunt geen FTP of FTPS.</translation>
         </message>
         <message>
+            <source>La vista previa no muestra tus últimos cambios: con un documento tan grande no se actualiza mientras escribís. Tocá «Actualizar» para verlos.</source>
+            <translation>De voorvertoning toont je laatste wijzigingen niet: bij zo’n groot document wordt ze niet bijgewerkt terwijl je typt. Klik op ‘Vernieuwen’ om ze te zien.</translation>
+        </message>
+        <message>
             <source>Las macros guardadas no se pudieron leer ni apartar; «%1» no se modificará: %2.</source>
             <translation>De opgeslagen macro’s konden niet worden gelezen of apart gezet; ‘%1’ wordt niet gewijzigd: %2.</translation>
         </message>
@@ -3078,6 +3090,10 @@ Kopieer het om het in een andere browser te openen, of installeer er een.</trans
         <message>
             <source>No se puede mover entre discos distintos.</source>
             <translation>Kan niet verplaatsen tussen verschillende schijven.</translation>
+        </message>
+        <message>
+            <source>No se recargó %1: lo que escribiste mientras se leía sigue ahí. Para descartarlo, elegí «Recargar» otra vez.</source>
+            <translation>%1 is niet herladen: wat je typte terwijl het werd gelezen staat er nog. Kies opnieuw ‘Herladen’ om het te verwerpen.</translation>
         </message>
         <message>
             <source>No se reemplazó nada: el documento cambió mientras se buscaba.</source>

@@ -264,6 +264,10 @@ Tamanho UTF-8: </translation>
             <translation>%1 já existe nessa pasta.</translation>
         </message>
         <message>
+            <source>%1 ya no está en el disco.</source>
+            <translation>%1 já não está no disco.</translation>
+        </message>
+        <message>
             <source>(</source>
             <translation>(</translation>
         </message>
@@ -1310,6 +1314,10 @@ Tamanho UTF-8: </translation>
         <message>
             <source>Documento formateado</source>
             <translation>Documento formatado</translation>
+        </message>
+        <message>
+            <source>Documento grande: la vista previa no se actualiza mientras escribís. Tocá «Actualizar» cuando quieras verla al día.</source>
+            <translation>Documento grande: a pré-visualização não se atualiza enquanto você digita. Clique em «Atualizar» quando quiser vê-la em dia.</translation>
         </message>
         <message>
             <source>Documentos abiertos</source>
@@ -2376,6 +2384,10 @@ Tamanho UTF-8: </translation>
             <translation>A versão instalada da libcurl não aceita FTP nem FTPS.</translation>
         </message>
         <message>
+            <source>La vista previa no muestra tus últimos cambios: con un documento tan grande no se actualiza mientras escribís. Tocá «Actualizar» para verlos.</source>
+            <translation>A pré-visualização não mostra suas últimas alterações: com um documento tão grande ela não se atualiza enquanto você digita. Clique em «Atualizar» para vê-las.</translation>
+        </message>
+        <message>
             <source>Las macros guardadas no se pudieron leer ni apartar; «%1» no se modificará: %2.</source>
             <translation>As macros salvas não puderam ser lidas nem postas à parte; «%1» não será modificado: %2.</translation>
         </message>
@@ -3078,6 +3090,10 @@ Copie-o para abri-lo em outro navegador, ou instale um.</translation>
         <message>
             <source>No se puede mover entre discos distintos.</source>
             <translation>Não é possível mover entre discos diferentes.</translation>
+        </message>
+        <message>
+            <source>No se recargó %1: lo que escribiste mientras se leía sigue ahí. Para descartarlo, elegí «Recargar» otra vez.</source>
+            <translation>%1 não foi recarregado: o que você digitou enquanto era lido continua aí. Para descartá-lo, escolha «Recarregar» de novo.</translation>
         </message>
         <message>
             <source>No se reemplazó nada: el documento cambió mientras se buscaba.</source>

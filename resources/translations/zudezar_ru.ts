@@ -264,6 +264,10 @@ Tamaño UTF-8: </source>
             <translation>%1 уже есть в этой папке.</translation>
         </message>
         <message>
+            <source>%1 ya no está en el disco.</source>
+            <translation>%1 больше нет на диске.</translation>
+        </message>
+        <message>
             <source>(</source>
             <translation>(</translation>
         </message>
@@ -1310,6 +1314,10 @@ Tamaño UTF-8: </source>
         <message>
             <source>Documento formateado</source>
             <translation>Документ отформатирован</translation>
+        </message>
+        <message>
+            <source>Documento grande: la vista previa no se actualiza mientras escribís. Tocá «Actualizar» cuando quieras verla al día.</source>
+            <translation>Большой документ: предпросмотр не обновляется, пока вы печатаете. Нажмите «Обновить», когда захотите увидеть актуальный вид.</translation>
         </message>
         <message>
             <source>Documentos abiertos</source>
@@ -2376,6 +2384,10 @@ Tamaño UTF-8: </source>
             <translation>Установленная версия libcurl не поддерживает FTP или FTPS.</translation>
         </message>
         <message>
+            <source>La vista previa no muestra tus últimos cambios: con un documento tan grande no se actualiza mientras escribís. Tocá «Actualizar» para verlos.</source>
+            <translation>Предпросмотр не показывает последние изменения: для такого большого документа он не обновляется, пока вы печатаете. Нажмите «Обновить», чтобы их увидеть.</translation>
+        </message>
+        <message>
             <source>Las macros guardadas no se pudieron leer ni apartar; «%1» no se modificará: %2.</source>
             <translation>Сохранённые макросы не удалось ни прочитать, ни отложить; «%1» не будет изменён: %2.</translation>
         </message>
@@ -3078,6 +3090,10 @@ Copiala para abrirla en otro navegador, o instalá uno.</source>
         <message>
             <source>No se puede mover entre discos distintos.</source>
             <translation>Нельзя перемещать между разными дисками.</translation>
+        </message>
+        <message>
+            <source>No se recargó %1: lo que escribiste mientras se leía sigue ahí. Para descartarlo, elegí «Recargar» otra vez.</source>
+            <translation>%1 не перезагружен: то, что вы напечатали во время чтения, сохранилось. Чтобы отбросить это, снова выберите «Перезагрузить».</translation>
         </message>
         <message>
             <source>No se reemplazó nada: el documento cambió mientras se buscaba.</source>

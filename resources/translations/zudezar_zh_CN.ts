@@ -264,6 +264,10 @@ UTF-8 大小：</translation>
             <translation>%1 已存在于该文件夹中。</translation>
         </message>
         <message>
+            <source>%1 ya no está en el disco.</source>
+            <translation>%1 已不在磁盘上。</translation>
+        </message>
+        <message>
             <source>(</source>
             <translation>(</translation>
         </message>
@@ -1310,6 +1314,10 @@ UTF-8 大小：</translation>
         <message>
             <source>Documento formateado</source>
             <translation>文档已格式化</translation>
+        </message>
+        <message>
+            <source>Documento grande: la vista previa no se actualiza mientras escribís. Tocá «Actualizar» cuando quieras verla al día.</source>
+            <translation>大型文档：输入时预览不会更新。想看到最新内容时，请点按“刷新”。</translation>
         </message>
         <message>
             <source>Documentos abiertos</source>
@@ -2376,6 +2384,10 @@ UTF-8 大小：</translation>
             <translation>已安装的 libcurl 版本不支持 FTP 或 FTPS。</translation>
         </message>
         <message>
+            <source>La vista previa no muestra tus últimos cambios: con un documento tan grande no se actualiza mientras escribís. Tocá «Actualizar» para verlos.</source>
+            <translation>预览没有显示你最近的更改：文档这么大时，输入期间不会更新。请点按“刷新”查看。</translation>
+        </message>
+        <message>
             <source>Las macros guardadas no se pudieron leer ni apartar; «%1» no se modificará: %2.</source>
             <translation>已保存的宏既无法读取也无法移开；“%1”不会被修改：%2。</translation>
         </message>
@@ -3078,6 +3090,10 @@ Copiala para abrirla en otro navegador, o instalá uno.</source>
         <message>
             <source>No se puede mover entre discos distintos.</source>
             <translation>无法在不同磁盘之间移动。</translation>
+        </message>
+        <message>
+            <source>No se recargó %1: lo que escribiste mientras se leía sigue ahí. Para descartarlo, elegí «Recargar» otra vez.</source>
+            <translation>未重新加载 %1：读取期间你输入的内容仍然保留。要放弃这些内容，请再次选择“重新加载”。</translation>
         </message>
         <message>
             <source>No se reemplazó nada: el documento cambió mientras se buscaba.</source>
