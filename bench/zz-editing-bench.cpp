@@ -2219,42 +2219,27 @@ std::vector<Step> steps()
     };
     all.push_back(compareSavedKeys("compare-saved-keys", QStringLiteral("Q")));
     all.push_back(compareSavedKeys("compare-saved-accents", QStringLiteral("\u00e9")));
-    all.push_back({"backup",
-                   [](Bench &b) {
-                       b.ensureFresh();
-                       Preferences::shared().set_backupUnsaved(true);
-                       b.view()->setSelectedRange(TextRange(b.document()->lines().start(b.document()->lines().count() / 2), 0));
-                       b.changed();
-                   },
-                   [](Bench &b) {
-                       for (int i = 0; i < 3; ++i)
-                           b.key(0, Qt::NoModifier, QStringLiteral("k"));
-                   },
-                   [](Bench &b) { return QFileInfo::exists(Workspace::backupPath(b.document()->id())); },
-                   [](Bench &b) {
-                       Preferences::shared().set_backupUnsaved(false);
-                       const auto doc = b.document();
-                       QFile backup(Workspace::backupPath(doc->id()));
-                       return doc->storage().length() == b.originalLength() + 3 && backup.size() == b.bytes() + 3;
-                   }});
-    all.push_back({"backup-start",
-                   [](Bench &b) {
-                       b.ensureFresh();
-                       Preferences::shared().set_backupUnsaved(true);
-                       b.view()->setSelectedRange(TextRange(0, 0));
-                       b.changed();
-                   },
-                   [](Bench &b) {
-                       for (int i = 0; i < 3; ++i)
-                           b.key(0, Qt::NoModifier, QStringLiteral("k"));
-                   },
-                   [](Bench &b) { return QFileInfo::exists(Workspace::backupPath(b.document()->id())); },
-                   [](Bench &b) {
-                       Preferences::shared().set_backupUnsaved(false);
-                       const auto doc = b.document();
-                       QFile backup(Workspace::backupPath(doc->id()));
-                       return doc->storage().length() == b.originalLength() + 3 && backup.size() == b.bytes() + 3;
-                   }});
+    // Three keys typed in the middle, or at the start (on the one-line JSON, before its line).
+    for (const bool atStart : {false, true})
+        all.push_back({atStart ? "backup-start" : "backup",
+                       [atStart](Bench &b) {
+                           b.ensureFresh();
+                           Preferences::shared().set_backupUnsaved(true);
+                           const auto &lines = b.document()->lines();
+                           b.view()->setSelectedRange(TextRange(atStart ? 0 : lines.start(lines.count() / 2), 0));
+                           b.changed();
+                       },
+                       [](Bench &b) {
+                           for (int i = 0; i < 3; ++i)
+                               b.key(0, Qt::NoModifier, QStringLiteral("k"));
+                       },
+                       [](Bench &b) { return QFileInfo::exists(Workspace::backupPath(b.document()->id())); },
+                       [](Bench &b) {
+                           Preferences::shared().set_backupUnsaved(false);
+                           const auto doc = b.document();
+                           QFile backup(Workspace::backupPath(doc->id()));
+                           return doc->storage().length() == b.originalLength() + 3 && backup.size() == b.bytes() + 3;
+                       }});
     all.push_back({"hash",
                    [](Bench &b) {
                        b.prepareCopy(false);
