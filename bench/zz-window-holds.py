@@ -630,13 +630,6 @@ def scenario_many(r):
     r.report("many.all", r.idle())
 
 
-def scenario_cjk(r):
-    r.report("cjk.open", r.idle())
-    r.focus()
-    r.mark()
-    typed = "".join(chr(0x4E00 + i * 37) for i in range(529))
-
-
 # Types `count` different CJK characters a millisecond apart and tells how they came.
 def type_cjk(r, name, count):
     typed = "".join(chr(0x4E00 + i * 37) for i in range(count))
