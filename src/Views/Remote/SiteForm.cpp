@@ -208,7 +208,6 @@ SiteForm::SiteForm(SiteManagerModel &model, QWidget *parent) : QWidget(parent), 
     resultLabel->setWordWrap(true);
     resultLabel->setFont(ViewStyle::font(ViewStyle::TextStyle::callout));
     resultLabel->setMaximumHeight(QFontMetrics(resultLabel->font()).lineSpacing() * 3 + 2);
-    resultLabel->setTextFormat(Qt::PlainText);
     bar->addWidget(resultLabel, 1, Qt::AlignVCenter);
     testButton = new QPushButton(L("Probar conexión"));
     saveButton = new QPushButton(L("Guardar"));

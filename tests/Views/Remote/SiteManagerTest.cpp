@@ -24,6 +24,7 @@
 #include "Views/Remote/SiteManagerView.h"
 #include "Views/Remote/SiteManagerWindow.h"
 #include "support/EventLoop.h"
+#include "support/MemoryFileSystem.h"
 #include "support/ScriptedPanels.h"
 #include "support/TestEnvironment.h"
 
@@ -242,6 +243,41 @@ TEST_F(SiteManagerViewTest, ButtonsWaitForAHostThatCanConnect)
     type(form.localField, QString());
     EXPECT_FALSE(form.autoUploadToggle->isEnabled());
     EXPECT_TRUE(model.draft().autoUploadLocal) << "the value is kept";
+}
+
+// A server's answer quoted in the test's result: direction marks and markup are shown, not
+// applied.
+TEST_F(SiteManagerViewTest, TheServersAnswerIsShownLiterally)
+{
+    class Refusing : public TestSupport::MemoryFileSystem
+    {
+    public:
+        explicit Refusing(QString answer) : answer_(std::move(answer)) {}
+        void connect() override { throw RemoteError(answer_); }
+
+    private:
+        QString answer_;
+    };
+    const struct {
+        QString answer, shown;
+    } cases[] = {
+        {QStringLiteral("530 cuenta\u202Etxt.exe"), QStringLiteral("530 cuenta<U+202E>txt.exe")},
+        {QStringLiteral("<b>530</b> <a href=\"http://x\">entrá</a>"),
+         QStringLiteral("<b>530</b> <a href=\"http://x\">entrá</a>")},
+        {QStringLiteral("530 uno\r\ndos\u2028tres\tfin"), QStringLiteral("530 uno\ndos\uFFFDtres\u2409fin")},
+    };
+    view.show();
+    model.newSite();
+    type(form.hostField, QStringLiteral("example.org"));
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.answer.toStdString());
+        model.setClientFactory([&](const RemoteSite &, const QString &) { return std::make_shared<Refusing>(c.answer); });
+        form.testButton->click();
+        ASSERT_TRUE(waitUntil([&] { return !model.testing(); }));
+        ASSERT_TRUE(form.resultLabel->isVisibleTo(&view));
+        EXPECT_EQ(form.resultLabel->text(), c.shown);
+        EXPECT_EQ(form.resultLabel->textFormat(), Qt::PlainText);
+    }
 }
 
 TEST_F(SiteManagerViewTest, DeletesAfterAskingAndDuplicates)
