@@ -22,6 +22,7 @@
 #include "Text/TextSnapshot.h"
 #include "Tools/JSONText.h"
 #include "Tools/LocalServer.h"
+#include "Tools/PreviewPageBody.h"
 
 namespace {
 
@@ -365,129 +366,6 @@ private:
     bool reported_ = false;
 };
 
-// Writes UTF-16 units as UTF-8 through `put(bytes, count)`, a chunk at a time; with `json`, as
-// the inside of a JSON string that is safe in a script element (scriptJSON). A high surrogate
-// at the end of a chunk waits for the next one; a lone surrogate becomes U+FFFD, or its \u
-// escape in JSON.
-template <typename Put>
-class Utf8Encoder
-{
-public:
-    Utf8Encoder(bool json, Put put) : json_(json), put_(std::move(put)) {}
-
-    void add(QStringView units)
-    {
-        for (const QChar ch : units) {
-            const char16_t u = ch.unicode();
-            if (high_) {
-                const char16_t first = std::exchange(high_, 0);
-                if (QChar::isLowSurrogate(u)) {
-                    point(QChar::surrogateToUcs4(first, u));
-                    continue;
-                }
-                lone(first);
-            }
-            if (QChar::isHighSurrogate(u))
-                high_ = u;
-            else if (QChar::isLowSurrogate(u))
-                lone(u);
-            else
-                point(u);
-        }
-    }
-    void finish()
-    {
-        if (high_)
-            lone(std::exchange(high_, 0));
-    }
-
-private:
-    void escape(char16_t u)
-    {
-        static const char digits[] = "0123456789abcdef";
-        const char out[6] = {'\\', 'u', digits[u >> 12], digits[(u >> 8) & 15], digits[(u >> 4) & 15], digits[u & 15]};
-        put_(out, 6);
-    }
-    void lone(char16_t u)
-    {
-        if (json_)
-            escape(u);
-        else
-            point(0xfffd);
-    }
-    void point(char32_t c)
-    {
-        if (json_) {
-            const char *pair = nullptr;
-            switch (c) {
-            case u'"': pair = "\\\""; break;
-            case u'\\': pair = "\\\\"; break;
-            case u'\n': pair = "\\n"; break;
-            case u'\r': pair = "\\r"; break;
-            case u'\t': pair = "\\t"; break;
-            case u'\b': pair = "\\b"; break;
-            case u'\f': pair = "\\f"; break;
-            default: break;
-            }
-            if (pair) {
-                put_(pair, 2);
-                return;
-            }
-            // "<" would let "</script>" end the page's script; U+2028/2029 end a line in older
-            // engines.
-            if (c < 0x20 || c == u'<' || c == 0x2028 || c == 0x2029) {
-                escape(char16_t(c));
-                return;
-            }
-        }
-        char out[4];
-        if (c < 0x80) {
-            out[0] = char(c);
-            put_(out, 1);
-        } else if (c < 0x800) {
-            out[0] = char(0xc0 | (c >> 6));
-            out[1] = char(0x80 | (c & 0x3f));
-            put_(out, 2);
-        } else if (c < 0x10000) {
-            out[0] = char(0xe0 | (c >> 12));
-            out[1] = char(0x80 | ((c >> 6) & 0x3f));
-            out[2] = char(0x80 | (c & 0x3f));
-            put_(out, 3);
-        } else {
-            out[0] = char(0xf0 | (c >> 18));
-            out[1] = char(0x80 | ((c >> 12) & 0x3f));
-            out[2] = char(0x80 | ((c >> 6) & 0x3f));
-            out[3] = char(0x80 | (c & 0x3f));
-            put_(out, 4);
-        }
-    }
-
-    bool json_;
-    Put put_;
-    char16_t high_ = 0;
-};
-
-// `range` of `text` appended to `out` in UTF-8 (escaped as inside a JSON string with `json`),
-// its exact size counted first so that a text of many megabytes is written into one block.
-void appendUtf8(QByteArray &out, const TextSnapshot &text, TextRange range, bool json)
-{
-    qsizetype size = 0;
-    Utf8Encoder counter(json, [&size](const char *, qsizetype n) { size += n; });
-    text.forEachChunkRead(range, [&counter](QStringView chunk) {
-        counter.add(chunk);
-        return true;
-    });
-    counter.finish();
-    // With room for the short end of a page that may follow, which then moves nothing.
-    out.reserve(out.size() + size + 64 * 1024);
-    Utf8Encoder writer(json, [&out](const char *bytes, qsizetype n) { out.append(bytes, n); });
-    text.forEachChunkRead(range, [&writer](QStringView chunk) {
-        writer.add(chunk);
-        return true;
-    });
-    writer.finish();
-}
-
 // The text's reference definitions, one a line, read line by line from its pieces: only a line
 // that starts as one (up to three spaces and "[") is gathered and matched.
 QString referenceDefinitions(const TextSnapshot &text)
@@ -565,7 +443,7 @@ QString PreviewRenderer::scriptJSON(const QString &text)
 void PreviewRenderer::appendScriptJSON(QByteArray &out, const TextSnapshot &text, TextRange range)
 {
     out += "[\"";
-    appendUtf8(out, text, range, true);
+    PreviewPageBody::appendUtf8(out, text, range, true);
     out += "\"]";
 }
 
@@ -590,6 +468,11 @@ QString PreviewRenderer::markdownPage(const QString &text, const QString &marked
 
 QByteArray PreviewRenderer::markdownPageUtf8(const TextSnapshot &text, const QString &markedSource, const QString &missing)
 {
+    return markdownPageBody(text, markedSource, missing).bytes();
+}
+
+PreviewPageBody PreviewRenderer::markdownPageBody(const TextSnapshot &text, const QString &markedSource, const QString &missing)
+{
     quint32 random[4];
     QRandomGenerator::system()->fillRange(random);
     const QString nonce =
@@ -598,28 +481,29 @@ QByteArray PreviewRenderer::markdownPageUtf8(const TextSnapshot &text, const QSt
                                           "img-src 'self' data: https:; base-uri 'none'; form-action 'none'")
                                .arg(nonce);
     const QByteArray script = QStringLiteral("<script nonce=\"%1\">").arg(nonce).toUtf8();
+    PreviewPageBody page;
     // The policy comes before anything it governs.
-    QByteArray page = QStringLiteral("<!doctype html><html><head><meta charset=\"utf-8\"><meta http-equiv=\"Content-Security-"
-                                     "Policy\" content=\"")
-                          .toUtf8()
-                      + policy.toUtf8() + "\"><meta name=\"referrer\" content=\"no-referrer\"><style>" + markdownStyle
-                      + "</style>\n" + script + markedSource.toUtf8() + "</script></head><body><div id=\"c\"></div>\n"
-                      + script + markdownScript;
+    page.appendBytes(QStringLiteral("<!doctype html><html><head><meta charset=\"utf-8\"><meta http-equiv=\"Content-Security-"
+                                    "Policy\" content=\"")
+                         .toUtf8()
+                     + policy.toUtf8() + "\"><meta name=\"referrer\" content=\"no-referrer\"><style>" + markdownStyle
+                     + "</style>\n" + script + markedSource.toUtf8() + "</script></head><body><div id=\"c\"></div>\n"
+                     + script + markdownScript);
     // A long text's beginning, with the text's reference definitions, comes in a script of its
     // own: it runs and paints while the engine still receives the rest.
     if (text.length() > 4 * markdownFirst) {
-        page += "window.marked && zudezarPage.begin(";
-        appendScriptJSON(page, text, TextRange(0, 4 * markdownFirst));
-        page += "[0], ";
+        page.appendBytes("window.marked && zudezarPage.begin(");
+        page.appendScriptJSON(text, TextRange(0, 4 * markdownFirst));
+        page.appendBytes("[0], ");
         const QString definitions = referenceDefinitions(text);
-        appendScriptJSON(page, TextSnapshot(definitions), TextRange(0, definitions.size()));
-        page += "[0], zudezarPage.place(), " + QByteArray::number(markdownFirst) + ");";
+        page.appendScriptJSON(TextSnapshot(definitions), TextRange(0, definitions.size()));
+        page.appendBytes("[0], zudezarPage.place(), " + QByteArray::number(markdownFirst) + ");");
     }
-    page += "</script>\n" + script + "window.marked ? zudezarPage.start(";
-    appendScriptJSON(page, text, TextRange(0, text.length()));
-    page += "[0], zudezarPage.place(), " + QByteArray::number(markdownFirst) + ") : zudezarPage.show(";
-    appendScriptJSON(page, TextSnapshot(missing), TextRange(0, missing.size()));
-    page += "[0]);</script>\n</body></html>";
+    page.appendBytes("</script>\n" + script + "window.marked ? zudezarPage.start(");
+    page.appendScriptJSON(text, TextRange(0, text.length()));
+    page.appendBytes("[0], zudezarPage.place(), " + QByteArray::number(markdownFirst) + ") : zudezarPage.show(");
+    page.appendScriptJSON(TextSnapshot(missing), TextRange(0, missing.size()));
+    page.appendBytes("[0]);</script>\n</body></html>");
     return page;
 }
 
@@ -734,17 +618,18 @@ void PreviewRenderer::makeOnWorker(const TextSnapshot &text, const QString &lang
         // A newer page is already asked for: this one would never show.
         if (newest->load() != asked)
             return;
-        PreviewPage page{QString(), std::move(folder), markdown, QByteArray()};
+        PreviewPage page{QString(), std::move(folder), markdown, nullptr};
+        // The page holds the snapshot, not a copy of the text: its bytes are written as served.
+        auto body = std::make_shared<PreviewPageBody>();
         if (markdown) {
-            page.utf8 = markdownPageUtf8(text, marked, missing);
+            *body = markdownPageBody(text, marked, missing);
         } else if (language == QLatin1String("css") || language == QLatin1String("json")) {
             const QString whole = text.toString();
-            page.utf8 = (language == QLatin1String("css") ? cssPage(whole) : jsonPage(whole)).toUtf8();
+            body->appendBytes((language == QLatin1String("css") ? cssPage(whole) : jsonPage(whole)).toUtf8());
         } else {
-            appendUtf8(page.utf8, text, TextRange(0, text.length()), false);
+            body->appendText(text, TextRange(0, text.length()), false);
         }
-        // The pieces are let go here rather than on the main thread.
-        text = TextSnapshot();
+        page.body = std::move(body);
         MainQueue::async([self = std::move(self), newest = std::move(newest), asked, page = std::move(page),
                           completion = std::move(completion)]() mutable {
             if (self && newest->load() == asked)

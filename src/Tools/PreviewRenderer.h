@@ -4,8 +4,9 @@
 // out and escaped, PHP run by the interpreter (asynchronously) with its output as the page: the
 // text of a local file, saved or not, runs as that file would (its __FILE__ and __DIR__).
 // A document of largeSize units or more (other than PHP) has its page made on a worker thread
-// from a snapshot of its text, straight into UTF-8, so the window never waits for it; only the
-// newest such page asked for is made. Main thread only, except the functions that say otherwise.
+// from a snapshot of its text, so the window never waits for it; only the newest such page asked
+// for is made. Such a page is a PreviewPageBody holding the snapshot, written as it is served:
+// no copy of the text is kept beside the document's. Main thread only, except the functions that say otherwise.
 #include <QByteArray>
 #include <QObject>
 #include <QString>
@@ -16,6 +17,7 @@
 #include <optional>
 
 #include "Text/TextRange.h"
+#include "Tools/PreviewPageBody.h"
 
 class EditorDocument;
 class TextSnapshot;
@@ -28,8 +30,8 @@ struct PreviewPage {
     // A page that shows a document rather than runs it (Markdown): only its own scripts run,
     // and of the document's files it loads images only.
     bool sealed = false;
-    // The page in UTF-8, made on a worker for a large document: when set, it stands for html.
-    QByteArray utf8 = {};
+    // The page of a large document, made on a worker: when set, it stands for html.
+    std::shared_ptr<const PreviewPageBody> body = nullptr;
 };
 
 class PreviewRenderer : public QObject
@@ -68,6 +70,8 @@ public:
     // The same page in UTF-8, read from the snapshot piece by piece (any thread); `missing` is
     // what the page shows without marked.
     static QByteArray markdownPageUtf8(const TextSnapshot &text, const QString &markedSource, const QString &missing);
+    // The same page as a body that holds the snapshot and writes it as it is read.
+    static PreviewPageBody markdownPageBody(const TextSnapshot &text, const QString &markedSource, const QString &missing);
     // The script that makes a Markdown page show `text` in place; it answers true when it did
     // (false: the page is not one of ours, or marked is missing).
     static QString markdownUpdateScript(const QString &text);

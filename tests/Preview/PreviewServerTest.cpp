@@ -16,7 +16,10 @@
 #include <unistd.h>
 
 #include "Remote/LocalFileOpen.h"
+#include "Text/TextSnapshot.h"
+#include "Tools/PreviewPageBody.h"
 #include "Views/Preview/PreviewServer.h"
+#include "support/EventLoop.h"
 #include "support/WorkspaceFiles.h"
 
 namespace {
@@ -251,6 +254,59 @@ TEST_F(PreviewServerTest, ServesOneRangeOfAFile)
         EXPECT_TRUE(reply.body == media.mid(c.first, c.last - c.first + 1)) << reply.body.size();
         EXPECT_EQ(reply.fields.value("accept-ranges"), "bytes");
     }
+}
+
+// A large page is written from its body as the engine takes it and let go once sent whole: a
+// reply begun before that still ends whole, a HEAD or one range lets nothing go, and a request
+// after it gets an empty page and asks for the page anew.
+TEST_F(PreviewServerTest, ALargePageIsWrittenAsTakenAndLetGoOnceSentWhole)
+{
+    // More than the sockets' buffers take at once: the first reply is still under way.
+    QString text;
+    for (int i = 0; text.size() < 12 * 1024 * 1024; ++i)
+        text += QStringLiteral("Línea %1 con \"comillas\" y \U0001F600\n").arg(i);
+    auto body = std::make_shared<PreviewPageBody>();
+    body->appendBytes("<!doctype html><script>start(");
+    body->appendScriptJSON(TextSnapshot(text), TextRange(0, text.size()));
+    body->appendBytes(")</script>");
+    const QByteArray whole = body->bytes();
+    const std::weak_ptr<const PreviewPageBody> held = body;
+    std::atomic<int> askedAgain = 0;
+    {
+        PreviewSchemeHandler site;
+        site.setOrigin(server.origin());
+        site.setPageBody(root + "/big.md", std::move(body), root, true, [&askedAgain] { ++askedAgain; });
+        server.setSite(site);
+    }
+    const QByteArray get = "GET %T%P/big.md?r=3 HTTP/1.1\r\nHost: %H\r\nSec-Fetch-Dest: document\r\n";
+
+    auto head = connectToServer();
+    head->write(request("HEAD %T%P/big.md HTTP/1.1\r\nHost: %H\r\nSec-Fetch-Dest: document\r\n\r\n"));
+    Reply reply = readReply(*head, true);
+    EXPECT_EQ(reply.status, 200);
+    EXPECT_EQ(reply.fields.value("content-length").toLongLong(), whole.size());
+    reply = send(get + "Range: bytes=100000-100099\r\n\r\n");
+    EXPECT_EQ(reply.status, 206);
+    EXPECT_TRUE(reply.body == whole.mid(100000, 100)) << reply.body.size();
+
+    // A reply begun, then another one taken whole meanwhile.
+    auto early = connectToServer();
+    early->write(request(get + "\r\n"));
+    ASSERT_TRUE(early->waitForReadyRead(10000));
+    EXPECT_FALSE(held.expired());
+    reply = send(get + "\r\n");
+    EXPECT_EQ(reply.status, 200);
+    EXPECT_TRUE(reply.body == whole) << reply.body.size() << " of " << whole.size();
+    reply = readReply(*early);
+    EXPECT_TRUE(reply.body == whole) << "begun before it went: " << reply.body.size();
+    EXPECT_TRUE(TestSupport::waitUntil([&] { return held.expired(); }, 10000)) << "let go once sent whole";
+    EXPECT_EQ(askedAgain, 0);
+
+    reply = send(get + "\r\n");
+    EXPECT_EQ(reply.status, 200);
+    EXPECT_EQ(reply.fields.value("content-type"), "text/html;charset=utf-8");
+    EXPECT_TRUE(reply.body.size() < 100) << reply.body.size();
+    EXPECT_EQ(askedAgain, 1) << "asked again after it went";
 }
 
 TEST_F(PreviewServerTest, ApprovesCorsOnlyForWhatCannotBeReadBack)

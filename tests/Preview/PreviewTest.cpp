@@ -262,6 +262,74 @@ TEST(PreviewPages, APageWrittenFromPiecesKeepsTheTextAsItIs)
     EXPECT_TRUE(page.contains(QStringLiteral("[0], ") + defs + QStringLiteral("[0], zudezarPage.place()"))) << "the definitions, and only they";
 }
 
+// A large page is written as it is served, in whatever sizes the server reads: the bytes are
+// always the page made at once, its size counted ahead is theirs, and a pair split between
+// pieces, or between two of the reader's slices, stays one character.
+TEST(PreviewPages, ABodyReadInAnySizesIsThePageMadeAtOnce)
+{
+    const QString face = QString::fromUcs4(U"\U0001F600");
+    QString slices; // a pair across the reader's slice of 16 Ki units, and text on both sides
+    while (slices.size() < 16 * 1024 - 1)
+        slices += QStringLiteral("línea \"dos\" </script>\n");
+    slices.truncate(16 * 1024 - 1);
+    slices += face + QStringLiteral("después\u2028") + QString(QChar(0xdc00));
+    struct Case {
+        const char *name;
+        QString first, second;
+    };
+    const Case cases[] = {
+        {"plain", QStringLiteral("hola "), QStringLiteral("mundo")},
+        {"a pair split between pieces", QStringLiteral("a") + face.at(0), face.at(1) + QStringLiteral("b")},
+        {"a lone high surrogate at the end", QStringLiteral("x"), QString(QChar(0xd83d))},
+        {"across the reader's slices", slices.left(9000), slices.mid(9000)},
+        {"empty", QString(), QString()},
+    };
+    for (const Case &c : cases) {
+        const TextSnapshot text = TextSnapshot(c.first).replaced(TextRange(c.first.size(), 0), TextSnapshot(c.second));
+        for (const bool json : {false, true}) {
+            SCOPED_TRACE(std::string(c.name) + (json ? ", JSON" : ", UTF-8"));
+            auto body = std::make_shared<PreviewPageBody>();
+            body->appendBytes("<p>");
+            body->appendText(text, TextRange(0, text.length()), json);
+            body->appendBytes("</p>");
+            QByteArray made = "<p>";
+            PreviewPageBody::appendUtf8(made, text, TextRange(0, text.length()), json);
+            made += "</p>";
+            ASSERT_EQ(body->bytes(), made);
+            EXPECT_EQ(body->size(), made.size());
+            for (const qint64 size : {qint64(1), qint64(3), qint64(4096), qint64(64 * 1024), body->size() + 1}) {
+                PreviewPageBody::Reader reader(body);
+                QByteArray read;
+                for (QByteArray piece; !(piece = reader.read(size)).isEmpty();) {
+                    EXPECT_LE(piece.size(), size);
+                    read += piece;
+                }
+                EXPECT_EQ(read, made) << "read " << size << " at a time";
+            }
+            for (const qint64 from : {qint64(0), qint64(2), made.size() / 2, made.size() - 1}) {
+                PreviewPageBody::Reader reader(body);
+                reader.skip(from);
+                EXPECT_EQ(reader.read(made.size()), made.mid(from)) << "from " << from;
+            }
+        }
+    }
+
+    // A Markdown page is the same whether made at once or written as it is read.
+    QString document;
+    while (document.size() < 200000)
+        document += QStringLiteral("## Título é\n\nUn [enlace][uno] y `código` \U0001F600.\n\n");
+    document += QStringLiteral("[uno]: https://example.com/uno\n");
+    const auto page = std::make_shared<PreviewPageBody>(
+        PreviewRenderer::markdownPageBody(TextSnapshot(document), QStringLiteral("/* marked */"), QStringLiteral("falta")));
+    PreviewPageBody::Reader reader(page);
+    QByteArray read;
+    for (QByteArray piece; !(piece = reader.read(65536)).isEmpty();)
+        read += piece;
+    EXPECT_EQ(read, page->bytes());
+    EXPECT_EQ(read.size(), page->size());
+    EXPECT_TRUE(read.contains(PreviewRenderer::scriptJSON(document).toUtf8())) << "the whole text, as a small page has it";
+}
+
 // A local document's text runs as its file would, saved or edited: its own __FILE__ and
 // __DIR__ (so `require __DIR__ . '/db.php'` finds the file beside it), in its folder, and
 // nothing is written there or anywhere else for it.
@@ -810,6 +878,32 @@ TEST_F(PreviewViewTest, ALargeDocumentRendersOffTheWindowOneAtATimeAndPastALimit
     renderNow();
     EXPECT_TRUE(bar->isHidden());
     EXPECT_TRUE(model.onDemandNotice().isEmpty());
+}
+
+// A large page is let go once the engine has it: a reload from the view (its menu) then gets the
+// page made anew from the text as it is, once.
+TEST_F(PreviewViewTest, ALargePageReloadedAfterItWasLetGoIsMadeAgain)
+{
+    // Rendered only when asked: the edit below renders nothing by itself.
+    renderer.largeSize = model.liveSize = 20000;
+    QString md;
+    while (md.size() < 30000)
+        md += QStringLiteral("## Sección\n\nPárrafo con **negrita** y `código`.\n\n");
+    auto doc = open(DocOrigin::untitled(), "markdown", md + QStringLiteral("# Primera"));
+    renderNow();
+    const QString heading = QStringLiteral("Array.from(document.querySelectorAll('#c h1')).map((h) => h.textContent).join()");
+    EXPECT_EQ(js(heading).toString(), "Primera");
+    doc->storage().replace(TextRange(doc->storage().length() - 7, 7), QStringLiteral("Segunda"));
+    TestSupport::settle(PreviewModel::typingDelayMs + 300);
+    const int before = loads;
+    js(QStringLiteral("location.reload(); 0"));
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return js(heading).toString() == "Segunda"; }, 30000));
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return loads >= started && complete(); }, 30000));
+    const int shown = loads;
+    EXPECT_LE(shown, before + 2) << "the empty page the reload got, then the page made again";
+    TestSupport::settle(PreviewModel::typingDelayMs + 1000);
+    EXPECT_EQ(loads, shown) << "made once, not again and again";
+    EXPECT_EQ(js(heading).toString(), "Segunda");
 }
 
 TEST_F(PreviewViewTest, AStalePhpPageNeverReplacesANewerOne)

@@ -481,9 +481,17 @@ void PreviewModel::load(const PreviewPage &page, const QString &fileName, const 
         pendingScroll_ = QStringLiteral("window.scrollTo(0, %1)").arg(QString::number(place->y, 'f', 1));
     }
     const QString path = PreviewScheme::pagePath(page.folder, fileName);
-    if (!page.utf8.isNull())
-        handler_->setPageUtf8(path, page.utf8, page.folder ? readable : std::nullopt, page.sealed);
-    else
+    if (page.body) {
+        // Asked for again once sent and let go (a reload from the view's menu): made anew, unless
+        // it is still loading or another page came since.
+        auto askedAgain = [self = QPointer<PreviewModel>(this), generation = generation_] {
+            MainQueue::async([self, generation] {
+                if (self && generation == self->generation_ && self->loadingURL_.isEmpty() && !self->building_)
+                    self->schedule(true);
+            });
+        };
+        handler_->setPageBody(path, page.body, page.folder ? readable : std::nullopt, page.sealed, std::move(askedAgain));
+    } else
         handler_->setPage(path, page.html, page.folder ? readable : std::nullopt, page.sealed);
     server_->setSite(*handler_);
     dialogNoted_ = false;

@@ -21,7 +21,8 @@
 // through the main thread): at most one such page is made or loading at a time, and the render
 // asked for meanwhile follows it with the newest text. From liveSize units on, an edit no longer
 // renders at all: a line above the page says so (makeNoticeBar), whose button (like the column's
-// refresh) renders the text as it is then.
+// refresh) renders the text as it is then. Such a page is served from its body (the snapshot)
+// and let go once sent; asked for again after that, it is made anew.
 //
 // The web engine is a module loaded when the first view is made (PreviewEngineLoader); until
 // then nothing of it is in memory, nor the server its pages come from (PreviewServer). When

@@ -230,8 +230,16 @@ void PreviewSchemeHandler::setPageUtf8(const QString &pagePath, const QByteArray
     pagePath_ = pagePath;
     pagePathBytes_ = PathBytes::toBytes(pagePath);
     page_ = utf8;
+    body_.reset();
     readable_ = readable && !readable->isEmpty() ? PreviewReadableFolder::open(*readable) : nullptr;
     sealed_ = sealed;
+}
+
+void PreviewSchemeHandler::setPageBody(const QString &pagePath, std::shared_ptr<const PreviewPageBody> body,
+                                       const std::optional<QString> &readable, bool sealed, std::function<void()> askedAgain)
+{
+    setPageUtf8(pagePath, QByteArray(), readable, sealed);
+    body_ = std::make_shared<PreviewServedBody>(std::move(body), std::move(askedAgain));
 }
 
 bool PreviewSchemeHandler::admits(const QUrl &url, PreviewFetch kind, const PreviewOrigin &origin,
@@ -287,7 +295,14 @@ PreviewAnswer PreviewSchemeHandler::answer(QByteArrayView urlPath, PreviewFetch 
     if (urlPath == pagePathBytes_) {
         if (kind == PreviewFetch::script || kind == PreviewFetch::stylesheet)
             return {};
-        return {page_, nullptr, QByteArray(), QByteArrayLiteral("text/html;charset=utf-8")};
+        const QByteArray html = QByteArrayLiteral("text/html;charset=utf-8");
+        if (body_) {
+            if (std::shared_ptr<const PreviewPageBody> body = body_->body())
+                return {QByteArray(), nullptr, QByteArray(), html, std::move(body), [served = body_] { served->sentWhole(); }};
+            body_->askedAgain();
+            return {QByteArrayLiteral("<!doctype html><meta charset=\"utf-8\">"), nullptr, QByteArray(), html};
+        }
+        return {page_, nullptr, QByteArray(), html};
     }
     if (!readable_)
         return {};

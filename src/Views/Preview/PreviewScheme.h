@@ -31,12 +31,16 @@
 #include <QStringList>
 #include <QUrl>
 
+#include <functional>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <sys/types.h>
 #include <utility>
 
 #include "Views/Preview/PreviewEngine.h"
+
+class PreviewPageBody;
 
 // A regular file opened for a request; closes its descriptor when it goes.
 class PreviewOpenFile
@@ -84,14 +88,53 @@ private:
     QByteArray realPath_;
 };
 
-// What the server answers at a path: a file to read, else the page's own bytes (maybe none),
-// else (no type) "not found".
+// What the server answers at a path: a file to read, else the page's body, else its own bytes
+// (maybe none), else (no type) "not found".
 struct PreviewAnswer {
     QByteArray bytes;
     std::unique_ptr<PreviewOpenFile> file;
     // The served file's real path (tests check it).
     QByteArray realPath;
     QByteArray mimeType;
+    std::shared_ptr<const PreviewPageBody> body = nullptr;
+    // Called once the body was sent whole to a GET.
+    std::function<void()> sentWhole = nullptr;
+};
+
+// A large page's body, answered until it has been sent whole once. Then it goes: it holds the
+// document's text as it was, which the document's later edits would keep beside their own.
+// Whoever asks for the page after that (a reload from the view's menu) gets an empty page, and
+// `askedAgain` is called to make the page anew. Shared by the copies of the site the server
+// keeps; any thread.
+class PreviewServedBody
+{
+public:
+    PreviewServedBody(std::shared_ptr<const PreviewPageBody> body, std::function<void()> askedAgain)
+        : body_(std::move(body)), askedAgain_(std::move(askedAgain))
+    {
+    }
+    // None once let go.
+    std::shared_ptr<const PreviewPageBody> body() const
+    {
+        std::lock_guard lock(mutex_);
+        return body_;
+    }
+    void sentWhole()
+    {
+        std::shared_ptr<const PreviewPageBody> going;
+        std::lock_guard lock(mutex_);
+        going = std::exchange(body_, nullptr);
+    }
+    void askedAgain() const
+    {
+        if (askedAgain_)
+            askedAgain_();
+    }
+
+private:
+    mutable std::mutex mutex_;
+    std::shared_ptr<const PreviewPageBody> body_;
+    const std::function<void()> askedAgain_;
 };
 
 // Which URLs are the preview's: those of the server's port. A default one owns none.
@@ -153,6 +196,10 @@ public:
     // The same with the page already in UTF-8 (shared, not copied).
     void setPageUtf8(const QString &pagePath, const QByteArray &utf8, const std::optional<QString> &readable,
                      bool sealed = false);
+    // The same with a large page's body, served until sent whole once (PreviewServedBody);
+    // `askedAgain` is called, on the server's thread, for each request after that.
+    void setPageBody(const QString &pagePath, std::shared_ptr<const PreviewPageBody> body,
+                     const std::optional<QString> &readable, bool sealed, std::function<void()> askedAgain);
     // What a request of `kind` for `urlPath` (the bytes of an absolute path) gets: its file with
     // the type of the file's real name; for a script or a style sheet, only a file whose real
     // name is one.
@@ -170,6 +217,7 @@ private:
     QString pagePath_;
     QByteArray pagePathBytes_;
     QByteArray page_;
+    std::shared_ptr<PreviewServedBody> body_;
     std::shared_ptr<const PreviewReadableFolder> readable_;
     bool sealed_ = false;
 };

@@ -10,9 +10,12 @@
 #include <QTimer>
 #include <QUrl>
 
+#include <functional>
 #include <unistd.h>
+#include <utility>
 
 #include "Platform/HttpRequest.h"
+#include "Tools/PreviewPageBody.h"
 
 struct PreviewServer::Shared {
     std::shared_ptr<const PreviewSchemeHandler> current()
@@ -117,11 +120,15 @@ public:
     bool gone = false;
     // A request of it carried the credential: it is the engine's.
     bool proven = false;
-    // The body under way: the rest of a file, or of the page's bytes.
+    // The body under way: the rest of a file, of a page's body as it is written, or of the
+    // page's bytes.
     std::unique_ptr<QFile> file;
+    std::unique_ptr<PreviewPageBody::Reader> reader;
     QByteArray bytes;
     qint64 at = 0;
     qint64 left = 0;
+    // Told once the body went whole.
+    std::function<void()> sentWhole;
 };
 
 }
@@ -288,17 +295,24 @@ private:
         const PreviewFetch kind = fetchOf(request);
         PreviewAnswer answer = path.contains('\0') ? PreviewAnswer() : shared_->current()->answer(path, kind);
         c->file.reset();
+        c->reader.reset();
         c->bytes.clear();
+        c->sentWhole = nullptr;
         qint64 size = 0;
         if (answer.file) {
             size = qint64(answer.file->size());
             c->file = adopted(*answer.file);
+        } else if (answer.body) {
+            size = answer.body->size();
+            if (!head)
+                c->reader = std::make_unique<PreviewPageBody::Reader>(answer.body);
         } else {
             c->bytes = answer.bytes;
             size = c->bytes.size();
         }
         if (answer.mimeType.isEmpty() || (answer.file && !c->file)) {
             c->file.reset();
+            c->reader.reset();
             respond(c, 404, "Not Found", {}, 0, head);
             return;
         }
@@ -312,6 +326,7 @@ private:
         switch (range.kind) {
         case HttpRequestHead::Range::unsatisfiable:
             c->file.reset();
+            c->reader.reset();
             respond(c, 416, "Range Not Satisfiable",
                     "Accept-Ranges: bytes\r\nContent-Range: bytes */" + QByteArray::number(size) + "\r\n", 0, head);
             return;
@@ -322,11 +337,15 @@ private:
                 fail(c, 500, "Internal Server Error");
                 return;
             }
+            if (c->reader)
+                c->reader->skip(range.first);
             c->at = range.first;
             respond(c, 206, "Partial Content", fields, range.last - range.first + 1, head);
             return;
         case HttpRequestHead::Range::whole:
             c->at = 0;
+            if (!head)
+                c->sentWhole = std::move(answer.sentWhole);
             respond(c, 200, "OK", fields, size, head);
             return;
         }
@@ -339,7 +358,7 @@ private:
             return;
         while (c->left > 0 && c->socket->bytesToWrite() < aheadBytes) {
             const qint64 n = std::min(chunkBytes, c->left);
-            const QByteArray data = c->file ? c->file->read(n) : c->bytes.mid(c->at, n);
+            const QByteArray data = c->file ? c->file->read(n) : c->reader ? c->reader->read(n) : c->bytes.mid(c->at, n);
             // The file shrank: the length sent can no longer be kept.
             if (data.size() != n) {
                 drop(c);
@@ -352,8 +371,11 @@ private:
         if (c->left > 0)
             return;
         c->file.reset();
+        c->reader.reset();
         c->bytes.clear();
         c->busy = false;
+        if (c->sentWhole)
+            std::exchange(c->sentWhole, nullptr)();
         if (c->closeAfter) {
             c->idle.start();
             c->socket->disconnectFromHost();

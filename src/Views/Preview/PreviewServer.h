@@ -2,7 +2,8 @@
 // The preview's HTTP/1.1 server on 127.0.0.1, at a port the kernel picks: it answers what the
 // site set last answers (PreviewSchemeHandler::answer), on a thread of its own, so reading a
 // file never holds the window. GET and HEAD only; connections kept alive; a single byte range
-// (media seek); files streamed as the client takes them, never read whole.
+// (media seek); files streamed as the client takes them, never read whole, and a large page's
+// body written as the client takes it (PreviewServedBody tells when it went whole).
 //
 // Any local process can connect, so only a request whose Host is 127.0.0.1:PORT and that carries
 // the token in previewCredentialField is answered; anything else gets 404 with no body and
