@@ -3,6 +3,7 @@
 #include <QFile>
 
 #include "Platform/MainQueue.h"
+#include "Platform/ReleaseElsewhere.h"
 #include "Platform/SerialQueue.h"
 #include "Settings/AppPaths.h"
 
@@ -30,11 +31,8 @@ std::atomic<StowedText::ReadFunction> readForTesting{nullptr};
 
 struct StowMapping final : TextRope::ForeignUnits {
     StowMapping(void *address, size_t bytes, int fd) : address(address), bytes(bytes), fd(fd) {}
-    ~StowMapping() override
-    {
-        munmap(address, bytes);
-        ::close(fd);
-    }
+    // The last step or text keeping it often goes on the main thread (a step dropped for room).
+    ~StowMapping() override { ReleaseElsewhere::closeFile(fd, address, bytes); }
     StowMapping(const StowMapping &) = delete;
     StowMapping &operator=(const StowMapping &) = delete;
     // From the file cache, without faulting the mapping's pages in: a pass over the whole text
@@ -68,6 +66,14 @@ struct StowMapping final : TextRope::ForeignUnits {
 
 // A packed text read back: its units, and the file they came from.
 struct UnpackedUnits final : TextRope::ForeignUnits {
+    UnpackedUnits() = default;
+    ~UnpackedUnits() override
+    {
+        if (units)
+            ReleaseElsewhere::release(std::shared_ptr<char16_t[]>(std::move(units)));
+    }
+    UnpackedUnits(const UnpackedUnits &) = delete;
+    UnpackedUnits &operator=(const UnpackedUnits &) = delete;
     std::unique_ptr<char16_t[]> units;
     // Until let go (main thread).
     mutable std::shared_ptr<const StowedText::Packed> file;
@@ -254,7 +260,7 @@ qint64 threshold()
     return units > 0 ? units : defaultStowThreshold;
 }
 
-Packed::~Packed() { ::close(fd_); }
+Packed::~Packed() { ReleaseElsewhere::closeFile(fd_); }
 
 namespace {
 // Reads the packed file a megabyte at a time, each slice widened into `out`.
@@ -488,7 +494,7 @@ std::unique_ptr<Building> Building::start(QString *error)
 Building::~Building()
 {
     if (fd_ >= 0)
-        ::close(fd_);
+        ReleaseElsewhere::closeFile(fd_);
 }
 
 bool Building::append(QStringView units, QString *error)
@@ -642,6 +648,7 @@ void drainForTesting()
 {
     stowQueue().drain();
     releaseQueue().drain();
+    ReleaseElsewhere::queue().drain();
 }
 
 void setThresholdForTesting(qint64 units) { thresholdForTesting = units; }

@@ -11,6 +11,9 @@
 //   the program ends. Only this process ever holds it, and nobody can shrink a file no one else
 //   can reach: short of a disk failing under it, that is the one way reading a mapping of it
 //   could fault (SIGBUS).
+// - Its mapping and descriptor, and the memory of a text read back, are let go on the release
+//   thread (ReleaseElsewhere), whoever lets go last: the last close of a large unnamed file
+//   frees its blocks, which holds the caller a tenth of a second and more.
 // - A stowed text that a step takes back from the document gives back the pages read while it
 //   was shown; reading it again brings them back from the file.
 // - A stowed text is all or nothing: every byte count is checked and the file is synced before
@@ -143,7 +146,8 @@ private:
     qint64 flushedBytes_ = 0;
 };
 
-// For tests: blocks until every stow asked for so far has run (its `done` is then posted).
+// For tests: blocks until every stow asked for so far has run (its `done` is then posted), and
+// the files and texts let go meanwhile are closed and freed.
 void drainForTesting();
 // For tests: another threshold (0: the default again), and another write(2) or pread(2) of the
 // history's files (null: the real one).

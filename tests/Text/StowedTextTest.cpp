@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QScopeGuard>
 
@@ -10,9 +11,11 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <thread>
 #include <unistd.h>
 #include <vector>
 
+#include "Platform/ReleaseElsewhere.h"
 #include "Settings/AppPaths.h"
 #include "Text/StowedText.h"
 #include "Text/TextStorage.h"
@@ -107,6 +110,63 @@ protected:
 };
 
 const auto stowed = [](const TextStorage &s) { return StowedText::isStowed(s.content()); };
+
+// The bytes of the unnamed files of the cache folder the process holds open.
+qint64 unnamedBytesHeld()
+{
+    qint64 bytes = 0;
+    const QString cache = AppPaths::cache();
+    for (const QFileInfo &fd : QDir(QStringLiteral("/proc/self/fd")).entryInfoList(QDir::System | QDir::Files)) {
+        const QString target = fd.symLinkTarget();
+        if (target.startsWith(cache) && target.endsWith(QLatin1String(" (deleted)")))
+            bytes += fd.size();
+    }
+    return bytes;
+}
+
+// How many mappings of unnamed files of the cache folder the process has.
+int unnamedMappings()
+{
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    if (!maps.open(QIODevice::ReadOnly))
+        return -1;
+    const QByteArray cache = QFile::encodeName(AppPaths::cache());
+    int n = 0;
+    for (const QByteArray &line : maps.readAll().split('\n'))
+        n += line.contains(cache) && line.endsWith(" (deleted)") ? 1 : 0;
+    return n;
+}
+
+// Holds the release thread until released, so that what it has yet to do can be seen undone.
+class ReleaseThreadHeld
+{
+public:
+    ReleaseThreadHeld()
+    {
+        ReleaseElsewhere::queue().async([state = state_] {
+            std::unique_lock lock(state->mutex);
+            state->changed.wait(lock, [&] { return state->released; });
+        });
+    }
+    ~ReleaseThreadHeld() { release(); }
+    void release()
+    {
+        {
+            const std::lock_guard lock(state_->mutex);
+            state_->released = true;
+        }
+        state_->changed.notify_all();
+        ReleaseElsewhere::queue().drain();
+    }
+
+private:
+    struct State {
+        std::mutex mutex;
+        std::condition_variable changed;
+        bool released = false;
+    };
+    std::shared_ptr<State> state_ = std::make_shared<State>();
+};
 
 }
 
@@ -441,16 +501,7 @@ TEST_F(Stowing, TheHistorysFilesStayWithinTheirBudget)
             return made.value_or(TextSnapshot());
         };
         // What the history counts is what the program holds in unnamed files.
-        const auto held = [] {
-            qint64 bytes = 0;
-            const QString cache = AppPaths::cache();
-            for (const QFileInfo &fd : QDir(QStringLiteral("/proc/self/fd")).entryInfoList(QDir::System | QDir::Files)) {
-                const QString target = fd.symLinkTarget();
-                if (target.startsWith(cache) && target.endsWith(QLatin1String(" (deleted)")))
-                    bytes += fd.size();
-            }
-            return bytes;
-        };
+        const auto held = unnamedBytesHeld;
         TextStorage s(stringOf(c.lengths.front(), 0));
         UndoManager undo;
         s.setUndoManager(&undo);
@@ -686,4 +737,85 @@ TEST_F(Stowing, ATextBuiltIntoAFileIsExactlyTheUnitsAnnouncedOrNothing)
     }
     QString error;
     EXPECT_FALSE(StowedText::Building::start(0, &error));
+}
+
+// Whoever lets go of the history's files last, the main thread included (a step dropped for
+// room), they are unmapped and closed on the release thread, and a text read back into memory
+// is freed there: a large file's last close frees its blocks while the caller waits.
+TEST_F(Stowing, TheHistorysFilesAndTextsReadBackGoOnTheReleaseThread)
+{
+    const QString narrow(40000, QLatin1Char('a'));
+    const QString wide(40000, QChar(u'\u4e2d'));
+    const auto stowedOf = [](const QString &text) {
+        QString error;
+        std::optional<StowedText::Stowed> made = StowedText::stow(TestSupport::inPieces(text, {1000}), AppPaths::cache(), {}, &error);
+        EXPECT_TRUE(made) << qPrintable(error);
+        return made.value_or(StowedText::Stowed{});
+    };
+    // Each case makes what keeps the files (on this thread unless said), and how many it maps.
+    const struct {
+        const char *what;
+        std::function<std::shared_ptr<void>()> make;
+        int mappings;
+    } cases[] = {
+        {"a text mapped back", [&] { return std::make_shared<StowedText::Stowed>(stowedOf(wide)); }, 1},
+        {"a packed text", [&] { return std::make_shared<StowedText::Stowed>(stowedOf(narrow)); }, 0},
+        {"a packed text read back into a file of its own",
+         [&] {
+             const StowedText::Stowed packed = stowedOf(narrow);
+             std::optional<TextSnapshot> text;
+             // Off the main thread, as an undo's text is read back.
+             std::thread([&] {
+                 QString error;
+                 text = packed.text(&error);
+             }).join();
+             EXPECT_TRUE(text && StowedText::isStowed(*text) && text->toString() == narrow);
+             return std::make_shared<TextSnapshot>(text.value_or(TextSnapshot()));
+         },
+         1},
+        {"a packed text read back into memory",
+         [&] {
+             QString error;
+             const std::optional<TextSnapshot> text = stowedOf(narrow).text(&error);
+             EXPECT_TRUE(text && text->toString() == narrow) << qPrintable(error);
+             return std::make_shared<TextSnapshot>(text.value_or(TextSnapshot()));
+         },
+         0},
+        {"a text built into a file",
+         [&] {
+             QString error;
+             const std::unique_ptr<StowedText::Building> file = StowedText::Building::start(wide.size(), &error);
+             EXPECT_TRUE(file && file->append(wide, &error)) << qPrintable(error);
+             return std::make_shared<TextSnapshot>(file ? file->finish(&error).value_or(TextSnapshot()) : TextSnapshot());
+         },
+         1},
+        {"a file being built, left unfinished",
+         [&] {
+             QString error;
+             std::shared_ptr<StowedText::Building> file = StowedText::Building::start(wide.size(), &error);
+             EXPECT_TRUE(file && file->append(QStringView(wide).first(100), &error)) << qPrintable(error);
+             return file;
+         },
+         0},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        settle();
+        const qint64 bytesBefore = unnamedBytesHeld();
+        const int mappingsBefore = unnamedMappings();
+        std::shared_ptr<void> kept = c.make();
+        const qint64 bytesHeld = unnamedBytesHeld();
+        EXPECT_GT(bytesHeld, bytesBefore);
+        EXPECT_EQ(unnamedMappings(), mappingsBefore + c.mappings);
+        {
+            ReleaseThreadHeld held;
+            kept.reset();
+            // Nothing closed or unmapped here.
+            EXPECT_EQ(unnamedBytesHeld(), bytesHeld);
+            EXPECT_EQ(unnamedMappings(), mappingsBefore + c.mappings);
+        }
+        settle();
+        EXPECT_EQ(unnamedBytesHeld(), bytesBefore);
+        EXPECT_EQ(unnamedMappings(), mappingsBefore);
+    }
 }
