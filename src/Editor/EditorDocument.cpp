@@ -221,7 +221,24 @@ void EditorDocument::setIndentWidth(int width)
 void EditorDocument::setGitChanges(const QHash<qint64, GitLineChange> &changes)
 {
     gitChanges_ = changes;
+    gitEveryLineAdded_ = false;
     Q_EMIT gitChangesChanged();
+}
+
+void EditorDocument::setGitEveryLineAdded()
+{
+    QHash<qint64, GitLineChange>().swap(gitChanges_);
+    gitEveryLineAdded_ = true;
+    Q_EMIT gitChangesChanged();
+}
+
+std::optional<GitLineChange> EditorDocument::gitChange(qint64 line) const
+{
+    if (gitEveryLineAdded_)
+        return line >= 0 && line < lines().count() ? std::optional(GitLineChange::added) : std::nullopt;
+    if (const auto it = gitChanges_.constFind(line); it != gitChanges_.constEnd())
+        return *it;
+    return std::nullopt;
 }
 
 void EditorDocument::noteUnsavedChange()

@@ -188,8 +188,14 @@ public:
     void setIndentWithTabs(bool tabs);
     int indentWidth() const { return indentWidth_; }
     void setIndentWidth(int width);
+    // The change marks by line. A file Git does not track is added on every line, whatever
+    // their number: that is one flag, not an entry a line (millions of them in a large file).
     const QHash<qint64, GitLineChange> &gitChanges() const { return gitChanges_; }
+    bool gitEveryLineAdded() const { return gitEveryLineAdded_; }
+    std::optional<GitLineChange> gitChange(qint64 line) const;
+    // Each clears what the other set.
     void setGitChanges(const QHash<qint64, GitLineChange> &changes);
+    void setGitEveryLineAdded();
 
     // ---- Counters and per-edit state.
     qint64 editVersion() const { return editVersion_; }
@@ -536,6 +542,7 @@ private:
     bool indentWithTabs_ = false;
     int indentWidth_ = 4;
     QHash<qint64, GitLineChange> gitChanges_;
+    bool gitEveryLineAdded_ = false;
     qint64 editVersion_ = 0;
     std::vector<FoldRegion> folded_;
     std::function<void()> pendingFolds_;

@@ -122,7 +122,6 @@ void GutterView::paintEvent(QPaintEvent *)
     const bool git = prefs.gitGutter();
     const int right = numberRight();
     const qreal rowHeight = view->lineHeight();
-    const auto &marks = doc->gitChanges();
     const auto &bookmarks = doc->bookmarks();
     SyntaxHighlighter &highlighter = doc->highlighter();
     painter.setRenderHint(QPainter::Antialiasing);
@@ -135,7 +134,7 @@ void GutterView::paintEvent(QPaintEvent *)
         const qreal y = v.y;
         const qreal h = std::min(fm.boundingRect(QStringLiteral("0")).height() + 8, rowHeight);
         if (git) {
-            if (auto mark = marks.constFind(line); mark != marks.constEnd()) {
+            if (const auto mark = doc->gitChange(line)) {
                 switch (*mark) {
                 case GitLineChange::added: painter.fillRect(QRectF(1, y, 3, rowHeight), withAlpha(gitGreen, 0.8)); break;
                 case GitLineChange::modified: painter.fillRect(QRectF(1, y, 3, rowHeight), withAlpha(gitBlue, 0.8)); break;

@@ -107,7 +107,7 @@ void GitManager::refreshGutter(EditorDocument &document)
 {
     const auto path = document.fileURL();
     if (!preferences_.gitGutter() || !path || !root_ || !relativePath(*path)) {
-        if (!document.gitChanges().isEmpty())
+        if (!document.gitChanges().isEmpty() || document.gitEveryLineAdded())
             document.setGitChanges({});
         return;
     }
@@ -150,21 +150,8 @@ void GitManager::computeMarks(const QPointer<EditorDocument> &document, const QS
             const bool untracked = relative && std::any_of(changes_.begin(), changes_.end(), [&](const GitChange &c) {
                                        return c.path == *relative && c.index == u'?';
                                    });
-            if (untracked) {
-                // Made on a worker: millions of lines took the main thread most of a second.
-                std::function<QHash<qint64, GitLineChange>()> every = [count = document->lines().count()] {
-                    QHash<qint64, GitLineChange> all;
-                    all.reserve(count);
-                    for (qint64 line = 0; line < count; ++line)
-                        all.insert(line, GitLineChange::added);
-                    return all;
-                };
-                GitPool::async<QHash<qint64, GitLineChange>>(this, std::move(every),
-                                                            [document, current](QHash<qint64, GitLineChange> marks) {
-                                                                if (current())
-                                                                    document->setGitChanges(marks);
-                                                            });
-            }
+            if (untracked)
+                document->setGitEveryLineAdded();
             return;
         }
         std::function<QHash<qint64, GitLineChange>()> compare = [staged = std::move(staged), text] {

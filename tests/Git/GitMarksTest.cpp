@@ -218,8 +218,33 @@ TEST_F(GitMarks, UntrackedFilesAreAddedAndStagedNewFilesCompared)
     auto staged = openDocument(root + "/staged.txt", "x\nY\n");
     git->refreshGutter(*untracked);
     git->refreshGutter(*staged);
-    EXPECT_TRUE(marksBecome(*untracked, {{0, A}, {1, A}, {2, A}}));
+    // Every line added is one flag, whatever the number of lines, not an entry a line.
+    git->fireGutterWork();
+    ASSERT_TRUE(waitUntil([&] { return untracked->gitEveryLineAdded(); }, 10000));
+    EXPECT_TRUE(untracked->gitChanges().isEmpty());
+    for (qint64 line : {0, 1, 2})
+        EXPECT_EQ(untracked->gitChange(line), A) << line;
+    for (qint64 line : {-1, 3})
+        EXPECT_FALSE(untracked->gitChange(line)) << line;
     EXPECT_TRUE(marksBecome(*staged, {{1, M}}));
+
+    // Staged since, it is compared again and the flag goes; so it does with the marks turned off.
+    writeFile(root + "/new.txt", "x\nz\n");
+    sh(root, {"add", "new.txt"});
+    refresh();
+    git->refreshGutter(*untracked);
+    EXPECT_TRUE(marksBecome(*untracked, {{1, M}}));
+    EXPECT_FALSE(untracked->gitEveryLineAdded());
+    sh(root, {"rm", "-q", "--cached", "new.txt"});
+    refresh();
+    git->refreshGutter(*untracked);
+    git->fireGutterWork();
+    ASSERT_TRUE(waitUntil([&] { return untracked->gitEveryLineAdded(); }, 10000));
+    prefs.set_gitGutter(false);
+    git->refreshGutter(*untracked);
+    EXPECT_FALSE(untracked->gitEveryLineAdded());
+    EXPECT_FALSE(untracked->gitChange(0));
+    prefs.set_gitGutter(true);
 }
 
 TEST_F(GitMarks, MarksAreClearedWithoutAskingGitWhenTheyCannotApply)
