@@ -15,9 +15,9 @@
 namespace {
 
 // The first collapsed region (of a list by start) that starts at `offset` or later.
-std::vector<FoldRegion>::const_iterator firstFrom(const std::vector<FoldRegion> &folded, qint64 offset)
+FoldList::Iterator firstFrom(const FoldList &folded, qint64 offset)
 {
-    return std::lower_bound(folded.begin(), folded.end(), offset, [](const FoldRegion &f, qint64 o) { return f.hideStart < o; });
+    return folded.lowerBound(offset);
 }
 
 } // namespace
@@ -74,7 +74,7 @@ HiddenText CodeLayoutManager::hiddenText() const
     return hiddenText(document_->folded(), document_->lines(), document_->storage().length());
 }
 
-HiddenText CodeLayoutManager::hiddenText(const std::vector<FoldRegion> &byStart, const LineIndex &lines, qint64 length)
+HiddenText CodeLayoutManager::hiddenText(const FoldList &byStart, const LineIndex &lines, qint64 length)
 {
     HiddenText out;
     LineIndex::Walker headers(lines), ends(lines);
@@ -151,7 +151,7 @@ std::optional<FoldRegion> CodeLayoutManager::placeholderAt(const QPointF &point,
     const LineIndex &lines = document_->lines();
     const qint64 n = document_->storage().length();
     // Only the regions whose headers are on screen, out of perhaps millions.
-    const std::vector<FoldRegion> &folded = document_->folded();
+    const FoldList &folded = document_->folded();
     for (auto it = firstFrom(folded, lines.start(vis.front().line)); it != folded.end(); ++it) {
         const FoldRegion &f = *it;
         if (f.hideStart < 0 || f.hideStart > n)
@@ -174,7 +174,7 @@ void CodeLayoutManager::drawPlaceholders(const BaseTextView &view, QPainter &pai
     if (!document_ || document_->folded().empty())
         return;
     // The document keeps them by start: each line on screen finds its own by a search.
-    const std::vector<FoldRegion> &folded = document_->folded();
+    const FoldList &folded = document_->folded();
     const LineIndex &lines = document_->lines();
     const qint64 n = document_->storage().length();
     QFont font = QApplication::font();

@@ -11,6 +11,7 @@
 
 #include "Editor/HiddenText.h"
 #include "Syntax/EditorTheme.h"
+#include "Syntax/FoldList.h"
 #include "Syntax/Token.h"
 #include "Text/TextRange.h"
 
@@ -47,7 +48,7 @@ public:
     HiddenText hiddenText() const;
     // The same for regions sorted by start in a text of `length` units that `lines` indexes
     // (on any thread, from copies).
-    static HiddenText hiddenText(const std::vector<FoldRegion> &byStart, const LineIndex &lines, qint64 length);
+    static HiddenText hiddenText(const FoldList &byStart, const LineIndex &lines, qint64 length);
 
     // Where a region's placeholder is drawn in `view` (viewport coordinates): after the end of
     // its header line's text; none when that line is not on screen or the region cannot be placed.

@@ -678,16 +678,63 @@ void EditorDocument::settleFolds()
 
 void EditorDocument::setFolded(std::vector<FoldRegion> folded)
 {
-    changeFolded([&folded](std::vector<FoldRegion> &list) { list = std::move(folded); });
+    const auto byStart = [](const FoldRegion &a, const FoldRegion &b) { return a.hideStart < b.hideStart; };
+    if (!std::is_sorted(folded.begin(), folded.end(), byStart))
+        std::stable_sort(folded.begin(), folded.end(), byStart);
+    setFoldedByStart(FoldList(folded));
 }
 
-void EditorDocument::changeFolded(const std::function<void(std::vector<FoldRegion> &)> &change)
+void EditorDocument::setFoldedByStart(FoldList folded)
 {
     settleFolds();
-    change(folded_);
-    const auto byStart = [](const FoldRegion &a, const FoldRegion &b) { return a.hideStart < b.hideStart; };
-    if (!std::is_sorted(folded_.begin(), folded_.end(), byStart))
-        std::stable_sort(folded_.begin(), folded_.end(), byStart);
+    folded_ = std::move(folded);
+    ++foldedVersion_;
+}
+
+void EditorDocument::changeFoldsBetween(qint64 from, qint64 to, const std::function<void(std::vector<FoldRegion> &)> &change)
+{
+    settleFolds();
+    // Every region before `first` starts before `from`, every one from `past` on after `to`.
+    const FoldList::Iterator first = folded_.lowerBound(from);
+    const FoldList::Iterator past = folded_.partitionPoint(first, [to](qint64 start) { return start <= to; });
+    const size_t firstBlock = first.block();
+    const size_t pastBlock = past.block() + (past.index() > 0 ? 1 : 0);
+    folded_.rebuild([&](FoldList::Rebuild &r) {
+        r.keepUpTo(firstBlock);
+        std::vector<FoldRegion> near;
+        while (r.next() < pastBlock)
+            r.take(near);
+        change(near);
+        for (const FoldRegion &f : near)
+            r.add(f);
+    });
+    ++foldedVersion_;
+}
+
+void EditorDocument::foldIn(const FoldRegion &region)
+{
+    changeFoldsBetween(region.hideStart, region.hideEnd, [&region](std::vector<FoldRegion> &near) { foldIn(near, region); });
+}
+
+void EditorDocument::unfold(const FoldRegion &region)
+{
+    changeFoldsBetween(region.hideStart, region.hideStart,
+                       [&region](std::vector<FoldRegion> &near) { std::erase(near, region); });
+}
+
+void EditorDocument::keepFolds(const std::function<bool(const FoldRegion &)> &keep)
+{
+    settleFolds();
+    folded_.rebuild([&](FoldList::Rebuild &r) {
+        std::vector<FoldRegion> block;
+        while (r.next() < r.blockCount()) {
+            block.clear();
+            r.take(block);
+            for (const FoldRegion &f : block)
+                if (keep(f))
+                    r.add(f);
+        }
+    });
     ++foldedVersion_;
 }
 
@@ -708,9 +755,7 @@ void EditorDocument::foldIn(std::vector<FoldRegion> &folded, const FoldRegion &r
 
 bool EditorDocument::isFolded(const FoldRegion &region) const
 {
-    auto it = std::lower_bound(folded_.begin(), folded_.end(), region.hideStart,
-                               [](const FoldRegion &f, qint64 start) { return f.hideStart < start; });
-    for (; it != folded_.end() && it->hideStart == region.hideStart; ++it)
+    for (auto it = folded_.lowerBound(region.hideStart); it != folded_.end() && it->hideStart == region.hideStart; ++it)
         if (*it == region)
             return true;
     return false;
@@ -720,20 +765,34 @@ void EditorDocument::adjustFolds(TextRange range, qint64 delta)
 {
     const qint64 L = range.location;
     const qint64 E = range.location + range.length - delta; // end of the edit in the old text
-    // In place: millions of folds ("Plegar todo") are moved on every key, never copied.
-    auto kept = folded_.begin();
+    // Millions of folds ("Plegar todo") are moved on every key: a block wholly before the edit
+    // stays, one wholly after it moves by its start, and only those around it are read.
     bool dropped = false;
-    for (const FoldRegion &f : folded_) {
-        if (L >= f.hideEnd) {
-            *kept++ = f;
-        } else if (f.hideStart < E) {
-            dropped = true;
-        } else {
-            *kept++ = FoldRegion{std::int32_t(f.hideStart + delta), std::int32_t(f.hideEnd + delta)};
+    folded_.rebuild([&](FoldList::Rebuild &r) {
+        std::vector<FoldRegion> block;
+        while (r.next() < r.blockCount()) {
+            const size_t b = r.next();
+            if (r.reachEnd(b) <= L) {
+                r.keep();
+                continue;
+            }
+            if (r.base(b) >= E && !r.hollow(b)) {
+                r.keep(delta);
+                continue;
+            }
+            block.clear();
+            r.take(block);
+            for (const FoldRegion &f : block) {
+                if (L >= f.hideEnd)
+                    r.add(f);
+                else if (f.hideStart < E)
+                    dropped = true;
+                else
+                    r.add(FoldRegion{std::int32_t(f.hideStart + delta), std::int32_t(f.hideEnd + delta)});
+            }
         }
-    }
+    });
     // Regions before the edit start before those moved past it: the order holds.
-    folded_.erase(kept, folded_.end());
     ++foldedVersion_;
     if (dropped) {
         QPointer<EditorDocument> self(this);

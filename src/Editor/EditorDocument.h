@@ -36,6 +36,7 @@
 #include "Text/UndoManager.h"
 #include "Platform/MainQueue.h"
 #include "Platform/SafeFile.h"
+#include "Syntax/FoldList.h"
 #include "Syntax/Language.h"
 #include "Syntax/LineIndex.h"
 #include "Syntax/SyntaxHighlighter.h"
@@ -224,22 +225,29 @@ public:
     // not. Dirtiness follows it on the next turn (the edit handler's deferred check).
     bool holdsSavedText() const { return savedTextId_ && *savedTextId_ == storage_.textId(); }
     // The collapsed regions, always by start (at one start in the order they were folded), so
-    // a paint or a look-up finds those of a screen by a search among millions.
-    const std::vector<FoldRegion> &folded() const { return folded_; }
-    // Settles the pending change of the folds first, so this one comes after it.
+    // a paint or a look-up finds those of a screen by a search among millions. Packed, a few
+    // bytes a region: "Plegar todo" over a large file keeps millions for as long as it is open.
+    const FoldList &folded() const { return folded_; }
+    // Settles the pending change of the folds first, so this one comes after it; sorted by start
+    // (stably) when out of order.
     void setFolded(std::vector<FoldRegion> folded);
+    // The same with a list already by start.
+    void setFoldedByStart(FoldList folded);
     // A change of the folds still being worked out ("Plegar todo" on a worker): `settle` lands it
     // at once, and runs before the folds change any other way (an older pending change is
     // settled first). Once it has landed on its own, `settle` does nothing.
     void setPendingFolds(std::function<void()> settle);
     void settleFolds();
-    // Changes the collapsed folds in place (after settling a pending change): one region folded
-    // or unfolded among the millions "Plegar todo" leaves copies none of the others. A change
-    // that leaves them out of order has them sorted again (a change that keeps the order, as
-    // foldIn does, costs no sort).
-    void changeFolded(const std::function<void(std::vector<FoldRegion> &)> &change);
-    // Folds `region` into a list by start: the regions it contains go, and it takes its place
-    // after those that start where it does.
+    // Each settles a pending change first. One region folded or unfolded among the millions
+    // "Plegar todo" leaves rewrites only the part of the list around it.
+    // Folds `region` in: the regions it contains go, and it takes its place after those that
+    // start where it does.
+    void foldIn(const FoldRegion &region);
+    // Unfolds every region equal to `region`.
+    void unfold(const FoldRegion &region);
+    // Keeps the folds `keep` holds for, in their order.
+    void keepFolds(const std::function<bool(const FoldRegion &)> &keep);
+    // foldIn on a list by start.
     static void foldIn(std::vector<FoldRegion> &folded, const FoldRegion &region);
     bool isFolded(const FoldRegion &region) const;
     // Changes whenever folded() does: what is worked out from millions of folds is kept by it.
@@ -470,6 +478,10 @@ private:
     void followReplacement(qint64 location, qint64 removed, qint64 inserted);
     void followReplacements(const PackedChanges &changes, const TextSnapshot &before);
     void adjustFolds(TextRange range, qint64 delta);
+    // Rewrites the folds that start from `from` to `to` (with the rest of their blocks) through
+    // `change`, which keeps them by start and puts none before `from` or after `to` that was not
+    // there: the blocks before and after stay as they are.
+    void changeFoldsBetween(qint64 from, qint64 to, const std::function<void(std::vector<FoldRegion> &)> &change);
     void onWatchEvent(unsigned kinds);
     void handleWatchEvents();
     // Whether the path still names the file the watch was put on.
@@ -544,7 +556,7 @@ private:
     QHash<qint64, GitLineChange> gitChanges_;
     bool gitEveryLineAdded_ = false;
     qint64 editVersion_ = 0;
-    std::vector<FoldRegion> folded_;
+    FoldList folded_;
     std::function<void()> pendingFolds_;
     quint64 foldedVersion_ = 0;
     TextRanges searchHighlights_;

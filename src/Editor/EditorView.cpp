@@ -393,7 +393,7 @@ void EditorView::foldCurrent()
     }
     if (document_->isFolded(*best))
         return;
-    document_->changeFolded([&](std::vector<FoldRegion> &folded) { EditorDocument::foldIn(folded, *best); });
+    document_->foldIn(*best);
     postFoldsChanged();
 }
 
@@ -403,13 +403,11 @@ void EditorView::unfoldCurrent()
     const qint64 caret = textView_->selectedRange().location;
     const LineIndex &lines = document_->lines();
     const qint64 line = lines.line(caret);
-    std::vector<FoldRegion> kept;
-    for (const FoldRegion &f : document_->folded()) {
+    document_->keepFolds([&](const FoldRegion &f) {
         const bool around = f.hideStart <= caret + 1 && f.hideEnd >= caret;
-        if (!around && lines.line(f.hideStart) != line)
-            kept.push_back(f);
-    }
-    setFolded(std::move(kept));
+        return !around && lines.line(f.hideStart) != line;
+    });
+    postFoldsChanged();
 }
 
 void EditorView::foldAll(std::optional<int> level)
@@ -462,7 +460,7 @@ void EditorView::landFoldAll(bool now)
             foldAll(job->level());
         return;
     }
-    document_->setFolded(std::move(result.folded));
+    document_->setFoldedByStart(std::move(result.folded));
     hiddenFor_ = document_->foldedVersion();
     textView_->setHiddenText(std::move(result.hidden));
     offeredHidden = {document_.get(), document_->foldedVersion(), &textView_->hiddenText()};
@@ -475,9 +473,7 @@ void EditorView::landFoldAll(bool now)
 
 void EditorView::unfold(const FoldRegion &region)
 {
-    document_->changeFolded([&](std::vector<FoldRegion> &folded) {
-        folded.erase(std::remove(folded.begin(), folded.end(), region), folded.end());
-    });
+    document_->unfold(region);
     postFoldsChanged();
 }
 
@@ -488,12 +484,10 @@ void EditorView::toggleFold(qint64 line)
     if (!region)
         return;
     const bool folded = document_->isFolded(*region);
-    document_->changeFolded([&](std::vector<FoldRegion> &list) {
-        if (folded)
-            list.erase(std::find(list.begin(), list.end(), *region));
-        else
-            EditorDocument::foldIn(list, *region);
-    });
+    if (folded)
+        document_->unfold(*region);
+    else
+        document_->foldIn(*region);
     postFoldsChanged();
 }
 
@@ -502,13 +496,11 @@ void EditorView::unfoldIfNeeded(qint64 offset)
     document_->settleFolds();
     if (!textView_->hiddenRangeContaining(offset))
         return;
-    std::vector<FoldRegion> kept;
-    for (const FoldRegion &f : document_->folded()) {
+    document_->keepFolds([&](const FoldRegion &f) {
         const auto span = CodeLayoutManager::hiddenSpan(f, document_->lines(), document_->storage());
-        if (!span || !span->contains(offset))
-            kept.push_back(f);
-    }
-    setFolded(std::move(kept));
+        return !span || !span->contains(offset);
+    });
+    postFoldsChanged();
 }
 
 void EditorView::foldsDidChange()

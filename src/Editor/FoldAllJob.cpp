@@ -75,11 +75,14 @@ struct FoldAllJob::State {
         // The document keeps its list by start: sorted here, it lands without a sort.
         if (!std::is_sorted(regions.begin(), regions.end(), foldStartsBefore))
             std::stable_sort(regions.begin(), regions.end(), foldStartsBefore);
-        HiddenText hidden = CodeLayoutManager::hiddenText(regions, lines, length);
+        // Packed here: the document keeps the packed list, and the plain one goes on the worker.
+        FoldList folded(regions);
+        std::vector<FoldRegion>().swap(regions);
+        HiddenText hidden = CodeLayoutManager::hiddenText(folded, lines, length);
         // The copies go here, not on the main thread.
         source = {};
         std::lock_guard lock(mutex);
-        result = {std::move(regions), std::move(hidden)};
+        result = {std::move(folded), std::move(hidden)};
         done = true;
         cv.notify_all();
     }

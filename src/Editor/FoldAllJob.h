@@ -16,13 +16,14 @@
 #include <vector>
 
 #include "Editor/HiddenText.h"
+#include "Syntax/FoldList.h"
 #include "Syntax/SyntaxHighlighter.h"
 
 class FoldAllJob
 {
 public:
     struct Result {
-        std::vector<FoldRegion> folded; // in order of their starts
+        FoldList folded;    // in order of their starts
         HiddenText hidden;              // what a view hides with them, its lines counted
     };
     using Worker = std::function<void(std::function<void()> job)>;

@@ -148,6 +148,88 @@ TEST(EditorDocument, CollapsedFoldsShiftOrDropWithEdits)
     }
 }
 
+// Millions of folds are kept packed in blocks: whatever blocks an edit or a change of the folds
+// meets, the document's folds are those a plain list by start gets.
+TEST(EditorDocument, ManyCollapsedFoldsChangeAsAPlainListDoes)
+{
+    const auto plainEdit = [](std::vector<FoldRegion> &folds, qint64 at, qint64 removed, qint64 added) {
+        const qint64 delta = added - removed;
+        std::vector<FoldRegion> out;
+        for (const FoldRegion &f : folds) {
+            if (at >= f.hideEnd)
+                out.push_back(f);
+            else if (f.hideStart >= at + removed)
+                out.push_back({std::int32_t(f.hideStart + delta), std::int32_t(f.hideEnd + delta)});
+        }
+        folds = out;
+    };
+    // 1,000 regions of 6 units every 10 (eight blocks and more), one wide region over a hundred
+    // of them, and an empty one.
+    std::vector<FoldRegion> start;
+    for (int i = 0; i < 1000; ++i)
+        start.push_back({10 * i + 1, 10 * i + 7});
+    start.push_back({2000, 3500});
+    start.push_back({7005, 7005});
+    std::stable_sort(start.begin(), start.end(), [](const FoldRegion &a, const FoldRegion &b) { return a.hideStart < b.hideStart; });
+
+    struct Step {
+        const char *what;
+        std::function<void(EditorDocument &, std::vector<FoldRegion> &)> run;
+    };
+    const auto edit = [&](qint64 at, qint64 removed, int added) {
+        return [=](EditorDocument &doc, std::vector<FoldRegion> &plain) {
+            doc.storage().replace(TextRange(at, removed), QString(added, QLatin1Char('y')));
+            plainEdit(plain, at, removed, added);
+        };
+    };
+    const auto foldIn = [](FoldRegion r) {
+        return [=](EditorDocument &doc, std::vector<FoldRegion> &plain) {
+            doc.foldIn(r);
+            EditorDocument::foldIn(plain, r);
+        };
+    };
+    const auto unfold = [](FoldRegion r) {
+        return [=](EditorDocument &doc, std::vector<FoldRegion> &plain) {
+            doc.unfold(r);
+            std::erase(plain, r);
+        };
+    };
+    const Step steps[] = {
+        {"a key in the first region", edit(3, 0, 1)},
+        {"a key between regions of a middle block", edit(4009, 0, 2)},
+        {"a key inside the wide region", edit(2605, 0, 1)},
+        {"lines removed across two blocks' seam", edit(1270, 30, 0)},
+        {"a key beside the empty region", edit(7001, 1, 3)},
+        {"a key after the last", edit(9995, 0, 5)},
+        {"a region folded over the seam of two blocks", foldIn({1240, 1330})},
+        {"a region folded over the first block", foldIn({0, 1100})},
+        {"a region folded in an empty stretch", foldIn({9950, 9960})},
+        {"a region at a start already folded", foldIn({5011, 5015})},
+        {"one unfolded in a middle block", unfold({6011, 6017})},
+        {"the wide one unfolded", unfold({2001, 3502})},
+        {"one that is not folded", unfold({6012, 6017})},
+        {"every third kept",
+         [](EditorDocument &doc, std::vector<FoldRegion> &plain) {
+             const auto keep = [](const FoldRegion &f) { return f.hideStart % 3 != 0; };
+             doc.keepFolds(keep);
+             std::erase_if(plain, [&](const FoldRegion &f) { return !keep(f); });
+         }},
+        {"most of the text replaced", edit(500, 8000, 10)},
+    };
+    auto doc = makeDocument(QString(10000, QLatin1Char('x')));
+    doc->setFolded(start);
+    std::vector<FoldRegion> plain = start;
+    for (const Step &s : steps) {
+        const quint64 version = doc->foldedVersion();
+        s.run(*doc, plain);
+        EXPECT_EQ(doc->folded(), plain) << s.what;
+        EXPECT_NE(doc->foldedVersion(), version) << s.what;
+        for (const FoldRegion &f : plain)
+            EXPECT_TRUE(doc->isFolded(f)) << s.what << " " << f.hideStart << "-" << f.hideEnd;
+    }
+    EXPECT_LT(doc->folded().size(), start.size());
+}
+
 TEST(EditorDocument, EditsClearSearchHighlightsAndTellTheViews)
 {
     auto doc = makeDocument(QStringLiteral("find me, find me"));

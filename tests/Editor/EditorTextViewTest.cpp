@@ -105,7 +105,7 @@ TEST(EditorTextView, PlaceholdersUnfoldWithinTwoPointsAndCtrlAltClicksAddCarets)
     Editor e(QStringLiteral("function a() {\n  b();\n}\nc();\nd();\n"));
     e.view->foldAll();
     ASSERT_EQ(e.doc->folded().size(), 1u);
-    const FoldRegion region = e.doc->folded()[0];
+    const FoldRegion region = *e.doc->folded().begin();
     const auto rect = e.view->layoutManager().placeholderRect(region, e.text());
     ASSERT_TRUE(rect.has_value());
     const TextRange caret = e.text().selectedRange();

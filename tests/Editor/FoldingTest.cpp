@@ -168,7 +168,7 @@ TEST(Folding, FoldMarksClickedInAnyOrderKeepTheListByStartAndDrawEachPlaceholder
         click(3 * f);
         if (!shut.erase(f))
             shut.insert(f);
-        const std::vector<FoldRegion> &folded = e.doc->folded();
+        const std::vector<FoldRegion> folded = e.doc->folded().toVector();
         ASSERT_EQ(folded.size(), shut.size()) << "after function " << f;
         EXPECT_TRUE(std::is_sorted(folded.begin(), folded.end(),
                                    [](const FoldRegion &a, const FoldRegion &b) { return a.hideStart < b.hideStart; }))
@@ -250,7 +250,7 @@ TEST(Folding, CollapsedRegionsHideLinesInEveryViewAndPushTheCaretOut)
     EXPECT_EQ(other.text().selectedRange(), TextRange(e.doc->lines().range(6, e.doc->storage().length()).end(), 0));
 
     // A placeholder follows the header line's text; revealing hidden text unfolds it.
-    const auto rect = e.view->layoutManager().placeholderRect(e.doc->folded()[0], e.text());
+    const auto rect = e.view->layoutManager().placeholderRect(*e.doc->folded().begin(), e.text());
     ASSERT_TRUE(rect.has_value());
     const auto lineEnd = e.text().caretRect(e.doc->lines().range(0, e.doc->storage().length()).end());
     ASSERT_TRUE(lineEnd.has_value());
