@@ -32,6 +32,8 @@
 #include "Platform/SafeFile.h"
 #include "Workspace/GitStatusSource.h"
 
+class QFile;
+
 class GitWatcher;
 class Preferences;
 class Workspace;
@@ -201,6 +203,10 @@ public:
     // one, as UTF-8 exactly as git gave it; none when it has none.
     void headText(const QString &path, const std::optional<TextEncodingOption> &encoding,
                   std::function<void(std::optional<QString>)> done);
+    // The file's bytes at HEAD written into `into` (open for writing) as git hands them on, on
+    // the pool: a large file's bytes are never whole in memory. `done` gets whether git had
+    // them and they were all written.
+    void headToFile(const QString &path, std::shared_ptr<QFile> into, std::function<void(bool)> done);
     // The whole message of the commit `hash` (from the history), its final line feed dropped;
     // none when git fails or there is no repository.
     void commitMessage(const QString &hash, std::function<void(std::optional<QString>)> done);

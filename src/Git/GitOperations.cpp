@@ -12,6 +12,7 @@
 
 #include <QDateTime>
 #include <QDir>
+#include <QFile>
 #include <QLocale>
 
 namespace {
@@ -329,6 +330,25 @@ void GitManager::headText(const QString &path, const std::optional<TextEncodingO
         return;
     }
     showText(QStringLiteral("HEAD:") + *relative, encoding, std::move(done));
+}
+
+void GitManager::headToFile(const QString &path, std::shared_ptr<QFile> into, std::function<void(bool)> done)
+{
+    const auto relative = relativePath(path);
+    if (!root_ || !relative || !into) {
+        done(false);
+        return;
+    }
+    std::function<bool()> read = [program = gitPath(), root = *root_, object = QStringLiteral("HEAD:") + *relative,
+                                  env = environment(), into]() {
+        bool written = true;
+        const GitResult result = readInRepository(program, {QStringLiteral("show"), object}, root, env, {},
+                                                  [&](QByteArrayView piece) {
+                                                      written = written && into->write(piece.data(), piece.size()) == piece.size();
+                                                  });
+        return result.status == 0 && written && into->flush();
+    };
+    GitPool::async<bool>(this, std::move(read), std::move(done));
 }
 
 void GitManager::blame(const QString &path, qint64 line, const std::optional<QByteArray> &contents,

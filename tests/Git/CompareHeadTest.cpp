@@ -1,5 +1,7 @@
 #include "Git/GitFixture.h"
 
+#include <QScopeGuard>
+
 #include "Platform/Beep.h"
 #include "Tools/CompareModel.h"
 #include "Views/Compare/CompareController.h"
@@ -12,9 +14,8 @@ class CompareHead : public GitTesting::GitFixture
 protected:
     CompareHead() : controller(*ws, prefs)
     {
-        controller.headText = [this](const QString &path, const std::optional<TextEncodingOption> &encoding,
-                                     std::function<void(std::optional<QString>)> done) {
-            git->headText(path, encoding, std::move(done));
+        controller.headFile = [this](const QString &path, std::shared_ptr<QFile> into, std::function<void(bool)> done) {
+            git->headToFile(path, std::move(into), std::move(done));
         };
     }
     ~CompareHead() override
@@ -37,6 +38,14 @@ TEST_F(CompareHead, ATextCommittedWithCrLfComparesWithItsLfDocument)
     auto b = openDocument(root + QStringLiteral("/b.txt"), QStringLiteral("b\nmás\n"));
     ws->activate(b);
 
+    // HEAD's bytes go through a file of their own, removed once read.
+    const QString temporary = path(QStringLiteral("tmp"));
+    QDir().mkpath(temporary);
+    const QByteArray tmpdir = qgetenv("TMPDIR");
+    qputenv("TMPDIR", QFile::encodeName(temporary));
+    const auto restore = qScopeGuard([&] { tmpdir.isNull() ? qunsetenv("TMPDIR") : qputenv("TMPDIR", tmpdir); });
+    const auto leftBehind = [&] { return QDir(temporary).entryList(QDir::Files | QDir::Hidden).size(); };
+
     // The document given, not the active one.
     controller.compareWithGitHead(a.get());
     ASSERT_TRUE(GitTesting::waitUntil([&] { return controller.windows().size() == 1; }));
@@ -44,6 +53,18 @@ TEST_F(CompareHead, ATextCommittedWithCrLfComparesWithItsLfDocument)
     ASSERT_NE(view, nullptr);
     EXPECT_TRUE(view->showsEmptyState());
     EXPECT_EQ(controller.windows().front()->windowTitle(), QStringLiteral("Comparar: a.txt (HEAD) ↔ a.txt (editor)"));
+    EXPECT_TRUE(GitTesting::waitUntil([&] { return leftBehind() == 0; }));
+
+    // The active one, edited since: a line added.
+    controller.compareWithGitHead();
+    ASSERT_TRUE(GitTesting::waitUntil([&] { return controller.windows().size() == 2; }));
+    view = controller.windows().back()->findChild<CompareView *>();
+    ASSERT_NE(view, nullptr);
+    EXPECT_FALSE(view->showsEmptyState());
+    EXPECT_EQ(controller.windows().back()->windowTitle(), QStringLiteral("Comparar: b.txt (HEAD) ↔ b.txt (editor)"));
+    EXPECT_TRUE(GitTesting::waitUntil([&] { return leftBehind() == 0; }));
+    controller.windows().back()->close();
+    TestSupport::flushEvents();
 
     // A file git does not know: the information alert.
     auto c = openDocument(root + QStringLiteral("/new.txt"), QStringLiteral("x"));
@@ -53,6 +74,7 @@ TEST_F(CompareHead, ATextCommittedWithCrLfComparesWithItsLfDocument)
     ASSERT_TRUE(GitTesting::waitUntil([&] { return alerts.remaining() == 0; }));
     EXPECT_EQ(alerts.asked().front().title, QStringLiteral("Sin versión en Git"));
     EXPECT_EQ(alerts.asked().front().message, QStringLiteral("El archivo no está en el último commit (HEAD) o no hay repositorio."));
+    EXPECT_TRUE(GitTesting::waitUntil([&] { return leftBehind() == 0; }));
 
     // An untitled document: a beep.
     auto untitled = std::make_shared<EditorDocument>(QString(), DocOrigin::untitled(), Languages::plain(), std::nullopt,

@@ -3,7 +3,9 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QEvent>
+#include <QDir>
 #include <QScreen>
+#include <QTemporaryFile>
 #include <QVBoxLayout>
 
 #include <memory>
@@ -43,6 +45,15 @@ QString withLineFeeds(QString text)
     return text;
 }
 
+// A file made for one comparison, removed once it is let go of.
+struct RemovedWhenDone {
+    explicit RemovedWhenDone(QString path) : path(std::move(path)) {}
+    ~RemovedWhenDone() { QFile::remove(path); }
+    RemovedWhenDone(const RemovedWhenDone &) = delete;
+    RemovedWhenDone &operator=(const RemovedWhenDone &) = delete;
+    QString path;
+};
+
 // A decoded text's slices, matched as they come.
 class MatchedSlices final : public TextSlices
 {
@@ -66,9 +77,8 @@ WorkerPool &downloads()
 CompareController::CompareController(Workspace &workspace, Preferences &prefs, QObject *parent)
     : QObject(parent), workspace_(workspace), prefs_(prefs)
 {
-    headText = [](const QString &path, const std::optional<TextEncodingOption> &encoding,
-                  std::function<void(std::optional<QString>)> done) {
-        GitManager::shared().headText(path, encoding, std::move(done));
+    headFile = [](const QString &path, std::shared_ptr<QFile> into, std::function<void(bool)> done) {
+        GitManager::shared().headToFile(path, std::move(into), std::move(done));
     };
     siteNamed = [](const QUuid &id) { return RemoteSiteStore::shared().site(id); };
 }
@@ -169,31 +179,8 @@ void CompareController::compareWithSaved()
         // rows arrive, the editor never waits. Each decoded slice's lines are matched against the
         // document's as they come, so the saved text is never whole beside the document. Only a
         // regular file within the size limit: a pipe in its place must not block.
-        downloads().async([self = QPointer<CompareController>(this), path = *path, encoding = doc->encoding(),
-                           text = doc->storage().snapshot(), title, settings = TextCodec::Settings::current()] {
-            auto sides = std::make_shared<std::pair<DiffText, DiffText>>();
-            sides->second = DiffText(text);
-            // The saved copy is most often the text as it was loaded, which the edited text's first
-            // or last piece still lies in: read against it, it costs no copy.
-            std::optional<QString> loaded = text.stringAt(0);
-            if (!loaded)
-                loaded = text.stringAt(text.length() - 1);
-            DiffText::Matcher matcher(sides->second, std::nullopt, loaded.value_or(QString()));
-            MatchedSlices slices(matcher);
-            const DecodedFile saved = DecodedFile::readInSlices(path, encoding, settings, slices);
-            if (saved.file.status == SafeFile::ReadStatus::tooLarge) {
-                MainQueue::async([path, size = saved.file.stamp.size] { LocalFiles::reportTooLargeToCompare(path, size); });
-                return;
-            }
-            if (!saved.file.ok())
-                return;
-            sides->first = matcher.finish();
-            MainQueue::async([self, sides, text, title] {
-                if (self)
-                    self->open(new CompareModel(std::exchange(sides->first, {}), title + L(" (en disco)"),
-                                                std::exchange(sides->second, {}), text, title + L(" (editor)")));
-            });
-        });
+        compareWithFile(*path, *path, doc->encoding(), doc->storage().snapshot(), title + L(" (en disco)"),
+                        title + L(" (editor)"));
         return;
     }
     const auto ref = doc->remote();
@@ -235,6 +222,38 @@ void CompareController::compareWithSaved()
     });
 }
 
+void CompareController::compareWithFile(const QString &readPath, const QString &shownPath, const TextEncodingOption &encoding,
+                                        const TextSnapshot &text, const QString &leftTitle, const QString &rightTitle,
+                                        std::shared_ptr<void> keep)
+{
+    downloads().async([self = QPointer<CompareController>(this), readPath, shownPath, encoding, text, leftTitle, rightTitle,
+                       keep = std::move(keep), settings = TextCodec::Settings::current()]() mutable {
+        auto sides = std::make_shared<std::pair<DiffText, DiffText>>();
+        sides->second = DiffText(text);
+        // The file is most often the text as it was loaded, which the edited text's first or
+        // last piece still lies in: read against it, it costs no copy.
+        std::optional<QString> loaded = text.stringAt(0);
+        if (!loaded)
+            loaded = text.stringAt(text.length() - 1);
+        DiffText::Matcher matcher(sides->second, std::nullopt, loaded.value_or(QString()));
+        MatchedSlices slices(matcher);
+        const DecodedFile read = DecodedFile::readInSlices(readPath, encoding, settings, slices);
+        keep.reset(); // a file made for this comparison goes once read
+        if (read.file.status == SafeFile::ReadStatus::tooLarge) {
+            MainQueue::async([shownPath, size = read.file.stamp.size] { LocalFiles::reportTooLargeToCompare(shownPath, size); });
+            return;
+        }
+        if (!read.file.ok())
+            return;
+        sides->first = matcher.finish();
+        MainQueue::async([self, sides, text, leftTitle, rightTitle] {
+            if (self)
+                self->open(new CompareModel(std::exchange(sides->first, {}), leftTitle, std::exchange(sides->second, {}), text,
+                                            rightTitle));
+        });
+    });
+}
+
 void CompareController::compareWithGitHead(EditorDocument *document)
 {
     std::shared_ptr<EditorDocument> doc;
@@ -244,20 +263,34 @@ void CompareController::compareWithGitHead(EditorDocument *document)
         doc = workspace_.activeDocument();
     }
     const auto path = doc ? doc->fileURL() : std::nullopt;
-    if (!path || !headText) {
+    if (!path || !headFile) {
         Beep::play();
         return;
     }
-    headText(*path, doc->encoding(),
-             [self = QPointer<CompareController>(this), weak = std::weak_ptr<EditorDocument>(doc)](std::optional<QString> text) {
+    // HEAD's bytes go to a file as git hands them on, and are compared from there as the saved
+    // file is: neither they nor their text are ever whole in memory beside the document.
+    auto file = std::make_shared<QTemporaryFile>(QDir(QDir::tempPath()).filePath(QStringLiteral("zudezar-head-XXXXXX")));
+    if (!file->open()) {
+        Alerts::error(L("No se pudo comparar con HEAD"),
+                      L("No se pudo crear un archivo temporal en %1. Revisá el espacio libre y los permisos.").arg(QDir::tempPath()));
+        return;
+    }
+    headFile(*path, file,
+             [self = QPointer<CompareController>(this), weak = std::weak_ptr<EditorDocument>(doc), file](bool read) {
                  const std::shared_ptr<EditorDocument> doc = weak.lock();
                  if (!self || !doc)
                      return;
-                 if (!text) {
+                 if (!read) {
                      Alerts::info(L("Sin versión en Git"), L("El archivo no está en el último commit (HEAD) o no hay repositorio."));
                      return;
                  }
-                 self->open(withLineFeeds(*text), doc->title() + L(" (HEAD)"), doc->storage().snapshot(), doc->title() + L(" (editor)"));
+                 file->close();
+                 // Removed by the worker once read; the temporary file object stays on this thread.
+                 file->setAutoRemove(false);
+                 auto removed = std::make_shared<RemovedWhenDone>(file->fileName());
+                 self->compareWithFile(file->fileName(), doc->fileURL().value_or(file->fileName()), doc->encoding(),
+                                       doc->storage().snapshot(), doc->title() + L(" (HEAD)"), doc->title() + L(" (editor)"),
+                                       std::move(removed));
              });
 }
 

@@ -19,6 +19,7 @@
 
 class CompareModel;
 class EditorDocument;
+class QFile;
 struct GitServices;
 class Preferences;
 class RemoteFileSystem;
@@ -52,10 +53,9 @@ public:
     std::vector<QWidget *> windows() const;
 
     // ---- What other parts fill in.
-    // The text of a file at HEAD, decoded with the encoding given; none when git has none.
-    std::function<void(const QString &path, const std::optional<TextEncodingOption> &encoding,
-                       std::function<void(std::optional<QString>)> done)>
-        headText;
+    // A file's bytes at HEAD written into `into`, open for writing; `done` gets whether git had
+    // them and they were all written.
+    std::function<void(const QString &path, std::shared_ptr<QFile> into, std::function<void(bool)> done)> headFile;
     // A connected client for a site (the connection manager's); called off the main thread,
     // may block, throws RemoteError when no connection can be made. Empty: no server copies.
     std::function<std::shared_ptr<RemoteFileSystem>(const RemoteSite &site)> remoteClient;
@@ -67,6 +67,12 @@ protected:
 
 private:
     void open(const QString &left, const QString &leftTitle, const TextSnapshot &right, const QString &rightTitle);
+    // The file at `readPath`, decoded with `encoding` a slice at a time on a worker, against
+    // `text`: its lines are matched as they come, never whole beside it. `shownPath` names it
+    // in a message; `keep` is let go once it is read.
+    void compareWithFile(const QString &readPath, const QString &shownPath, const TextEncodingOption &encoding,
+                         const TextSnapshot &text, const QString &leftTitle, const QString &rightTitle,
+                         std::shared_ptr<void> keep = {});
     // Opens the window of `model` (which it takes) once its first rows are in.
     void open(CompareModel *model);
 
