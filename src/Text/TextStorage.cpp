@@ -421,15 +421,15 @@ qint64 TextStorage::historyDiskBytes(const KeptText *except, const TextSnapshot 
         used += bytes;
     };
     StowedText::forEachFile(shown, add);
-    // A step that runs (undone, say) holds its text until its actions end, though no step keeps
-    // it then: only what a closed step or the text stowed ahead keeps counts meanwhile.
+    // A step that runs (undone, say) holds its texts until its actions end, though no step
+    // keeps them then: only what a closed step, the step its actions are making (what an
+    // earlier action of it registered) or the text stowed ahead keeps counts meanwhile.
     const bool running = undo_ && (undo_->isUndoing() || undo_->isRedoing());
-    const std::vector<const void *> keys = running ? undo_->keptFarthestFirst() : std::vector<const void *>();
     for (const std::weak_ptr<KeptText> &weak : onDisk_) {
         const std::shared_ptr<KeptText> k = weak.lock();
         if (!k || k.get() == except)
             continue;
-        if (running && k != ahead_ && std::find(keys.begin(), keys.end(), k.get()) == keys.end())
+        if (running && k != ahead_ && !undo_->keeps(k.get()))
             continue;
         std::vector<std::pair<const void *, qint64>> own;
         qint64 ownBytes = 0;

@@ -187,6 +187,19 @@ std::vector<const void *> UndoManager::keptFarthestFirst() const
     return keys;
 }
 
+bool UndoManager::keeps(const void *kept) const
+{
+    const auto keptBy = [kept](const Step &step) { return std::find(step.kept.begin(), step.kept.end(), kept) != step.kept.end(); };
+    if (kept == nullptr)
+        return false;
+    if (level_ > 0 && open_ && keptBy(*open_))
+        return true;
+    for (const auto *stack : {&undoStack_, &redoStack_})
+        if (std::any_of(stack->begin(), stack->end(), [&keptBy](const std::unique_ptr<Step> &step) { return keptBy(*step); }))
+            return true;
+    return false;
+}
+
 bool UndoManager::dropThrough(const void *kept)
 {
     if (!kept)

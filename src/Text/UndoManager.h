@@ -98,6 +98,9 @@ public:
     // oldest undo step or the redo step furthest ahead, whichever is more steps away (the redo
     // step on a tie).
     std::vector<const void *> keptFarthestFirst() const;
+    // Whether a closed step or the open group keeps `kept`: while a step is undone or redone,
+    // what its actions have registered so far is kept by the group that becomes its twin.
+    bool keeps(const void *kept) const;
     // Drops the closed step that keeps `kept` and every step farther from the present than it;
     // false when no closed step keeps it.
     bool dropThrough(const void *kept);

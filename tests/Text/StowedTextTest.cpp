@@ -470,6 +470,7 @@ TEST_F(Stowing, TheHistorysFilesStayWithinTheirBudget)
         // Each command's text made in a file, as a long result is (two bytes a unit), of units
         // past 255 or not; and counted with the document's own.
         bool inFiles = false, wide = false;
+        int actions = 1; // whole-text replacements in each command's step
     };
     // Packed, each text takes a byte a unit: four of the document's length fit.
     const Case cases[] = {
@@ -486,6 +487,10 @@ TEST_F(Stowing, TheHistorysFilesStayWithinTheirBudget)
         {"the same stowed ahead", {16, 16, 16, 16, 16}, false, true, 2, true, -1, true, false},
         // Past 255 they cannot be packed: each stays the file it was made in, and one fits.
         {"results made in files that cannot be packed", {16, 16, 16, 16}, false, false, 1, true, -1, true, true},
+        // Each step keeps two texts: undone, its second action's text counts beside the first's.
+        {"steps of two actions", {16, 16, 16, 16}, false, false, 2, true, -1, false, false, 2},
+        {"steps of three actions, the texts longer each time", {16, 24, 32}, false, false, 1, true, -1, false, false, 3},
+        {"steps of two actions made in files", {16, 16, 16}, false, false, 1, true, -1, true, false, 2},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -510,6 +515,14 @@ TEST_F(Stowing, TheHistorysFilesStayWithinTheirBudget)
             EXPECT_EQ(why, TextStorage::HistoryCut::OverBudget);
             ++cuts;
         });
+        // What the history counts as the last action of a step runs, the step still open: once
+        // it closes the count must be the same (an earlier action's text counted all along).
+        // Each step begins and ends with this check, so that undone or redone it runs last.
+        qint64 seen = -1;
+        std::function<void()> check = [&] {
+            seen = s.historyDiskBytes();
+            undo.registerUndo(check);
+        };
         // The text after every step, the first one before any.
         std::vector<QString> texts{s.string()};
         qint64 longest = 0;
@@ -519,10 +532,19 @@ TEST_F(Stowing, TheHistorysFilesStayWithinTheirBudget)
                 s.stowAhead();
                 settle();
             }
-            s.replace(TextRange(0, s.length()), textOf(c.lengths[i], int(i)));
+            undo.beginUndoGrouping();
+            undo.registerUndo(check);
+            for (int a = 0; a < c.actions; ++a)
+                s.replace(TextRange(0, s.length()), textOf(c.lengths[i], int(i) * c.actions + a));
+            undo.registerUndo(check);
+            undo.endUndoGrouping();
             texts.push_back(s.string());
             if (c.keys) {
+                undo.beginUndoGrouping();
+                undo.registerUndo(check);
                 s.replace(TextRange(0, 0), QStringLiteral("k"));
+                undo.registerUndo(check);
+                undo.endUndoGrouping();
                 texts.push_back(s.string());
             }
             EXPECT_LE(s.historyDiskBytes(), TextStorage::historyDiskFactor * longest) << i;
@@ -539,6 +561,7 @@ TEST_F(Stowing, TheHistorysFilesStayWithinTheirBudget)
             }
             undo.undo();
             EXPECT_EQ(s.string(), texts[texts.size() - 1 - size_t(i)]) << i;
+            EXPECT_EQ(seen, s.historyDiskBytes()) << i;
             settle();
             EXPECT_LE(s.historyDiskBytes(), TextStorage::historyDiskFactor * longest) << i;
             EXPECT_EQ(held(), s.historyDiskBytes()) << i;
@@ -549,6 +572,7 @@ TEST_F(Stowing, TheHistorysFilesStayWithinTheirBudget)
         while (undo.canRedo()) {
             undo.redo();
             EXPECT_EQ(s.string(), texts[++at]);
+            EXPECT_EQ(seen, s.historyDiskBytes()) << at;
             settle();
             EXPECT_LE(s.historyDiskBytes(), TextStorage::historyDiskFactor * longest) << at;
             EXPECT_EQ(held(), s.historyDiskBytes()) << at;
@@ -571,14 +595,19 @@ TEST(UndoHistory, DroppingAStepTakesEveryStepFartherFromThePresent)
     for (int i = 0; i < 4; ++i)
         undo.registerUndo(
             [&undo, &redoKeys, i] {
-                if (i >= 2)
+                if (i >= 2) {
                     undo.registerUndo([] {}, nullptr, &redoKeys[i - 2]);
+                    // Kept by the step being made, before it closes.
+                    EXPECT_TRUE(undo.keeps(&redoKeys[i - 2]));
+                }
             },
             nullptr, &keys[i]);
     undo.undo();
     undo.undo();
     // Steps 0 and 1 to undo; the redo steps of 3 (farther) and 2.
     EXPECT_EQ(undo.keptFarthestFirst(), (std::vector<const void *>{&redoKeys[1], &keys[0], &redoKeys[0], &keys[1]}));
+    EXPECT_TRUE(undo.keeps(&keys[0]));
+    EXPECT_FALSE(undo.keeps(&keys[3]));
     EXPECT_FALSE(undo.dropThrough(&keys[3])); // undone: no step keeps it now
     EXPECT_TRUE(undo.dropThrough(&redoKeys[1]));
     EXPECT_EQ(undo.redoCount(), 1);
