@@ -56,6 +56,9 @@ until the program is idle. Scenarios (all without arguments):
             copied and read with xclip: "cjk.typed duplicated D dropped R" counts the characters
             that came more than once and those that never came (with ZZ_CJK_ORDER=1 also
             "cjk.order", each character's place in what was typed, in the order they came)
+  ascii     the same file opened, 520 letters of the layout typed with `xdotool type --delay 1`
+            (no keymap change) (type), then read back as in cjk: "ascii.typed same S length L"
+            (S 1 when the text is the one typed)
   flood     the same file opened, then zz-keymap-flood (beside the probe) changes the keymap as
             fast as the X server takes it for 3 s (flood, until the program is idle again:
             "flood.keymap changes N per_second R server up U"), then after a quiet second 40
@@ -170,7 +173,8 @@ FILES = {"big.js": lambda: javascript(200 * MIB), "short.js": lambda: short_line
          "big.json": lambda: one_line_json(150_000_000),
          "big.md": lambda: markdown(50 * MIB),
          "small.js": lambda: javascript(64 * 1024),
-         "nolf.json": lambda: one_line_json(150_000_000)}
+         "nolf.json": lambda: one_line_json(150_000_000),
+         "cjk.txt": lambda: b"\n"}
 
 
 def stat_fields(pid):
@@ -656,6 +660,20 @@ def scenario_cjk(r):
         print("cjk.order " + " ".join(str(index.get(c, "?")) for c in got), flush=True)
 
 
+def scenario_ascii(r):
+    r.report("ascii.open", r.idle())
+    r.focus()
+    r.mark()
+    typed = "".join(chr(ord("a") + i % 26) for i in range(520))
+    subprocess.run(["xdotool", "type", "--delay", "1", typed], env=r.env, check=True)
+    r.report("ascii.type", r.idle())
+    r.keys("ctrl+a", "ctrl+c")
+    r.idle()
+    got = subprocess.run(["xclip", "-o", "-selection", "clipboard"], env=r.env, stdout=subprocess.PIPE,
+                         check=True).stdout.decode("utf-8", "replace").rstrip("\n")
+    print("ascii.typed same %d length %d" % (got == typed, len(got)), flush=True)
+
+
 def scenario_flood(r):
     r.report("flood.open", r.idle())
     r.focus()
@@ -706,6 +724,7 @@ SCENARIOS = {"js-early": ("big.js", scenario_js_early),
              "commands-undo": ("big.js", scenario_commands_undo),
              "many": ("small.js", scenario_many),
              "cjk": ("cjk.txt", scenario_cjk),
+             "ascii": ("cjk.txt", scenario_ascii),
              "flood": ("cjk.txt", scenario_flood),
              "git": ("repo/big.js", scenario_git),
              "save": ("plain/big.js", scenario_save),
