@@ -18,8 +18,10 @@
 #include <cstdlib>
 #include <cstring>
 #include <deque>
+#include <iterator>
 #include <mutex>
 #include <optional>
+#include <random>
 #include <thread>
 #include <utility>
 
@@ -33,6 +35,8 @@
 namespace {
 
 constexpr uint8_t changeKeyboardMapping = 100; // the core request's opcode
+constexpr uint8_t noOperation = 127;            // the core request that carries the recording's mark
+xcb_extension_t xkbExtension = {"XKEYBOARD", 0};
 constexpr uint8_t xkbMapNotify = 1;            // XKB's MapNotify, in the byte after the event type
 // RECORD's categories of intercepted data (xcb names none).
 constexpr uint8_t recordedFromClient = 1;
@@ -64,7 +68,8 @@ uint32_t read32(const uint8_t *p, bool swapped)
     return swapped ? __builtin_bswap32(v) : v;
 }
 
-// The recorded changes not yet matched to the application's notifications, in the server's order.
+// The changes told to the application (recorded, or noticed before the recording ran) not yet
+// matched to its notifications, in the server's order.
 class Recorded
 {
 public:
@@ -84,9 +89,16 @@ public:
         {
             std::lock_guard lock(mutex_);
             ended_ = true;
-            window_ = Window::closed;
+            window_ = Window::down;
         }
         arrived_.notify_all();
+    }
+    // The thread noticed a change told at `time`: a change told before it that has not come
+    // by now never will.
+    void heard(uint32_t time)
+    {
+        std::lock_guard lock(mutex_);
+        heard_ = time;
     }
     // The recording was asked for; it records the changes made from `since` (server time) on,
     // once that is known.
@@ -104,17 +116,27 @@ public:
         }
         arrived_.notify_all();
     }
-    // What it recorded is all here: no other change will come until it is opened again.
+    // What it recorded is all here; the next change noticed comes as the start of another.
     void closed()
     {
         {
             std::lock_guard lock(mutex_);
-            window_ = Window::closed;
+            window_ = Window::idle;
+        }
+        arrived_.notify_all();
+    }
+    // Stood down at a flood: nothing comes until a recording is opened again.
+    void down()
+    {
+        {
+            std::lock_guard lock(mutex_);
+            window_ = Window::down;
         }
         arrived_.notify_all();
     }
 
-    enum class Match { Found, Unrecorded, NotYet };
+    // GaveUp: not come by the deadline, though it was to come (its keysyms are not known).
+    enum class Match { Found, Unrecorded, NotYet, GaveUp };
     // The change a notification of `count` keycodes from `first` (at `time`, 0 when unknown)
     // tells of, waiting until `deadline` for it when it has not arrived.
     Match take(uint8_t first, uint8_t count, uint32_t time, std::optional<std::chrono::steady_clock::time_point> deadline,
@@ -143,9 +165,11 @@ public:
                 queue_.pop_front();
                 return Match::Found;
             }
-            // Made while nothing recorded: told as Qt reads it.
-            if (ended_ || window_ == Window::closed
-                || (window_ == Window::open && time != 0 && int32_t(time - since_) < 0))
+            // Made while nothing recorded: told as Qt reads it. While nothing runs, the change
+            // the thread notices next is told; one it noticed before was not.
+            if (ended_ || window_ == Window::down
+                || (window_ == Window::open && time != 0 && int32_t(time - since_) < 0)
+                || (window_ == Window::idle && (time == 0 || (heard_ && int32_t(time - *heard_) < 0))))
                 return Match::Unrecorded;
             if (!deadline)
                 return Match::NotYet;
@@ -157,7 +181,7 @@ public:
                     if (gaveUp_.size() > keptChanges)
                         gaveUp_.pop_front();
                 }
-                return Match::Unrecorded;
+                return time != 0 ? Match::GaveUp : Match::Unrecorded;
             }
         }
     }
@@ -185,14 +209,15 @@ private:
         }
     }
 
-    enum class Window { closed, opening, open };
+    enum class Window { idle, opening, open, down };
     std::mutex mutex_;
     std::condition_variable arrived_;
     std::deque<X11KeymapHistory::Change> queue_;
     std::deque<GaveUp> gaveUp_; // changes told of whose recording was not waited for
     bool ended_ = false;
-    Window window_ = Window::closed;
+    Window window_ = Window::idle;
     uint32_t since_ = 0;
+    std::optional<uint32_t> heard_; // the time of the last change the thread noticed
 };
 
 // Records every client's keymap changes on connections of its own, on a thread of its own, while
@@ -214,14 +239,18 @@ public:
         const xcb_query_extension_reply_t *record = xcb_get_extension_data(control_, &xcb_record_id);
         if (!record || !record->present)
             return false;
+        // The keymap notices this thread reads tell their time, as the application's do.
+        xkbEvent_ = useXkb(control_);
+        if (xkbEvent_ != 0)
+            selectKeymapNotices(control_);
         context_ = xcb_generate_id(control_);
-        xcb_record_range_t range{};
-        range.core_requests.first = changeKeyboardMapping;
-        range.core_requests.last = changeKeyboardMapping;
+        xcb_record_range_t ranges[2]{};
+        ranges[0].core_requests.first = ranges[0].core_requests.last = changeKeyboardMapping;
+        ranges[1].core_requests.first = ranges[1].core_requests.last = noOperation; // the mark
         const xcb_record_client_spec_t clients = XCB_RECORD_CS_ALL_CLIENTS;
         xcb_generic_error_t *error = xcb_request_check(
-            control_, xcb_record_create_context_checked(control_, context_, XCB_RECORD_H_TYPE_FROM_CLIENT_TIME, 1, 1,
-                                                         &clients, &range));
+            control_, xcb_record_create_context_checked(control_, context_, XCB_RECORD_H_TYPE_FROM_CLIENT_TIME, 1, 2,
+                                                         &clients, ranges));
         if (error) {
             std::free(error);
             context_ = 0;
@@ -231,7 +260,7 @@ public:
         data_ = xcb_connect(nullptr, nullptr);
         if (xcb_connection_has_error(data_))
             return false;
-        quietKeymapNotices(data_);
+        useXkb(data_); // and asks it for nothing
         wake_ = ::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
         if (wake_ < 0)
             return false;
@@ -291,16 +320,16 @@ private:
         return same;
     }
 
-    // A connection that has taken up XKB is told of keymap changes only as it asked XKB: this
-    // one asks for nothing, so that nothing but the recording is written to it. In a flood the
-    // server wrote a notice of each change there besides the recording, and the X server
-    // (Xvfb 21.1.7) went down when what it wrote to the recording's connection piled up.
-    static void quietKeymapNotices(xcb_connection_t *connection)
+    // A connection that has taken up XKB is told of keymap changes only as it asked XKB. The
+    // recording's connection asks for nothing, so that nothing but the recording is written to
+    // it: in a flood the server wrote a notice of each change there besides the recording, and
+    // the X server (Xvfb 21.1.7) went down when what it wrote to that connection piled up.
+    // Returns the number of XKB's first event, 0 without it.
+    static uint8_t useXkb(xcb_connection_t *connection)
     {
-        static xcb_extension_t xkb = {"XKEYBOARD", 0};
-        const xcb_query_extension_reply_t *present = xcb_get_extension_data(connection, &xkb);
+        const xcb_query_extension_reply_t *present = xcb_get_extension_data(connection, &xkbExtension);
         if (!present || !present->present)
-            return;
+            return 0;
         // UseExtension (minor opcode 0) of version 1.0, after the header xcb fills in.
         struct {
             uint8_t major, minor;
@@ -308,11 +337,31 @@ private:
             uint16_t wantedMajor, wantedMinor;
         } useExtension = {0, 0, 0, 1, 0};
         iovec parts[4] = {{nullptr, 0}, {nullptr, 0}, {&useExtension, sizeof useExtension}, {nullptr, 0}};
-        static const xcb_protocol_request_t request = {2, &xkb, 0, 0};
+        static const xcb_protocol_request_t request = {2, &xkbExtension, 0, 0};
         const unsigned int sequence = xcb_send_request(connection, XCB_REQUEST_CHECKED, parts + 2, &request);
         xcb_generic_error_t *error = nullptr;
-        std::free(xcb_wait_for_reply(connection, sequence, &error));
+        void *reply = xcb_wait_for_reply(connection, sequence, &error);
+        const bool used = reply != nullptr;
+        std::free(reply);
         std::free(error);
+        return used ? present->first_event : 0;
+    }
+
+    // Asks XKB for its notices of keysyms changed (with their time), which bring the core
+    // notice of the change with them, as the application's connection asks.
+    static void selectKeymapNotices(xcb_connection_t *connection)
+    {
+        constexpr uint16_t useCoreKeyboard = 0x100, mapNotify = 1 << 1, keySyms = 1 << 1;
+        // SelectEvents (minor opcode 1): which, clear, select all, the map's which and its own.
+        struct {
+            uint8_t major, minor;
+            uint16_t length;
+            uint16_t device, affectWhich, clear, selectAll, affectMap, map;
+        } selectEvents = {0, 1, 0, useCoreKeyboard, mapNotify, 0, 0, keySyms, keySyms};
+        iovec parts[4] = {{nullptr, 0}, {nullptr, 0}, {&selectEvents, sizeof selectEvents}, {nullptr, 0}};
+        static const xcb_protocol_request_t request = {2, &xkbExtension, 1, 1};
+        const unsigned int sequence = xcb_send_request(connection, XCB_REQUEST_CHECKED, parts + 2, &request);
+        std::free(xcb_request_check(connection, {sequence}));
     }
 
     void enable()
@@ -345,7 +394,8 @@ private:
             disable();
         if (times_.flooded() && windowOpen_) {
             windowOpen_ = false;
-            recorded_.closed();
+            dropBeginning();
+            recorded_.down();
         }
         running_ = recording_.has_value() && !disabling_ && !times_.flooded();
         flooded_ = times_.flooded();
@@ -369,13 +419,11 @@ private:
             if (times_.flooded()) {
                 // Dropped: nothing waits for it.
             } else if (category == recordingStarted) {
-                recorded_.opened(record->server_time);
+                started(record->server_time);
             } else if (category == recordedFromClient) {
                 const auto *bytes = reinterpret_cast<const char *>(xcb_record_enable_context_data(record));
                 const QByteArray data = QByteArray::fromRawData(bytes, xcb_record_enable_context_data_length(record));
-                std::vector<X11KeymapHistory::Change> changes = X11KeymapHistory::recordedChanges(data, record->client_swapped);
-                if (!changes.empty())
-                    recorded_.add(std::move(changes));
+                took(X11KeymapHistory::recordedChanges(data, record->client_swapped));
             }
             std::free(reply);
             if (category == recordingEnded)
@@ -384,8 +432,210 @@ private:
         return !xcb_connection_has_error(data_);
     }
 
+    // The changes made before the recording started. Each noticed then is read (the keymap of
+    // its keycodes asked for at once); a reading stands for the last change told before the
+    // server answered it, when that change is of the keycodes read. Once the recording runs, a
+    // mark sent on this thread's connection goes through it: the changes told on that
+    // connection before the mark, less those the recording holds before the mark, are those it
+    // missed, the first ones told.
+    struct Noticed {
+        uint8_t first, count;
+        uint32_t time;
+        uint32_t sequence; // the last request of this connection the server had done then
+        uint8_t perKeycode = 0;
+        std::vector<uint32_t> keysyms; // none: not read
+    };
+    struct Beginning {
+        std::vector<Noticed> noticed;
+        std::vector<X11KeymapHistory::Change> recorded; // held until the beginning is settled
+        uint32_t since = 0;
+        std::optional<uint32_t> mark;        // the mark's request
+        std::optional<uint32_t> afterMark;   // a reading sent after it, answered after every change told before it
+        uint64_t markValue = 0;
+        std::optional<size_t> recordedBeforeMark;
+        bool answeredAfterMark = false;
+    };
+    struct Reading {
+        uint32_t sequence;
+        uint8_t first, count;
+    };
+
+    // The keymap notices and the readings' answers on this thread's connection, in order.
+    void readControl()
+    {
+        for (;;) {
+            readNotices();
+            if (readings_.empty())
+                return;
+            void *reply = nullptr;
+            xcb_generic_error_t *error = nullptr;
+            if (!xcb_poll_for_reply(control_, readings_.front().sequence, &reply, &error))
+                return;
+            readNotices(); // every notice told before the answer has come with it
+            const Reading reading = readings_.front();
+            readings_.pop_front();
+            if (reply)
+                answered(reading, *static_cast<const xcb_get_keyboard_mapping_reply_t *>(reply));
+            std::free(reply);
+            std::free(error);
+            if (beginning_ && beginning_->afterMark == reading.sequence) {
+                beginning_->answeredAfterMark = true;
+                settle();
+            }
+        }
+    }
+
+    void readNotices()
+    {
+        while (xcb_generic_event_t *event = xcb_poll_for_event(control_)) {
+            const uint8_t type = event->response_type & 0x7F;
+            if (xkbEvent_ != 0 && type == xkbEvent_ && reinterpret_cast<const uint8_t *>(event)[1] == xkbMapNotify) {
+                std::memcpy(&lastXkbTime_, reinterpret_cast<const uint8_t *>(event) + 4, 4);
+            } else if (type == XCB_MAPPING_NOTIFY) {
+                const auto *mapping = reinterpret_cast<const xcb_mapping_notify_event_t *>(event);
+                if (mapping->request == XCB_MAPPING_KEYBOARD)
+                    noticed(mapping->first_keycode, mapping->count, event->full_sequence);
+            }
+            std::free(event);
+        }
+    }
+
+    void noticed(uint8_t first, uint8_t count, uint32_t sequence)
+    {
+        const X11KeymapHistory::RecordingTimes::Step step = times_.noticed(Clock::now());
+        const uint32_t time = xkbEvent_ != 0 ? lastXkbTime_ : 0;
+        if (times_.flooded()) {
+            dropBeginning();
+            if (step == X11KeymapHistory::RecordingTimes::Step::stop)
+                follow(); // stands down now, though the notices keep the thread busy
+        } else if (time != 0 && !beginning_ && !recording_ && !stopping_) {
+            beginning_.emplace(); // the recording starts with this change (follow() asks for it)
+            follow(); // the recording is asked for first: it alone misses nothing once it runs
+        }
+        if (beginning_ && !beginning_->mark) {
+            beginning_->noticed.push_back({first, count, time, sequence, 0, {}});
+            // One reading at a time: it stands for the last change before it, however many
+            // came meanwhile, and a burst of changes is not slowed by a reading each.
+            if (readings_.empty()) {
+                const xcb_get_keyboard_mapping_cookie_t asked = xcb_get_keyboard_mapping(control_, first, count);
+                readings_.push_back({asked.sequence, first, count});
+                xcb_flush(control_);
+            }
+        } else if (beginning_) {
+            beginning_->noticed.push_back({first, count, time, sequence, 0, {}}); // counted against the mark
+        }
+        recorded_.heard(time);
+    }
+
+    // A reading's answer: the keysyms of the last change told before it, if that one is of the
+    // keycodes read.
+    void answered(const Reading &reading, const xcb_get_keyboard_mapping_reply_t &reply)
+    {
+        if (!beginning_)
+            return;
+        auto &noticed = beginning_->noticed;
+        const auto last = std::find_if(noticed.rbegin(), noticed.rend(), [&](const Noticed &n) {
+            return int32_t(n.sequence - reading.sequence) < 0;
+        });
+        if (last == noticed.rend() || last->first < reading.first
+            || last->first + last->count > reading.first + reading.count)
+            return;
+        const uint8_t per = reply.keysyms_per_keycode;
+        const xcb_keysym_t *keysyms = xcb_get_keyboard_mapping_keysyms(&reply);
+        const size_t from = size_t(last->first - reading.first) * per, length = size_t(last->count) * per;
+        if (per == 0 || from + length > size_t(xcb_get_keyboard_mapping_keysyms_length(&reply)))
+            return;
+        last->perKeycode = per;
+        last->keysyms.assign(keysyms + from, keysyms + from + length);
+    }
+
+    // The recording runs from `since`: the mark goes through it, then a reading whose answer
+    // comes after every notice of a change made before the mark.
+    void started(uint32_t since)
+    {
+        if (!beginning_ || beginning_->noticed.empty()) {
+            beginning_.reset();
+            recorded_.opened(since);
+            return;
+        }
+        Beginning &b = *beginning_;
+        b.since = since;
+        b.markValue = markSeed_ + ++marks_;
+        // NoOperation takes any length: its header, then the mark's 8 bytes.
+        std::array<uint8_t, 4 + sizeof b.markValue> mark{};
+        std::memcpy(mark.data() + 4, &b.markValue, sizeof b.markValue);
+        iovec parts[4] = {{nullptr, 0}, {nullptr, 0}, {mark.data(), mark.size()}, {nullptr, 0}};
+        static const xcb_protocol_request_t request = {2, nullptr, noOperation, 1};
+        b.mark = xcb_send_request(control_, 0, parts + 2, &request);
+        const Noticed &last = b.noticed.back();
+        const xcb_get_keyboard_mapping_cookie_t asked = xcb_get_keyboard_mapping(control_, last.first, last.count);
+        readings_.push_back({asked.sequence, last.first, last.count});
+        b.afterMark = asked.sequence;
+        xcb_flush(control_);
+    }
+
+    // What the recording brought: held while its beginning is not settled.
+    void took(std::vector<X11KeymapHistory::Change> changes)
+    {
+        std::vector<X11KeymapHistory::Change> told;
+        for (X11KeymapHistory::Change &change : changes) {
+            if (change.marked) {
+                if (beginning_ && beginning_->mark && !beginning_->recordedBeforeMark
+                    && change.mark == beginning_->markValue)
+                    beginning_->recordedBeforeMark = beginning_->recorded.size();
+            } else if (beginning_) {
+                beginning_->recorded.push_back(std::move(change));
+            } else {
+                told.push_back(std::move(change));
+            }
+        }
+        if (!told.empty())
+            recorded_.add(std::move(told));
+        settle();
+    }
+
+    // Once the mark came through the recording and every change told before it has come here,
+    // the changes the recording missed are told, read or not, then what it recorded.
+    void settle()
+    {
+        if (!beginning_ || !beginning_->recordedBeforeMark || !beginning_->answeredAfterMark)
+            return;
+        Beginning &b = *beginning_;
+        const size_t beforeMark = size_t(std::count_if(b.noticed.begin(), b.noticed.end(), [&](const Noticed &n) {
+            return int32_t(n.sequence - *b.mark) < 0;
+        }));
+        std::vector<X11KeymapHistory::Change> told;
+        // A recorded change the server refused is told of by no notice: then the count is not to
+        // be trusted, and what the recording missed is read as Qt reads it.
+        if (beforeMark >= *b.recordedBeforeMark) {
+            for (size_t i = 0; i < beforeMark - *b.recordedBeforeMark; ++i) {
+                Noticed &n = b.noticed[i];
+                X11KeymapHistory::Change change;
+                change.time = n.time;
+                change.first = n.first;
+                change.count = n.count;
+                change.perKeycode = n.perKeycode;
+                change.keysyms = std::move(n.keysyms);
+                told.push_back(std::move(change));
+            }
+        }
+        std::move(b.recorded.begin(), b.recorded.end(), std::back_inserter(told));
+        recorded_.add(std::move(told));
+        recorded_.opened(b.since);
+        beginning_.reset();
+    }
+
+    // A flood: nothing of the beginning is told.
+    void dropBeginning() { beginning_.reset(); }
+
+
     void ended()
     {
+        // Ended before its beginning was settled (the thread stops): what it recorded is told.
+        if (beginning_) {
+            recorded_.add(std::move(beginning_->recorded));
+            beginning_.reset();
+        }
         recording_.reset();
         disabling_ = false;
         windowOpen_ = false;
@@ -400,12 +650,7 @@ private:
         constexpr auto stopWait = std::chrono::seconds(1);
         Clock::time_point stoppedAt;
         for (;;) {
-            while (xcb_generic_event_t *event = xcb_poll_for_event(control_)) {
-                const auto *mapping = reinterpret_cast<const xcb_mapping_notify_event_t *>(event);
-                if ((event->response_type & 0x7F) == XCB_MAPPING_NOTIFY && mapping->request == XCB_MAPPING_KEYBOARD)
-                    times_.noticed(Clock::now());
-                std::free(event);
-            }
+            readControl();
             // The recording's connection is told of every change too.
             while (xcb_generic_event_t *event = xcb_poll_for_event(data_))
                 std::free(event);
@@ -448,6 +693,13 @@ private:
     // The thread's own.
     X11KeymapHistory::RecordingTimes times_;
     std::optional<unsigned int> recording_; // the request whose replies carry the recording
+    uint8_t xkbEvent_ = 0;
+    uint32_t lastXkbTime_ = 0; // XKB's notice comes first, with the time the core one lacks
+    std::optional<Beginning> beginning_; // from the change that starts the recording until settled
+    std::deque<Reading> readings_;       // asked for, not yet answered
+    // Marks no other client sends.
+    const uint64_t markSeed_ = uint64_t(std::random_device{}()) << 32 | std::random_device{}();
+    uint64_t marks_ = 0;
     bool disabling_ = false;
     bool windowOpen_ = false; // the application is told it records
     bool stopping_ = false;
@@ -542,8 +794,17 @@ protected:
         if (found == expected_.end())
             return false;
         const QString text = found->text;
+        const bool silent = found->silent;
         // Those before it never reached a window (an input method or a shortcut took them).
         expected_.erase(expected_.begin(), found + 1);
+        if (silent && !key->text().isEmpty()) {
+            // Qt read another map: neither a character nor a shortcut.
+            QKeyEvent fixed(type, Qt::Key_unknown, key->modifiers(), key->nativeScanCode(), 0, key->nativeModifiers(),
+                            QString(), key->isAutoRepeat(), key->count(), key->device());
+            fixed.setTimestamp(key->timestamp());
+            QCoreApplication::sendEvent(watched, &fixed);
+            return true;
+        }
         if (text.isEmpty() || key->text() == text
             || (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)))
             return false;
@@ -596,6 +857,7 @@ private:
         quint32 keycode;
         quint64 time;
         QString text;
+        bool silent; // the keycode had no keysym, or none known: whatever Qt read, it types nothing
     };
 
     // Applies the notifications received so far whose recordings have arrived, in order, waiting
@@ -614,6 +876,8 @@ private:
                 if (match == Recorded::Match::Found) {
                     const auto from = change.keysyms.begin() + ptrdiff_t(i) * change.perKeycode;
                     keysyms.emplace(from, from + change.perKeycode);
+                } else if (match == Recorded::Match::GaveUp) {
+                    keysyms.emplace(); // none known
                 } else {
                     keysyms.reset(); // changed otherwise: Qt's reading stands
                 }
@@ -634,8 +898,12 @@ private:
         });
         if (pending)
             resolve(std::chrono::steady_clock::now() + recordingWait);
-        const QString text = keymap_[keycode] ? keyText(*keymap_[keycode], key.state) : QString();
-        expected_.push_back({type, keycode, key.time, text});
+        const std::optional<std::vector<uint32_t>> &keysyms = keymap_[keycode];
+        const QString text = keysyms ? keyText(*keysyms, key.state) : QString();
+        // None known: a change the recording missed that could not be read either, Qt's reading
+        // of it being as late as the window (another change's character).
+        const bool silent = keysyms && std::all_of(keysyms->begin(), keysyms->end(), [](uint32_t k) { return k == 0; });
+        expected_.push_back({type, keycode, key.time, text, silent});
         if (expected_.size() > keptKeys)
             expected_.pop_front();
         // First among the application's filters, so that none takes the key before it is mended.
@@ -697,6 +965,12 @@ std::vector<Change> recordedChanges(const QByteArray &data, bool swapped)
                     change.keysyms.push_back(read32(fields + 4 + i * 4, swapped));
                 changes.push_back(std::move(change));
             }
+        } else if (request[0] == noOperation && header == 4 && bytes == 4 + sizeof(uint64_t)) {
+            Change mark;
+            mark.time = time;
+            mark.marked = true;
+            std::memcpy(&mark.mark, request + 4, sizeof mark.mark); // as this program wrote it
+            changes.push_back(std::move(mark));
         }
         p = request + bytes;
         left -= bytes;

@@ -16,8 +16,17 @@
 // however many the window takes at once, so that each is mended at most once and never with a
 // neighbour's text (keys typed a millisecond apart share keycode and time).
 //
-// The recording runs only while changes come: from a change the thread notices (that one is
-// not in it, and Qt's reading stands for it) until a second passes without one. In a flood of
+// The recording runs only while changes come: from a change the thread notices until a second
+// passes without one. The changes made before the recording started (the one that starts it,
+// and more when the thread comes to them late) are not in it: the thread reads the keymap of
+// each such change's keycodes as it notices it, a reading standing for the change it followed
+// with no other between (the order the server answered in tells), and a mark the thread sends
+// through the recording once it runs tells exactly which noticed changes came before it.
+// Every change from the first noticed on is thus told to the application once, in order,
+// with its keysyms when known. A key on a keycode that holds no keysym, or whose keysyms are
+// known neither way (the thread came to the change too late to read it, or told it too late
+// for the window), types nothing, whatever Qt read: Qt's own reading comes as late as the
+// window does and would type another change's character, one typed already. In a flood of
 // changes (thousands a second, another client changing the keymap as fast as it can) it stands
 // down at once, Qt's reading standing, until a quiet second; the recording itself ends only
 // then, as the X server went down when one was ended in the middle of a flood.
@@ -77,18 +86,23 @@ private:
 };
 
 // One keymap change as a client asked for it: `count` keycodes from `first`, `perKeycode`
-// keysyms each (`keysyms` holds count * perKeycode), at the server's `time`.
+// keysyms each (`keysyms` holds count * perKeycode; none when they are not known), at the
+// server's `time`. Or, `marked`, a mark recorded (a NoOperation request carrying the 8 bytes
+// `mark`), which changes nothing.
 struct Change {
     uint32_t time = 0;
     uint8_t first = 0;
     uint8_t count = 0;
     uint8_t perKeycode = 0;
     std::vector<uint32_t> keysyms;
+    bool marked = false;
+    uint64_t mark = 0;
 };
 
-// The keymap changes among the client requests of one RECORD reply's data (each request after
-// its 4-byte server time, in this program's byte order; the request's own fields in its client's
-// order, `swapped` when that differs). Requests of other kinds and any malformed rest are skipped.
+// The keymap changes and marks among the client requests of one RECORD reply's data (each
+// request after its 4-byte server time, in this program's byte order; the request's own fields
+// in its client's order, `swapped` when that differs). Requests of other kinds and any malformed
+// rest are skipped.
 std::vector<Change> recordedChanges(const QByteArray &data, bool swapped);
 
 }

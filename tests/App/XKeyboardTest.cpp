@@ -8,6 +8,7 @@
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTest>
+#include <QThread>
 
 #include <cstdlib>
 
@@ -155,6 +156,31 @@ TEST_F(XKeyboardOnTheServer, DISABLED_TextThroughASpareKeycode)
     X11KeymapHistory::start(); // as the program's start does
     CodeTextView *view = activeView();
     view->setFocus();
+
+    // A tool maps a spare keycode, presses it and maps it back, all before the window reads
+    // anything: the change that starts the recording is not in it, yet the key types its
+    // character.
+    {
+        xcb_connection_t *other = xcb_connect(nullptr, nullptr);
+        ASSERT_FALSE(xcb_connection_has_error(other));
+        const auto sync = [&] { std::free(xcb_get_input_focus_reply(other, xcb_get_input_focus(other), nullptr)); };
+        const xcb_keycode_t spare = xcb_get_setup(other)->max_keycode;
+        const xcb_keysym_t ntilde = 0xF1, none = 0;
+        view->selectAll();
+        view->insertText(QString());
+        xcb_change_keyboard_mapping(other, 1, spare, 1, &ntilde);
+        sync();
+        QThread::msleep(300); // the window busy; the keycode holds ñ meanwhile
+        // Found on the spare keycode: pressed there, the keymap left as it is.
+        EXPECT_TRUE(runTool("xdotool", {QStringLiteral("key"), QStringLiteral("ntilde")}));
+        xcb_change_keyboard_mapping(other, 1, spare, 1, &none);
+        sync();
+        xcb_disconnect(other);
+        EXPECT_TRUE(TestSupport::waitUntil([&] { return !doc->text().isEmpty(); }, 5000));
+        TestSupport::settle(200);
+        EXPECT_EQ(doc->text(), QString::fromUtf8("ñ"));
+    }
+
     // Hundreds of different characters, each through the same spare keycode at the same few
     // milliseconds as its neighbours, more of them than the window took at once before.
     QString many;
@@ -164,10 +190,12 @@ TEST_F(XKeyboardOnTheServer, DISABLED_TextThroughASpareKeycode)
         QString typed;
         bool late; // the window handles nothing while the keys are typed, else it handles them as they come
         const char *delay = "0"; // milliseconds between keys
-        // Characters that may come twice or not at all: on a loaded machine the recording can
-        // start a few keys late, and those keys are read as Qt reads them. The fault this guards
-        // against doubled or lost hundreds.
-        int slack = 0;
+        // The first key's keymap change starts the recording (else a key that types nothing does).
+        bool firstStarts = false;
+        // Characters that may not come: on a loaded machine the recording can start keys late,
+        // and a key whose keymap neither it nor a reading of the keymap caught types nothing.
+        // None comes twice. The fault this guards against doubled or lost hundreds.
+        int dropped = 0;
     } cases[] = {
         {QString::fromUtf8("ó é ñ"), true},
         {QString::fromUtf8("Ñandú ¿sí? Ó"), true},
@@ -175,8 +203,13 @@ TEST_F(XKeyboardOnTheServer, DISABLED_TextThroughASpareKeycode)
         {QString::fromUtf8("abc def"), true}, // keys of the layout come once, no more
         {QString::fromUtf8("ó é ñ"), false},
         {QString::fromUtf8("xyz ñ"), false},
-        {many, true, "1", 26},
-        {many, false, "1", 26},
+        {many, true, "1", false, 26},
+        {many, false, "1", false, 26},
+        // Typed at once after a quiet time: on a loaded machine the recording may start a tenth
+        // of a second late, after them all. What comes, comes once and in order.
+        {QString::fromUtf8("ñó€ж"), true, "0", true, 4},
+        {QString::fromUtf8("ñó€ж"), false, "0", true, 4},
+        {many, true, "1", true, 529},
     };
     for (const auto &c : cases) {
         const QString &typed = c.typed;
@@ -188,12 +221,18 @@ TEST_F(XKeyboardOnTheServer, DISABLED_TextThroughASpareKeycode)
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8")); // xdotool reads the text as the locale's
         xdotool.setProcessEnvironment(env);
-        // The recording starts at a keymap change it notices, and that change is read as Qt
-        // reads it: a key the layout lacks and that types nothing (F35) starts it here, as a
-        // tool's first remapped key would.
-        xdotool.start(tool("xdotool"), {QStringLiteral("key"), QStringLiteral("F35"), QStringLiteral("sleep"),
-                                        QStringLiteral("0.2"), QStringLiteral("type"), QStringLiteral("--delay"),
-                                        QString::fromLatin1(c.delay), typed});
+        // The recording starts at a keymap change it notices: either the first key's, after a
+        // quiet time, or that of a key the layout lacks and that types nothing (F35).
+        QStringList arguments{QStringLiteral("type"), QStringLiteral("--delay"), QString::fromLatin1(c.delay), typed};
+        if (c.firstStarts) {
+            ASSERT_TRUE(TestSupport::waitUntil([] { return !X11KeymapHistory::recording(); }, 5000));
+            TestSupport::settle(100); // its end told
+        }
+        else
+            arguments = QStringList{QStringLiteral("key"), QStringLiteral("F35"), QStringLiteral("sleep"),
+                                    QStringLiteral("0.2")}
+                        + arguments;
+        xdotool.start(tool("xdotool"), arguments);
         if (c.late)
             ASSERT_TRUE(xdotool.waitForFinished(20000)); // the main thread waits, as behind a long paint
         else
@@ -202,11 +241,12 @@ TEST_F(XKeyboardOnTheServer, DISABLED_TextThroughASpareKeycode)
         TestSupport::waitUntil([&] { return doc->text().size() >= typed.size(); }, 5000);
         TestSupport::settle(200); // nothing comes twice
         const Arrival got = arrival(typed, doc->text());
-        if (c.slack == 0) {
+        if (c.dropped == 0) {
             EXPECT_TRUE(doc->text() == typed) << got.text;
         } else {
-            EXPECT_LE(got.duplicated, c.slack) << got.text;
-            EXPECT_LE(got.dropped, c.slack) << got.text;
+            EXPECT_EQ(got.duplicated, 0) << got.text;
+            EXPECT_LE(got.dropped, c.dropped) << got.text;
+            EXPECT_TRUE(got.inOrder) << got.text;
         }
     }
     EXPECT_TRUE(TestSupport::waitUntil([] { return !X11KeymapHistory::recording(); }, 5000))

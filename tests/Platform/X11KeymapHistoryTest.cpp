@@ -1,8 +1,11 @@
 // The keymap changes read from the X server's recording of other clients' requests: both byte
-// orders, the big-request form, other requests passed over, a request cut short dropped whole.
+// orders, the big-request form, other requests passed over, a request cut short dropped whole, the
+// recording's marks.
 #include <gtest/gtest.h>
 
 #include <QtEndian>
+
+#include <cstring>
 
 #include "Platform/X11KeymapHistory.h"
 
@@ -48,6 +51,12 @@ TEST(X11KeymapHistory, ReadsTheRecordedKeymapChanges)
     const QByteArray restore = recorded(7, 100, 1, mapping(8, 1, {0}, false), false);
     const QByteArray swapped = recorded(9, 100, 2, mapping(20, 2, {0x61, 0x41, 0x1000144, 0x1000143}, true), true);
     const QByteArray big = recorded(11, 100, 1, mapping(30, 2, {0xF1, 0xD1}, false), false, true);
+    const QByteArray mark = recorded(13, 127, 0, QByteArray("\x01\x02\x03\x04\x05\x06\x07\x08", 8), false);
+    const QByteArray otherNoOperation = recorded(13, 127, 0, QByteArray(4, '\x01'), false);
+    X11KeymapHistory::Change marked;
+    marked.time = 13;
+    marked.marked = true;
+    std::memcpy(&marked.mark, "\x01\x02\x03\x04\x05\x06\x07\x08", 8);
     const struct {
         const char *name;
         QByteArray data;
@@ -59,6 +68,9 @@ TEST(X11KeymapHistory, ReadsTheRecordedKeymapChanges)
         {"a client of the other byte order", swapped, true, {{9, 20, 2, 2, {0x61, 0x41, 0x1000144, 0x1000143}}}},
         {"a big request's longer length", big, false, {{11, 30, 1, 2, {0xF1, 0xD1}}}},
         {"a request cut short", map + restore.left(restore.size() - 1), false, {{7, 8, 1, 1, {0xF3}}}},
+        {"a mark among changes", map + mark + restore, false, {{7, 8, 1, 1, {0xF3}}, marked, {7, 8, 1, 1, {0}}}},
+        {"a mark cut short", map + mark.left(mark.size() - 1), false, {{7, 8, 1, 1, {0xF3}}}},
+        {"a NoOperation of another length", otherNoOperation + map, false, {{7, 8, 1, 1, {0xF3}}}},
         {"a length past the end", map.left(8) + QByteArray(8, '\xFF'), false, {}},
         {"nothing", {}, false, {}},
     };
@@ -72,6 +84,8 @@ TEST(X11KeymapHistory, ReadsTheRecordedKeymapChanges)
             EXPECT_EQ(changes[i].count, c.expected[i].count);
             EXPECT_EQ(changes[i].perKeycode, c.expected[i].perKeycode);
             EXPECT_EQ(changes[i].keysyms, c.expected[i].keysyms);
+            EXPECT_EQ(changes[i].marked, c.expected[i].marked);
+            EXPECT_EQ(changes[i].mark, c.expected[i].mark);
         }
     }
 }
