@@ -51,6 +51,9 @@ constexpr uint8_t recordingStarted = 4;
 // How long a key waits for the recording of a change the application was told of: the server
 // sends both at once, so only an unrecorded change (not a core request) waits this long.
 constexpr auto recordingWait = std::chrono::milliseconds(100);
+// Keycodes a tool remaps at once for a character, at most: a wider change whose keysyms are not
+// known (a layout's) is left to Qt's reading rather than typing nothing.
+constexpr int narrowChange = 4;
 // How long a copy of a keymap notice sent to the application may take to come back.
 constexpr auto rereadWait = std::chrono::seconds(2);
 
@@ -444,6 +447,7 @@ private:
         uint32_t sequence; // the last request of this connection the server had done then
         uint8_t perKeycode = 0;
         std::vector<uint32_t> keysyms; // none: not read
+        bool qtReads = false;          // read beyond one group of two levels: Qt's reading stands
     };
     struct Beginning {
         std::vector<Noticed> noticed;
@@ -545,6 +549,19 @@ private:
         const size_t from = size_t(last->first - reading.first) * per, length = size_t(last->count) * per;
         if (per == 0 || from + length > size_t(xcb_get_keyboard_mapping_keysyms_length(&reply)))
             return;
+        // A key's text is read here from the first group's two levels: a layout's keymap (a
+        // second group of its own, a third level) stays Qt's to read. The server gives a key of
+        // one group its keysyms again as the second group's (the core map's places 3 and 4).
+        for (size_t i = from; i < from + length; i += per) {
+            const xcb_keysym_t *key = keysyms + i;
+            for (size_t place = 2; place < per; ++place)
+                if (key[place] != 0 && !(place < 4 && key[place] == key[place - 2])) {
+                    last->qtReads = true;
+                    last->keysyms.clear();
+                    return;
+                }
+        }
+        last->qtReads = false;
         last->perKeycode = per;
         last->keysyms.assign(keysyms + from, keysyms + from + length);
     }
@@ -616,6 +633,7 @@ private:
                 change.count = n.count;
                 change.perKeycode = n.perKeycode;
                 change.keysyms = std::move(n.keysyms);
+                change.qtReads = n.qtReads || (change.keysyms.empty() && n.count > narrowChange);
                 told.push_back(std::move(change));
             }
         }
@@ -873,10 +891,10 @@ private:
             notified_.pop_front();
             for (int i = 0; i < n.count && n.first + i < int(keymap_.size()); ++i) {
                 std::optional<std::vector<uint32_t>> &keysyms = keymap_[n.first + i];
-                if (match == Recorded::Match::Found) {
+                if (match == Recorded::Match::Found && !change.qtReads) {
                     const auto from = change.keysyms.begin() + ptrdiff_t(i) * change.perKeycode;
                     keysyms.emplace(from, from + change.perKeycode);
-                } else if (match == Recorded::Match::GaveUp) {
+                } else if (match == Recorded::Match::GaveUp && n.count <= narrowChange) {
                     keysyms.emplace(); // none known
                 } else {
                     keysyms.reset(); // changed otherwise: Qt's reading stands

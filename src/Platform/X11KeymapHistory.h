@@ -97,6 +97,9 @@ struct Change {
     std::vector<uint32_t> keysyms;
     bool marked = false;
     uint64_t mark = 0;
+    // Told without keysyms, Qt's reading to stand for it (a layout's change, beyond what a
+    // key's text is read from here).
+    bool qtReads = false;
 };
 
 // The keymap changes and marks among the client requests of one RECORD reply's data (each

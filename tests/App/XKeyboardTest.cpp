@@ -125,6 +125,7 @@ protected:
 
 TEST_F(XKeyboardOnTheServer, DISABLED_Keys)
 {
+    X11KeymapHistory::start(); // as the program's start does: a layout's change is Qt's to read
     layout("us");
     const QUuid first = pane(0).tabs().at(0), second = pane(0).tabs().at(1);
     ASSERT_EQ(pane(0).activeID(), second);
