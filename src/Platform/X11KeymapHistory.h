@@ -26,7 +26,9 @@
 // with its keysyms when known. A key on a keycode that holds no keysym, or whose keysyms are
 // known neither way (the thread came to the change too late to read it, or told it too late
 // for the window), types nothing, whatever Qt read: Qt's own reading comes as late as the
-// window does and would type another change's character, one typed already. In a flood of
+// window does and would type another change's character, one typed already. A layout's
+// change (more keycodes than a tool remaps for a character, or keysyms beyond the first
+// group's two levels, which a key's text is read from here) stays Qt's to read. In a flood of
 // changes (thousands a second, another client changing the keymap as fast as it can) it stands
 // down at once, Qt's reading standing, until a quiet second; the recording itself ends only
 // then, as the X server went down when one was ended in the middle of a flood.
