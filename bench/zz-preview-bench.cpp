@@ -20,9 +20,10 @@
 // preview_second_show_ms   a second view of the same model the same way (the floor), and
 //                          first_show_vs_second their ratio. With ZUDEZAR_BENCH_FIRST_SHOW_ONLY
 //                          set, only these three.
-// preview_md_16mb_STEP_hold_ms, _ms, _peak_x  a 16 MiB Markdown document: the longest turn of the
-//                          main thread (a 1 ms timer's longest gap), the time and the resident peak
-//                          over the resident size before (÷ the file's bytes) of each step: open,
+// preview_md_16mb_STEP_hold_ms, _ms, _peak_x, _rest_x  a 16 MiB Markdown document: the longest
+//                          turn of the main thread (a 1 ms timer's longest gap), the time, and the
+//                          resident peak and the resident size at the step's end over the
+//                          resident size before (÷ the file's bytes) of each step: open,
 //                          the page of the document shown until its end is in the page; edit, a
 //                          line typed at its top and the render the pause asks for, over 3 s (a
 //                          large page is not rebuilt after an edit); refresh, the render asked for
@@ -180,9 +181,11 @@ int main(int argc, char **argv)
             const double hold = longestTurnMs(work);
             const double ms = msSince(start);
             const double peak = (residentPeakMb() - before) * 1024 * 1024 / bytes;
+            const double rest = (residentMb() - before) * 1024 * 1024 / bytes;
             printFigure(qPrintable(QStringLiteral("preview_md_16mb_%1_hold_ms").arg(QLatin1String(name))), hold);
             printFigure(qPrintable(QStringLiteral("preview_md_16mb_%1_ms").arg(QLatin1String(name))), ms);
             printFigure(qPrintable(QStringLiteral("preview_md_16mb_%1_peak_x").arg(QLatin1String(name))), peak);
+            printFigure(qPrintable(QStringLiteral("preview_md_16mb_%1_rest_x").arg(QLatin1String(name))), rest);
         };
         step("open", [&] {
             model.render();

@@ -80,7 +80,8 @@ length until the process was idle (its window answering, and under 60 ms of proc
 by it and the processes it started, three times running), the page faults of the process (all
 threads) during the span, and of the resident size at the end its own memory (anon_x) and the pages
 of mapped files (mapped_x), ÷ the file's bytes. Then "load" with the load averages. With ZZ_WINDOW_SHOTS=FOLDER, the
-window's image at the end of each span goes there as SCENARIO.SPAN.ppm.
+window's image at the end of each span goes there as SCENARIO.SPAN.ppm; with ZZ_WINDOW_SMAPS=FOLDER,
+the process's /proc/PID/smaps as SCENARIO.SPAN.smaps (where the resident memory lies).
 """
 import os
 import shutil
@@ -311,6 +312,8 @@ class Run:
         print(line, flush=True)
         if os.environ.get("ZZ_WINDOW_SHOTS"):
             self.ask("shot " + os.path.join(os.environ["ZZ_WINDOW_SHOTS"], name + ".ppm"))
+        if os.environ.get("ZZ_WINDOW_SMAPS"):
+            shutil.copyfile("/proc/%d/smaps" % self.app.pid, os.path.join(os.environ["ZZ_WINDOW_SMAPS"], name + ".smaps"))
 
     # A command run from the palette by its title, as a keyboard user runs one.
     def command(self, title):
