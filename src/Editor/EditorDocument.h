@@ -498,16 +498,21 @@ private:
     // None when a large file is read on the worker (see reloadFromDisk).
     std::optional<SafeFile::ReadStatus> reload(const std::optional<TextEncodingOption> &encoding, bool asked,
                                                ReloadDone done = {});
-    // A reload of a large file: read and decoded on the open worker, taken on a later turn only
-    // while the text stands as it was when the read began (else the change is told instead);
-    // the watcher's also only while the document is clean. A later reload, a write or the end
-    // of watching drops it.
+    // A reload of a large file: read and decoded on the open worker, its line index made there
+    // too, taken on a later turn only while the text stands as it was when the read began (else
+    // the change is told instead); the watcher's also only while the document is clean. A later
+    // reload, a write or the end of watching drops it. Meanwhile a long text shows plain and is
+    // written to the history's file, so that neither its colours nor itself stay beside the
+    // text read when it lands.
     void reloadOnWorker(const QString &path, const SafeFile::Stamp &seen,
                         const std::optional<TextEncodingOption> &encoding = std::nullopt, bool asked = false,
                         ReloadDone done = {});
     void landWorkerReload(quint64 generation, const QString &path, qint64 changeCount, DecodedText &decoded,
-                          const SafeFile::ReadResult &file);
+                          const SafeFile::ReadResult &file, const std::shared_ptr<LineIndex> &lines);
     void dropWorkerReload();
+    // Once a worker reload has landed or is dropped: the text it set aside its colours for gets
+    // them back unless it changed since, and its copy written ahead goes unless a step took it.
+    void endWorkerReloadAside(qint64 plainVersion);
     // The text read from the file takes the document's place as one undo step "Recargar".
     void takeReloaded(DecodedText &decoded, const SafeFile::Stamp &stamp);
     // stopWatching() without dropping a reload under way: watching again keeps it.
@@ -582,6 +587,8 @@ private:
     std::optional<TextEncodingOption> workerReloadEncoding_;
     bool workerReloadAsked_ = false;
     ReloadDone workerReloadDone_;
+    // The colours' version when the reload under way set them aside (-1: it did not).
+    qint64 workerReloadPlainVersion_ = -1;
     std::function<void()> quietReloadWork_;
     std::optional<RemoteStamp> remoteStamp_;
     int watchId_ = -1;

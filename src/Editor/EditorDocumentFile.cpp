@@ -14,6 +14,7 @@
 #include <QFileInfo>
 
 #include "Editor/DecodedFile.h"
+#include "Editor/DocumentJob.h"
 #include "Editor/EncodedStream.h"
 #include "Editor/SaveOnWorker.h"
 #include "Editor/TrimBeforeSave.h"
@@ -528,6 +529,14 @@ void EditorDocument::reloadOnWorker(const QString &path, const SafeFile::Stamp &
     workerReloadEncoding_ = encoding;
     workerReloadAsked_ = asked;
     workerReloadDone_ = std::move(done);
+    // As a long job that replaces the whole text does: its colours go now and the text is
+    // written to the history's file while the file is read, so that neither stays beside the
+    // text read when it lands (the step then takes the copy written, and the old text goes).
+    if (storage_.length() >= DocumentJob::plainWhileReplacedUnits && !highlighter_->isScanning() && !highlighter_->isScanOwed()) {
+        highlighter_->noteTextChanged();
+        workerReloadPlainVersion_ = highlighter_->textVersion();
+    }
+    storage_.stowAhead();
     const quint64 generation = workerReloads_;
     const qint64 changeCount = changeCount_;
     QPointer<EditorDocument> self(this);
@@ -538,35 +547,55 @@ void EditorDocument::reloadOnWorker(const QString &path, const SafeFile::Stamp &
             *decoded = encoding ? DecodedFile::decode(bytes, encoding, settings)
                                 : DecodedFile::decodeKeeping(bytes, own, settings);
         }));
-        MainQueue::async([self, generation, path, changeCount, decoded, file] {
+        // Its line index comes along: built on the main thread as the text lands, it would hold
+        // the window a few tenths of a second for 200 MB.
+        std::shared_ptr<LineIndex> lines = file->ok() ? linesOf(decoded->text) : nullptr;
+        MainQueue::async([self, generation, path, changeCount, decoded, file, lines] {
             if (self)
-                self->landWorkerReload(generation, path, changeCount, *decoded, *file);
+                self->landWorkerReload(generation, path, changeCount, *decoded, *file, lines);
         });
     });
 }
 
 void EditorDocument::dropWorkerReload()
 {
+    const bool underWay = workerReload_.has_value();
     workerReload_.reset();
     workerReloadEncoding_.reset();
     workerReloadAsked_ = false;
     workerReloadDone_ = nullptr;
     ++workerReloads_;
+    const qint64 plainVersion = std::exchange(workerReloadPlainVersion_, -1);
+    if (underWay)
+        endWorkerReloadAside(plainVersion);
+}
+
+void EditorDocument::endWorkerReloadAside(qint64 plainVersion)
+{
+    if (plainVersion >= 0 && highlighter_->textVersion() == plainVersion)
+        highlighter_->invalidate();
+    storage_.dropStowAhead();
 }
 
 void EditorDocument::landWorkerReload(quint64 generation, const QString &path, qint64 changeCount,
-                                      DecodedText &decoded, const SafeFile::ReadResult &file)
+                                      DecodedText &decoded, const SafeFile::ReadResult &file,
+                                      const std::shared_ptr<LineIndex> &lines)
 {
     if (generation != workerReloads_ || !workerReload_ || origin_.localPath() != path)
         return; // dropped, or another reload is under way
     const std::optional<TextEncodingOption> encoding = std::move(workerReloadEncoding_);
     const bool asked = workerReloadAsked_;
     const ReloadDone done = std::move(workerReloadDone_);
+    // What the read set aside comes back once its text has landed or will not (the landing's own
+    // step takes the copy written ahead), before anything that may start another read.
+    const qint64 plainVersion = std::exchange(workerReloadPlainVersion_, -1);
+    workerReload_.reset();
     dropWorkerReload();
     // Edited since the read began: the edit stays, and the change on disk is told. The
     // watcher's reload also waits for a clean document; the user's replaces unsaved text, as
     // asked, but not what was typed after asking.
-    const auto answer = [&done](std::optional<SafeFile::ReadStatus> status) {
+    const auto answer = [this, &done, plainVersion](std::optional<SafeFile::ReadStatus> status) {
+        endWorkerReloadAside(plainVersion);
         if (done)
             done(status);
     };
@@ -576,8 +605,10 @@ void EditorDocument::landWorkerReload(quint64 generation, const QString &path, q
         return;
     }
     if (file.status == SafeFile::ReadStatus::changing) {
+        endWorkerReloadAside(plainVersion);
         scheduleQuietReload(encoding, asked);
-        answer(file.status);
+        if (done)
+            done(file.status);
         return;
     }
     if (!file.ok()) {
@@ -587,11 +618,13 @@ void EditorDocument::landWorkerReload(quint64 generation, const QString &path, q
         answer(file.status);
         return;
     }
-    takeReloaded(decoded, file.stamp);
+    editWithLines(decoded.text, lines, [&] { takeReloaded(decoded, file.stamp); });
+    endWorkerReloadAside(plainVersion);
     // A change after the read was not followed meanwhile.
     if (asked)
         checkExternalChange();
-    answer(SafeFile::ReadStatus::ok);
+    if (done)
+        done(SafeFile::ReadStatus::ok);
 }
 
 void EditorDocument::takeReloaded(DecodedText &decoded, const SafeFile::Stamp &stamp)

@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 
 #include <cerrno>
@@ -20,6 +21,8 @@
 #include "Platform/DirectoryWatcher.h"
 #include "Editor/TrimBeforeSave.h"
 #include "Platform/Localization.h"
+#include "Syntax/LineIndex.h"
+#include "Text/StowedText.h"
 #include "support/LongJobs.h"
 #include "support/Unprivileged.h"
 
@@ -689,9 +692,17 @@ TEST(DocumentFile, ALargeFileIsReloadedOnTheWorkerOverNothingTypedMeanwhile)
 // the open worker too: nothing is answered on the turn that asked, and the text lands later as
 // one "Recargar" step over unsaved text (which undo brings back), the caret kept; a key typed
 // before it lands keeps its text and is answered with none; a read that fails is answered with
-// its status; a document closed meanwhile gets nothing.
+// its status; a document closed meanwhile gets nothing. While the file is read, the text it
+// replaces is written to the history's file, which the step that lands takes; a reload that
+// lands nothing lets go of the copy.
 TEST(DocumentFile, TheUsersReloadOfALargeFileLandsFromTheWorker)
 {
+    // Large enough to be written ahead, as 200 MB are.
+    StowedText::setThresholdForTesting(1024);
+    const auto restored = qScopeGuard([] {
+        StowedText::drainForTesting();
+        StowedText::setThresholdForTesting(0);
+    });
     enum class Before { nothing, edited };
     enum class Meanwhile { nothing, typed, removed, closed };
     struct Case {
@@ -761,6 +772,10 @@ TEST(DocumentFile, TheUsersReloadOfALargeFileLandsFromTheWorker)
         EXPECT_TRUE(answers.empty());
         EXPECT_EQ(doc->text(), unsaved);
         EXPECT_TRUE(doc->fileChangedElsewhere()) << "a save meanwhile asks first";
+        // Written to the history's file while the file is read (packed, a byte a unit).
+        StowedText::drainForTesting();
+        settle(10);
+        EXPECT_EQ(doc->storage().historyDiskBytes(), unsaved.size());
         switch (c.meanwhile) {
         case Meanwhile::nothing:
             break;
@@ -791,6 +806,9 @@ TEST(DocumentFile, TheUsersReloadOfALargeFileLandsFromTheWorker)
             break;
         case Meanwhile::removed:
             EXPECT_EQ(doc->text(), unsaved);
+            // Nothing landed: the copy written ahead goes.
+            StowedText::drainForTesting();
+            EXPECT_EQ(doc->storage().historyDiskBytes(), 0);
             break;
         default: {
             EXPECT_TRUE(doc->text() == after);
@@ -802,6 +820,13 @@ TEST(DocumentFile, TheUsersReloadOfALargeFileLandsFromTheWorker)
             EXPECT_EQ(doc->fileStamp(), SafeFile::stampOf(path));
             EXPECT_EQ(v->view.selectedRange(), TextRange(100, 0));
             EXPECT_EQ(doc->undoManager().undoActionName(), L("Recargar"));
+            // With the line index made on the worker, which is the new text's.
+            LineIndex rebuilt;
+            rebuilt.rebuild(doc->text());
+            EXPECT_EQ(doc->lines().starts(), rebuilt.starts());
+            // The step keeps the copy written while the file was read: no second write.
+            EXPECT_EQ(doc->storage().historyDiskBytes(), unsaved.size());
+            EXPECT_FALSE(StowedText::isBusy());
             doc->undoManager().undo();
             EXPECT_TRUE(doc->text() == unsaved) << "one step puts back what was replaced";
             settle(50); // the dirty state follows on the next turn
