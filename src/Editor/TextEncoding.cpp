@@ -4,6 +4,7 @@
 
 #include "Platform/HugePages.h"
 #include "Platform/Localization.h"
+#include "Platform/PageRelease.h"
 #include "Platform/RawValue.h"
 #include "Settings/Preferences.h"
 
@@ -292,14 +293,34 @@ Converter openConverter(const QByteArray &charset)
 bool isUTF8(const QByteArray &charset) { return charset == "UTF-8"; }
 
 // Output buffers start near the final size and grow geometrically; a large unused tail is
-// handed back so a 200 MB file does not keep a second 200 MB reserved.
+// handed back so a 200 MB file does not keep a second 200 MB reserved. The units go into a
+// buffer of their size a megabyte at a time, the old buffer's pages given back as they are
+// copied: a squeeze would hold the whole text twice for a moment (three bytes of UTF-8 a unit
+// leave two thirds of the first guess unused).
 template <typename String>
 void trimTo(String &s, qsizetype used)
 {
     s.truncate(used);
     const qsizetype waste = s.capacity() - used;
-    if (waste > (1 << 20) && waste > used / 8)
+    if (waste <= (1 << 20) || waste <= used / 8)
+        return;
+    if (!s.isDetached()) {
         s.squeeze();
+        return;
+    }
+    constexpr size_t unit = sizeof(*s.constData());
+    String fitted(used, Qt::Uninitialized);
+    const char *from = reinterpret_cast<const char *>(s.constData());
+    char *to = reinterpret_cast<char *>(fitted.data());
+    const size_t bytes = size_t(used) * unit;
+    PageRelease copied(from, bytes);
+    constexpr size_t slice = size_t(1) << 20;
+    for (size_t at = 0; at < bytes; at += slice) {
+        const size_t n = std::min(slice, bytes - at);
+        std::memcpy(to + at, from + at, n);
+        copied.upTo(from + at + n);
+    }
+    s = std::move(fitted);
 }
 
 // Room in `out` for `more` units past `used`: grown by half again at least, so that a text

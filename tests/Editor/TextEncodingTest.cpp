@@ -617,6 +617,28 @@ TEST(TextCodec, DecodeLargeTextNormalisesInPlace)
     EXPECT_TRUE(d.text == lf);
 }
 
+// A text much shorter than its bytes (three bytes of UTF-8 a unit, or four a pair) leaves most of
+// the room first guessed unused: the text comes out whole, in a buffer of about its size.
+TEST(TextCodec, DecodingALongTextFarShorterThanItsBytesTrimsItsRoom)
+{
+    const struct {
+        const char *what;
+        QString line;
+    } cases[] = {
+        {"CJK", u"日本語のテキスト、行ごとに\n"_qs},
+        {"pairs and CJK", u"😀😀 中文 😀\n"_qs},
+        {"mostly ASCII", u"línea ñ\n"_qs},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString text = c.line.repeated(int((qsizetype(6) << 20) / c.line.toUtf8().size()));
+        const DecodedText d = TextCodec::decode(text.toUtf8(), std::nullopt, {});
+        EXPECT_EQ(d.encoding.id, "utf-8");
+        EXPECT_TRUE(d.text == text);
+        EXPECT_LE(d.text.capacity() - d.text.size(), std::max<qsizetype>(qsizetype(1) << 20, d.text.size() / 8));
+    }
+}
+
 // ---------------------------------------------------------------------------------------------
 
 TEST(TextCodec, FastRoutinesMatchICU)
