@@ -228,9 +228,10 @@ private:
     // pieces lie) as one undo step named `name`, then selects what `selection` gives for the new
     // text. A range of DocumentJob::backgroundUnits or more is computed on a worker (so
     // `compute` must be safe on any thread) while the document shows `busyStatus`, and lands
-    // only on the text it was read from.
-    void replaceComputed(TextRange range, const QString &name, const std::function<QString(const TextSnapshot &, TextRange)> &compute,
-                         const std::function<TextRange(const QString &result)> &selection, const QString &busyStatus);
+    // only on the text it was read from. A long result made in a file (PartsResult) lands as it
+    // lies, never copied into memory beside the text it replaces.
+    void replaceComputed(TextRange range, const QString &name, const std::function<TextSnapshot(const TextSnapshot &, TextRange)> &compute,
+                         const std::function<TextRange(const TextSnapshot &result)> &selection, const QString &busyStatus);
     void recordInsert(const QString &text) const;
     void recordCommand(const QString &selector) const;
     // insertText without the macro recording (Tab's own indentation).

@@ -10,6 +10,7 @@
 #include "Platform/Beep.h"
 #include "Platform/Localization.h"
 #include "Syntax/Language.h"
+#include "Text/PartsResult.h"
 #include "Text/TextSnapshot.h"
 
 namespace {
@@ -71,8 +72,8 @@ void CodeTextView::toggleComment()
         const bool ending = !T.isEmpty() && text.at(T.end() - 1) == QLatin1Char('\n');
         // The lines without the final line feed.
         const TextRange body(T.location, T.length - (ending ? 1 : 0));
-        QString result;
         if (style.isBlock()) {
+            QString result;
             const QString &O = style.open, &C = style.close;
             QString J = text.text(body);
             const QString trimmed = J.trimmed();
@@ -96,50 +97,56 @@ void CodeTextView::toggleComment()
                 result += QLatin1Char(' ');
                 result += C;
             }
-        } else {
-            const QString K = TextUnits::trimmed(style.open, TextUnits::isBlank).toString();
-            bool anyCode = false, allCommented = true;
-            // The markers of a block stand in one column: that of its least indented line.
-            qsizetype column = -1, lines = 0;
-            TextUnits::forEachLine(text, body, [&](QStringView line) {
-                ++lines;
-                if (isBlankLine(line))
-                    return;
-                anyCode = true;
-                if (!line.mid(TextUnits::leadingRun(line, TextUnits::isBlank)).startsWith(K))
-                    allCommented = false;
-                const qsizetype n = TextUnits::leadingRun(line, TextUnits::isSpaceOrTab);
-                column = column < 0 ? n : std::min(column, n);
-            });
-            column = std::max<qsizetype>(column, 0);
-            const bool uncomment = anyCode && allCommented;
-            result = TextUnits::mapLines(text, body, [&](QStringView line, QString &out) {
-                if (uncomment) {
-                    const qsizetype at = line.indexOf(K);
-                    if (at >= 0) {
-                        const qsizetype after = at + K.size();
-                        out += line.first(at);
-                        out += line.sliced(after + (after < line.size() && line[after] == QLatin1Char(' ') ? 1 : 0));
-                    } else {
-                        out += line;
-                    }
-                } else if (!isBlankLine(line)) {
-                    out += line.first(column);
-                    out += K;
-                    out += QLatin1Char(' ');
-                    out += line.sliced(column);
+            if (ending)
+                result.append(QLatin1Char('\n'));
+            return TextSnapshot(result);
+        }
+        const QString K = TextUnits::trimmed(style.open, TextUnits::isBlank).toString();
+        bool anyCode = false, allCommented = true;
+        // The markers of a block stand in one column: that of its least indented line.
+        qsizetype column = -1, lines = 0;
+        TextUnits::forEachLine(text, body, [&](QStringView line) {
+            ++lines;
+            if (isBlankLine(line))
+                return;
+            anyCode = true;
+            if (!line.mid(TextUnits::leadingRun(line, TextUnits::isBlank)).startsWith(K))
+                allCommented = false;
+            const qsizetype n = TextUnits::leadingRun(line, TextUnits::isSpaceOrTab);
+            column = column < 0 ? n : std::min(column, n);
+        });
+        column = std::max<qsizetype>(column, 0);
+        const bool uncomment = anyCode && allCommented;
+        // A long result goes to a file as it is made.
+        const auto rule = [&](QStringView line, auto &out) {
+            if (uncomment) {
+                const qsizetype at = line.indexOf(K);
+                if (at >= 0) {
+                    const qsizetype after = at + K.size();
+                    out += line.first(at);
+                    out += line.sliced(after + (after < line.size() && line[after] == QLatin1Char(' ') ? 1 : 0));
                 } else {
                     out += line;
                 }
-            }, uncomment ? 1 : lines * (K.size() + 1) + 1);
-        }
-        if (ending)
-            result.append(QLatin1Char('\n'));
-        return result;
+            } else if (!isBlankLine(line)) {
+                out += line.first(column);
+                out += K;
+                out += QLatin1Char(' ');
+                out += line.sliced(column);
+            } else {
+                out += line;
+            }
+        };
+        return madeInParts(body.length + (uncomment ? 1 : lines * (K.size() + 1) + 1), [&](PartsResult &out) {
+            TextUnits::mapLinesInto(text, body, out, rule);
+            if (ending)
+                out += QChar(u'\n');
+            return true;
+        });
     };
     const bool ending = R.length > 0 && charAt(R.end() - 1) == QChar(u'\n');
-    const auto selection = [R, ending](const QString &result) {
-        return TextRange(R.location, std::max<qint64>(0, result.size() - (ending ? 1 : 0)));
+    const auto selection = [R, ending](const TextSnapshot &result) {
+        return TextRange(R.location, std::max<qint64>(0, result.length() - (ending ? 1 : 0)));
     };
     // A refused toggle keeps the selection as it was.
     replaceComputed(R, L("Comentar"), toggle, selection, L(commenting));

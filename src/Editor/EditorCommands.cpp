@@ -16,16 +16,21 @@
 #include "Platform/Beep.h"
 #include "Platform/Localization.h"
 #include "Syntax/Language.h"
+#include "Text/PartsResult.h"
 #include "Text/TextSnapshot.h"
 
 namespace {
 
 bool endsWithLineFeed(const QString &s) { return s.endsWith(QLatin1Char('\n')); }
 
+bool endsWithLineFeed(const TextSnapshot &s) { return !s.isEmpty() && s.at(s.length() - 1) == QLatin1Char('\n'); }
+
 // The lines of `range` of `text` joined by single spaces: the first loses the blanks that end
 // it, the others those at both ends, empty ones go; a final line feed stays. One pass over the
-// pieces, no list of the lines.
-QString joinedLines(const TextSnapshot &text, TextRange range)
+// pieces, no list of the lines. In memory, however long: the line it makes is read whole on
+// the main thread as it lands, which from a file's mapping holds the window over a second for
+// 200 MB.
+TextSnapshot joinedLines(const TextSnapshot &text, TextRange range)
 {
     const TextRange r = range.clamped(text.length());
     QString out;
@@ -47,7 +52,7 @@ QString joinedLines(const TextSnapshot &text, TextRange range)
     });
     if (!r.isEmpty() && text.at(r.end() - 1) == QLatin1Char('\n'))
         out += QLatin1Char('\n');
-    return out;
+    return TextSnapshot(out);
 }
 
 // How far before the caret abbreviations and snippet triggers are looked for.
@@ -188,18 +193,20 @@ void CodeTextView::replaceTargets(const TextRanges &targets, const std::vector<T
     replaceText(targets, texts, name, after);
 }
 
-void CodeTextView::replaceComputed(TextRange range, const QString &name, const std::function<QString(const TextSnapshot &, TextRange)> &compute,
-                                   const std::function<TextRange(const QString &result)> &selection, const QString &busyStatus)
+void CodeTextView::replaceComputed(TextRange range, const QString &name, const std::function<TextSnapshot(const TextSnapshot &, TextRange)> &compute,
+                                   const std::function<TextRange(const TextSnapshot &result)> &selection, const QString &busyStatus)
 {
     // A whole new text comes with its line index made on the worker: indexed on the main thread
     // it would hold the window (a few tenths of a second for 200 MB on a busy machine), for an
     // index a thirtieth of the text's size held a moment beside the old one.
-    computeReplacements(
-        {range}, [compute](const TextSnapshot &text, TextRange r) { return TextSnapshot(compute(text, r)); }, name, busyStatus, true,
-        [this, range, name, selection](const std::vector<TextSnapshot> &replacements) {
-            const QString result = replacements.front().toString();
-            applyChange({range}, {result}, name, TextRanges{selection(result)}, false);
-        });
+    computeReplacements({range}, compute, name, busyStatus, true, [this, range, name, selection](const std::vector<TextSnapshot> &replacements) {
+        const TextSnapshot &result = replacements.front();
+        const TextRanges after{selection(result)};
+        if (const std::optional<QString> made = result.sharedString(TextRange(0, result.length())); made || result.isEmpty())
+            applyChange({range}, {made.value_or(QString())}, name, after, false);
+        else
+            replaceUnits(range, result, name, after);
+    });
 }
 
 void CodeTextView::insertAtCaret(const QString &text)
@@ -279,7 +286,7 @@ void CodeTextView::joinLines()
     const qint64 start = lines.location;
     // The caret ends after the joined text, before its final line feed.
     replaceComputed(lines, L("Unir líneas"), [](const TextSnapshot &text, TextRange range) { return joinedLines(text, range); },
-                    [start](const QString &joined) { return TextRange(start + joined.size() - (endsWithLineFeed(joined) ? 1 : 0), 0); },
+                    [start](const TextSnapshot &joined) { return TextRange(start + joined.length() - (endsWithLineFeed(joined) ? 1 : 0), 0); },
                     L(joining));
 }
 
@@ -289,11 +296,12 @@ void CodeTextView::shiftLines(bool right)
     const TextRange sel = selectedRange();
     const QString unit = indentUnit();
     const qint64 width = std::max(1, tabWidth());
-    // Line by line into one string, read where the pieces lie: a list of millions of lines, or
-    // a flat copy of a text in pieces, would take several times the text's size.
+    // Line by line into one string, or a file when long, read where the pieces lie: a list of
+    // millions of lines, or a flat copy of a text in pieces, would take several times the
+    // text's size.
     const auto shift = [right, unit, width](const TextSnapshot &text, TextRange range) {
         const qsizetype extra = right ? (TextUnits::countLineFeeds(text, range) + 1) * unit.size() : 0;
-        return TextUnits::mapLines(text, range, [&](QStringView line, QString &out) {
+        return TextUnits::mapLinesMade(text, range, [&](QStringView line, auto &out) {
             if (right) {
                 if (!line.isEmpty())
                     out += unit;
@@ -309,8 +317,8 @@ void CodeTextView::shiftLines(bool right)
         }, extra);
     };
     const bool ending = lines.length > 0 && charAt(lines.end() - 1) == QChar(u'\n');
-    const auto after = [lines, sel, ending](const QString &result) {
-        const qint64 M = result.size(), P = lines.location, Q = lines.length;
+    const auto after = [lines, sel, ending](const TextSnapshot &result) {
+        const qint64 M = result.length(), P = lines.location, Q = lines.length;
         if (!sel.isEmpty())
             return TextRange(P, ending ? M - 1 : M);
         return TextRange(std::max(P, std::min(P + M, sel.location + M - Q)), 0);

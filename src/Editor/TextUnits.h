@@ -7,6 +7,7 @@
 
 #include <type_traits>
 
+#include "Text/PartsResult.h"
 #include "Text/TextRange.h"
 #include "Text/TextSnapshot.h"
 
@@ -135,22 +136,42 @@ inline qint64 countLineFeeds(const TextSnapshot &text, TextRange range)
     return n;
 }
 
-// mapLines over `range` of `text`, read piece by piece.
-template <typename Rule>
-QString mapLines(const TextSnapshot &text, TextRange range, Rule rule, qsizetype extra = 0)
+// mapLines over `range` of `text`, read piece by piece, into `out` (a QString, or anything that
+// takes `+= QStringView` and `+= QChar`: a long result written to a file as it is made).
+template <typename Out, typename Rule>
+void mapLinesInto(const TextSnapshot &text, TextRange range, Out &out, Rule rule)
 {
     const TextRange r = range.clamped(text.length());
-    QString out;
-    out.reserve(qsizetype(r.length) + extra);
     bool first = true;
     forEachLine(text, r, [&](QStringView line) {
         if (!first)
-            out += QLatin1Char('\n');
+            out += QChar(u'\n');
         first = false;
         rule(line, out);
     });
     if (!r.isEmpty() && text.at(r.end() - 1) == QLatin1Char('\n'))
-        out += QLatin1Char('\n');
+        out += QChar(u'\n');
+}
+
+// mapLines over `range` of `text` as a text: a long result goes to a file as it is made
+// (PartsResult), never held in memory beside the text it is made from. `extra`: how many units
+// the result may take beyond the range's.
+template <typename Rule>
+TextSnapshot mapLinesMade(const TextSnapshot &text, TextRange range, Rule rule, qsizetype extra = 0)
+{
+    return madeInParts(qsizetype(range.clamped(text.length()).length) + extra, [&](PartsResult &out) {
+        mapLinesInto(text, range, out, rule);
+        return true;
+    });
+}
+
+// mapLines over `range` of `text`, read piece by piece.
+template <typename Rule>
+QString mapLines(const TextSnapshot &text, TextRange range, Rule rule, qsizetype extra = 0)
+{
+    QString out;
+    out.reserve(qsizetype(range.clamped(text.length()).length) + extra);
+    mapLinesInto(text, range, out, rule);
     return out;
 }
 

@@ -18,8 +18,9 @@
 #include "Platform/HugePages.h"
 #include "Platform/PageRelease.h"
 #include "Platform/WorkStop.h"
-#include "Text/StowedText.h"
 #include "Text/LineFeeds.h"
+#include "Text/PartsResult.h"
+#include "Text/StowedText.h"
 
 namespace TextTransforms::Support {
 
@@ -534,92 +535,9 @@ inline bool hasLoneSurrogate(QStringView s)
     return false;
 }
 
-// A transform's result made a part at a time: in memory while it is shorter than the texts the
-// undo history writes to files (StowedText::threshold()), then in an unnamed file of its own,
-// written as the parts come, so that a long result never sits in memory beside the text it is
-// made from. When no file can be had it stays in memory; when a write fails after that, the
-// result is lost (failed()) and madeInParts() makes it again in memory.
-class PartsResult
-{
-public:
-    // `reserve`: the length expected (memory is reserved for it only below the threshold).
-    // `inMemory`: never a file.
-    PartsResult(qsizetype reserve, bool inMemory) : inMemory_(inMemory)
-    {
-        if (inMemory_ || reserve < StowedText::threshold())
-            memory_.reserve(reserve);
-    }
-    void append(QStringView units)
-    {
-        if (failed_ || units.isEmpty())
-            return;
-        if (!file_ && !inMemory_ && memory_.size() + units.size() >= StowedText::threshold()) {
-            QString error;
-            file_ = StowedText::Building::start(&error);
-            if (file_) {
-                failed_ = !file_->append(memory_, &error);
-                memory_ = QString();
-            } else {
-                inMemory_ = true;
-                qWarning("A long result is kept in memory: it could not go to a file (%s)", qPrintable(error));
-            }
-        }
-        if (!file_) {
-            memory_ += units;
-            return;
-        }
-        QString error;
-        if (!failed_ && !file_->append(units, &error))
-            failed_ = true;
-        if (failed_)
-            qWarning("A long result is made again in memory: its file could not be written (%s)", qPrintable(error));
-    }
-    PartsResult &operator+=(QStringView units)
-    {
-        append(units);
-        return *this;
-    }
-    PartsResult &operator+=(QChar c)
-    {
-        append(QStringView(&c, 1));
-        return *this;
-    }
-    bool isEmpty() const { return file_ ? file_->written() == 0 : memory_.isEmpty(); }
-    bool failed() const { return failed_; }
-    // What was appended: the string made, or the file mapped back (nothing when it failed).
-    std::optional<TextSnapshot> take()
-    {
-        if (!file_)
-            return TextSnapshot(std::exchange(memory_, QString()));
-        QString error;
-        std::optional<TextSnapshot> text = failed_ ? std::nullopt : file_->finish(&error);
-        file_.reset();
-        if (!text && !failed_)
-            qWarning("A long result is made again in memory: its file could not be finished (%s)", qPrintable(error));
-        failed_ = !text;
-        return text;
-    }
-
-private:
-    bool inMemory_, failed_ = false;
-    QString memory_;
-    std::unique_ptr<StowedText::Building> file_;
-};
-
-// What `make(PartsResult &out)` appends to `out` (it returns false when stopped: nothing then),
-// made again in memory when its file failed. `reserve`: the length expected.
-template <typename Make>
-TextSnapshot madeInParts(qsizetype reserve, Make make)
-{
-    for (const bool inMemory : {false, true}) {
-        PartsResult out(reserve, inMemory);
-        if (!make(out))
-            return TextSnapshot();
-        if (std::optional<TextSnapshot> made = out.take())
-            return std::move(*made);
-    }
-    return TextSnapshot();
-}
+// A transform's long result goes to a file as it is made (Text/PartsResult.h).
+using ::PartsResult;
+using ::madeInParts;
 
 // `flat` (a transform of a whole QString) run on every part, the results joined: the same
 // transform over a text in pieces with no flat copy of it, long results in a file

@@ -124,11 +124,14 @@ TEST(CodeCommands, ManyLinesAreIndentedAndCommentedOnAWorker)
         std::function<void(CodeTextView &)> run;
         const char *busy;
         const char *after;
+        // A long result is made in a file; join's one long line stays in memory (read whole as
+        // it lands, it would be read from the file on the main thread).
+        bool longInFile;
     } rows[] = {
-        {"indent", [](CodeTextView &v) { v.shiftLines(true); }, "Cambiando la sangría…", "«    a\n    b»\nc"},
-        {"outdent", [](CodeTextView &v) { v.shiftLines(false); }, "Cambiando la sangría…", "«a\nb»\nc"},
-        {"comment", [](CodeTextView &v) { v.toggleComment(); }, "Comentando…", "«// a\n// b»\nc"},
-        {"join", [](CodeTextView &v) { v.joinLines(); }, "Uniendo líneas…", "a b|\nc"},
+        {"indent", [](CodeTextView &v) { v.shiftLines(true); }, "Cambiando la sangría…", "«    a\n    b»\nc", true},
+        {"outdent", [](CodeTextView &v) { v.shiftLines(false); }, "Cambiando la sangría…", "«a\nb»\nc", true},
+        {"comment", [](CodeTextView &v) { v.toggleComment(); }, "Comentando…", "«// a\n// b»\nc", true},
+        {"join", [](CodeTextView &v) { v.joinLines(); }, "Uniendo líneas…", "a b|\nc", false},
     };
     for (const auto &r : rows) {
         CodeView v(r.name == std::string("outdent") ? QStringLiteral("«  a\n\tb\n»c") : QStringLiteral("«a\nb\n»c"));
@@ -141,14 +144,32 @@ TEST(CodeCommands, ManyLinesAreIndentedAndCommentedOnAWorker)
         EXPECT_EQ(v.doc->undoManager().undoCount(), 1) << r.name;
 
         // The whole text: it lands with the line index the worker made for it, which must be
-        // the new text's.
-        CodeView whole(QStringLiteral("«  a\n\tb\n\n// c\nd»"));
-        r.run(*whole.view);
-        ASSERT_TRUE(TestSupport::waitUntil([&] { return !DocumentJob::isRunning(*whole.doc); })) << r.name;
-        EXPECT_NE(whole.text(), QStringLiteral("  a\n\tb\n\n// c\nd")) << r.name;
-        LineIndex rebuilt;
-        rebuilt.rebuild(whole.text());
-        EXPECT_EQ(whole.doc->lines().starts(), rebuilt.starts()) << r.name;
+        // the new text's. Made in memory, then long enough to be made in a file: the same text
+        // and selection, landed as it lies in its file, and undone alike.
+        std::string madeInMemory;
+        for (const bool inFile : {false, true}) {
+            SCOPED_TRACE(inFile ? "in a file" : "in memory");
+            StowedText::setThresholdForTesting(inFile ? 4 : 0);
+            const auto threshold = qScopeGuard([] {
+                StowedText::drainForTesting();
+                StowedText::setThresholdForTesting(0);
+            });
+            const QString start = QStringLiteral("  a\n\tb\n\n// c\nd");
+            CodeView whole(QStringLiteral("«") + start + QStringLiteral("»"));
+            r.run(*whole.view);
+            ASSERT_TRUE(TestSupport::waitUntil([&] { return !DocumentJob::isRunning(*whole.doc); })) << r.name;
+            EXPECT_NE(whole.text(), start) << r.name;
+            EXPECT_EQ(StowedText::isStowed(whole.doc->storage().content()), inFile && r.longInFile) << r.name;
+            if (inFile)
+                EXPECT_EQ(whole.state(), madeInMemory) << r.name;
+            else
+                madeInMemory = whole.state();
+            LineIndex rebuilt;
+            rebuilt.rebuild(whole.text());
+            EXPECT_EQ(whole.doc->lines().starts(), rebuilt.starts()) << r.name;
+            whole.doc->undoManager().undo();
+            EXPECT_EQ(whole.text(), start) << r.name;
+        }
 
         // Typed into meanwhile: the typing stays, the lines do not land, and the user is told.
         CodeView typed(QStringLiteral("«a\nb\n»c"));

@@ -17,6 +17,7 @@
 
 #include "Platform/ReleaseElsewhere.h"
 #include "Settings/AppPaths.h"
+#include "Text/PartsResult.h"
 #include "Text/StowedText.h"
 #include "Text/TextStorage.h"
 #include "Text/UndoManager.h"
@@ -846,5 +847,45 @@ TEST_F(Stowing, TheHistorysFilesAndTextsReadBackGoOnTheReleaseThread)
         settle();
         EXPECT_EQ(unnamedBytesHeld(), bytesBefore);
         EXPECT_EQ(unnamedMappings(), mappingsBefore);
+    }
+}
+
+// A long result made a part at a time is every unit appended, in order, whatever the sizes of
+// the parts (a unit at a time, lines, slices larger than what is gathered before a write): in
+// memory below the threshold, else in a file; a file that fails halfway is made again in memory.
+TEST_F(Stowing, AResultMadeInPartsIsEveryUnitAppendedInOrder)
+{
+    QString units;
+    for (int i = 0; units.size() < 1500000; ++i)
+        units += QStringLiteral("l\u00ednea %1 \u4e2d\U0001F600\n").arg(i);
+    const struct {
+        const char *what;
+        std::vector<qsizetype> sizes; // appended in turn, over and over
+        int failAfter;
+        bool inFile;
+    } cases[] = {
+        {"a unit at a time", {1}, -1, true},
+        {"lines and prefixes", {3, 40, 1, 0, 17}, -1, true},
+        {"slices past what is gathered", {5, 700000, 2, 300000}, -1, true},
+        {"a write refused halfway", {3, 40, 1, 17}, 1 << 20, false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        failAfter = c.failAfter;
+        written = 0;
+        const TextSnapshot made = madeInParts(units.size(), [&](PartsResult &out) {
+            size_t k = 0;
+            for (qsizetype at = 0; at < units.size(); ++k) {
+                const qsizetype n = std::min(c.sizes[k % c.sizes.size()], units.size() - at);
+                if (n == 1)
+                    out += units[at];
+                else
+                    out += QStringView(units).sliced(at, n);
+                at += n;
+            }
+            return true;
+        });
+        EXPECT_TRUE(made.toString() == units);
+        EXPECT_EQ(StowedText::isStowed(made), c.inFile);
     }
 }
