@@ -121,6 +121,13 @@
 //   history-base64  after that history, "Base64: codificar" from its menu item with nothing
 //              selected (a result a third longer, made in a file, beside the history's files):
 //              history_disk_x, history_disk_peak_x and undo_steps as for history
+//   row-sort, row-comment, row-tab, row-backtab, row-join, row-unique  after one key typed at
+//              the start, the whole-text commands in a row, each on what the ones before it left
+//              (those before the one measured made first, unmeasured): "Ordenar líneas (A→Z)",
+//              then after Ctrl+A each of "Comentar / descomentar", Tab, Shift+Tab, "Unir líneas"
+//              and "Quitar duplicadas", as the `commands` scenario of zz-window-holds.py gives them
+//   reload     the file as opened (clean), then "Volver a la versión guardada" from its menu item:
+//              the file read again on the open's worker, landing as one "Recargar" step
 //   history-undo  after that history, Ctrl+Z pressed as far as the history goes, each once the
 //              one before has landed (undo_steps: how many); the check walks back with
 //              Ctrl+Shift+Z, each text checked
@@ -889,6 +896,80 @@ public:
         }
         return total;
     }
+    // The whole-text commands of the row steps, in order: the step's name, the undo step's name
+    // once it has landed, and how it is given.
+    struct RowCommand {
+        const char *step, *undoName;
+        std::function<void(Bench &)> give;
+    };
+    static const std::vector<RowCommand> &rowCommands()
+    {
+        static const std::vector<RowCommand> all = {
+            {"row-sort", "Ordenar", [](Bench &b) { b.menu("text.sortAsc"); }},
+            {"row-comment", "Comentar",
+             [](Bench &b) {
+                 b.key(Qt::Key_A, Qt::ControlModifier);
+                 b.menu("edit.comment");
+             }},
+            {"row-tab", "Aumentar sangría",
+             [](Bench &b) {
+                 b.key(Qt::Key_A, Qt::ControlModifier);
+                 b.key(Qt::Key_Tab);
+             }},
+            {"row-backtab", "Reducir sangría",
+             [](Bench &b) {
+                 b.key(Qt::Key_A, Qt::ControlModifier);
+                 b.key(Qt::Key_Backtab, Qt::ShiftModifier);
+             }},
+            {"row-join", "Unir líneas",
+             [](Bench &b) {
+                 b.key(Qt::Key_A, Qt::ControlModifier);
+                 b.menu("edit.join");
+             }},
+            {"row-unique", "Quitar duplicadas", [](Bench &b) { b.menu("text.unique"); }},
+        };
+        return all;
+    }
+    void giveRowCommand(size_t i)
+    {
+        rowGiven_ = i;
+        changed();
+        rowCommands()[i].give(*this);
+    }
+    bool rowCommandLanded()
+    {
+        const auto doc = document();
+        return doc && undoName() == QString::fromUtf8(rowCommands()[rowGiven_].undoName) && !doc->statusBusy()
+               && doc->editVersion() != rowVersion_;
+    }
+    // The row's commands before the `i`th in place on the file as opened with a key typed, made
+    // unless the document is just that already.
+    void rowBefore(size_t i)
+    {
+        const auto doc = document();
+        if (!(doc && rowDone_ == i && doc->editVersion() == rowVersion_)) {
+            ensureFresh();
+            typeAtStart(QStringLiteral("k"));
+            for (size_t at = 0; at < i; ++at) {
+                rowVersion_ = document()->editVersion();
+                giveRowCommand(at);
+                if (!waitUntil([&] { return rowCommandLanded(); }))
+                    fail("a command of the row did not end");
+                waitUntil([&] { return quiet(); });
+            }
+        }
+        rowVersion_ = document()->editVersion();
+    }
+    // After the measured command has landed: the row stands one further.
+    bool rowMeasuredLanded()
+    {
+        if (!rowCommandLanded())
+            return false;
+        rowDone_ = rowGiven_ + 1;
+        rowVersion_ = document()->editVersion();
+        return true;
+    }
+
     // Step "history": the next of its commands, once the one before has landed; true after the
     // last has landed.
     static constexpr int historyCommands = 20;
@@ -1631,6 +1712,10 @@ private:
     QString lastToast_;
     QString typed_;
     int historyIssued_ = 0, historyLanded_ = 0;
+    // The row steps: the command given last, how many of the row stand on the document, and its
+    // edit version then.
+    size_t rowGiven_ = 0, rowDone_ = 0;
+    qint64 rowVersion_ = 0;
     qint64 historyVersion_ = 0;
     double historyDiskPeak_ = 0;
     QElapsedTimer historyDiskClock_;
@@ -1725,6 +1810,16 @@ std::vector<Step> steps()
                        b.changed();
                        return ok && at == Bench::historyCommands;
                    }});
+    all.push_back({"reload", [](Bench &b) { b.ensureFresh(); },
+                   [](Bench &b) {
+                       b.changed();
+                       b.menu("file.revert");
+                   },
+                   [](Bench &b) { return b.undoName() == QStringLiteral("Recargar") && !b.document()->statusBusy(); },
+                   [](Bench &b) { return fingerprint(b.document()->storage().snapshot()) == b.originalFingerprint(); }});
+    for (size_t i = 0; i < Bench::rowCommands().size(); ++i)
+        all.push_back({Bench::rowCommands()[i].step, [i](Bench &b) { b.rowBefore(i); }, [i](Bench &b) { b.giveRowCommand(i); },
+                       [](Bench &b) { return b.rowMeasuredLanded(); }, nullptr});
     all.push_back({"sort", [](Bench &b) { b.ensureFresh(); },
                    [](Bench &b) {
                        b.changed();
