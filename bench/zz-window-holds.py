@@ -68,6 +68,12 @@ until the program is idle. Scenarios (all without arguments):
             from the staged text (open), "k" typed (first-key), Ctrl+S and the marks read again
             after it (save), then five seconds untouched (rest); the folder is opened with it
   save      the same outside a repository, on a fresh copy of big.js (FOLDER/plain/big.js)
+  untracked a copy of big.js never added to a repository of its own (FOLDER/untracked, one small
+            file committed) opened with its folder until idle, its marks made (open), then five
+            seconds untouched (rest)
+  head      the committed copy of git opened until idle (open), «Comparar con HEAD» from the
+            palette until idle (diff-head), five seconds later (diff-head-rest), Escape, then
+            «¿Quién cambió esta línea? (blame)» until idle (blame), five seconds later (blame-rest)
   reload    big.js opened (open), "Volver a la versión guardada" run from the palette: the clean
             document reads its file again (reload), then at rest (reload-rest)
   again     big.js opened (open), a new tab (Ctrl+N), then the program started again with big.js,
@@ -512,12 +518,45 @@ def scenario_save(r):
     open_key_save(r, "save")
 
 
+def scenario_untracked(r):
+    r.report("untracked.open", r.idle())
+    r.mark()
+    time.sleep(5)
+    r.report("untracked.rest", r.idle())
+
+
+def scenario_head(r):
+    r.report("head.open", r.idle())
+    r.focus()
+    for span, title in (("diff-head", "Comparar con HEAD"), ("blame", "¿Quién cambió esta línea? (blame)")):
+        r.mark()
+        r.command(title)
+        r.report("head." + span, r.idle())
+        r.mark()
+        time.sleep(5)
+        r.report("head." + span + "-rest", r.idle())
+        r.keys("Escape")
+        r.idle()
+
+
 # The file a scenario under "repo/" or "plain/" opens, made afresh from big.js before each run.
 def prepare(folder, file_name):
     source = os.path.join(folder, "big.js")
     if file_name.startswith("plain/"):
         os.makedirs(os.path.join(folder, "plain"), exist_ok=True)
         shutil.copyfile(source, os.path.join(folder, file_name))
+    elif file_name.startswith("untracked/"):
+        repo = os.path.join(folder, "untracked")
+        git = ["git", "-C", repo, "-c", "user.name=zz", "-c", "user.email=zz@example.invalid"]
+        if not os.path.isdir(os.path.join(repo, ".git")):
+            os.makedirs(repo, exist_ok=True)
+            with open(os.path.join(repo, "small.js"), "w") as f:
+                f.write("let a = 1;\n")
+            subprocess.run(git + ["init", "-q"], check=True)
+            subprocess.run(git + ["add", "--", "small.js"], check=True)
+            subprocess.run(git + ["commit", "-q", "-m", "small.js"], check=True)
+        if not os.path.exists(os.path.join(folder, file_name)):
+            shutil.copyfile(source, os.path.join(folder, file_name))
     elif file_name.startswith("repo/"):
         repo = os.path.join(folder, "repo")
         git = ["git", "-C", repo, "-c", "user.name=zz", "-c", "user.email=zz@example.invalid"]
@@ -731,6 +770,8 @@ SCENARIOS = {"js-early": ("big.js", scenario_js_early),
              "flood": ("cjk.txt", scenario_flood),
              "git": ("repo/big.js", scenario_git),
              "save": ("plain/big.js", scenario_save),
+             "untracked": ("untracked/big.js", scenario_untracked),
+             "head": ("repo/big.js", scenario_head),
              "reload": ("big.js", scenario_reload),
              "again": ("big.js", scenario_again),
              "json-compare": ("big.json", scenario_json_compare),
