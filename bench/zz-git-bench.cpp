@@ -7,13 +7,19 @@
 //    200 MB of script lines, one changed at its top): the resident peak's growth over the file's
 //    bytes and the time from the request to the marks, beside the same staged text read whole
 //    and decoded and compared with a copy of the document (what the marks once did), and beside
-//    "git show" of it into memory.
+//    "git show" of it into memory;
+//  - the same file committed, HEAD's copy written to a file as git hands it on (what «Comparar
+//    con HEAD» reads from) beside HEAD's text read whole and decoded (what it read before): the
+//    resident peak's growth and time;
+//  - the same file untracked (removed from the index): the time to its marks ("added" on every
+//    line) and the resident growth they keep, beside a mark a line as the marks once kept them.
 // The repository (100,000 files) is made with git fast-import.
 // Usage: zz-git-bench [scratch folder]   (default: the system's temporary folder)
 #include <QCoreApplication>
 #include <QDir>
 #include <QEventLoop>
 #include <QTemporaryDir>
+#include <QTemporaryFile>
 
 #include <cstdio>
 #include <sys/resource.h>
@@ -181,5 +187,54 @@ int main(int argc, char **argv)
     std::printf("marks-large-ms %.0f growth-x %.2f\n", marksLargeMs, marksGrowth / fileMb);
     std::printf("marks-large-whole-text-ms %.0f growth-x %.2f\n", wholeMs, wholeGrowth / fileMb);
     std::printf("git-show-gathered-ms %.0f growth-x %.2f\n", showMs, showGrowth / fileMb);
+    std::fflush(stdout);
+
+    // HEAD's copy, to a file and whole.
+    git(root, {"-c", "user.name=zz", "-c", "user.email=zz@example.invalid", "commit", "-q", "-m", "large", "--", "large.php"});
+    double headFileMs = 0;
+    const double headFileGrowth = residentGrowthMb([&] {
+        headFileMs = seconds([&] {
+            auto into = std::make_shared<QTemporaryFile>(dir.path() + "/head-XXXXXX");
+            into->open();
+            awaitCompletion([&](std::function<void()> done) { model.headToFile(large, into, [done](bool) { done(); }); });
+        }) * 1e3;
+    });
+    double headTextMs = 0;
+    const double headTextGrowth = residentGrowthMb([&] {
+        headTextMs = seconds([&] {
+            awaitCompletion([&](std::function<void()> done) {
+                model.headText(large, doc->encoding(), [done](std::optional<QString>) { done(); });
+            });
+        }) * 1e3;
+    });
+    std::printf("head-to-file-ms %.0f growth-x %.2f\n", headFileMs, headFileGrowth / fileMb);
+    std::printf("head-text-whole-ms %.0f growth-x %.2f\n", headTextMs, headTextGrowth / fileMb);
+    std::fflush(stdout);
+
+    // Untracked: every line added.
+    git(root, {"rm", "-q", "--cached", "--", "large.php"});
+    awaitCompletion([&](std::function<void()> done) { model.refresh(done); });
+    double untrackedMs = 0;
+    const double untrackedBefore = residentMb();
+    const double untrackedGrowth = residentGrowthMb([&] {
+        untrackedMs = seconds([&] {
+            doc->setGitChanges({{0, GitLineChange::modified}});
+            model.refreshGutter(*doc);
+            model.fireGutterWork();
+            while (!doc->gitEveryLineAdded())
+                QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+        }) * 1e3;
+    });
+    const double untrackedKept = residentMb() - untrackedBefore;
+    QHash<qint64, GitLineChange> perLine;
+    const double perLineGrowth = residentGrowthMb([&] {
+        const qint64 count = doc->lines().count();
+        perLine.reserve(count);
+        for (qint64 line = 0; line < count; ++line)
+            perLine.insert(line, GitLineChange::added);
+    });
+    std::printf("untracked-marks-ms %.0f growth-x %.2f kept-x %.2f\n", untrackedMs, untrackedGrowth / fileMb,
+                untrackedKept / fileMb);
+    std::printf("untracked-per-line-marks growth-x %.2f (%lld lines)\n", perLineGrowth / fileMb, qlonglong(perLine.size()));
     return 0;
 }
