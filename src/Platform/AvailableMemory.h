@@ -1,8 +1,12 @@
 #pragma once
 // How much memory the machine can still give a program without swapping: the kernel's own
-// estimate (MemAvailable of /proc/meminfo), which counts free memory and the caches it can drop.
-// Unknown (none) when the file cannot be read or lacks the field; callers then weigh nothing.
+// estimate (MemAvailable of /proc/meminfo), which counts free memory and the caches it can drop,
+// or less where a memory cgroup the process lies in (a container, a systemd slice with
+// MemoryMax) leaves it less: /proc/meminfo tells the whole machine's, and past the cgroup's
+// limit the kernel ends the program whatever the machine has.
+// Unknown (none) when neither can be read; callers then weigh nothing.
 #include <QByteArrayView>
+#include <QString>
 #include <QtGlobal>
 
 #include <functional>
@@ -17,7 +21,15 @@ std::optional<qint64> bytes();
 // not a count of kB that fits.
 std::optional<qint64> fromMeminfo(QByteArrayView text);
 
-// Replaces the reader of bytes() (tests); nullptr restores /proc/meminfo.
+// The room the memory cgroups of the process leave it, `procSelfCgroup` being the text of
+// /proc/self/cgroup and `mountRoot` where the cgroup file systems are mounted (/sys/fs/cgroup):
+// for every cgroup from the process's up to its hierarchy's root that sets a limit (cgroup v2's
+// memory.max, v1's memory.limit_in_bytes), that limit less what the cgroup uses, the inactive
+// file pages it could drop counted as room; the smallest. None when no cgroup that can be read
+// sets a limit. A cgroup's folder missing (a path from another namespace) is passed over.
+std::optional<qint64> cgroupRoom(QByteArrayView procSelfCgroup, const QString &mountRoot);
+
+// Replaces the reader of bytes() (tests); nullptr restores /proc/meminfo and the cgroups.
 void setReader(std::function<std::optional<qint64>()> reader);
 
 }
