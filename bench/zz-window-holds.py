@@ -78,6 +78,19 @@ until the program is idle. Scenarios (all without arguments):
             document reads its file again (reload), then at rest (reload-rest)
   again     big.js opened (open), a new tab (Ctrl+N), then the program started again with big.js,
             which hands it to the running one: its tab is shown again (open-again)
+  history   big.js opened (open), then twenty whole-text commands after Ctrl+A, «MAYÚSCULAS» and
+            «minúsculas» in turn, each a span (history.01 … history.20); the whole screen shot
+            about once a second meanwhile and for 10 s after (ZZ_WINDOW_SHOTS, else
+            FOLDER/history-shots), to see the message that the undo history was cut on screen
+  five      small.js opened (open), then five copies of big.json (FOLDER/five, 150 MB each) handed
+            over at once by a second launch, until all are open and the program idle (all):
+            "five.opened N of 5", VmHWM ÷ one file's bytes
+  five-yes, five-no  the same on a machine of ZZ_FIVE_MEMORY_KB kB (default 2,200,000: three of
+            the files' estimates fit in the share of it the program weighs against, a fourth
+            does not), as bench/zz-meminfo-shim.c (built beside the files, preloaded) makes
+            /proc/meminfo say: each question «Abrir X puede agotar la memoria» told with the file
+            it names ("SCENARIO.asked N title T at_s S") and its screen shot (ZZ_WINDOW_SHOTS),
+            answered «Abrir igual» (Return) or «Cancelar» (Escape)
 Each span prints "SCENARIO.SPAN hold_ms H over_250 N vmhwm_x X rss_x R unnamed_x U seconds S faults F anon_x A
 mapped_x M": the longest time the window did not answer, how many pings waited over 0.25 s, the
 process's resident peak during the span (VmHWM, reset at the span's start), its size at the end and
@@ -249,14 +262,15 @@ def page_faults(pid):
 
 
 class Run:
-    def __init__(self, program, probe, folder, file_name, display, home=None):
+    def __init__(self, program, probe, folder, file_name, display, home=None, extra_env=None):
         self.path = os.path.join(folder, file_name)
         self.bytes = os.path.getsize(self.path)
         self.program, self.probe_path, self.folder, self.file_name, self.display = program, probe, folder, file_name, display
         self.home = home or tempfile.mkdtemp(prefix="home-", dir=folder)
         env = dict(os.environ, DISPLAY=display, HOME=self.home, QT_QPA_PLATFORM="xcb",
                    XDG_CONFIG_HOME=os.path.join(self.home, "config"), XDG_DATA_HOME=os.path.join(self.home, "data"),
-                   XDG_CACHE_HOME=os.path.join(self.home, "cache"), XDG_RUNTIME_DIR=os.path.join(self.home, "run"))
+                   XDG_CACHE_HOME=os.path.join(self.home, "cache"), XDG_RUNTIME_DIR=os.path.join(self.home, "run"),
+                   **(extra_env or {}))
         os.makedirs(env["XDG_RUNTIME_DIR"], mode=0o700, exist_ok=True)
         self.env = env
         self.started = time.monotonic()
@@ -294,12 +308,14 @@ class Run:
 
     # Idle: the window answers and the program and its children are quiet. A main thread that
     # waits without working (on another process) is not idle.
-    def idle(self, limit=300):
+    def idle(self, limit=300, during=None):
         quiet = 0
         last = tree_ticks(self.app.pid)
         deadline = time.monotonic() + limit
         while quiet < 3 and time.monotonic() < deadline:
             time.sleep(0.5)
+            if during:
+                during()
             now = tree_ticks(self.app.pid)
             answers = float(self.ask("waiting").split()[1]) < 100
             quiet = quiet + 1 if now - last < 6 and answers else 0
@@ -753,6 +769,113 @@ def scenario_again(r):
     r.report("again.open-again", r.idle())
 
 
+# Twenty whole-text commands in a row (MAYÚSCULAS and minúsculas in turn, each after Ctrl+A), the
+# screen shot about once a second from the first command until 10 s after the last
+# (ZZ_WINDOW_SHOTS, else FOLDER/history-shots: history.NNNN.ppm, with "history.shot N at_s S
+# command C" for each), so that what the window showed meanwhile (the message that the undo
+# history was cut among it) can be looked at; each command a span.
+def scenario_history(r):
+    shots = os.environ.get("ZZ_WINDOW_SHOTS") or os.path.join(r.folder, "history-shots")
+    os.makedirs(shots, exist_ok=True)
+    r.report("history.open", r.idle())
+    r.focus()
+    begun, taken, command = time.monotonic(), [0, 0.0], [0]
+
+    def shoot():
+        now = time.monotonic()
+        if now - taken[1] < 1.0:
+            return
+        taken[0] += 1
+        taken[1] = now
+        r.ask("screen " + os.path.join(shots, "history.%04d.ppm" % taken[0]))
+        print("history.shot %d at_s %.1f command %d" % (taken[0], now - begun, command[0]), flush=True)
+
+    for i in range(20):
+        command[0] = i + 1
+        r.mark()
+        r.keys("ctrl+a")
+        time.sleep(0.3)
+        r.command("MAYÚSCULAS" if i % 2 == 0 else "minúsculas")
+        r.report("history.%02d" % (i + 1), r.idle(during=shoot))
+    end = time.monotonic() + 10
+    while time.monotonic() < end:
+        shoot()
+        time.sleep(0.2)
+
+
+# Five copies of big.json (150 MB each) in FOLDER/five, made once.
+def five_files(folder):
+    source = os.path.join(folder, "big.json")
+    if not os.path.exists(source):
+        with open(source, "wb") as f:
+            f.write(FILES["big.json"]())
+    os.makedirs(os.path.join(folder, "five"), exist_ok=True)
+    paths = [os.path.join(folder, "five", "f%d.json" % i) for i in range(1, 6)]
+    for path in paths:
+        if not os.path.exists(path):
+            shutil.copyfile(source, path)
+    return paths
+
+
+# The memory a machine has for the five scenarios, in kB: ZZ_FIVE_MEMORY_KB, or enough for three
+# of the five files' estimates (3× each) within the program's share of what is available.
+def five_memory_kb():
+    return int(os.environ.get("ZZ_FIVE_MEMORY_KB", "2200000"))
+
+
+# The five files handed at once to a running program (a second launch gives them over, as a
+# file manager's "open with" does); with `answers`, the machine has five_memory_kb() of memory
+# (zz-meminfo-shim.so preloaded) and each question about the memory is answered in turn
+# (Return: «Abrir igual», Escape: «Cancelar»). "SCENARIO.asked N title T at_s S" for each
+# question (the file it names, seconds from the handing over), then "SCENARIO.opened N of 5"
+# (documents counted by the file watches they hold) and the span all with VmHWM ÷ one file.
+def five_at_once(r, name, answers):
+    paths = five_files(r.folder)
+    r.report(name + ".open", r.idle())
+    base = file_watches(r.app.pid)
+    r.bytes = os.path.getsize(paths[0])
+    r.mark()
+    begun = time.monotonic()
+    subprocess.run([r.program] + paths, env=r.env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, timeout=60)
+    asked = 0
+    deadline = time.monotonic() + 20
+    while answers and time.monotonic() < deadline:
+        found = subprocess.run(["xdotool", "search", "--name", "puede agotar la memoria"], env=r.env,
+                               stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True).stdout.split()
+        if not found:
+            time.sleep(0.1)
+            continue
+        title = subprocess.run(["xdotool", "getwindowname", found[0]], env=r.env, stdout=subprocess.PIPE,
+                               text=True).stdout.strip()
+        asked += 1
+        print("%s.asked %d title %s at_s %.2f opened_so_far %d" % (name, asked, title, time.monotonic() - begun,
+                                                                  file_watches(r.app.pid) - base), flush=True)
+        if os.environ.get("ZZ_WINDOW_SHOTS"):
+            r.ask("screen " + os.path.join(os.environ["ZZ_WINDOW_SHOTS"], "%s.asked%d.ppm" % (name, asked)))
+        time.sleep(0.5)  # as a reader would
+        subprocess.run(["xdotool", "windowfocus", found[-1]], env=r.env, stderr=subprocess.DEVNULL)
+        r.keys(answers[min(asked, len(answers)) - 1])
+        while subprocess.run(["xdotool", "search", "--name", "puede agotar la memoria"], env=r.env,
+                             stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True).stdout.split() == found:
+            time.sleep(0.1)
+        deadline = time.monotonic() + 5  # a further question comes at once, or none does
+    seconds = r.idle()
+    print("%s.opened %d of 5 asked %d" % (name, file_watches(r.app.pid) - base, asked), flush=True)
+    r.report(name + ".all", seconds)
+
+
+def scenario_five(r):
+    five_at_once(r, "five", [])
+
+
+def scenario_five_yes(r):
+    five_at_once(r, "five-yes", ["Return"])
+
+
+def scenario_five_no(r):
+    five_at_once(r, "five-no", ["Escape"])
+
+
 SCENARIOS = {"js-early": ("big.js", scenario_js_early),
              "js-close": ("big.js", scenario_js_close),
              "js": ("big.js", scenario_js),
@@ -776,7 +899,24 @@ SCENARIOS = {"js-early": ("big.js", scenario_js_early),
              "again": ("big.js", scenario_again),
              "json-compare": ("big.json", scenario_json_compare),
              "folds": ("short.js", scenario_folds),
-             "nolf": ("nolf.json", scenario_nolf)}
+             "nolf": ("nolf.json", scenario_nolf),
+             "history": ("big.js", scenario_history),
+             "five": ("small.js", scenario_five),
+             "five-yes": ("small.js", scenario_five_yes),
+             "five-no": ("small.js", scenario_five_no)}
+
+
+# The scenarios run on a machine of less memory than this one: the shim (built beside the files
+# from bench/zz-meminfo-shim.c) preloaded.
+def limited_memory_env(folder):
+    shim = os.path.join(folder, "zz-meminfo-shim.so")
+    source = os.path.join(os.path.dirname(os.path.abspath(__file__)), "zz-meminfo-shim.c")
+    if not os.path.exists(shim) or os.path.getmtime(shim) < os.path.getmtime(source):
+        subprocess.run(["cc", "-shared", "-fPIC", "-O2", "-o", shim, source, "-ldl"], check=True)
+    return {"LD_PRELOAD": shim, "ZZ_MEMORY_KB": str(five_memory_kb())}
+
+
+LAUNCH_ENV = {"five-yes": limited_memory_env, "five-no": limited_memory_env}
 
 
 # A private Xvfb at a display it picks; another server starting at the same moment can take
@@ -821,7 +961,8 @@ def main():
             prepare(folder, file_name)
             server, display = start_server()
             try:
-                run = Run(program, probe, folder, file_name, display)
+                run = Run(program, probe, folder, file_name, display,
+                          extra_env=LAUNCH_ENV[name](folder) if name in LAUNCH_ENV else None)
                 try:
                     print("%s.shown_s %.2f" % (name, run.shown_s), flush=True)
                     body(run)

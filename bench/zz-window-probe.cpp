@@ -25,6 +25,8 @@
 //   title               the window's _NET_WM_NAME: "title TEXT"
 //   shot FILE           the window's image written to FILE as a binary PPM (to see that a
 //                       scenario's keys did what it says): "shot FILE" or "shot failed"
+//   screen FILE         the same of the whole screen (the program's dialogs and toasts over
+//                       its window included): "screen FILE" or "screen failed"
 //   quit
 // With ZZ_PROBE_LOG set, every round trip goes to standard error as well.
 //
@@ -132,16 +134,16 @@ struct Probe {
         return 0;
     }
 
-    // The window's pixels as a PPM (a 24-bit visual: each pixel 4 bytes, blue first).
-    bool shot(const std::string &file)
+    // A window's pixels as a PPM (a 24-bit visual: each pixel 4 bytes, blue first).
+    bool shot(const std::string &file, xcb_window_t of)
     {
         std::unique_ptr<xcb_get_geometry_reply_t, decltype(&std::free)> geometry(
-            xcb_get_geometry_reply(c, xcb_get_geometry(c, window), nullptr), &std::free);
+            xcb_get_geometry_reply(c, xcb_get_geometry(c, of), nullptr), &std::free);
         if (!geometry)
             return false;
         std::unique_ptr<xcb_get_image_reply_t, decltype(&std::free)> image(
             xcb_get_image_reply(c,
-                                xcb_get_image(c, XCB_IMAGE_FORMAT_Z_PIXMAP, window, 0, 0, geometry->width,
+                                xcb_get_image(c, XCB_IMAGE_FORMAT_Z_PIXMAP, of, 0, 0, geometry->width,
                                               geometry->height, ~0u),
                                 nullptr),
             &std::free);
@@ -286,7 +288,9 @@ int main(int argc, char **argv)
             } else if (line == "waiting") {
                 std::printf("waiting %.1f\n", p.inFlight ? msSince(p.sentAt) : 0.0);
             } else if (line.rfind("shot ", 0) == 0) {
-                std::printf("shot %s\n", p.shot(line.substr(5)) ? line.c_str() + 5 : "failed");
+                std::printf("shot %s\n", p.shot(line.substr(5), p.window) ? line.c_str() + 5 : "failed");
+            } else if (line.rfind("screen ", 0) == 0) {
+                std::printf("screen %s\n", p.shot(line.substr(7), p.root) ? line.c_str() + 7 : "failed");
             } else if (line == "title") {
                 std::printf("title %s\n", p.window ? propertyText(p.c, p.window, p.netName).c_str() : "");
             } else {
