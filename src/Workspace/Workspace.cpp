@@ -141,6 +141,8 @@ Workspace::Workspace(UserDefaults &store, Preferences &preferences, QObject *par
 
 Workspace::~Workspace()
 {
+    if (storeRecentSoon_.isPending())
+        storeRecentSoon_.fire();
     // Nothing runs inside the editors now, so they can go at once.
     auto editors = std::move(editors_);
     for (auto &[key, editor] : editors) {
@@ -186,6 +188,7 @@ void Workspace::clearOutput()
 void Workspace::clearRecentFiles()
 {
     recentFiles_.clear();
+    storeRecentSoon_.cancel();
     store_.set(recentFilesKey, QStringList());
     Q_EMIT recentFilesChanged();
 }
@@ -194,10 +197,7 @@ void Workspace::clearRecentFiles()
 
 std::shared_ptr<EditorDocument> Workspace::document(const QUuid &id) const
 {
-    for (const auto &d : documents_)
-        if (d->id() == id)
-            return d;
-    return nullptr;
+    return documentsByID_.value(id);
 }
 
 Pane *Workspace::pane(const QUuid &id) const
@@ -322,6 +322,9 @@ void Workspace::addDocumentSilently(const std::shared_ptr<EditorDocument> &doc)
     if (!doc || document(doc->id()))
         return;
     documents_.push_back(doc);
+    documentsByID_.insert(doc->id(), doc);
+    indexFileName(*doc, true);
+    connect(doc.get(), &EditorDocument::originChanged, this, [this, raw = doc.get()] { indexFileName(*raw, true); });
     // Unsaved without an edit (its file deleted, say): its text goes to a backup soon too.
     connect(doc.get(), &EditorDocument::dirtyChanged, this, [this](bool dirty) {
         if (dirty)
@@ -657,6 +660,8 @@ bool Workspace::close(const std::shared_ptr<EditorDocument> &given, Pane *target
     if (!elsewhere) {
         const auto before = documents_.size();
         std::erase_if(documents_, [&](const auto &d) { return d->id() == id; });
+        documentsByID_.remove(id);
+        indexFileName(*doc, false);
         if (documents_.size() != before)
             Q_EMIT documentsChanged();
         doc->stopWatching();
@@ -996,7 +1001,7 @@ void Workspace::noteRecent(const QString &path)
     recentFiles_.prepend(path);
     while (recentFiles_.size() > maxRecentFiles)
         recentFiles_.removeLast();
-    store_.set(recentFilesKey, recentFiles_);
+    storeRecentSoon_.schedule(0, [this] { store_.set(recentFilesKey, recentFiles_); });
     Q_EMIT recentFilesChanged();
     if (hooks.noteSystemRecent)
         hooks.noteSystemRecent(path);

@@ -200,7 +200,8 @@ public:
     // While a problem's toast is up, a toast set or cleared here takes effect once it goes.
     void setToast(const std::optional<QString> &message);
 
-    // ---- Lookups (no side effects).
+    // ---- Lookups (no side effects). A document is found by its identifier or its file in the
+    // same time however many are open.
     std::shared_ptr<EditorDocument> document(const QUuid &id) const;
     Pane &activePane() const;
     Pane *pane(const QUuid &id) const;
@@ -288,6 +289,7 @@ public:
     void tellProblem(const QString &message);
     // Appends each line of `text`; `show` opens the output panel.
     void log(const QString &text, bool error = false, bool show = false);
+    // Puts `path` first in the recent files; the stored list follows on the next turn.
     void noteRecent(const QString &path);
 
     // Opening, saving and file commands (WorkspaceFiles.cpp)
@@ -482,6 +484,9 @@ private:
     // The editor goes; its tab's place stays in a ParkedTextView.
     void parkEditor(const QString &key);
     void setCursor(const CursorInfo &info);
+    // Files `doc` under its file's name in documentsByFileName_ (again after a change of origin),
+    // or takes it out.
+    void indexFileName(EditorDocument &doc, bool present);
     void appendPane(std::shared_ptr<Pane> pane);
     void removePane(const Pane &pane);
     std::shared_ptr<Pane> sharedPane(const Pane &pane) const;
@@ -493,6 +498,12 @@ private:
     PaneEditorFactory editorFactory_;
 
     std::vector<std::shared_ptr<EditorDocument>> documents_;
+    // documents_ by identifier (which stays once a document is in), and the local ones by the
+    // last component of their file's path, an empty key for a path ending in "/" or "." (its
+    // standardized form may end otherwise); kept as documents join, leave and change origin.
+    QHash<QUuid, std::shared_ptr<EditorDocument>> documentsByID_;
+    QMultiHash<QString, EditorDocument *> documentsByFileName_;
+    QHash<EditorDocument *, QString> fileNameKeys_;
     std::deque<std::shared_ptr<PendingOpen>> opening_;
     std::vector<std::function<void()>> afterOpening_;
     bool landingOpens_ = false;
@@ -532,6 +543,9 @@ private:
     int untitledCounter_ = 0;
     DelayedCall autosaveWork_;
     DelayedCall backupWork_;
+    // The recent files reach the settings file once a turn: files opened by the thousand
+    // rewrite it once a slice, not once each.
+    DelayedCall storeRecentSoon_;
     std::optional<qint64> backupDueAt_;
     std::function<qint64()> backupClock_;
 };

@@ -226,23 +226,48 @@ std::shared_ptr<EditorDocument> Workspace::open(const QString &given, std::optio
     return openRead(given, nullptr, line, column, pane, activateIt);
 }
 
+namespace {
+// The key a file is found under: its path's last component, which standardizing keeps unless
+// the path ends in "/", "." or ".."; those share the empty key and are compared whole.
+QString fileNameKey(const QString &path)
+{
+    if (path.endsWith(QLatin1Char('/')) || path.endsWith(QLatin1Char('.')))
+        return {};
+    return path.sliced(path.lastIndexOf(QLatin1Char('/')) + 1);
+}
+}
+
+void Workspace::indexFileName(EditorDocument &doc, bool present)
+{
+    if (const auto old = fileNameKeys_.constFind(&doc); old != fileNameKeys_.cend()) {
+        documentsByFileName_.remove(*old, &doc);
+        fileNameKeys_.erase(old);
+    }
+    const auto file = doc.fileURL();
+    if (!present || !file)
+        return;
+    const QString key = fileNameKey(*file);
+    documentsByFileName_.insert(key, &doc);
+    fileNameKeys_.insert(&doc, key);
+}
+
 std::shared_ptr<EditorDocument> Workspace::documentOnFile(const QString &given) const
 {
     const QString path = standardized(given);
-    // Many documents may be open: a file's last component is compared first, as standardizing a
-    // path keeps it unless the path ends in "/", "." or "..".
-    const QStringView name = QStringView(path).sliced(path.lastIndexOf(QLatin1Char('/')) + 1);
-    for (const auto &doc : documents_) {
-        const auto file = doc->fileURL();
-        if (!file)
-            continue;
-        if (!file->endsWith(QLatin1Char('/')) && !file->endsWith(QLatin1Char('.'))
-            && QStringView(*file).sliced(file->lastIndexOf(QLatin1Char('/')) + 1) != name)
-            continue;
-        if (standardized(*file) == path)
-            return doc;
-    }
-    return nullptr;
+    // Many documents may be open: only those whose file has the same last component, or one
+    // that standardizing may change, are compared.
+    const auto matches = [&](const QString &key) -> std::shared_ptr<EditorDocument> {
+        for (auto it = documentsByFileName_.constFind(key); it != documentsByFileName_.cend() && it.key() == key; ++it) {
+            const auto file = (*it)->fileURL();
+            if (file && standardized(*file) == path)
+                return document((*it)->id());
+        }
+        return nullptr;
+    };
+    const QString key = fileNameKey(path);
+    if (auto doc = matches(key))
+        return doc;
+    return key.isEmpty() ? nullptr : matches(QString());
 }
 
 std::shared_ptr<EditorDocument> Workspace::openRead(const QString &given, DecodedFile *preRead,

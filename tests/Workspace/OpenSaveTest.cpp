@@ -172,6 +172,24 @@ TEST_F(OpenSave, AnOpenFileIsActivatedNotReadAgain)
     EXPECT_TRUE(other->tabs().contains(doc->id()));
     EXPECT_EQ(other->activeID(), doc->id());
     EXPECT_EQ(ws->activePaneID(), other->id());
+
+    // Found by the file it names now, not by the one it named; once closed, read again.
+    const QString moved = write("b.txt", "dos");
+    doc->setOrigin(DocOrigin::local(moved));
+    EXPECT_EQ(ws->open(dir.path() + "/./b.txt"), doc);
+    const auto reread = ws->open(file);
+    ASSERT_NE(reread, nullptr);
+    EXPECT_NE(reread, doc);
+    EXPECT_EQ(reread->text(), "cambiado");
+    ws->close(reread, nullptr, true);
+    const auto third = ws->open(file);
+    ASSERT_NE(third, nullptr);
+    EXPECT_NE(third, reread);
+    // A name ending in a dot, found by a path that standardizes to it.
+    const auto dotted = ws->open(write("c.", "tres"));
+    ASSERT_NE(dotted, nullptr);
+    EXPECT_EQ(ws->open(dir.path() + "/sub/../c."), dotted);
+    EXPECT_EQ(ws->documents().size(), 3u);
 }
 
 // A large file opened by name is read on a worker: nothing lands in the turn that asked; the

@@ -736,7 +736,9 @@ TEST_F(WorkspaceTest, RecentFilesMoveToTheFrontKeep25AndAreStored)
     ASSERT_EQ(ws->recentFiles().size(), 25);
     EXPECT_EQ(ws->recentFiles().front(), "/f25");
     EXPECT_FALSE(ws->recentFiles().contains("/f1")) << "the oldest went";
-    EXPECT_EQ(store.stringList(Workspace::recentFilesKey), ws->recentFiles());
+    // Stored once, on the next turn, whatever the number noted in this one.
+    EXPECT_NE(store.stringList(Workspace::recentFilesKey), ws->recentFiles());
+    EXPECT_TRUE(TestSupport::waitUntil([&] { return store.stringList(Workspace::recentFilesKey) == ws->recentFiles(); }));
     EXPECT_EQ(noted.size(), 27);
     ws->clearRecentFiles();
     EXPECT_TRUE(store.stringList(Workspace::recentFilesKey).isEmpty());
@@ -753,6 +755,7 @@ TEST_F(WorkspaceTest, ALongStoredRecentListIsCutWhenRead)
     Workspace fresh(store, prefs);
     EXPECT_EQ(fresh.recentFiles(), stored.mid(0, Workspace::maxRecentFiles));
     fresh.noteRecent("/nuevo");
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return store.stringList(Workspace::recentFilesKey).value(0) == "/nuevo"; }));
     const QStringList written = store.stringList(Workspace::recentFilesKey);
     ASSERT_EQ(written.size(), Workspace::maxRecentFiles);
     EXPECT_EQ(written.front(), "/nuevo");
