@@ -1,6 +1,9 @@
 #include "Views/Sidebar/OpenEditorsSection.h"
 
+#include <algorithm>
+
 #include <QHelpEvent>
+#include <QPaintEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QToolButton>
@@ -136,6 +139,12 @@ std::shared_ptr<EditorDocument> OpenEditorsSection::documentAt(int row) const
 
 OpenEditorsSection::RowLook OpenEditorsSection::look(int row) const
 {
+    const auto active = workspace_.activeDocument();
+    return look(row, active ? active->id() : QUuid());
+}
+
+OpenEditorsSection::RowLook OpenEditorsSection::look(int row, const QUuid &activeID) const
+{
     const auto doc = documentAt(row);
     if (!doc)
         return {};
@@ -151,14 +160,13 @@ OpenEditorsSection::RowLook OpenEditorsSection::look(int row) const
         look.icon = icon.symbol;
         look.iconColor = icon.color(palette());
     }
-    const auto active = workspace_.activeDocument();
-    look.active = active && active->id() == doc->id();
+    look.active = !activeID.isNull() && activeID == doc->id();
     return look;
 }
 
 // ---- Painting
 
-void OpenEditorsSection::paintEvent(QPaintEvent *)
+void OpenEditorsSection::paintEvent(QPaintEvent *event)
 {
     QPainter p(this);
     const QPalette &pal = palette();
@@ -191,11 +199,15 @@ void OpenEditorsSection::paintEvent(QPaintEvent *)
     const QFont nameFont = ViewStyle::systemFont(12);
     const QFontMetrics nameMetrics(nameFont);
     const auto &docs = workspace_.documents();
-    for (int row = 0; row < int(docs.size()); ++row) {
+    const auto active = workspace_.activeDocument();
+    const QUuid activeID = active ? active->id() : QUuid();
+    // Only the rows the paint reaches: a list of thousands costs a paint what the few shown do.
+    const QRect reached = event->rect();
+    const int firstRow = std::max(0, (reached.top() - headerHeight) / rowHeight);
+    const int endRow = std::min(int(docs.size()), std::max(0, (reached.bottom() - headerHeight) / rowHeight + 1));
+    for (int row = firstRow; row < endRow; ++row) {
         const QRect r = rowRect(row);
-        if (!r.intersects(p.clipBoundingRect().toAlignedRect()) && !p.clipBoundingRect().isEmpty())
-            continue;
-        const RowLook look = this->look(row);
+        const RowLook look = this->look(row, activeID);
         if (look.active)
             p.fillRect(r, ViewStyle::withOpacity(ViewStyle::accent(pal), 0.18));
         else if (row == hovered_)

@@ -8,6 +8,7 @@
 #include <QList>
 #include <QMetaObject>
 #include <QPointer>
+#include <QUuid>
 #include <QWidget>
 
 #include <memory>
@@ -75,6 +76,8 @@ private:
     void applyColors();
     void setHovered(int row);
     std::shared_ptr<EditorDocument> documentAt(int row) const;
+    // look(), with the active document's identifier read once for every row painted.
+    RowLook look(int row, const QUuid &activeID) const;
 
     Workspace &workspace_;
     UserDefaults &defaults_;
