@@ -345,6 +345,8 @@ namespace {
 // Files opened at once, and a slice's time on the main thread.
 constexpr qsizetype sliceFiles = 16;
 constexpr qint64 sliceMs = 12;
+// Slices that share the listings of their files' folders.
+constexpr int listingSlices = 64;
 }
 
 void AppDelegate::openOrQueue(const QStringList &paths)
@@ -383,20 +385,26 @@ void AppDelegate::openSlice()
     sliceScheduled_ = false;
     if (terminated_) {
         openQueue_.clear();
+        queueListing_.reset();
         return;
     }
     slicing_ = true;
-    {
-        // The files of one folder share one listing of it.
-        SafeFile::ListingScope listing;
-        QElapsedTimer clock;
-        clock.start();
-        for (qsizetype opened = 0; !openQueue_.isEmpty() && opened < sliceFiles && clock.elapsed() < sliceMs; ++opened) {
-            const QString path = openQueue_.takeFirst();
-            if (openPath)
-                openPath(path);
-        }
+    // The files of one folder share one listing of it: a folder of thousands is read once for
+    // many slices, not once for each.
+    if (!queueListing_ || ++slicesListed_ >= listingSlices) {
+        queueListing_.reset();
+        queueListing_ = std::make_unique<SafeFile::ListingScope>();
+        slicesListed_ = 0;
     }
+    QElapsedTimer clock;
+    clock.start();
+    for (qsizetype opened = 0; !openQueue_.isEmpty() && opened < sliceFiles && clock.elapsed() < sliceMs; ++opened) {
+        const QString path = openQueue_.takeFirst();
+        if (openPath)
+            openPath(path);
+    }
+    if (openQueue_.isEmpty())
+        queueListing_.reset();
     slicing_ = false;
     scheduleSlice();
 }

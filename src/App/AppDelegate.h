@@ -13,6 +13,7 @@
 
 #include "App/LaunchArguments.h"
 #include "Platform/NotificationCenter.h"
+#include "Platform/SafeFile.h"
 #include "Settings/Preferences.h"
 
 class EarlyKeys;
@@ -110,6 +111,10 @@ private:
     QStringList openQueue_;
     bool sliceScheduled_ = false;
     bool slicing_ = false; // a slice runs (a question it asks runs the event loop)
+    // While the queue drains, the files of a folder share one listing of it over several
+    // slices, made again every listingSlices slices (what it keeps stays bounded).
+    std::unique_ptr<SafeFile::ListingScope> queueListing_;
+    int slicesListed_ = 0;
     bool launched_ = false;
     bool terminated_ = false;
     bool declining_ = false; // a quit signal has the dialogs answered without asking

@@ -394,14 +394,41 @@ std::vector<QByteArray> listNames(int fd)
     return names;
 }
 
-// The listings a ListingScope of this thread keeps, by folder.
+// The listings a ListingScope of this thread keeps, by folder, each sorted.
 thread_local std::map<QByteArray, std::vector<QByteArray>> *scopeListings = nullptr;
+
+// The stretches of the sorted `names` that begin with one of `prefixes`, in order and without
+// overlaps: a sweep of a folder of thousands reads only the few names that may concern it.
+std::vector<std::pair<size_t, size_t>> stretchesBeginningWith(const std::vector<QByteArray> &names,
+                                                              const std::vector<QByteArray> &prefixes)
+{
+    std::vector<std::pair<size_t, size_t>> stretches;
+    for (const QByteArray &prefix : prefixes) {
+        const auto from = std::lower_bound(names.begin(), names.end(), prefix);
+        auto to = from;
+        while (to != names.end() && to->startsWith(prefix))
+            ++to;
+        if (from != to)
+            stretches.emplace_back(size_t(from - names.begin()), size_t(to - names.begin()));
+    }
+    std::sort(stretches.begin(), stretches.end());
+    std::vector<std::pair<size_t, size_t>> merged;
+    for (const auto &stretch : stretches) {
+        if (!merged.empty() && stretch.first <= merged.back().second)
+            merged.back().second = std::max(merged.back().second, stretch.second);
+        else
+            merged.push_back(stretch);
+    }
+    return merged;
+}
 
 // Removes the entries of `folder` that `isLeftover` picks, when they are regular files of
 // this user last modified before `before` that no write of this process fills. `keep` sees
-// every entry first and may veto the whole sweep.
+// every entry first and may veto the whole sweep. With `prefixes`, both only ever pick names
+// that begin with one of them, and only those are read.
 int sweep(const QByteArray &folder, const std::function<bool(QByteArrayView)> &isLeftover, qint64 before,
-          const std::function<bool(QByteArrayView)> &keep = {}, bool ownFolderOnly = false)
+          const std::function<bool(QByteArrayView)> &keep = {}, bool ownFolderOnly = false,
+          const std::vector<QByteArray> &prefixes = {})
 {
     const int fd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC | (ownFolderOnly ? O_NOFOLLOW : 0));
     if (fd < 0)
@@ -415,23 +442,35 @@ int sweep(const QByteArray &folder, const std::function<bool(QByteArrayView)> &i
     std::vector<QByteArray> *names = &listed;
     if (scopeListings) {
         auto at = scopeListings->find(folder);
-        if (at == scopeListings->end())
-            at = scopeListings->emplace(folder, listNames(fd)).first;
+        if (at == scopeListings->end()) {
+            std::vector<QByteArray> sorted = listNames(fd);
+            std::sort(sorted.begin(), sorted.end());
+            at = scopeListings->emplace(folder, std::move(sorted)).first;
+        }
         names = &at->second;
     } else {
         listed = listNames(fd);
     }
+    std::vector<std::pair<size_t, size_t>> stretches;
+    if (prefixes.empty() || names == &listed) {
+        stretches.emplace_back(0, names->size());
+    } else {
+        stretches = stretchesBeginningWith(*names, prefixes);
+    }
     std::vector<QByteArray> found;
     bool vetoed = false;
-    for (const QByteArray &name : *names) {
-        if (keep && keep(name))
-            vetoed = true;
-        if (vetoed || !isLeftover(name))
-            continue;
-        struct stat st;
-        if (::fstatat(fd, name.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(st.st_mode)
-            && st.st_uid == ::geteuid() && stampFrom(st).modified < before)
-            found.push_back(name);
+    for (const auto &[from, to] : stretches) {
+        for (size_t i = from; i < to; ++i) {
+            const QByteArray &name = (*names)[i];
+            if (keep && keep(name))
+                vetoed = true;
+            if (vetoed || !isLeftover(name))
+                continue;
+            struct stat st;
+            if (::fstatat(fd, name.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(st.st_mode)
+                && st.st_uid == ::geteuid() && stampFrom(st).modified < before)
+                found.push_back(name);
+        }
     }
     int removed = 0;
     if (!vetoed) {
@@ -466,7 +505,12 @@ int sweepOnce(const QByteArray &target)
             // Another file whose name begins alike: the leftovers may be its own.
             return entry != QByteArrayView(name) && entry.size() >= stem.size() && entry.first(stem.size()) == stem;
         };
-    return sweep(directoryOf(target), [&stem](QByteArrayView entry) { return isTemporaryOf(entry, stem); }, started, keep);
+    // A temporary's name begins with "." and the stem and the mark; a name that vetoes, with the stem.
+    std::vector<QByteArray> prefixes{'.' + stem + mark};
+    if (keep)
+        prefixes.push_back(stem);
+    return sweep(directoryOf(target), [&stem](QByteArrayView entry) { return isTemporaryOf(entry, stem); }, started, keep,
+                 false, prefixes);
 }
 
 

@@ -11,6 +11,8 @@
 #include <chrono>
 #include <csignal>
 #include <functional>
+#include <optional>
+#include <utility>
 #include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -343,8 +345,9 @@ TEST(SafeFile, OnlyTheLeftoversOfAFilesOwnWritesCutShortGo)
 TEST(SafeFile, ALongNamesLeftoversGoOnlyWhileNoOtherNameBeginsAlike)
 {
     const QString name = QString(125, 'n') + ".txt";
-    for (const bool sibling : {false, true}) {
-        SCOPED_TRACE(sibling);
+    const std::pair<bool, bool> cases[] = {{false, false}, {true, false}, {false, true}, {true, true}};
+    for (const auto &[sibling, scoped] : cases) {
+        SCOPED_TRACE(testing::Message() << "sibling " << sibling << ", within a listing scope " << scoped);
         QTemporaryDir dir;
         const QString target = write(dir, name, "viejo");
         if (sibling)
@@ -355,8 +358,39 @@ TEST(SafeFile, ALongNamesLeftoversGoOnlyWhileNoOtherNameBeginsAlike)
         // Reached through a link, as a document opened by one is written.
         const QString link = dir.filePath("enlace.txt");
         ASSERT_EQ(::symlink(QFile::encodeName(name).constData(), QFile::encodeName(link).constData()), 0);
+        std::optional<SafeFile::ListingScope> listing;
+        if (scoped)
+            listing.emplace();
         EXPECT_EQ(SafeFile::removeLeftoversOf(link), sibling ? 0 : 1);
         EXPECT_EQ(QFile::exists(leftover), sibling);
+    }
+}
+
+// Within a listing scope only the names that may concern a file are read of its folder's
+// listing; they are told apart as a sweep of the whole folder tells them.
+TEST(SafeFile, AListingScopeTellsLeftoversApartAsAWholeSweepDoes)
+{
+    const char *kept[] = {".b.txt.zz-3k9", ".a.txt.zz-",     ".a.txt.zz-3K9",          ".a.txt.zz-3k9.orig",
+                          "a.txt.zz-3k9",  ".a.txt.zz-3k9-", ".a.txt.zz-12345678901234", ".a.txt",
+                          ".a.tx.zz-3k9",  ".a.txt.z-3k9",   "..a.txt.zz-3k9"};
+    for (const bool scoped : {false, true}) {
+        SCOPED_TRACE(scoped ? "within a listing scope" : "alone");
+        QTemporaryDir dir;
+        for (int i = 0; i < 50; ++i)
+            write(dir, QStringLiteral("f%1.txt").arg(i), "otro");
+        const QString target = write(dir, "a.txt", "viejo");
+        const QString leftover = TestSupport::cutShortWrite(target);
+        ASSERT_FALSE(leftover.isEmpty());
+        TestSupport::makeOlder(leftover);
+        for (const char *name : kept)
+            TestSupport::makeOlder(write(dir, name, "no es suyo"));
+        std::optional<SafeFile::ListingScope> listing;
+        if (scoped)
+            listing.emplace();
+        EXPECT_EQ(SafeFile::removeLeftoversOf(target), 1);
+        EXPECT_FALSE(QFile::exists(leftover));
+        for (const char *name : kept)
+            EXPECT_TRUE(QFile::exists(dir.filePath(name))) << name;
     }
 }
 
