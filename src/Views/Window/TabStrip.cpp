@@ -13,6 +13,7 @@
 #include <QToolTip>
 #include <QVariantAnimation>
 
+#include <algorithm>
 #include <utility>
 
 #include "Editor/EditorDocument.h"
@@ -58,6 +59,7 @@ TabStrip::TabStrip(Workspace &workspace, Pane &pane, FileExplorer &explorer, Win
       watches_([this](EditorDocument &doc) {
           auto retitled = [this, id = doc.id()] {
               widths_.remove(id);
+              reuseWidths_ = false;
               invalidateLayout();
           };
           return QList<QMetaObject::Connection>{
@@ -133,15 +135,6 @@ QUuid TabStrip::activeTab() const
     return pane_ && pane_->activeID() ? *pane_->activeID() : QUuid();
 }
 
-QHash<QUuid, EditorDocument *> TabStrip::openDocuments() const
-{
-    QHash<QUuid, EditorDocument *> open;
-    open.reserve(qsizetype(workspace_.documents().size()));
-    for (const auto &doc : workspace_.documents())
-        open.insert(doc->id(), doc.get());
-    return open;
-}
-
 bool TabStrip::isActivePane() const
 {
     return workspace_.activePaneID() == paneID_;
@@ -164,15 +157,20 @@ void TabStrip::settle()
         watches_.clear();
         return;
     }
-    const QHash<QUuid, EditorDocument *> open = openDocuments();
     std::vector<EditorDocument *> shown;
     shown.reserve(size_t(pane_->tabs().size()));
     for (const QUuid &id : pane_->tabs())
-        shown.push_back(open.value(id));
+        shown.push_back(workspace_.document(id).get());
     // A title measured before its document was watched may have changed since.
-    for (const QUuid &id : watches_.set(shown))
-        if (widths_.remove(id))
+    for (const QUuid &id : watches_.set(shown)) {
+        const auto measured = widths_.find(id);
+        const auto doc = workspace_.document(id);
+        if (measured != widths_.end() && (!doc || measured->title != doc->title())) {
+            widths_.erase(measured);
+            reuseWidths_ = false;
             layoutValid_ = false;
+        }
+    }
     scroll_ = std::clamp(scroll_, 0, maxScroll());
     if (std::exchange(revealActive_, false))
         revealActive();
@@ -195,6 +193,10 @@ int TabStrip::titleWidth(const EditorDocument &doc, bool active) const
     if (cached < 0) {
         const QFontMetrics &metrics = active ? mediumMetrics_ : regularMetrics_;
         const QString title = doc.title();
+        if (w.title != title) { // the other weight's width was of another title
+            w.regular = w.medium = -1;
+            w.title = title;
+        }
         cached = metrics.horizontalAdvance(title);
         if (cached >= maxTitleWidth || !isPlainLine(title))
             cached = metrics.horizontalAdvance(DenseRowDelegate::oneLine(title, metrics, maxTitleWidth));
@@ -206,29 +208,51 @@ void TabStrip::ensureLayout() const
 {
     if (layoutValid_)
         return;
-    if (workspaceGone_) {
-        tabs_.clear();
-        tabIndex_.clear();
+    std::vector<Tab> before = std::exchange(tabs_, {});
+    const QUuid activeBefore = std::exchange(laidOutActive_, QUuid());
+    if (workspaceGone_ || !pane_) {
         contentWidth_ = 0;
+        laidOutDocuments_ = 0;
+        reuseWidths_ = false;
         return;
     }
-    tabs_.clear();
-    tabIndex_.clear();
+    const bool reuse = std::exchange(reuseWidths_, true) && workspace_.documents().size() >= laidOutDocuments_;
+    const QUuid active = activeTab();
+    const QList<QUuid> &ids = pane_->tabs();
+    laidOutActive_ = active;
+    laidOutDocuments_ = workspace_.documents().size();
+    // The tabs at the start and at the end that are those of the last layout keep their widths
+    // (neither of them active then or now, which draws a title heavier): tabs added or closed
+    // are measured, not all of them, and nothing is looked up for the others.
+    const auto kept = [&](size_t old, qsizetype now) {
+        const QUuid &id = before[old].id;
+        return id == ids[now] && id != active && id != activeBefore;
+    };
+    size_t head = 0, tail = 0;
+    if (reuse) {
+        while (head < before.size() && qsizetype(head) < ids.size() && kept(head, qsizetype(head)))
+            ++head;
+        while (tail < before.size() - head && qsizetype(tail) < ids.size() - qsizetype(head)
+               && kept(before.size() - 1 - tail, ids.size() - 1 - qsizetype(tail)))
+            ++tail;
+    }
+    tabs_.reserve(size_t(ids.size()));
+    tabs_.insert(tabs_.end(), before.begin(), before.begin() + qsizetype(head));
+    for (qsizetype i = qsizetype(head); i < ids.size() - qsizetype(tail); ++i) {
+        const QUuid &id = ids[i];
+        const auto doc = workspace_.document(id);
+        if (!doc)
+            continue; // a tab without an open document shows nothing
+        ++measuredTabs_;
+        const int width =
+            leadingSpace + iconSide + partSpacing + titleWidth(*doc, active == id) + partSpacing + closeSide + trailingSpace;
+        tabs_.push_back({id, 0, width});
+    }
+    tabs_.insert(tabs_.end(), before.end() - qsizetype(tail), before.end());
     int x = 0;
-    if (pane_) {
-        const QUuid active = activeTab();
-        const QHash<QUuid, EditorDocument *> open = openDocuments();
-        tabs_.reserve(size_t(pane_->tabs().size()));
-        for (const QUuid &id : pane_->tabs()) {
-            const EditorDocument *doc = open.value(id);
-            if (!doc)
-                continue; // a tab without an open document shows nothing
-            const int width = leadingSpace + iconSide + partSpacing + titleWidth(*doc, active == id) + partSpacing + closeSide
-                              + trailingSpace;
-            tabIndex_.insert(id, int(tabs_.size()));
-            tabs_.push_back({id, x, width});
-            x += width;
-        }
+    for (Tab &tab : tabs_) {
+        tab.x = x;
+        x += tab.width;
     }
     contentWidth_ = x;
     layoutValid_ = true;
@@ -254,11 +278,11 @@ int TabStrip::maxScroll() const
 QRect TabStrip::tabRect(const QUuid &id) const
 {
     ensureLayout();
-    const auto it = tabIndex_.constFind(id);
-    if (it == tabIndex_.cend())
+    // A plain walk: cheaper than keeping an index of thousands of tabs up to date each turn.
+    const auto it = std::find_if(tabs_.begin(), tabs_.end(), [&id](const Tab &tab) { return tab.id == id; });
+    if (it == tabs_.end())
         return {};
-    const Tab &tab = tabs_[size_t(*it)];
-    return {tab.x - scroll_, 0, tab.width, tabHeight};
+    return {it->x - scroll_, 0, it->width, tabHeight};
 }
 
 QRect TabStrip::closeRect(const QUuid &id) const
@@ -315,6 +339,7 @@ void TabStrip::changeEvent(QEvent *event)
         regularMetrics_ = QFontMetrics(titleFont(false));
         mediumMetrics_ = QFontMetrics(titleFont(true));
         widths_.clear();
+        reuseWidths_ = false;
         invalidateLayout();
         const QColor secondary = ViewStyle::secondary(palette());
         listButton_->setIcon(SymbolImage::icon(QStringLiteral("chevron.down"), secondary));

@@ -7,13 +7,15 @@
 // (same pane) or is shown in this pane too (from the other pane).
 //
 // Tab widths come from the titles' text widths, cached per document and weight and dropped
-// when a title, the font or the palette changes, so laying out many tabs measures only what
+// when a title, the font or the palette changes; a layout keeps the widths of the tabs at
+// either end that the one before laid out, so laying out many tabs measures only what
 // changed. Changes to the tabs are settled once a turn of the event loop (the tabs laid out
 // and watched, the active one scrolled into view), so that a burst of opens costs each tab the
 // same however many are open.
 #include <QFontMetrics>
 #include <QHash>
 #include <QPointer>
+#include <QString>
 #include <QUuid>
 #include <QWidget>
 
@@ -58,6 +60,9 @@ public:
         int width;
     };
     const std::vector<Tab> &tabs() const;
+    // How many tabs the layouts so far measured (looked up and sized); those a layout keeps from
+    // the one before are not counted.
+    quint64 measuredTabs() const { return measuredTabs_; }
     // A tab's rectangle in widget coordinates (scrolled), its close area, the tab at a point.
     QRect tabRect(const QUuid &id) const;
     QRect closeRect(const QUuid &id) const;
@@ -124,8 +129,6 @@ private:
     std::shared_ptr<EditorDocument> document(const QUuid &id) const;
     bool isActivePane() const;
     QUuid activeTab() const;
-    // The open documents by identifier, for walking many tabs at once.
-    QHash<QUuid, EditorDocument *> openDocuments() const;
     // The tabs or the documents changed: laid out when next needed, settled on the next turn.
     void invalidateLayout();
     // Watches the pane's documents, keeps the scroll within the tabs and shows the active tab
@@ -157,12 +160,18 @@ private:
     struct Widths {
         int regular = -1;
         int medium = -1;
+        QString title; // the title measured
     };
     mutable QHash<QUuid, Widths> widths_;
     mutable std::vector<Tab> tabs_;
-    mutable QHash<QUuid, int> tabIndex_;
     mutable bool layoutValid_ = false;
     mutable int contentWidth_ = 0;
+    // What the last layout was made with: the layout after it keeps the widths of the tabs it
+    // shares at either end, unless a title or the font changed since or a document went.
+    mutable QUuid laidOutActive_;
+    mutable size_t laidOutDocuments_ = 0;
+    mutable bool reuseWidths_ = false;
+    mutable quint64 measuredTabs_ = 0;
 
     WatchedDocuments watches_;
     DelayedCall settleSoon_;

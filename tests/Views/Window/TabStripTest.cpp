@@ -55,6 +55,44 @@ protected:
     Pane &first() const { return *ws->panes().at(0); }
 };
 
+// Tabs opened by the hundred, a slice a turn: each layout measures the tabs that came and the
+// two whose weight changed (the active one before and now), however many are open, and lays
+// them all out as a strip made afresh would; so after a retitle, a close, a move and a click.
+TEST_F(TabStripTest, ALayoutMeasuresOnlyTheTabsThatChanged)
+{
+    auto s = strip(first());
+    const auto expectAsFresh = [&](const char *after) {
+        SCOPED_TRACE(after);
+        flushEvents();
+        auto fresh = strip(first());
+        ASSERT_EQ(s->tabs().size(), fresh->tabs().size());
+        for (size_t i = 0; i < fresh->tabs().size(); ++i) {
+            EXPECT_EQ(s->tabs()[i].id, fresh->tabs()[i].id) << i;
+            EXPECT_EQ(s->tabs()[i].x, fresh->tabs()[i].x) << i;
+            EXPECT_EQ(s->tabs()[i].width, fresh->tabs()[i].width) << i;
+        }
+    };
+    std::vector<std::shared_ptr<EditorDocument>> docs;
+    constexpr int slice = 16;
+    for (int from = 0; from < 320; from += slice) {
+        const quint64 before = s->measuredTabs();
+        for (int i = from; i < from + slice; ++i)
+            docs.push_back(openLocal(QStringLiteral("archivo-%1.txt").arg(i, 3, 10, QLatin1Char('0'))));
+        flushEvents();
+        ASSERT_EQ(s->tabs().size(), docs.size());
+        EXPECT_LE(s->measuredTabs() - before, quint64(slice + 2)) << docs.size() << " tabs open";
+    }
+    expectAsFresh("opening");
+    docs[100]->setOrigin(DocOrigin::local(path("un nombre mucho más largo que el de antes.txt")));
+    expectAsFresh("a retitle");
+    ws->close(docs[50], nullptr, true);
+    expectAsFresh("a close");
+    dropOn(*s, docs[10], docs[200]);
+    expectAsFresh("a move");
+    ws->activate(docs[150]);
+    expectAsFresh("a click");
+}
+
 TEST_F(TabStripTest, TheDragPayloadIsTheCanonicalIdentifierAlone)
 {
     const QUuid id = QUuid::createUuid();
