@@ -50,7 +50,9 @@ until the program is idle. Scenarios (all without arguments):
             10,000) small files over (many-N/ in FOLDER) and the question is answered "Abrir":
             "many.files" tells the files opened a second over the first tenth and over the tenth
             from the 6,000th (documents counted by the file watches they hold), the seconds until
-            all were open and the process's VmHWM and VmRSS in MB; then many.all as a span
+            all were open, the program's processor seconds over them (cpu_s) and its processor
+            milliseconds a file over the same two tenths, and the process's VmHWM and VmRSS in
+            MB; then many.all as a span
   cjk       a file of one empty line opened, 529 different CJK characters typed with `xdotool type --delay 1`
             (xdotool maps a spare keycode to each, a keymap change a key) (type), then the text
             copied and read with xclip: "cjk.typed duplicated D dropped R" counts the characters
@@ -670,25 +672,39 @@ def scenario_many(r):
     subprocess.run([r.program] + paths, env=r.env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, timeout=60)
     time.sleep(1.0)
     r.keys("Return")  # "¿Abrir N archivos?": Abrir
+    ticks_at_start = cpu_ticks(r.app.pid)
     marks, seen, last_change = [], 0, time.monotonic()
     while seen < count and time.monotonic() - last_change < 60:
         time.sleep(0.25)
         now = file_watches(r.app.pid) - base
         if now != seen:
             seen, last_change = now, time.monotonic()
-        marks.append((time.monotonic() - begun, now))
+        marks.append((time.monotonic() - begun, now, cpu_ticks(r.app.pid) - ticks_at_start))
 
+    def between(at, span):
+        start = next((m for m in marks if m[1] >= at), None)
+        end = next((m for m in marks if m[1] >= at + span), None)
+        return (start, end) if start is not None and end is not None and end[0] > start[0] else None
+
+    # Files a second, and the program's processor time a file (all its threads): the rate
+    # follows the machine's load, the processor time much less.
     def rate(at, span):
-        start = next((t for t, n in marks if n >= at), None)
-        end = next((t for t, n in marks if n >= at + span), None)
-        return span / (end - start) if start is not None and end is not None and end > start else 0.0
+        found = between(at, span)
+        return (found[1][1] - found[0][1]) / (found[1][0] - found[0][0]) if found else 0.0
+
+    def cpu_ms(at, span):
+        found = between(at, span)
+        ticks = os.sysconf("SC_CLK_TCK")
+        return 1000.0 * (found[1][2] - found[0][2]) / ticks / (found[1][1] - found[0][1]) if found else 0.0
 
     span = max(count // 10, 100)
     late = min(6000, count - span)
-    total = next((t for t, n in marks if n >= count), marks[-1][0] if marks else 0)
-    print("many.files %d opened %d seconds %.2f first_files_per_s %.1f files_per_s_after_%d %.1f vmhwm_mb %.0f vmrss_mb %.0f"
-          % (count, seen, total, rate(0, span), late, rate(late, span), status_mb(r.app.pid, "VmHWM"),
-             status_mb(r.app.pid, "VmRSS")), flush=True)
+    total = next((m[0] for m in marks if m[1] >= count), marks[-1][0] if marks else 0)
+    print("many.files %d opened %d seconds %.2f first_files_per_s %.1f files_per_s_after_%d %.1f "
+          "cpu_s %.1f first_cpu_ms_per_file %.2f cpu_ms_per_file_after_%d %.2f vmhwm_mb %.0f vmrss_mb %.0f"
+          % (count, seen, total, rate(0, span), late, rate(late, span),
+             (cpu_ticks(r.app.pid) - ticks_at_start) / os.sysconf("SC_CLK_TCK"), cpu_ms(0, span), late,
+             cpu_ms(late, span), status_mb(r.app.pid, "VmHWM"), status_mb(r.app.pid, "VmRSS")), flush=True)
     r.report("many.all", r.idle())
 
 
