@@ -2880,6 +2880,10 @@ Kopieren Sie sie, um sie in einem anderen Browser zu öffnen, oder installieren 
             <translation>Komprimieren nicht möglich</translation>
         </message>
         <message>
+            <source>No se pudo comparar con HEAD</source>
+            <translation>Vergleich mit HEAD nicht möglich</translation>
+        </message>
+        <message>
             <source>No se pudo conectar a través del proxy (variables ftp_proxy o all_proxy).</source>
             <translation>Verbindung über den Proxy fehlgeschlagen (Variablen ftp_proxy oder all_proxy).</translation>
         </message>
@@ -2914,6 +2918,10 @@ Kopieren Sie sie, um sie in einem anderen Browser zu öffnen, oder installieren 
         <message>
             <source>No se pudo crear la carpeta temporal.</source>
             <translation>Der temporäre Ordner konnte nicht erstellt werden.</translation>
+        </message>
+        <message>
+            <source>No se pudo crear un archivo temporal en %1. Revisá el espacio libre y los permisos.</source>
+            <translation>Im Ordner %1 konnte keine temporäre Datei angelegt werden. Prüfe den freien Speicherplatz und die Berechtigungen.</translation>
         </message>
         <message>
             <source>No se pudo crear una carpeta temporal para la comprobación.</source>

@@ -2880,6 +2880,10 @@ Copy it to open it in another browser, or install one.</translation>
             <translation>Could not minify</translation>
         </message>
         <message>
+            <source>No se pudo comparar con HEAD</source>
+            <translation>Could not compare with HEAD</translation>
+        </message>
+        <message>
             <source>No se pudo conectar a través del proxy (variables ftp_proxy o all_proxy).</source>
             <translation>Could not connect through the proxy (ftp_proxy or all_proxy variables).</translation>
         </message>
@@ -2914,6 +2918,10 @@ Copy it to open it in another browser, or install one.</translation>
         <message>
             <source>No se pudo crear la carpeta temporal.</source>
             <translation>The temporary folder could not be created.</translation>
+        </message>
+        <message>
+            <source>No se pudo crear un archivo temporal en %1. Revisá el espacio libre y los permisos.</source>
+            <translation>Could not create a temporary file in %1. Check the free space and the permissions.</translation>
         </message>
         <message>
             <source>No se pudo crear una carpeta temporal para la comprobación.</source>

@@ -2880,6 +2880,10 @@ Copiez-la pour l’ouvrir dans un autre navigateur, ou installez-en un.</transla
             <translation>Impossible de compacter</translation>
         </message>
         <message>
+            <source>No se pudo comparar con HEAD</source>
+            <translation>Impossible de comparer avec HEAD</translation>
+        </message>
+        <message>
             <source>No se pudo conectar a través del proxy (variables ftp_proxy o all_proxy).</source>
             <translation>Impossible de se connecter via le proxy (variables ftp_proxy ou all_proxy).</translation>
         </message>
@@ -2914,6 +2918,10 @@ Copiez-la pour l’ouvrir dans un autre navigateur, ou installez-en un.</transla
         <message>
             <source>No se pudo crear la carpeta temporal.</source>
             <translation>Impossible de créer le dossier temporaire.</translation>
+        </message>
+        <message>
+            <source>No se pudo crear un archivo temporal en %1. Revisá el espacio libre y los permisos.</source>
+            <translation>Impossible de créer un fichier temporaire dans %1. Vérifiez l’espace libre et les autorisations.</translation>
         </message>
         <message>
             <source>No se pudo crear una carpeta temporal para la comprobación.</source>

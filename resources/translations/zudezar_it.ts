@@ -2880,6 +2880,10 @@ Copialo per aprirlo in un altro browser, oppure installane uno.</translation>
             <translation>Impossibile compattare</translation>
         </message>
         <message>
+            <source>No se pudo comparar con HEAD</source>
+            <translation>Impossibile confrontare con HEAD</translation>
+        </message>
+        <message>
             <source>No se pudo conectar a través del proxy (variables ftp_proxy o all_proxy).</source>
             <translation>Impossibile connettersi tramite il proxy (variabili ftp_proxy o all_proxy).</translation>
         </message>
@@ -2914,6 +2918,10 @@ Copialo per aprirlo in un altro browser, oppure installane uno.</translation>
         <message>
             <source>No se pudo crear la carpeta temporal.</source>
             <translation>Impossibile creare la cartella temporanea.</translation>
+        </message>
+        <message>
+            <source>No se pudo crear un archivo temporal en %1. Revisá el espacio libre y los permisos.</source>
+            <translation>Impossibile creare un file temporaneo in %1. Controlla lo spazio libero e i permessi.</translation>
         </message>
         <message>
             <source>No se pudo crear una carpeta temporal para la comprobación.</source>

@@ -2880,6 +2880,10 @@ Copiala para abrirla en otro navegador, o instalá uno.</source>
             <translation>圧縮できませんでした</translation>
         </message>
         <message>
+            <source>No se pudo comparar con HEAD</source>
+            <translation>HEAD と比較できませんでした</translation>
+        </message>
+        <message>
             <source>No se pudo conectar a través del proxy (variables ftp_proxy o all_proxy).</source>
             <translation>プロキシ経由で接続できませんでした (変数 ftp_proxy または all_proxy)。</translation>
         </message>
@@ -2914,6 +2918,10 @@ Copiala para abrirla en otro navegador, o instalá uno.</source>
         <message>
             <source>No se pudo crear la carpeta temporal.</source>
             <translation>一時フォルダを作成できませんでした。</translation>
+        </message>
+        <message>
+            <source>No se pudo crear un archivo temporal en %1. Revisá el espacio libre y los permisos.</source>
+            <translation>%1 に一時ファイルを作成できませんでした。空き容量とアクセス権を確認してください。</translation>
         </message>
         <message>
             <source>No se pudo crear una carpeta temporal para la comprobación.</source>

@@ -2880,6 +2880,10 @@ Kopieer het om het in een andere browser te openen, of installeer er een.</trans
             <translation>Compact maken mislukt</translation>
         </message>
         <message>
+            <source>No se pudo comparar con HEAD</source>
+            <translation>Vergelijken met HEAD is niet gelukt</translation>
+        </message>
+        <message>
             <source>No se pudo conectar a través del proxy (variables ftp_proxy o all_proxy).</source>
             <translation>Kon geen verbinding maken via de proxy (variabelen ftp_proxy of all_proxy).</translation>
         </message>
@@ -2914,6 +2918,10 @@ Kopieer het om het in een andere browser te openen, of installeer er een.</trans
         <message>
             <source>No se pudo crear la carpeta temporal.</source>
             <translation>De tijdelijke map kon niet worden aangemaakt.</translation>
+        </message>
+        <message>
+            <source>No se pudo crear un archivo temporal en %1. Revisá el espacio libre y los permisos.</source>
+            <translation>Kon geen tijdelijk bestand maken in %1. Controleer de vrije ruimte en de rechten.</translation>
         </message>
         <message>
             <source>No se pudo crear una carpeta temporal para la comprobación.</source>

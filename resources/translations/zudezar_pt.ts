@@ -2880,6 +2880,10 @@ Copie-o para abri-lo em outro navegador, ou instale um.</translation>
             <translation>Não foi possível compactar</translation>
         </message>
         <message>
+            <source>No se pudo comparar con HEAD</source>
+            <translation>Não foi possível comparar com HEAD</translation>
+        </message>
+        <message>
             <source>No se pudo conectar a través del proxy (variables ftp_proxy o all_proxy).</source>
             <translation>Não foi possível conectar pelo proxy (variáveis ftp_proxy ou all_proxy).</translation>
         </message>
@@ -2914,6 +2918,10 @@ Copie-o para abri-lo em outro navegador, ou instale um.</translation>
         <message>
             <source>No se pudo crear la carpeta temporal.</source>
             <translation>Não foi possível criar a pasta temporária.</translation>
+        </message>
+        <message>
+            <source>No se pudo crear un archivo temporal en %1. Revisá el espacio libre y los permisos.</source>
+            <translation>Não foi possível criar um arquivo temporário em %1. Verifique o espaço livre e as permissões.</translation>
         </message>
         <message>
             <source>No se pudo crear una carpeta temporal para la comprobación.</source>

@@ -2880,6 +2880,10 @@ Copiala para abrirla en otro navegador, o instalá uno.</source>
             <translation>Не удалось сжать</translation>
         </message>
         <message>
+            <source>No se pudo comparar con HEAD</source>
+            <translation>Не удалось сравнить с HEAD</translation>
+        </message>
+        <message>
             <source>No se pudo conectar a través del proxy (variables ftp_proxy o all_proxy).</source>
             <translation>Не удалось подключиться через прокси (переменные ftp_proxy или all_proxy).</translation>
         </message>
@@ -2914,6 +2918,10 @@ Copiala para abrirla en otro navegador, o instalá uno.</source>
         <message>
             <source>No se pudo crear la carpeta temporal.</source>
             <translation>Не удалось создать временную папку.</translation>
+        </message>
+        <message>
+            <source>No se pudo crear un archivo temporal en %1. Revisá el espacio libre y los permisos.</source>
+            <translation>Не удалось создать временный файл в %1. Проверьте свободное место и права доступа.</translation>
         </message>
         <message>
             <source>No se pudo crear una carpeta temporal para la comprobación.</source>

@@ -2880,6 +2880,10 @@ Copiala para abrirla en otro navegador, o instalá uno.</source>
             <translation>无法压缩</translation>
         </message>
         <message>
+            <source>No se pudo comparar con HEAD</source>
+            <translation>无法与 HEAD 比较</translation>
+        </message>
+        <message>
             <source>No se pudo conectar a través del proxy (variables ftp_proxy o all_proxy).</source>
             <translation>无法通过代理连接（ftp_proxy 或 all_proxy 变量）。</translation>
         </message>
@@ -2914,6 +2918,10 @@ Copiala para abrirla en otro navegador, o instalá uno.</source>
         <message>
             <source>No se pudo crear la carpeta temporal.</source>
             <translation>无法创建临时文件夹。</translation>
+        </message>
+        <message>
+            <source>No se pudo crear un archivo temporal en %1. Revisá el espacio libre y los permisos.</source>
+            <translation>无法在 %1 中创建临时文件。请检查可用空间和权限。</translation>
         </message>
         <message>
             <source>No se pudo crear una carpeta temporal para la comprobación.</source>
