@@ -1,5 +1,6 @@
 #pragma once
 // Shared timing helpers of the benchmark programs.
+#include <QDir>
 #include <QEventLoop>
 #include <QFile>
 #include <QString>
@@ -13,6 +14,19 @@
 #include <vector>
 #include <fcntl.h>
 #include <unistd.h>
+
+// Points the home and XDG folders of this process at folders under `root`, the runtime folder
+// its owner's alone, so settings, session and backups are this run's only. Call before the
+// application object exists.
+inline void usePrivateHome(const QString &root)
+{
+    for (const char *name : {"HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_RUNTIME_DIR"}) {
+        const QString folder = root + u'/' + QString::fromLatin1(name);
+        QDir().mkpath(folder);
+        QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        qputenv(name, folder.toLocal8Bit());
+    }
+}
 
 // Writes `bytes` to a new or emptied file with plain system calls (fast for many small files).
 inline bool writeBytes(const QString &path, const QByteArray &bytes)
