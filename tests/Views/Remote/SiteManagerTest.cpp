@@ -266,7 +266,7 @@ TEST_F(SiteManagerViewTest, TheServersAnswerIsShownLiterally)
          QStringLiteral("<b>530</b> <a href=\"http://x\">entrá</a>")},
         {QStringLiteral("530 uno\r\ndos\u2028tres\tfin"), QStringLiteral("530 uno\ndos\uFFFDtres\u2409fin")},
     };
-    view.show();
+    // Not shown: laying out U+2409 would load a fallback font, whose patterns Qt never frees.
     model.newSite();
     type(form.hostField, QStringLiteral("example.org"));
     for (const auto &c : cases) {
