@@ -3,9 +3,13 @@
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
+#include <QResizeEvent>
+#include <QScrollArea>
 #include <QStackedWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 #include "Platform/Localization.h"
 #include "Views/Sidebar/OpenEditorsSection.h"
@@ -46,8 +50,16 @@ ExplorerView::ExplorerView(Workspace &workspace, FileExplorer &explorer, WindowS
                        [this] { workspace_.openFolderPanel(); });
     stack->addWidget(header_);
     stack->addWidget(new SidebarDivider(this));
-    openEditors_ = new OpenEditorsSection(workspace, defaults, this);
-    stack->addWidget(openEditors_);
+    openEditors_ = new OpenEditorsSection(workspace, defaults);
+    openEditorsArea_ = new QScrollArea(this);
+    openEditorsArea_->setFrameShape(QFrame::NoFrame);
+    openEditorsArea_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    openEditorsArea_->setWidgetResizable(true);
+    openEditorsArea_->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    openEditorsArea_->setWidget(openEditors_);
+    openEditorsArea_->viewport()->setAutoFillBackground(false); // the sidebar's own colour shows
+    openEditors_->installEventFilter(this);
+    stack->addWidget(openEditorsArea_);
     stack->addWidget(new SidebarDivider(this));
 
     content_ = new QStackedWidget(this);
@@ -60,6 +72,31 @@ ExplorerView::ExplorerView(Workspace &workspace, FileExplorer &explorer, WindowS
     // The tree itself follows the folders through the explorer's rows; here only what shows.
     connect(&workspace_, &Workspace::projectFoldersChanged, this, &ExplorerView::followFolders);
     followFolders();
+}
+
+bool ExplorerView::eventFilter(QObject *watched, QEvent *event)
+{
+    // The section sets its own fixed height as documents come and go.
+    if (watched == openEditors_ && event->type() == QEvent::Resize)
+        fitOpenEditors();
+    return QWidget::eventFilter(watched, event);
+}
+
+void ExplorerView::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    fitOpenEditors();
+}
+
+void ExplorerView::fitOpenEditors()
+{
+    const int wanted = openEditors_->minimumHeight();
+    const int room = std::max(OpenEditorsSection::headerHeight + 3 * OpenEditorsSection::rowHeight,
+                              (height() - header_->height()) / 2);
+    const int shown = std::min(wanted, room);
+    openEditorsArea_->setVerticalScrollBarPolicy(wanted > shown ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+    if (openEditorsArea_->height() != shown || openEditorsArea_->minimumHeight() != shown)
+        openEditorsArea_->setFixedHeight(shown);
 }
 
 bool ExplorerView::showsTree() const

@@ -5,6 +5,7 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QRandomGenerator>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
@@ -562,6 +563,42 @@ TEST_F(ExplorerViewTest, EmptyStateWithoutFoldersAndTheTreeWithThem)
     for (QToolButton *b : view.header()->buttons())
         EXPECT_TRUE(b->isEnabled());
     view.grab();
+}
+
+// However many documents are open, the tree or the empty state below them keeps its room: the
+// list scrolls within half of the explorer, and every row can be reached.
+TEST_F(ExplorerViewTest, ManyOpenDocumentsScrollAndLeaveTheRestWhole)
+{
+    ExplorerView view(*ws, *explorer, services, store);
+    view.resize(260, 500);
+    view.show();
+    OpenEditorsSection &section = *view.openEditors();
+    QScrollArea &area = *view.openEditorsArea();
+    const auto below = [&] { return view.emptyState()->mapTo(&view, QPoint(0, 0)).y(); };
+    const struct {
+        int documents;
+        bool expanded, scrolls;
+    } cases[] = {{3, true, false}, {60, true, true}, {60, false, false}, {3, true, false}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.documents);
+        while (int(ws->documents().size()) < c.documents)
+            openLocal(QStringLiteral("f%1.txt").arg(ws->documents().size()));
+        while (int(ws->documents().size()) > c.documents)
+            ws->close(ws->documents().back(), nullptr, true);
+        section.setExpanded(c.expanded);
+        flushEvents();
+        EXPECT_EQ(section.height(), section.minimumHeight());
+        EXPECT_EQ(area.height(), c.scrolls ? (view.height() - view.header()->height()) / 2 : section.height());
+        EXPECT_GE(below(), area.mapTo(&view, QPoint(0, area.height())).y()) << "nothing drawn over the rest";
+        EXPECT_GT(view.emptyState()->height(), 100);
+        EXPECT_EQ(area.verticalScrollBar()->isVisible(), c.scrolls);
+        if (c.scrolls) {
+            area.verticalScrollBar()->setValue(area.verticalScrollBar()->maximum());
+            const QRect last = section.rowRect(c.documents - 1);
+            EXPECT_TRUE(area.viewport()->rect().contains(
+                QRect(section.mapTo(area.viewport(), last.topLeft()), last.size()).adjusted(0, 0, -1, -1)));
+        }
+    }
 }
 
 }
