@@ -23,6 +23,21 @@ QByteArray readSmall(const QString &path)
     return file.read(64 * 1024);
 }
 
+// Calls `take` on each line of `text` (without its line feed) until it answers true.
+template<class Take>
+void eachLine(QByteArrayView text, Take &&take)
+{
+    qsizetype at = 0;
+    while (at < text.size()) {
+        qsizetype end = text.indexOf('\n', at);
+        if (end < 0)
+            end = text.size();
+        if (take(text.sliced(at, end - at)))
+            return;
+        at = end + 1;
+    }
+}
+
 // A count written as decimal digits (surrounding white space allowed); none otherwise.
 std::optional<qint64> count(QByteArrayView text)
 {
@@ -41,17 +56,14 @@ std::optional<qint64> count(QByteArrayView text)
 // The value of `key` among memory.stat's "key value" lines.
 std::optional<qint64> statValue(QByteArrayView stat, QByteArrayView key)
 {
-    qsizetype at = 0;
-    while (at < stat.size()) {
-        qsizetype end = stat.indexOf('\n', at);
-        if (end < 0)
-            end = stat.size();
-        const QByteArrayView line = stat.sliced(at, end - at);
-        at = end + 1;
-        if (line.startsWith(key) && line.size() > key.size() && line[key.size()] == ' ')
-            return count(line.sliced(key.size()));
-    }
-    return std::nullopt;
+    std::optional<qint64> value;
+    eachLine(stat, [&](QByteArrayView line) {
+        if (!line.startsWith(key) || line.size() <= key.size() || line[key.size()] != ' ')
+            return false;
+        value = count(line.sliced(key.size()));
+        return true;
+    });
+    return value;
 }
 
 // cgroup v1 reports "no limit" as the largest page-aligned count; anything this large is none.
@@ -78,61 +90,51 @@ namespace AvailableMemory {
 std::optional<qint64> fromMeminfo(QByteArrayView text)
 {
     static constexpr QByteArrayView key = "MemAvailable:";
-    qsizetype at = 0;
-    while (at < text.size()) {
-        qsizetype end = text.indexOf('\n', at);
-        if (end < 0)
-            end = text.size();
-        const QByteArrayView line = text.sliced(at, end - at);
-        at = end + 1;
+    std::optional<qint64> bytes;
+    eachLine(text, [&](QByteArrayView line) {
         if (!line.startsWith(key))
-            continue;
+            return false;
         // "MemAvailable:   12345678 kB"
         QByteArrayView rest = line.sliced(key.size()).trimmed();
         if (!rest.endsWith("kB"))
-            return std::nullopt;
+            return true;
         rest = rest.chopped(2).trimmed();
         if (rest.isEmpty())
-            return std::nullopt;
+            return true;
         qint64 kilobytes = 0;
         for (const char c : rest) {
             if (c < '0' || c > '9')
-                return std::nullopt;
+                return true;
             if (kilobytes > (std::numeric_limits<qint64>::max() / 1024 - 9) / 10)
-                return std::nullopt;
+                return true;
             kilobytes = kilobytes * 10 + (c - '0');
         }
-        return kilobytes * 1024;
-    }
-    return std::nullopt;
+        bytes = kilobytes * 1024;
+        return true;
+    });
+    return bytes;
 }
 
 std::optional<qint64> cgroupRoom(QByteArrayView procSelfCgroup, const QString &mountRoot)
 {
     std::optional<qint64> room;
-    qsizetype at = 0;
-    while (at < procSelfCgroup.size()) {
-        qsizetype end = procSelfCgroup.indexOf('\n', at);
-        if (end < 0)
-            end = procSelfCgroup.size();
+    eachLine(procSelfCgroup, [&](QByteArrayView line) {
         // "ID:CONTROLLERS:PATH": v2's line is "0::PATH"; v1's names "memory" among its controllers.
-        const QByteArrayView line = procSelfCgroup.sliced(at, end - at);
-        at = end + 1;
         const qsizetype first = line.indexOf(':');
         const qsizetype second = first < 0 ? -1 : line.indexOf(':', first + 1);
         if (second < 0)
-            continue;
+            return false;
         const QByteArrayView controllers = line.sliced(first + 1, second - first - 1);
         const QString path = QString::fromUtf8(line.sliced(second + 1));
         const bool v2 = line.startsWith("0::");
         const bool memory = controllers.toByteArray().split(',').contains("memory");
         if ((!v2 && !memory) || !path.startsWith(QLatin1Char('/')))
-            continue;
+            return false;
         const QString hierarchy = v2 ? mountRoot : mountRoot + QStringLiteral("/memory");
         // From the process's cgroup up to the hierarchy's root; "." and ".." are not followed.
         QStringList parts = path.split(QLatin1Char('/'), Qt::SkipEmptyParts);
         if (parts.contains(QStringLiteral(".")) || parts.contains(QStringLiteral("..")))
-            continue;
+            return false;
         for (;;) {
             const QString folder = parts.isEmpty() ? hierarchy : hierarchy + QLatin1Char('/') + parts.join(QLatin1Char('/'));
             if (const std::optional<qint64> here = roomIn(folder, v2))
@@ -141,7 +143,8 @@ std::optional<qint64> cgroupRoom(QByteArrayView procSelfCgroup, const QString &m
                 break;
             parts.removeLast();
         }
-    }
+        return false;
+    });
     return room;
 }
 
