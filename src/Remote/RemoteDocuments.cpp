@@ -490,7 +490,7 @@ void RemoteManager::confirmStampLater(const RemoteRef &ref, const EditorDocument
     if (!stamp.modified || stamp.size > RemoteDocumentTransfer::confirmByContentLimit)
         return;
     const qint64 wait = *stamp.modified + RemoteDocumentTransfer::sameSecondMs - serverTime(ref.siteID, now());
-    if (serverTime(ref.siteID, stampSeen_.value(ref, 0)) - *stamp.modified >= RemoteDocumentTransfer::sameSecondMs)
+    if (stampConfirmed(ref, stamp))
         return;
     MainQueue::after(int(std::clamp<qint64>(wait, 0, RemoteDocumentTransfer::sameSecondMs)) + 50, [this, ref, stamp,
                                                                                                     alive = alive_] {
@@ -520,6 +520,12 @@ void RemoteManager::confirmStampLater(const RemoteRef &ref, const EditorDocument
                     stampSeen_[ref] = *startedAt;
             });
     });
+}
+
+bool RemoteManager::stampConfirmed(const RemoteRef &ref, const EditorDocument::RemoteStamp &stamp) const
+{
+    return stamp.modified
+        && serverTime(ref.siteID, stampSeen_.value(ref, 0)) - *stamp.modified >= RemoteDocumentTransfer::sameSecondMs;
 }
 
 qint64 RemoteManager::serverTime(const QUuid &siteID, qint64 local) const

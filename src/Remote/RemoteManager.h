@@ -91,6 +91,9 @@ public:
     bool upload(EditorDocument &document, std::function<void(bool uploaded)> done = {});
     // The text of the local copy of a remote file.
     std::optional<QString> cachedText(const RemoteRef &ref) const;
+    // Whether the server's bytes were seen to match `stamp` once its second was over, so the
+    // next save trusts it without reading the file.
+    bool stampConfirmed(const RemoteRef &ref, const EditorDocument::RemoteStamp &stamp) const;
     // A local file was saved: writes it to every site whose automatic upload covers it.
     void localFileSaved(const QString &path);
     // The remote path that mirrors a local file on a site, none when the site's local folder

@@ -743,10 +743,8 @@ TEST_F(RemoteManagerTest, ASavesStampIsConfirmedInTheBackgroundOnceItsSecondIsOv
     ASSERT_TRUE(manager.upload(*doc));
     ASSERT_TRUE(waitIdle(*doc));
     ASSERT_TRUE(waitUntil([&] { return made[0]->reads > opened; }));
-    // The comparison's answer lands on the main thread after its read: well over a second
-    // later on a loaded machine under the sanitizers.
-    waitUntil([] { return false; }, 3000);
-    flushEvents();
+    // The comparison's answer lands on the main thread after its read, however loaded.
+    ASSERT_TRUE(waitUntil([&] { return manager.stampConfirmed(*doc->remote(), *doc->remoteStamp()); }));
     doc->setText("3", false);
     doc->noteUnsavedChange();
     const int before = made[0]->reads;
