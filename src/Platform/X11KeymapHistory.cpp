@@ -57,6 +57,18 @@ constexpr int narrowChange = 4;
 // How long a copy of a keymap notice sent to the application may take to come back.
 constexpr auto rereadWait = std::chrono::seconds(2);
 
+// Whether a keycode's keysyms reach past the first group's two levels, which a key's text is
+// read from here: a layout's keymap (a second group of its own, a third level) stays Qt's to
+// read. The server gives a key of one group its keysyms again as the second group's (the core
+// map's places 3 and 4).
+bool beyondTwoLevels(const uint32_t *key, size_t per)
+{
+    for (size_t place = 2; place < per; ++place)
+        if (key[place] != 0 && !(place < 4 && key[place] == key[place - 2]))
+            return true;
+    return false;
+}
+
 uint16_t read16(const uint8_t *p, bool swapped)
 {
     uint16_t v;
@@ -549,18 +561,12 @@ private:
         const size_t from = size_t(last->first - reading.first) * per, length = size_t(last->count) * per;
         if (per == 0 || from + length > size_t(xcb_get_keyboard_mapping_keysyms_length(&reply)))
             return;
-        // A key's text is read here from the first group's two levels: a layout's keymap (a
-        // second group of its own, a third level) stays Qt's to read. The server gives a key of
-        // one group its keysyms again as the second group's (the core map's places 3 and 4).
-        for (size_t i = from; i < from + length; i += per) {
-            const xcb_keysym_t *key = keysyms + i;
-            for (size_t place = 2; place < per; ++place)
-                if (key[place] != 0 && !(place < 4 && key[place] == key[place - 2])) {
-                    last->qtReads = true;
-                    last->keysyms.clear();
-                    return;
-                }
-        }
+        for (size_t i = from; i < from + length; i += per)
+            if (beyondTwoLevels(keysyms + i, per)) {
+                last->qtReads = true;
+                last->keysyms.clear();
+                return;
+            }
         last->qtReads = false;
         last->perKeycode = per;
         last->keysyms.assign(keysyms + from, keysyms + from + length);
@@ -981,6 +987,9 @@ std::vector<Change> recordedChanges(const QByteArray &data, bool swapped)
                 change.keysyms.reserve(keysyms);
                 for (size_t i = 0; i < keysyms; ++i)
                     change.keysyms.push_back(read32(fields + 4 + i * 4, swapped));
+                // As a reading of the keymap: what xmodmap sets past two levels is Qt's to read.
+                for (size_t i = 0; i < keysyms && !change.qtReads; i += change.perKeycode)
+                    change.qtReads = beyondTwoLevels(change.keysyms.data() + i, change.perKeycode);
                 changes.push_back(std::move(change));
             }
         } else if (request[0] == noOperation && header == 4 && bytes == 4 + sizeof(uint64_t)) {

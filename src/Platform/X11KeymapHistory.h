@@ -99,8 +99,8 @@ struct Change {
     std::vector<uint32_t> keysyms;
     bool marked = false;
     uint64_t mark = 0;
-    // Told without keysyms, Qt's reading to stand for it (a layout's change, beyond what a
-    // key's text is read from here).
+    // Qt's reading stands for it, whatever keysyms it carries: a layout's change, beyond what a
+    // key's text is read from here (a keymap read or a recorded request past two levels).
     bool qtReads = false;
 };
 

@@ -51,6 +51,9 @@ TEST(X11KeymapHistory, ReadsTheRecordedKeymapChanges)
     const QByteArray restore = recorded(7, 100, 1, mapping(8, 1, {0}, false), false);
     const QByteArray swapped = recorded(9, 100, 2, mapping(20, 2, {0x61, 0x41, 0x1000144, 0x1000143}, true), true);
     const QByteArray big = recorded(11, 100, 1, mapping(30, 2, {0xF1, 0xD1}, false), false, true);
+    // xmodmap's "keycode 40 = d D eth ETH": a second group of its own; a group given again.
+    const QByteArray secondGroup = recorded(15, 100, 1, mapping(40, 4, {0x64, 0x44, 0xF0, 0xD0}, false), false);
+    const QByteArray groupAgain = recorded(15, 100, 1, mapping(40, 4, {0x64, 0x44, 0x64, 0x44}, false), false);
     const QByteArray mark = recorded(13, 127, 0, QByteArray("\x01\x02\x03\x04\x05\x06\x07\x08", 8), false);
     const QByteArray otherNoOperation = recorded(13, 127, 0, QByteArray(4, '\x01'), false);
     X11KeymapHistory::Change marked;
@@ -71,6 +74,9 @@ TEST(X11KeymapHistory, ReadsTheRecordedKeymapChanges)
         {"a mark among changes", map + mark + restore, false, {{7, 8, 1, 1, {0xF3}}, marked, {7, 8, 1, 1, {0}}}},
         {"a mark cut short", map + mark.left(mark.size() - 1), false, {{7, 8, 1, 1, {0xF3}}}},
         {"a NoOperation of another length", otherNoOperation + map, false, {{7, 8, 1, 1, {0xF3}}}},
+        {"a second group of its own, Qt's to read", map + secondGroup, false,
+         {{7, 8, 1, 1, {0xF3}}, {15, 40, 1, 4, {0x64, 0x44, 0xF0, 0xD0}, false, 0, true}}},
+        {"one group given again as the second", groupAgain, false, {{15, 40, 1, 4, {0x64, 0x44, 0x64, 0x44}}}},
         {"a length past the end", map.left(8) + QByteArray(8, '\xFF'), false, {}},
         {"nothing", {}, false, {}},
     };
@@ -86,6 +92,7 @@ TEST(X11KeymapHistory, ReadsTheRecordedKeymapChanges)
             EXPECT_EQ(changes[i].keysyms, c.expected[i].keysyms);
             EXPECT_EQ(changes[i].marked, c.expected[i].marked);
             EXPECT_EQ(changes[i].mark, c.expected[i].mark);
+            EXPECT_EQ(changes[i].qtReads, c.expected[i].qtReads);
         }
     }
 }
