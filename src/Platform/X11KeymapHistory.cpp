@@ -525,7 +525,7 @@ private:
             if (step == X11KeymapHistory::RecordingTimes::Step::stop)
                 follow(); // stands down now, though the notices keep the thread busy
         } else if (time != 0 && !beginning_ && !recording_ && !stopping_) {
-            beginning_.emplace(); // the recording starts with this change (follow() asks for it)
+            beginning_ = Beginning{}; // the recording starts with this change (follow() asks for it)
             follow(); // the recording is asked for first: it alone misses nothing once it runs
         }
         if (beginning_ && !beginning_->mark) {
