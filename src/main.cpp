@@ -122,6 +122,7 @@ int main(int argc, char *argv[])
     PreviewScheme::prepareBeforeApplication();
     QtArguments qt(argv[0]);
     QApplication app(qt.argc, qt.argv);
+    PreviewScheme::prepareAfterApplication();
     QApplication::setOrganizationName(QStringLiteral("ZudeZAR"));
     QApplication::setApplicationName(QStringLiteral("ZudeZAR"));
     QApplication::setQuitOnLastWindowClosed(false);

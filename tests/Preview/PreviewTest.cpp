@@ -33,6 +33,7 @@
 #include <cstdlib>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -1826,16 +1827,25 @@ TEST_F(PreviewViewTest, ALonePageLoadsWhatLiesBesideItOnlyFromAFolderOfItsOwn)
 
 // ---- On an X server, as the program draws there
 
+namespace {
+void asTheProgramRuns(QProcessEnvironment &env)
+{
+    // The program's own engine settings, not this program's (SanitizerOptions.cpp).
+    env.insert("QTWEBENGINE_CHROMIUM_FLAGS", "--enable-logging=stderr --v=0");
+    // An OpenGL driver is unloaded before the leak check with allocations it keeps, which
+    // nothing can then name or suppress; this program's leaks are checked offscreen.
+    env.insert("ASAN_OPTIONS", env.value("ASAN_OPTIONS") + ":detect_leaks=0");
+}
+}
+
 TEST(PreviewOnScreen, PagesWithABackgroundShowOnAnXServer)
 {
-    TestSupport::runDisabledTestOnOwnXServer("PreviewOnTheServer.DISABLED_*", [](QProcessEnvironment &env) {
-        // The program's own engine settings: the GPU process on, over the server's software OpenGL.
-        env.insert("QTWEBENGINE_CHROMIUM_FLAGS", "--enable-logging=stderr --v=0");
-        // The server's OpenGL driver is unloaded before the leak check with allocations it
-        // keeps, which nothing can then name or suppress; this program's leaks are checked
-        // offscreen.
-        env.insert("ASAN_OPTIONS", env.value("ASAN_OPTIONS") + ":detect_leaks=0");
-    });
+    TestSupport::runDisabledTestOnOwnXServer("PreviewOnTheServer.DISABLED_*", asTheProgramRuns);
+}
+
+TEST(PreviewOnScreen, ThePreviewDrawsWithNoOpenGLDriverLoaded)
+{
+    TestSupport::runDisabledTestOnOwnXServer("PreviewInSoftware.DISABLED_*", asTheProgramRuns);
 }
 
 // Runs only inside the test above (DISABLED_ keeps it out of ordinary runs).
@@ -1880,4 +1890,76 @@ TEST_F(PreviewOnTheServer, DISABLED_PagesWithABackground)
         renderNow();
         EXPECT_TRUE(shows(c.colour)) << c.name << ": shows " << shownAt({300, 300}).name().toStdString();
     }
+}
+
+namespace {
+// The OpenGL drivers mapped into this process; the dispatch libraries Qt links load none.
+QStringList openGLDriversMapped()
+{
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    if (!maps.open(QIODevice::ReadOnly))
+        return {QStringLiteral("(/proc/self/maps unreadable)")};
+    static const QRegularExpression driver(QStringLiteral(R"(/[^/]*(_dri\.so|libGLX_mesa|libEGL_mesa|libLLVM)[^/]*$)"));
+    QStringList found;
+    for (const QByteArray &line : maps.readAll().split('\n')) {
+        const QString path = QString::fromUtf8(line).section(u' ', -1);
+        if (driver.match(path).hasMatch() && !found.contains(path))
+            found << path;
+    }
+    return found;
+}
+}
+
+// Every run on a display would pay for a driver (Mesa's software one: about 50 MiB) that the
+// preview never draws with: none is loaded when the application starts or when the preview
+// shows, and the engine says nothing about the OpenGL it goes without.
+class PreviewInSoftware : public PreviewOnTheServer
+{
+protected:
+    // Before the fixture loads the engine.
+    static void SetUpTestSuite()
+    {
+        driversAtStart() = openGLDriversMapped();
+        previous = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext &context, const QString &text) {
+            if (type == QtWarningMsg || type == QtCriticalMsg) {
+                std::lock_guard lock(warningsLock);
+                warnings() << text;
+            }
+            previous(type, context, text);
+        });
+    }
+    static void TearDownTestSuite() { qInstallMessageHandler(previous); }
+
+    static QStringList &driversAtStart()
+    {
+        static QStringList drivers;
+        return drivers;
+    }
+    static QStringList &warnings()
+    {
+        static QStringList list;
+        return list;
+    }
+    static inline QtMessageHandler previous = nullptr;
+    static inline std::mutex warningsLock;
+};
+
+TEST_F(PreviewInSoftware, DISABLED_APageShows)
+{
+    ASSERT_EQ(QGuiApplication::platformName(), "xcb");
+    EXPECT_TRUE(driversAtStart().isEmpty()) << driversAtStart().join(u' ').toStdString();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(view, 20000));
+    open(DocOrigin::untitled(), "html", QStringLiteral("<body style='background:#c00000'><h1>ROJO</h1>"));
+    renderNow();
+    EXPECT_TRUE(TestSupport::waitUntil([&] {
+        const QColor shown = shownAt({300, 300});
+        return std::abs(shown.red() - 0xc0) + shown.green() + shown.blue() < 24;
+    }, 20000)) << shownAt({300, 300}).name().toStdString();
+    const QStringList drivers = openGLDriversMapped();
+    EXPECT_TRUE(drivers.isEmpty()) << drivers.join(u' ').toStdString();
+    std::lock_guard lock(warningsLock);
+    for (const QString &warning : warnings())
+        EXPECT_FALSE(warning.contains(QLatin1String("OpenGL"), Qt::CaseInsensitive)
+                     || warning.contains(QLatin1String("graphics backend"), Qt::CaseInsensitive))
+            << warning.toStdString();
 }

@@ -32,9 +32,10 @@ int main(int argc, char **argv)
 
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    // The web engine's library makes an OpenGL context as the application starts; in software
-    // Mesa would start rendering and shader-cache threads for it. One thread only: a child
-    // forked by runUnprivileged could otherwise hang on a lock such a thread held at the fork.
+    // The web engine draws in software and makes no OpenGL context; should anything make one,
+    // Mesa in software would start rendering and shader-cache threads for it. One thread only:
+    // a child forked by runUnprivileged could otherwise hang on a lock such a thread held at the
+    // fork.
     if (qEnvironmentVariableIsEmpty("LP_NUM_THREADS"))
         qputenv("LP_NUM_THREADS", "0");
     if (qEnvironmentVariableIsEmpty("MESA_SHADER_CACHE_DISABLE"))
@@ -53,6 +54,7 @@ int main(int argc, char **argv)
 
     PreviewScheme::prepareBeforeApplication();
     QApplication app(argc, argv);
+    PreviewScheme::prepareAfterApplication();
     QApplication::setOrganizationName(QStringLiteral("ZudeZAR"));
     QApplication::setApplicationName(QStringLiteral("ZudeZAR"));
     TestSupport::installFailingAlertResponder();

@@ -10,6 +10,7 @@
 #include "Platform/Localization.h"
 #include "Platform/OwnerCheck.h"
 #include "Settings/AppPaths.h"
+#include "Views/Preview/PreviewSoftwareDrawing.h"
 
 namespace PreviewEngineLoader {
 
@@ -68,6 +69,7 @@ std::unique_ptr<PreviewEngine> load(const QStringList &files, PreviewEngineHost 
             reasons << refused;
             continue;
         }
+        PreviewSoftwareDrawing::beforeEngineLoads();
         // Never unloaded: the engine's threads and its views run its code until exit.
         QLibrary library(QFileInfo(file).canonicalFilePath());
         if (!library.load()) {

@@ -1,6 +1,6 @@
 #include "Views/Preview/PreviewScheme.h"
 
-#include <QCoreApplication>
+#include <QtGlobal>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -17,6 +17,7 @@
 #include "Platform/OwnerCheck.h"
 #include "Platform/PathBytes.h"
 #include "Remote/LocalFileOpen.h"
+#include "Views/Preview/PreviewSoftwareDrawing.h"
 
 namespace PreviewScheme {
 
@@ -29,9 +30,14 @@ void prepareBeforeApplication()
     qputenv("QTWEBENGINE_CHROMIUM_FLAGS", qgetenv("QTWEBENGINE_CHROMIUM_FLAGS")
                                               + " --force-webrtc-ip-handling-policy=disable_non_proxied_udp"
                                                 " --process-per-site");
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     if (::geteuid() == 0 && qEnvironmentVariableIsEmpty("QTWEBENGINE_DISABLE_SANDBOX"))
         qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+    PreviewSoftwareDrawing::beforeApplication();
+}
+
+void prepareAfterApplication()
+{
+    PreviewSoftwareDrawing::afterApplication();
 }
 
 QString pagePath(const std::optional<QString> &folder, const QString &fileName)

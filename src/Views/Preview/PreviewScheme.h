@@ -170,9 +170,11 @@ private:
 
 namespace PreviewScheme {
 // Prepares the web engine before QApplication exists, though the engine loads only later:
-// shared OpenGL contexts, Chromium's flags (no UDP for WebRTC, one renderer for our pages) and,
-// as root, no sandbox (Chromium refuses to run sandboxed as root).
+// Chromium's flags (no UDP for WebRTC, one renderer for our pages), as root no sandbox
+// (Chromium refuses to run sandboxed as root), and no OpenGL driver (PreviewSoftwareDrawing);
+// prepareAfterApplication ends that, right after QApplication is made.
 void prepareBeforeApplication();
+void prepareAfterApplication();
 // The path of a page named `fileName` in `folder` (none: a folderless page), and its address.
 QString pagePath(const std::optional<QString> &folder, const QString &fileName);
 QUrl pageURL(const PreviewOrigin &origin, const std::optional<QString> &folder, const QString &fileName,

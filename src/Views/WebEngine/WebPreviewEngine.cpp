@@ -3,6 +3,7 @@
 // whole module: an adapter from Qt WebEngine to PreviewEngine, with no rules of its own.
 #include <QCoreApplication>
 #include <QPointer>
+#include <QQuickWindow>
 #include <QRandomGenerator>
 #include <QWebEngineCertificateError>
 #include <QWebEngineLoadingInfo>
@@ -235,7 +236,27 @@ void WebPreviewPage::asked(PreviewDialog dialog)
 
 }
 
+namespace {
+
+QtMessageHandler previousHandler = nullptr;
+
+// The engine looks for an OpenGL context to draw with and warns that it found none, on a thread
+// of its own: in software, as the preview draws on purpose, the line tells the reader nothing.
+void withoutTheMissingOpenGLWarning(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (type == QtWarningMsg && message.trimmed() == QLatin1String("No suitable graphics backend found"))
+        return;
+    previousHandler(type, context, message);
+}
+
+}
+
 extern "C" Q_DECL_EXPORT PreviewEngine *zudezarPreviewEngine5(PreviewEngineHost *host)
 {
+    // Before the engine's first profile: Chromium then composites in software and the view
+    // draws its frames as images, with no OpenGL driver loaded (PreviewSoftwareDrawing).
+    QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+    if (!previousHandler)
+        previousHandler = qInstallMessageHandler(withoutTheMissingOpenGLWarning);
     return new WebPreviewEngine(*host);
 }
