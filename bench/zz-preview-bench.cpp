@@ -18,8 +18,12 @@
 // preview_first_show_ms    the preview's first show: its model and view made, to a small page
 //                          loaded (the web engine started, and loaded when it was not);
 // preview_second_show_ms   a second view of the same model the same way (the floor), and
-//                          first_show_vs_second their ratio. With ZUDEZAR_BENCH_FIRST_SHOW_ONLY
-//                          set, only these three.
+//                          first_show_vs_second their ratio; resident_before_preview_mb and
+//                          preview_first_show_resident_mb, the process's resident size (MB) before
+//                          the first show and once its page loaded (what the program and the
+//                          engine hold whatever the page; on an X server, QT_QPA_PLATFORM=xcb,
+//                          with whatever OpenGL driver they load). With
+//                          ZUDEZAR_BENCH_FIRST_SHOW_ONLY set, only these five.
 // preview_md_16mb_STEP_hold_ms, _ms, _peak_x, _rest_x  a 16 MiB Markdown document: the longest
 //                          turn of the main thread (a 1 ms timer's longest gap), the time, and the
 //                          resident peak and the resident size at the step's end over the
@@ -102,6 +106,7 @@ int main(int argc, char **argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     PreviewScheme::prepareBeforeApplication();
     QApplication app(argc, argv);
+    PreviewScheme::prepareAfterApplication();
     QTemporaryDir dir;
     UserDefaults store(dir.filePath("defaults.conf"));
     Preferences prefs(store);
@@ -122,6 +127,7 @@ int main(int argc, char **argv)
     // page has loaded in it; then a second view of the same model the same way (the floor).
     open("html", QStringLiteral("<p>hola</p>"));
     int loads = 0;
+    const double residentBeforeMb = residentMb();
     const auto firstShow = clock();
     PreviewModel model(ws, renderer);
     QObject::connect(&model, &PreviewModel::pageLoaded, [&] { ++loads; });
@@ -130,6 +136,7 @@ int main(int argc, char **argv)
     view->show();
     waitFor([&] { return loads > 0; });
     const double firstShowMs = msSince(firstShow);
+    const double residentShownMb = residentMb();
     delete view;
     const auto secondShow = clock();
     view = model.makeWebView();
@@ -140,6 +147,8 @@ int main(int argc, char **argv)
     printFigure("preview_first_show_ms", firstShowMs);
     printFigure("preview_second_show_ms", secondShowMs);
     printFigure("first_show_vs_second", firstShowMs / secondShowMs);
+    printFigure("resident_before_preview_mb", residentBeforeMb);
+    printFigure("preview_first_show_resident_mb", residentShownMb);
     if (qEnvironmentVariableIsSet("ZUDEZAR_BENCH_FIRST_SHOW_ONLY")) {
         delete view;
         return 0;

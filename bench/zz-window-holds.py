@@ -46,6 +46,11 @@ until the program is idle. Scenarios (all without arguments):
   md        big.md (50 MiB of Markdown: headings, lists, code, links, tables) opened (open), its
             preview shown with Ctrl+Shift+V (preview), "hello" typed a key every 0.3 s at its
             top (keys-paced), then 26 keys a key every 0.03 s (keys-burst)
+  md-small  small.md (64 KiB of the same Markdown) opened, its preview shown, "hello" typed: after
+            each until idle, "md-small.STEP vmhwm_mib H rss_mib R anon_mib A mapped_mib M
+            children_mib C", the memory the program takes whatever the file (MiB; the peak since the
+            window showed, the resident size as own memory and mapped files' pages, and the web
+            engine's processes below it)
   many      small.js (64 KiB) opened (open), then a second launch hands ZZ_MANY_FILES (default
             10,000) small files over (many-N/ in FOLDER) and the question is answered "Abrir":
             "many.files" tells the files opened a second over the first tenth and over the tenth
@@ -194,6 +199,7 @@ def markdown(limit):
 FILES = {"big.js": lambda: javascript(200 * MIB), "short.js": lambda: short_lines(200_000_000),
          "big.json": lambda: one_line_json(150_000_000),
          "big.md": lambda: markdown(50 * MIB),
+         "small.md": lambda: markdown(64 * 1024),
          "small.js": lambda: javascript(64 * 1024),
          "nolf.json": lambda: one_line_json(150_000_000),
          "cjk.txt": lambda: b"\n"}
@@ -631,6 +637,43 @@ def scenario_md(r):
     r.report("md.keys-burst", r.idle())
 
 
+# The memory the program takes whatever the file, in MiB: its peak since the window showed (VmHWM)
+# and its resident size (VmRSS) as the process's own memory and mapped files' pages, with what the
+# web engine's processes below it hold besides (their resident sizes summed).
+def fixed_memory(r, name):
+    anon, mapped = resident_kinds(r.app.pid)
+    children = 0
+    for entry in os.listdir("/proc"):
+        if entry.isdigit() and int(entry) != r.app.pid:
+            try:
+                at, chain = int(entry), 0
+                while at > 1 and at != r.app.pid and chain < 32:
+                    at, chain = int(stat_fields(at)[1]), chain + 1
+                if at == r.app.pid:
+                    children += status_mb(int(entry), "VmRSS")
+            except (OSError, ValueError):
+                pass
+    print("%s vmhwm_mib %.1f rss_mib %.1f anon_mib %.1f mapped_mib %.1f children_mib %.1f" % (
+        name, status_mb(r.app.pid, "VmHWM"), status_mb(r.app.pid, "VmRSS"), anon / MIB, mapped / MIB, children),
+        flush=True)
+    if os.environ.get("ZZ_WINDOW_SHOTS"):
+        r.ask("shot " + os.path.join(os.environ["ZZ_WINDOW_SHOTS"], name + ".ppm"))
+    if os.environ.get("ZZ_WINDOW_SMAPS"):
+        shutil.copyfile("/proc/%d/smaps" % r.app.pid, os.path.join(os.environ["ZZ_WINDOW_SMAPS"], name + ".smaps"))
+
+
+def scenario_md_small(r):
+    r.idle()
+    fixed_memory(r, "md-small.open")
+    r.focus()
+    r.keys("ctrl+shift+v")
+    r.idle()
+    fixed_memory(r, "md-small.preview")
+    r.tool("xdotool", "type", "--delay", "100", "hello")
+    r.idle()
+    fixed_memory(r, "md-small.keys")
+
+
 # Watches the process holds on files (each open local document watches its file), over all of
 # its inotify descriptors: the documents opened so far, give or take the program's own few.
 def file_watches(pid):
@@ -900,6 +943,7 @@ SCENARIOS = {"js-early": ("big.js", scenario_js_early),
              "case": ("big.js", scenario_case),
              "restore": ("big.js", scenario_restore),
              "md": ("big.md", scenario_md),
+             "md-small": ("small.md", scenario_md_small),
              "commands": ("big.js", scenario_commands),
              "commands-split": ("big.js", scenario_commands_split),
              "commands-undo": ("big.js", scenario_commands_undo),
