@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <iterator>
 #include <limits>
+#include <memory>
 #include <utility>
 
+#include "Platform/ReleaseElsewhere.h"
 #include "Text/LineFeeds.h"
 #include "Text/ScanInParts.h"
 #include "Text/TextSnapshot.h"
@@ -16,6 +18,8 @@ namespace {
 constexpr qint64 blockSize = 4096;
 constexpr qint64 maxBlock = 2 * blockSize;
 constexpr qint64 minBlock = blockSize / 4;
+// An index of this many blocks (a text of about a million lines) is freed elsewhere when taken over.
+constexpr size_t blocksFreedElsewhere = 256;
 
 constexpr qint64 widestEntry = std::numeric_limits<std::uint16_t>::max();
 qint64 entryLimit = widestEntry;
@@ -150,7 +154,11 @@ void LineIndex::rebuild(const TextSnapshot &text)
 
 void LineIndex::take(LineIndex &built)
 {
-    blocks_ = std::exchange(built.blocks_, {});
+    // The index replaced is a whole text's as a whole-text command lands: its blocks are freed
+    // on the release thread, not while the window waits.
+    std::vector<Block> replaced = std::exchange(blocks_, std::exchange(built.blocks_, {}));
+    if (replaced.size() >= blocksFreedElsewhere)
+        ReleaseElsewhere::release(std::make_shared<std::vector<Block>>(std::move(replaced)));
     size_ = std::exchange(built.size_, 0);
     built.rebuild(QStringView());
     built.wholeTextPasses_ = 0;

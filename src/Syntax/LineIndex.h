@@ -43,7 +43,8 @@ public:
     void rebuild(QStringView text);
     void rebuild(const TextSnapshot &text);
     // Takes the starts of `built`, an index of the text this one indexes now (made on a worker
-    // that computed that text, say), and leaves `built` a new index.
+    // that computed that text, say), and leaves `built` a new index. A large index replaced is
+    // freed on the release thread (ReleaseElsewhere).
     void take(LineIndex &built);
 
     // Patches the starts after one edit: `edited` is the range of the new text that the edit

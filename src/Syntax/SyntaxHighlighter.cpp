@@ -8,6 +8,7 @@
 #include "Text/UndoManager.h" // TextStorage holds a QPointer to it
 #include "Platform/LargeBlocks.h"
 #include "Platform/MainQueue.h"
+#include "Platform/ReleaseElsewhere.h"
 #include "Platform/SerialQueue.h"
 #include "Syntax/Language.h"
 #include "Syntax/LineIndex.h"
@@ -17,8 +18,14 @@
 #include <algorithm>
 #include <cstdint>
 #include <limits>
+#include <memory>
+#include <type_traits>
+#include <utility>
 
 namespace {
+
+// A text this long (in units) has colours and folds worth freeing elsewhere when it is replaced.
+constexpr qint64 largeText = qint64(1) << 22;
 
 // The line numbers of one contiguous text, with the answers of LineIndex, from the number of
 // line feeds before each block of 256 units: a few megabytes for the largest file, where a
@@ -332,12 +339,22 @@ void SyntaxHighlighter::forgetAll()
 {
     // The text the tokens describe: about as long as the one replaced.
     const qint64 replacedLength = tokensLength_;
-    // Read through the edit they would all read as plain text; freed now, they are not held
-    // beside the new scan's while it builds them.
-    tokens_ = TokenList();
-    rawFolds_.clear();
-    indentFolds_.clear();
-    std::vector<FoldRegion>().swap(folds_);
+    // Read through the edit they would all read as plain text; let go of now, they are not held
+    // beside the new scan's while it builds them. A large text's are hundreds of thousands of
+    // blocks: freeing them here held the window as a whole-text command landed, so they are freed
+    // on the release thread (which gives the freed pages back after them, in order).
+    const bool large = replacedLength >= largeText;
+    const auto letGo = [large](auto &value) {
+        using Value = std::decay_t<decltype(value)>;
+        if (large)
+            ReleaseElsewhere::release(std::make_shared<Value>(std::exchange(value, Value())));
+        else
+            value = Value();
+    };
+    letGo(tokens_);
+    letGo(rawFolds_);
+    letGo(indentFolds_);
+    letGo(folds_);
     foldsFor_ = -1;
     forgetBase();
     // They describe the current text now; a running scan of an older one hands in nothing.
@@ -351,7 +368,7 @@ void SyntaxHighlighter::forgetAll()
     wholeChange_ = true;
     // Their blocks, and those of the line index the edit replaced, stay with the allocator
     // otherwise, resident while the new text's are made. Worth it for a large text only.
-    if (replacedLength >= (qint64(1) << 22))
+    if (large)
         giveBackFreedPagesElsewhere();
 }
 

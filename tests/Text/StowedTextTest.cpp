@@ -22,6 +22,7 @@
 #include "Text/TextStorage.h"
 #include "Text/UndoManager.h"
 #include "support/EventLoop.h"
+#include "support/ReleaseThreadHeld.h"
 #include "support/TextPieces.h"
 
 namespace {
@@ -138,36 +139,6 @@ int unnamedMappings()
     return n;
 }
 
-// Holds the release thread until released, so that what it has yet to do can be seen undone.
-class ReleaseThreadHeld
-{
-public:
-    ReleaseThreadHeld()
-    {
-        ReleaseElsewhere::queue().async([state = state_] {
-            std::unique_lock lock(state->mutex);
-            state->changed.wait(lock, [&] { return state->released; });
-        });
-    }
-    ~ReleaseThreadHeld() { release(); }
-    void release()
-    {
-        {
-            const std::lock_guard lock(state_->mutex);
-            state_->released = true;
-        }
-        state_->changed.notify_all();
-        ReleaseElsewhere::queue().drain();
-    }
-
-private:
-    struct State {
-        std::mutex mutex;
-        std::condition_variable changed;
-        bool released = false;
-    };
-    std::shared_ptr<State> state_ = std::make_shared<State>();
-};
 
 }
 
