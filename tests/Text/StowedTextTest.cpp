@@ -107,6 +107,9 @@ protected:
         do {
             StowedText::drainForTesting();
             TestSupport::flushEvents();
+            // What the main thread let go of meanwhile (a step dropped for room) is closed on
+            // the release thread: not yet, unless it is drained once more.
+            StowedText::drainForTesting();
         } while (StowedText::isBusy());
     }
 };
