@@ -28,7 +28,8 @@
 //   screen FILE         the same of the whole screen (the program's dialogs and toasts over
 //                       its window included): "screen FILE" or "screen failed"
 //   quit
-// With ZZ_PROBE_LOG set, every round trip goes to standard error as well.
+// With ZZ_PROBE_LOG set, every round trip goes to standard error as well, with the monotonic
+// clock's seconds as it ended (to set beside `perf record -k CLOCK_MONOTONIC`).
 //
 // Built by "make bench" (target zz-window-probe; it needs only libxcb). bench/zz-window-holds.py
 // drives it: it writes the files, starts a private Xvfb, starts the program on each file, presses
@@ -190,7 +191,8 @@ struct Probe {
         over += rtt > 250 ? 1 : 0;
         ++answered;
         if (log)
-            std::fprintf(stderr, "ping %u %.1f ms\n", sequence, rtt);
+            std::fprintf(stderr, "ping %u %.1f ms at %.6f\n", sequence, rtt,
+                         std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count());
         inFlight = false;
         scheduled = true;
         nextAt = Clock::now() + std::chrono::milliseconds(2);
