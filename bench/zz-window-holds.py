@@ -31,6 +31,8 @@ until the program is idle. Scenarios (all without arguments):
   commands  big.js opened, "k" typed, then each whole-text command after Ctrl+A, in a row: sort
             (sort), comment (comment), Tab (tab), Shift+Tab (backtab), join (join), remove
             duplicates (unique); each span from the command until idle
+  five-commands  big.js opened, then after Ctrl+A in a row: sort (sort), comment (comment),
+            «MAYÚSCULAS» (upper), Tab (tab), «minúsculas» (lower), then five seconds later (rest)
   commands-split  the same with the editor split first ("Dividir el editor": two panes on it)
   commands-undo  the same in one pane, each command undone (Ctrl+Z, unmeasured) before the next:
             each runs on the file as opened plus the key, not on what the commands before made
@@ -476,6 +478,25 @@ def scenario_case(r):
     time.sleep(5)
     r.mark()
     r.report("case.rest", r.idle())
+
+
+# Five different whole-text commands in a row over the whole text, then five seconds at rest: what
+# the history's files and the resident memory settle at after them.
+def scenario_five_commands(r):
+    r.report("five-commands.open", r.idle())
+    r.focus()
+    steps = [("sort", lambda: r.command("Ordenar líneas (A")), ("comment", lambda: r.keys("ctrl+slash")),
+             ("upper", lambda: r.command("MAYÚSCULAS")), ("tab", lambda: r.keys("Tab")),
+             ("lower", lambda: r.command("minúsculas"))]
+    for name, run in steps:
+        r.keys("ctrl+a")
+        r.idle()
+        r.mark()
+        run()
+        r.report("five-commands." + name, r.idle())
+    time.sleep(5)
+    r.mark()
+    r.report("five-commands.rest", r.idle())
 
 
 # The whole-text commands in a row, each over the whole text (Ctrl+A first), one key typed before.
@@ -936,6 +957,7 @@ def scenario_five_no(r):
 
 
 SCENARIOS = {"js-early": ("big.js", scenario_js_early),
+             "five-commands": ("big.js", scenario_five_commands),
              "js-close": ("big.js", scenario_js_close),
              "js": ("big.js", scenario_js),
              "short": ("short.js", scenario_short),
