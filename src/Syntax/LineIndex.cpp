@@ -18,8 +18,6 @@ namespace {
 constexpr qint64 blockSize = 4096;
 constexpr qint64 maxBlock = 2 * blockSize;
 constexpr qint64 minBlock = blockSize / 4;
-// An index of this many blocks (a text of about a million lines) is freed elsewhere when taken over.
-constexpr size_t blocksFreedElsewhere = 256;
 
 constexpr qint64 widestEntry = std::numeric_limits<std::uint16_t>::max();
 qint64 entryLimit = widestEntry;
@@ -28,6 +26,9 @@ qint64 partUnits = shortestScanPart;
 
 // Past one change in this many units, a replacement of many ranges rebuilds the index.
 constexpr qint64 unitsPerChange = 256;
+
+// Blocks replaced whole are freed on the release thread from this many on (about a million lines).
+constexpr size_t releasedElsewhereBlocks = 256;
 
 }
 
@@ -62,7 +63,7 @@ LineIndex::LineIndex()
     wholeTextPasses_ = 0;
 }
 
-LineIndex::~LineIndex() = default;
+LineIndex::~LineIndex() { letGo(std::move(blocks_)); }
 
 // Appends starts to a list of blocks as full as the entry range lets them be. Entries gather in
 // a buffer of one block's size and each block takes exactly the ones it holds: how many fit
@@ -101,7 +102,7 @@ private:
 template <class Chunks> void LineIndex::rebuildFrom(qint64 length, const Chunks &chunks)
 {
     ++wholeTextPasses_;
-    std::vector<Block>().swap(blocks_); // the old entries go before the new ones come
+    letGo(std::exchange(blocks_, {})); // the old entries go before the new ones come
     auto found = std::vector<std::vector<Block>>(size_t(scanParts(length, partUnits)));
     scanInParts(length, partUnits, [&](qint64 k, TextRange part) {
         Filler filler(found[size_t(k)]);
@@ -152,13 +153,17 @@ void LineIndex::rebuild(const TextSnapshot &text)
     });
 }
 
+void LineIndex::letGo(std::vector<Block> blocks)
+{
+    // Thousands of blocks take the main thread a while to free (and more on a busy machine):
+    // those of a long text go on the release thread.
+    if (blocks.size() >= releasedElsewhereBlocks)
+        ReleaseElsewhere::release(std::make_shared<std::vector<Block>>(std::move(blocks)));
+}
+
 void LineIndex::take(LineIndex &built)
 {
-    // The index replaced is a whole text's as a whole-text command lands: its blocks are freed
-    // on the release thread, not while the window waits.
-    std::vector<Block> replaced = std::exchange(blocks_, std::exchange(built.blocks_, {}));
-    if (replaced.size() >= blocksFreedElsewhere)
-        ReleaseElsewhere::release(std::make_shared<std::vector<Block>>(std::move(replaced)));
+    letGo(std::exchange(blocks_, std::exchange(built.blocks_, {})));
     size_ = std::exchange(built.size_, 0);
     built.rebuild(QStringView());
     built.wholeTextPasses_ = 0;

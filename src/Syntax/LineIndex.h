@@ -43,8 +43,8 @@ public:
     void rebuild(QStringView text);
     void rebuild(const TextSnapshot &text);
     // Takes the starts of `built`, an index of the text this one indexes now (made on a worker
-    // that computed that text, say), and leaves `built` a new index. A large index replaced is
-    // freed on the release thread (ReleaseElsewhere).
+    // that computed that text, say), and leaves `built` a new index. The starts replaced, by this
+    // or a rebuild, are freed on the release thread when there are many of them.
     void take(LineIndex &built);
 
     // Patches the starts after one edit: `edited` is the range of the new text that the edit
@@ -121,6 +121,8 @@ private:
     };
 
     class Filler;
+    // Frees `blocks`, the replaced starts: on the release thread when they are many.
+    static void letGo(std::vector<Block> blocks);
     // `chunks(range, visit)` calls visit(chunk, offset of the chunk) over `range` in order.
     template <class Chunks> void rebuildFrom(qint64 length, const Chunks &chunks);
     // Whether starts that span `span` units, `count` of them, go in one block.

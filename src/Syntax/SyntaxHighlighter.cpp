@@ -19,13 +19,13 @@
 #include <cstdint>
 #include <limits>
 #include <memory>
-#include <type_traits>
+#include <tuple>
 #include <utility>
 
 namespace {
 
-// A text this long (in units) has colours and folds worth freeing elsewhere when it is replaced.
-constexpr qint64 largeText = qint64(1) << 22;
+// From this long a text on, what describes it is let go of on the release thread.
+constexpr qint64 releasedElsewhereUnits = qint64(1) << 22;
 
 // The line numbers of one contiguous text, with the answers of LineIndex, from the number of
 // line feeds before each block of 256 units: a few megabytes for the largest file, where a
@@ -340,21 +340,19 @@ void SyntaxHighlighter::forgetAll()
     // The text the tokens describe: about as long as the one replaced.
     const qint64 replacedLength = tokensLength_;
     // Read through the edit they would all read as plain text; let go of now, they are not held
-    // beside the new scan's while it builds them. A large text's are hundreds of thousands of
-    // blocks: freeing them here held the window as a whole-text command landed, so they are freed
-    // on the release thread (which gives the freed pages back after them, in order).
-    const bool large = replacedLength >= largeText;
-    const auto letGo = [large](auto &value) {
-        using Value = std::decay_t<decltype(value)>;
-        if (large)
-            ReleaseElsewhere::release(std::make_shared<Value>(std::exchange(value, Value())));
-        else
-            value = Value();
-    };
-    letGo(tokens_);
-    letGo(rawFolds_);
-    letGo(indentFolds_);
-    letGo(folds_);
+    // beside the new scan's while it builds them. Those of a large text are freed on the release
+    // thread: millions of tokens and folds take the main thread tens of milliseconds to free.
+    if (replacedLength >= releasedElsewhereUnits) {
+        using Held = std::tuple<TokenList, FoldList, FoldList, std::vector<FoldRegion>, std::shared_ptr<const ScanCheckpoints>>;
+        ReleaseElsewhere::release(std::make_shared<Held>(std::exchange(tokens_, TokenList()), std::exchange(rawFolds_, FoldList()),
+                                                         std::exchange(indentFolds_, FoldList()), std::exchange(folds_, {}),
+                                                         std::exchange(checkpoints_, {})));
+    } else {
+        tokens_ = TokenList();
+        rawFolds_.clear();
+        indentFolds_.clear();
+        std::vector<FoldRegion>().swap(folds_);
+    }
     foldsFor_ = -1;
     forgetBase();
     // They describe the current text now; a running scan of an older one hands in nothing.
@@ -368,7 +366,7 @@ void SyntaxHighlighter::forgetAll()
     wholeChange_ = true;
     // Their blocks, and those of the line index the edit replaced, stay with the allocator
     // otherwise, resident while the new text's are made. Worth it for a large text only.
-    if (large)
+    if (replacedLength >= releasedElsewhereUnits)
         giveBackFreedPagesElsewhere();
 }
 

@@ -1,14 +1,18 @@
 #include <gtest/gtest.h>
 
 #include <QRandomGenerator>
+#include <QScopeGuard>
 #include <QString>
 
 #include <algorithm>
 #include <cstdint>
 #include <limits>
 #include <functional>
+#include <memory>
 #include <string>
+#include <thread>
 
+#include "Platform/ReleaseElsewhere.h"
 #include "Syntax/LineIndex.h"
 #include "Text/TextSnapshot.h"
 
@@ -468,6 +472,43 @@ TEST(LineIndex, RebuildInPartsMatchesThePlainList)
             }
         }
     }
+}
+
+// The starts a rebuild or take() replaces, and those of an index let go of, are freed on the
+// release thread when there are many blocks of them: the index answers for its new text at
+// once, before and after that thread frees the old ones, and an index built on a worker and
+// taken keeps answering once the worker's copy is gone.
+TEST(LineIndex, ManyBlocksReplacedAnswerForTheNewTextWhileFreedElsewhere)
+{
+    LineIndex::setEntryRange(16); // a block a few lines long: hundreds of them
+    const auto restore = qScopeGuard([] { LineIndex::setEntryRange(std::numeric_limits<std::int32_t>::max()); });
+    const QString first = QStringLiteral("abc\n").repeated(4000);
+    const QString second = QStringLiteral("\nxy\n\n").repeated(3000);
+    const auto check = [](const LineIndex &index, const QString &text, const char *what) {
+        const QList<qint64> expected = plainStarts(text);
+        ASSERT_EQ(index.starts(), expected) << what;
+        for (qint64 i = 0; i < expected.size(); i += 97)
+            ASSERT_EQ(index.line(expected[i]), i) << what;
+    };
+    LineIndex index;
+    index.rebuild(first);
+    index.rebuild(second);
+    check(index, second, "rebuilt");
+    ReleaseElsewhere::queue().drain();
+    check(index, second, "rebuilt, old freed");
+    {
+        auto built = std::make_unique<LineIndex>();
+        std::thread([&] { built->rebuild(first); }).join();
+        index.take(*built);
+        check(*built, QString(), "left");
+        built.reset();
+    }
+    check(index, first, "taken");
+    ReleaseElsewhere::queue().drain();
+    check(index, first, "taken, old freed");
+    index.update(TextRange(0, first.size()), second.size() - first.size(), second);
+    ReleaseElsewhere::queue().drain();
+    check(index, second, "updated whole");
 }
 
 // A walker answers as the index does whatever the order of the questions: ascending (its

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "Platform/ReleaseElsewhere.h"
 #include "Text/TextStorage.h"
 #include "Text/UndoManager.h"
 #include "Syntax/Languages.h"
@@ -13,9 +14,11 @@
 #include <QElapsedTimer>
 #include <QThread>
 
+#include <condition_variable>
 #include <deque>
 #include <map>
 #include <memory>
+#include <mutex>
 
 namespace {
 using T = TokenKind;
@@ -100,6 +103,47 @@ TEST(SyntaxHighlighter, ManyPiecesScanLikeTheirFlatText)
     EXPECT_GT(flat.highlighter->folds().size(), 250u);
     EXPECT_EQ(doc.highlighter->tokens().toVector(), flat.highlighter->tokens().toVector());
     EXPECT_EQ(doc.highlighter->folds(), flat.highlighter->folds());
+}
+
+// A long text replaced whole lets go of its tokens and folds on the release thread: the new
+// text's colours and folds are those of a fresh load, whether that thread has freed the old
+// ones yet or not.
+TEST(SyntaxHighlighter, ALongTextReplacedWholeScansAsAFreshLoad)
+{
+    const auto longText = [](const QString &block) {
+        QString text;
+        for (int i = 0; text.size() < (qint64(1) << 22) + 1000; ++i)
+            text += block.arg(i);
+        return text;
+    };
+    const QString before = longText(QStringLiteral("function f%1(a) {\n  return a + \"s\";\n}\n"));
+    const QString after = longText(QStringLiteral("/* n%1 */\nif (x) {\n  y = 'q';\n}\n"));
+    for (const bool held : {true, false}) {
+        Doc doc(before);
+        doc.load();
+        ASSERT_GT(doc.highlighter->folds().size(), 1000u);
+        // The release thread held: nothing it was handed is freed before the new scan lands.
+        std::mutex mutex;
+        std::condition_variable changed;
+        bool go = !held;
+        ReleaseElsewhere::queue().async([&] {
+            std::unique_lock lock(mutex);
+            changed.wait(lock, [&] { return go; });
+        });
+        doc.replace(0, doc.storage.length(), after);
+        doc.held.drain();
+        Doc fresh(after);
+        fresh.load();
+        EXPECT_EQ(doc.highlighter->tokens().toVector(), fresh.highlighter->tokens().toVector()) << held;
+        EXPECT_EQ(doc.highlighter->folds(), fresh.highlighter->folds()) << held;
+        {
+            const std::lock_guard lock(mutex);
+            go = true;
+        }
+        changed.notify_all();
+        ReleaseElsewhere::queue().drain();
+        EXPECT_EQ(doc.highlighter->folds(), fresh.highlighter->folds()) << held;
+    }
 }
 
 TEST(SyntaxHighlighter, LanguageChangesScanOnlyForAnotherId)
