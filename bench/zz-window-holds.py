@@ -107,7 +107,11 @@ the unnamed files it holds open at the end (memfd and deleted files) ÷ the file
 length until the process was idle (its window answering, and under 60 ms of processor time in 0.5 s
 by it and the processes it started, three times running), the page faults of the process (all
 threads) during the span, and of the resident size at the end its own memory (anon_x) and the pages
-of mapped files (mapped_x), ÷ the file's bytes. Then "load" with the load averages. With ZZ_WINDOW_SHOTS=FOLDER, the
+of mapped files (mapped_x), ÷ the file's bytes, and the processor time of the main thread alone over the
+span (main_cpu_ms: the window's own work, which a loaded machine stretches in wall time but much less
+in ticks; about 60 ms a second of it is the probe's pings). Then "load" with the load averages. With
+ZZ_WINDOW_PERF=FILE, `perf record` samples the main thread (with its stacks) from the window's
+showing to the end, into FILE. With ZZ_WINDOW_SHOTS=FOLDER, the
 window's image at the end of each span goes there as SCENARIO.SPAN.ppm; with ZZ_WINDOW_SMAPS=FOLDER,
 the process's /proc/PID/smaps as SCENARIO.SPAN.smaps (where the resident memory lies).
 """
@@ -271,6 +275,14 @@ def page_faults(pid):
     return int(fields[7]) + int(fields[9])
 
 
+# The processor time of the main thread alone (its thread id is the process's): the window's
+# own work, which a loaded machine stretches in wall time but not in ticks.
+def main_thread_ticks(pid):
+    with open("/proc/%d/task/%d/stat" % (pid, pid)) as f:
+        fields = f.read().rsplit(")", 1)[1].split()
+    return int(fields[11]) + int(fields[12])
+
+
 class Run:
     def __init__(self, program, probe, folder, file_name, display, home=None, extra_env=None):
         self.path = os.path.join(folder, file_name)
@@ -296,9 +308,13 @@ class Run:
             self.end()
             raise SystemExit("the program's window did not show")
         self.shown_s = time.monotonic() - self.started
-        self.ask("mark")
-        self.span_start = time.monotonic()
-        self.faults = page_faults(self.app.pid)
+        # With ZZ_WINDOW_PERF=FILE the main thread is sampled by perf from here to the end.
+        self.perf = None
+        if os.environ.get("ZZ_WINDOW_PERF"):
+            self.perf = subprocess.Popen(["perf", "record", "-q", "-F", "400", "--call-graph", "dwarf,16384",
+                                          "-t", str(self.app.pid), "-o", os.environ["ZZ_WINDOW_PERF"]],
+                                         stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        self.mark()
 
     def ask(self, line):
         self.probe.stdin.write(line + "\n")
@@ -315,6 +331,7 @@ class Run:
         self.ask("mark")
         self.span_start = time.monotonic()
         self.faults = page_faults(self.app.pid)
+        self.main_ticks = main_thread_ticks(self.app.pid)
 
     # Idle: the window answers and the program and its children are quiet. A main thread that
     # waits without working (on another process) is not idle.
@@ -337,10 +354,11 @@ class Run:
         values = dict(zip(fields[1::2], fields[2::2]))
         anon, mapped = resident_kinds(self.app.pid)
         line = ("%s hold_ms %s over_250 %s vmhwm_x %.2f rss_x %.2f unnamed_x %.2f seconds %.2f faults %d"
-                " anon_x %.2f mapped_x %.2f") % (
+                " anon_x %.2f mapped_x %.2f main_cpu_ms %d") % (
             name, values["hold_ms"], values["over_250"], float(values["vmhwm_mb"]) * MIB / self.bytes,
             float(values["vmrss_mb"]) * MIB / self.bytes, unnamed_bytes(self.app.pid) / self.bytes, seconds,
-            page_faults(self.app.pid) - self.faults, anon / self.bytes, mapped / self.bytes)
+            page_faults(self.app.pid) - self.faults, anon / self.bytes, mapped / self.bytes,
+            (main_thread_ticks(self.app.pid) - self.main_ticks) * 1000 // os.sysconf("SC_CLK_TCK"))
         print(line, flush=True)
         if os.environ.get("ZZ_WINDOW_SHOTS"):
             self.ask("shot " + os.path.join(os.environ["ZZ_WINDOW_SHOTS"], name + ".ppm"))
@@ -363,6 +381,9 @@ class Run:
     # again in the same home without a file: the session brings the file back.
     def restart(self):
         self.ended = True
+        if self.perf:
+            self.perf.send_signal(2)
+            self.perf.wait()
         self.ask("quit")
         self.probe.wait()
         self.app.terminate()
@@ -373,6 +394,9 @@ class Run:
         if getattr(self, "ended", False):
             return
         self.ended = True
+        if self.perf:
+            self.perf.send_signal(2)
+            self.perf.wait()
         try:
             self.ask("quit")
         except BrokenPipeError:
