@@ -6,6 +6,7 @@
 
 #include "Editor/ByteSource.h"
 #include "Platform/SerialQueue.h"
+#include "Syntax/LineIndex.h"
 
 namespace {
 
@@ -105,4 +106,12 @@ SerialQueue &DecodedFile::openQueue()
     // Never destroyed: a read still queued at exit must not be joined from a static destructor.
     static SerialQueue *queue = new SerialQueue(QStringLiteral("zudezar.open"));
     return *queue;
+}
+
+void DecodedFile::indexLines()
+{
+    if (!file.ok())
+        return;
+    lines = std::make_shared<LineIndex>();
+    lines->rebuild(decoded.text);
 }

@@ -6,17 +6,25 @@
 // program is writing it.
 #include <QString>
 
+#include <memory>
 #include <optional>
 
 #include "Editor/TextEncoding.h"
 #include "Platform/SafeFilePieces.h"
 
+class LineIndex;
 class SerialQueue;
 class TextSlices;
 
 struct DecodedFile {
     SafeFile::ReadResult file; // status and stamp; never bytes
     DecodedText decoded;       // empty unless file.ok()
+    // The text's line index, once indexLines() built it (null before, and for a failed read).
+    std::shared_ptr<LineIndex> lines;
+
+    // Builds `lines` from the text: on the worker that read it, so that the document made of it
+    // on the main thread takes the index instead of reading the whole text again there.
+    void indexLines();
 
     // Bytes read at a time.
     static constexpr qint64 defaultPiece = qint64(2) << 20;

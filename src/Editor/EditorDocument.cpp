@@ -81,7 +81,7 @@ DocumentServices &DocumentServices::shared()
 
 EditorDocument::EditorDocument(const QString &text, const DocOrigin &origin, const Language &language,
                                std::optional<TextEncodingOption> encoding, std::optional<LineEnding> lineEnding,
-                               SyntaxHighlighter::Worker worker, QObject *parent)
+                               SyntaxHighlighter::Worker worker, QObject *parent, const std::shared_ptr<LineIndex> &lines)
     : QObject(parent)
     , id_(QUuid::createUuid())
     , origin_(origin)
@@ -101,7 +101,7 @@ EditorDocument::EditorDocument(const QString &text, const DocOrigin &origin, con
     storage_.setUndoManager(&undo_);
     undo_.setLevelsOfUndo(0);
 
-    setText(text, true);
+    editWithLines(text, lines, [&] { setText(text, true); });
     detectIndentation(text);
 }
 

@@ -117,11 +117,12 @@ public:
     using EditObserver = std::function<void(TextRange editedRange, qint64 changeInLength)>;
 
     // `worker` runs the highlighter's scans (tests and benchmarks hold them); the default is
-    // the shared highlight queue.
+    // the shared highlight queue. `lines`, when given, is the line index of `text` itself (built
+    // where it was read): taken instead of indexing the text here.
     EditorDocument(const QString &text, const DocOrigin &origin, const Language &language,
                    std::optional<TextEncodingOption> encoding = std::nullopt,
                    std::optional<LineEnding> lineEnding = std::nullopt, SyntaxHighlighter::Worker worker = {},
-                   QObject *parent = nullptr);
+                   QObject *parent = nullptr, const std::shared_ptr<LineIndex> &lines = {});
     ~EditorDocument() override;
 
     // ---- Identity and the text.

@@ -482,7 +482,7 @@ std::shared_ptr<EditorDocument> restoreLocal(const SessionData::Doc &entry, cons
         return nullptr;
     }
     auto doc = std::make_shared<EditorDocument>(decoded->text, DocOrigin::local(path), language, decoded->encoding,
-                                                decoded->lineEnding);
+                                                decoded->lineEnding, SyntaxHighlighter::Worker(), nullptr, read.lines);
     LocalFiles::applyWritability(*doc, path);
     doc->startWatching(file.stamp);
     return doc;
@@ -789,9 +789,11 @@ void Workspace::restoreSessionSoon()
     auto reads = std::make_shared<std::map<QString, DecodedFile>>();
     landAfter(
         [large, reads, settings = TextCodec::Settings::current()] {
-            for (const Large &file : large)
-                reads->insert_or_assign(readAheadKey(file.path, file.encoding),
-                                        DecodedFile::read(file.path, file.forced, settings));
+            for (const Large &file : large) {
+                DecodedFile read = DecodedFile::read(file.path, file.forced, settings);
+                read.indexLines();
+                reads->insert_or_assign(readAheadKey(file.path, file.encoding), std::move(read));
+            }
         },
         [this, reads] { restoreSessionWith(reads.get()); });
 }

@@ -351,7 +351,7 @@ std::shared_ptr<EditorDocument> Workspace::openRead(const QString &given, Decode
 
     const Language &language = Languages::detect(info.fileName(), firstNonEmptyLine(QStringView(decoded.text).left(200)));
     auto doc = std::make_shared<EditorDocument>(decoded.text, DocOrigin::local(path), language, decoded.encoding,
-                                                decoded.lineEnding);
+                                                decoded.lineEnding, SyntaxHighlighter::Worker(), nullptr, read.lines);
     if (decoded.looksBinary)
         doc->setReadOnly(true);
     else

@@ -92,6 +92,7 @@ void Workspace::openSoon(const QString &path, std::optional<qint64> line, qint64
     auto read = std::make_shared<std::optional<DecodedFile>>();
     auto readFile = [path, read, settings = TextCodec::Settings::current()] {
         *read = DecodedFile::read(path, std::nullopt, settings);
+        (*read)->indexLines();
     };
     landAfter(
         std::move(readFile),

@@ -22,6 +22,7 @@
 #include "FilesFixture.h"
 #include "Platform/SafeFile.h"
 #include "Settings/AppPaths.h"
+#include "Syntax/LineIndex.h"
 #include "support/CutShortWrites.h"
 #include "support/LongJobs.h"
 #include "support/PreferencesGuard.h"
@@ -219,6 +220,12 @@ TEST_F(OpenSave, LargeFilesOpenedByNameAreReadAheadAndLandInOrder)
     EXPECT_EQ(ws->documents()[0]->fileURL(), big);
     EXPECT_TRUE(ws->documents()[0]->text() == QString::fromUtf8(bytes));
     EXPECT_FALSE(ws->documents()[0]->isDirty());
+    // Its line index was made on the worker with the text and taken as it landed: the main
+    // thread never read the whole text for it.
+    LineIndex fresh;
+    fresh.rebuild(QString::fromUtf8(bytes));
+    EXPECT_EQ(ws->documents()[0]->lines().wholeTextPasses(), 0);
+    EXPECT_EQ(ws->documents()[0]->lines().starts(), fresh.starts());
     EXPECT_EQ(ws->documents()[1]->fileURL(), small);
     EXPECT_EQ(ws->activePane().activeID(), ws->documents()[0]->id()) << "the last asked for";
 

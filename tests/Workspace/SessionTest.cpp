@@ -19,6 +19,7 @@
 #include "FilesFixture.h"
 #include "Platform/AvailableMemory.h"
 #include "Settings/AppPaths.h"
+#include "Syntax/LineIndex.h"
 #include "Workspace/SessionWriter.h"
 #include "support/TestEnvironment.h"
 #include "support/Unprivileged.h"
@@ -1138,6 +1139,11 @@ TEST_F(SessionTest, ALargeFileOfTheSessionIsReadAheadAndRestoredBeforeLaterOpens
     EXPECT_EQ(got.mid(1), (QStringList{"pequeño\n", "después\n"}));
     EXPECT_EQ(w->documents()[0]->id(), bigEntry.id);
     EXPECT_FALSE(w->documents()[0]->isDirty());
+    // Its line index came from the worker with the text.
+    LineIndex fresh;
+    fresh.rebuild(QString::fromUtf8(bytes));
+    EXPECT_EQ(w->documents()[0]->lines().wholeTextPasses(), 0);
+    EXPECT_EQ(w->documents()[0]->lines().starts(), fresh.starts());
     EXPECT_EQ(w->activeDocument(), w->documents()[2]);
 
     s.docs = {smallEntry};
