@@ -181,7 +181,9 @@ qint64 CodeTextView::visualColumn(qint64 offset, qint64 lineStart) const
         if (offset >= memo.offset) {
             from = memo.offset;
             column = memo.column;
-        } else if (!hasTab(TextRange::fromBounds(offset, memo.offset))) {
+        } else if (memo.offset - offset <= offset - lineStart && !hasTab(TextRange::fromBounds(offset, memo.offset))) {
+            // Back from the memo only when that is the shorter read: the start of a line of
+            // hundreds of megabytes, asked after its end, is counted from the line's start.
             return memo.column - (memo.offset - offset);
         }
     }
