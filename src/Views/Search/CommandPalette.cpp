@@ -2,7 +2,6 @@
 
 #include <QAbstractListModel>
 #include <QFontDatabase>
-#include <QGraphicsDropShadowEffect>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -203,11 +202,8 @@ CommandPalette::CommandPalette(Workspace &workspace, PaletteMode mode, const std
     setObjectName(QStringLiteral("commandPalette"));
     setFixedWidth(panelWidth);
     setAttribute(Qt::WA_StyledBackground, false);
-    auto *shadow = new QGraphicsDropShadowEffect(this);
-    shadow->setColor(QColor(0, 0, 0, 64));
-    shadow->setBlurRadius(18);
-    shadow->setOffset(0, 8);
-    setGraphicsEffect(shadow);
+    // Its shadow is the window's (PanelShadow), drawn once for its size: an effect on the panel
+    // would blur it again at each key typed.
 
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);

@@ -1,7 +1,6 @@
 #include "Views/Search/GoToLineView.h"
 
 #include <QEvent>
-#include <QGraphicsDropShadowEffect>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -105,11 +104,7 @@ GoToLineView::GoToLineView(Workspace &workspace, QWidget *parent)
     hint_->setFont(ViewStyle::font(ViewStyle::TextStyle::caption));
     column->addWidget(hint_);
 
-    auto *shadow = new QGraphicsDropShadowEffect(this);
-    shadow->setColor(QColor(0, 0, 0, 84));
-    shadow->setBlurRadius(12);
-    shadow->setOffset(0, 4);
-    setGraphicsEffect(shadow);
+    // Its shadow is the window's (PanelShadow), drawn once for its size.
 
     connect(&workspace_, &Workspace::cursorChanged, this, &GoToLineView::updateTexts);
     connect(&workspace_, &Workspace::changed, this, &GoToLineView::updateTexts);

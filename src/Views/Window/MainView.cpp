@@ -5,6 +5,7 @@
 #include "Views/Shared/KeyboardReturn.h"
 #include "Views/Window/ActivityBar.h"
 #include "Views/Window/EditorArea.h"
+#include "Views/Window/PanelShadow.h"
 #include "Views/Window/SplitHandle.h"
 #include "Views/Window/StatusBar.h"
 #include "Views/Window/ToastView.h"
@@ -91,6 +92,7 @@ MainView::MainView(Workspace &workspace, WindowServices &services, Preferences &
     bottom_->installEventFilter(this);
     editorColumn->addWidget(bottom_);
 
+    overlayShadow_ = new PanelShadow(this);
     toast_ = new ToastView(this);
 
     // Where the keyboard is, for the commands that show a region again or hide it.
@@ -218,8 +220,10 @@ void MainView::updateOverlay()
         overlay_ = services_.makeCommandPalette(workspace_, workspace_.paletteMode());
     else if (wanted == OverlayKind::goToLine)
         overlay_ = services_.makeGoToLine(workspace_);
-    if (!overlay_)
+    if (!overlay_) {
+        overlayShadow_->follow(nullptr);
         return;
+    }
     overlay_->setParent(this);
     overlay_->installEventFilter(this);
     // A click elsewhere in the window closes the box.
@@ -238,6 +242,7 @@ void MainView::placeOverlays()
         s.setWidth(std::min(s.width(), width()));
         overlay_->setGeometry((width() - s.width()) / 2, overlayInset, s.width(), s.height());
     }
+    overlayShadow_->follow(overlay_);
     toast_->placeIn(rect());
 }
 

@@ -23,6 +23,7 @@ class StatusBar;
 class ToastView;
 class Workspace;
 class MacroRecorder;
+class PanelShadow;
 class Preferences;
 struct WindowServices;
 
@@ -85,6 +86,7 @@ private:
     StatusBar *statusBar_;
     ToastView *toast_;
     QPointer<QWidget> overlay_;
+    PanelShadow *overlayShadow_; // under overlay_
     enum class OverlayKind { none, palette, goToLine } overlayKind_ = OverlayKind::none;
     int overlayPaletteMode_ = -1;
     // The editor the palette or go-to-line field took the keyboard from.

@@ -7,6 +7,7 @@
 #include "Views/Window/EditorArea.h"
 #include "Views/Window/EditorHost.h"
 #include "Views/Window/MainView.h"
+#include "Views/Window/PanelShadow.h"
 #include "Views/Window/PaneView.h"
 #include "Views/Window/StatusBar.h"
 #include "Views/Window/StatusButton.h"
@@ -287,17 +288,56 @@ TEST_F(Hosting, PaletteOverGoToLineEachMadeFreshWhenShown)
     ASSERT_NE(view->overlay(), nullptr);
     EXPECT_EQ(view->overlay()->objectName(), QStringLiteral("palette"));
     EXPECT_EQ(view->overlay()->geometry(), QRect((view->width() - 400) / 2, 8, 400, 300)) << view->width();
+    // The shadow lies just under the box, wider on every side and lower, and goes with it.
+    const auto *shadow = view->findChild<QWidget *>(QStringLiteral("overlayShadow"));
+    ASSERT_NE(shadow, nullptr);
+    const auto shadowUnder = [&] {
+        const QObjectList &order = view->children();
+        const QRect box = view->overlay()->geometry();
+        const int r = PanelShadow::blurRadius, dy = PanelShadow::offsetY;
+        EXPECT_TRUE(shadow->isVisible());
+        EXPECT_EQ(shadow->geometry(), box.adjusted(-r, -r + dy, r, r + dy));
+        EXPECT_EQ(order.indexOf(const_cast<QWidget *>(shadow)) + 1, order.indexOf(view->overlay()));
+    };
+    shadowUnder();
     ws->setShowCommandPalette(false);
     flushEvents();
     ASSERT_NE(view->overlay(), nullptr);
     EXPECT_EQ(view->overlay()->objectName(), QStringLiteral("goToLine"));
+    shadowUnder();
     ws->setShowGoToLine(false);
     flushEvents();
     EXPECT_EQ(view->overlay(), nullptr);
+    EXPECT_FALSE(shadow->isVisible());
     ws->setShowCommandPalette(true);
     flushEvents();
     EXPECT_EQ(palettes, 2);
     EXPECT_EQ(fields, 1);
+}
+
+// The shadow's image: darkest under the middle of the box, clear at its corners, the same on
+// both sides, fading outwards; an empty box casts none.
+TEST(PanelShadowImage, DarkestUnderTheBoxAndFadingOutwards)
+{
+    for (const QSize box : {QSize(400, 300), QSize(300, 40), QSize(1, 1)}) {
+        const QImage image = PanelShadow::shadowOf(box);
+        const int r = PanelShadow::blurRadius;
+        ASSERT_EQ(image.size(), box + QSize(2 * r, 2 * r));
+        const auto alpha = [&](int x, int y) { return qAlpha(image.pixel(x, y)); };
+        const int w = image.width(), h = image.height();
+        EXPECT_EQ(alpha(0, 0), 0) << box.width();
+        EXPECT_EQ(alpha(w - 1, h - 1), 0) << box.width();
+        if (box.width() > 2 * r && box.height() > 2 * r)
+            EXPECT_EQ(alpha(w / 2, h / 2), 64) << box.width();
+        for (int x = 0; x < w; ++x)
+            EXPECT_EQ(alpha(x, h / 2), alpha(w - 1 - x, h / 2)) << box.width() << " " << x;
+        for (int x = 1; x <= w / 2; ++x)
+            EXPECT_GE(alpha(x, h / 2), alpha(x - 1, h / 2)) << box.width() << " " << x;
+    }
+    const QImage none = PanelShadow::shadowOf(QSize(0, 0));
+    for (int y = 0; y < none.height(); ++y)
+        for (int x = 0; x < none.width(); ++x)
+            ASSERT_EQ(qAlpha(none.pixel(x, y)), 0);
 }
 
 // A toast is as wide as its text: it never cuts its own short text (sized to the whole-pixel
