@@ -324,16 +324,25 @@ void Workspace::addDocumentSilently(const std::shared_ptr<EditorDocument> &doc)
     documents_.push_back(doc);
     documentsByID_.insert(doc->id(), doc);
     indexFileName(*doc, true);
-    connect(doc.get(), &EditorDocument::originChanged, this, [this, raw = doc.get()] { indexFileName(*raw, true); });
+    const QUuid id = doc->id();
+    if (doc->isDirty())
+        ++dirtyDocuments_;
+    connect(doc.get(), &EditorDocument::originChanged, this, [this, raw = doc.get(), id] {
+        indexFileName(*raw, true);
+        Q_EMIT documentRetitled(id);
+    });
+    connect(doc.get(), &EditorDocument::untitledNumberChanged, this, [this, id] { Q_EMIT documentRetitled(id); });
     // Unsaved without an edit (its file deleted, say): its text goes to a backup soon too.
-    connect(doc.get(), &EditorDocument::dirtyChanged, this, [this](bool dirty) {
+    connect(doc.get(), &EditorDocument::dirtyChanged, this, [this, id](bool dirty) {
+        dirtyDocuments_ += dirty ? 1 : -1;
         if (dirty)
             scheduleBackup();
+        Q_EMIT documentDirtyChanged(id, dirty);
     });
     connect(doc.get(), &EditorDocument::undoHistoryShortened, this, &Workspace::tellProblem);
     // Each edit as it comes, for the journal of a large document's backup.
-    const QUuid id = doc->id();
     TextStorage *storage = &doc->storage();
+    connect(storage, &TextStorage::edited, this, [this](int editedMask) { Q_EMIT documentTextEdited(editedMask); });
     connect(storage, &TextStorage::replaced, this, [this, id, storage](qint64 location, qint64 removed, qint64 inserted) {
         noteEdit(id, *storage, location, removed, inserted);
     });
@@ -641,14 +650,26 @@ bool Workspace::close(const std::shared_ptr<EditorDocument> &given, Pane *target
         }
     }
 
-    dropEditor(id, pane.id());
+    std::vector<std::shared_ptr<EditorDocument>> leaving;
+    if (!elsewhere)
+        leaving.push_back(doc);
+    removeTabs(pane, {id}, leaving);
+    return true;
+}
+
+void Workspace::removeTabs(Pane &pane, const QSet<QUuid> &ids, const std::vector<std::shared_ptr<EditorDocument>> &leaving)
+{
+    // One pass over the tabs, the history and the documents, one signal of each kind, however
+    // many go: closing thousands costs each the same.
+    for (const QUuid &id : ids)
+        dropEditor(id, pane.id());
     QList<QUuid> tabs = pane.tabs();
-    tabs.removeAll(id);
+    tabs.removeIf([&](const QUuid &id) { return ids.contains(id); });
     pane.setTabs(tabs);
     QList<QUuid> history = pane.history();
-    history.removeAll(id);
+    history.removeIf([&](const QUuid &id) { return ids.contains(id); });
     pane.setHistory(history);
-    if (pane.activeID() == id) {
+    if (pane.activeID() && ids.contains(*pane.activeID())) {
         if (!history.isEmpty())
             pane.setActiveID(history.last());
         else if (!tabs.isEmpty())
@@ -657,18 +678,28 @@ bool Workspace::close(const std::shared_ptr<EditorDocument> &given, Pane *target
             pane.setActiveID(std::nullopt);
     }
 
-    if (!elsewhere) {
+    if (!leaving.empty()) {
+        QSet<QUuid> gone;
+        gone.reserve(qsizetype(leaving.size()));
+        for (const auto &doc : leaving)
+            gone.insert(doc->id());
         const auto before = documents_.size();
-        std::erase_if(documents_, [&](const auto &d) { return d->id() == id; });
-        documentsByID_.remove(id);
-        indexFileName(*doc, false);
+        std::erase_if(documents_, [&](const auto &d) { return gone.contains(d->id()); });
+        for (const auto &doc : leaving) {
+            const QUuid id = doc->id();
+            documentsByID_.remove(id);
+            indexFileName(*doc, false);
+            if (doc->isDirty())
+                --dirtyDocuments_;
+            doc->stopWatching();
+            disconnect(doc.get(), nullptr, this, nullptr);
+            disconnect(&doc->storage(), nullptr, this, nullptr);
+            if (!doc->origin().isUntitled())
+                closedStack_.push_back(doc->origin());
+            discardBackup(id);
+        }
         if (documents_.size() != before)
             Q_EMIT documentsChanged();
-        doc->stopWatching();
-        disconnect(doc.get(), nullptr, this, nullptr);
-        if (!doc->origin().isUntitled())
-            closedStack_.push_back(doc->origin());
-        discardBackup(id);
     }
 
     if (panes_.size() >= 2 && pane.tabs().isEmpty()) {
@@ -681,6 +712,47 @@ bool Workspace::close(const std::shared_ptr<EditorDocument> &given, Pane *target
         if (const auto shown = document(*active.activeID()))
             activate(shown, &active);
     Q_EMIT changed();
+}
+
+bool Workspace::closeTabs(Pane &pane, QList<QUuid> ids, bool cancelStops)
+{
+    const std::shared_ptr<Pane> keepPane = sharedPane(pane);
+    QSet<QUuid> elsewhere;
+    for (const auto &p : panes_)
+        if (p.get() != &pane)
+            for (const QUuid &id : p->tabs())
+                elsewhere.insert(id);
+    QSet<QUuid> batch;
+    std::vector<std::shared_ptr<EditorDocument>> leaving;
+    const auto flush = [&] {
+        if (batch.isEmpty())
+            return;
+        removeTabs(pane, batch, leaving);
+        batch.clear();
+        leaving.clear();
+    };
+    for (const QUuid &id : std::as_const(ids)) {
+        const auto doc = document(id);
+        if (!doc || batch.contains(id))
+            continue;
+        const bool shownElsewhere = elsewhere.contains(id);
+        if (!shownElsewhere) {
+            TrimBeforeSave::finish(*doc);
+            SaveOnWorker::finish(*doc);
+        }
+        if (!shownElsewhere && doc->isDirty()) {
+            // Asked with the tabs before it already gone, as closing them one by one would;
+            // the rest of the closes are then those of one document.
+            flush();
+            if (!close(doc, &pane, false) && cancelStops)
+                return false;
+            continue;
+        }
+        batch.insert(id);
+        if (!shownElsewhere)
+            leaving.push_back(doc);
+    }
+    flush();
     return true;
 }
 
@@ -710,15 +782,9 @@ void Workspace::closeOthers(const std::shared_ptr<EditorDocument> &doc, Pane &pa
 {
     if (!doc)
         return;
-    const std::shared_ptr<Pane> keepPane = sharedPane(pane);
-    const QList<QUuid> tabs = pane.tabs();
-    for (const QUuid &id : tabs) {
-        if (id == doc->id())
-            continue;
-        if (const auto other = document(id))
-            if (!close(other, &pane, false))
-                return;
-    }
+    QList<QUuid> others = pane.tabs();
+    others.removeAll(doc->id());
+    closeTabs(pane, others);
 }
 
 bool Workspace::closeAll(Pane *only)
@@ -728,28 +794,19 @@ bool Workspace::closeAll(Pane *only)
         visit.push_back(sharedPane(*only));
     else
         visit = panes_;
-    for (const auto &pane : visit) {
-        if (!pane)
-            continue;
-        const QList<QUuid> tabs = pane->tabs();
-        for (const QUuid &id : tabs) {
-            const auto doc = document(id);
-            if (!doc)
-                continue;
-            if (!close(doc, pane.get(), false))
-                return false;
-        }
-    }
+    for (const auto &pane : visit)
+        if (pane && !closeTabs(*pane, pane->tabs()))
+            return false;
     return true;
 }
 
 void Workspace::closeSaved(Pane &pane)
 {
-    const std::shared_ptr<Pane> keepPane = sharedPane(pane);
-    const QList<QUuid> tabs = pane.tabs();
-    for (const QUuid &id : tabs)
+    QList<QUuid> saved;
+    for (const QUuid &id : pane.tabs())
         if (const auto doc = document(id); doc && !doc->isDirty())
-            close(doc, &pane, false);
+            saved << id;
+    closeTabs(pane, saved);
 }
 
 void Workspace::reopenClosed()

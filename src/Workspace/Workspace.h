@@ -203,6 +203,8 @@ public:
     // ---- Lookups (no side effects). A document is found by its identifier or its file in the
     // same time however many are open.
     std::shared_ptr<EditorDocument> document(const QUuid &id) const;
+    // Whether any open document is unsaved (a count kept as they change, join and leave).
+    bool anyDirty() const { return dirtyDocuments_ > 0; }
     Pane &activePane() const;
     Pane *pane(const QUuid &id) const;
     std::shared_ptr<EditorDocument> activeDocument() const;
@@ -257,6 +259,11 @@ public:
     // False when the tab stays open: cancelled, a failed save, or a remote document whose
     // upload the close now waits for (it closes when the server holds its text).
     bool close(const std::shared_ptr<EditorDocument> &document, Pane *pane = nullptr, bool force = false);
+    // Closes the tabs `ids` of `pane` as closing each in turn would (an unsaved one asked
+    // about; a cancel stops there, or with !cancelStops keeps only that tab), in one pass over
+    // the tabs and one signal of each kind for every run of tabs between questions; answers
+    // whether all of them went. `ids` is a copy: it may be the pane's own list, which changes.
+    bool closeTabs(Pane &pane, QList<QUuid> ids, bool cancelStops = true);
     void closeOthers(const std::shared_ptr<EditorDocument> &document, Pane &pane);
     bool closeAll(Pane *pane = nullptr);
     void closeSaved(Pane &pane);
@@ -429,6 +436,11 @@ Q_SIGNALS:
     // The workspace changed as a whole (after activation, tab moves and closes).
     void changed();
     void documentsChanged();
+    // Relayed from each open document, connected once when it joins and dropped when it
+    // goes: a view follows every document through these, never through a watch of each.
+    void documentRetitled(const QUuid &id); // its origin or untitled number changed
+    void documentDirtyChanged(const QUuid &id, bool dirty);
+    void documentTextEdited(int editedMask);
     void panesChanged();
     void activePaneIDChanged();
     void splitVerticalChanged();
@@ -491,6 +503,9 @@ private:
     void removePane(const Pane &pane);
     std::shared_ptr<Pane> sharedPane(const Pane &pane) const;
     bool shownElsewhere(const QUuid &documentID, const Pane &pane) const;
+    // Takes the tabs `ids` out of `pane` and the documents `leaving` (shown nowhere else) out
+    // of the workspace, with no question asked.
+    void removeTabs(Pane &pane, const QSet<QUuid> &ids, const std::vector<std::shared_ptr<EditorDocument>> &leaving);
     void clearSearchHighlights(EditorDocument &document);
 
     UserDefaults &store_;
@@ -502,6 +517,7 @@ private:
     // last component of their file's path, an empty key for a path ending in "/" or "." (its
     // standardized form may end otherwise); kept as documents join, leave and change origin.
     QHash<QUuid, std::shared_ptr<EditorDocument>> documentsByID_;
+    qsizetype dirtyDocuments_ = 0; // of documents_
     QMultiHash<QString, EditorDocument *> documentsByFileName_;
     QHash<EditorDocument *, QString> fileNameKeys_;
     std::deque<std::shared_ptr<PendingOpen>> opening_;

@@ -387,6 +387,126 @@ TEST_F(WorkspaceTest, CloseAllReturnsFalseAtTheFirstRefusalAndCloseSavedKeepsThe
     EXPECT_EQ(pane(0).tabs(), ids({b, d}));
 }
 
+// Closing many tabs at once changes the pane and the documents once for every run of tabs
+// between questions, not once a tab (each change relays out every view of them), and leaves
+// what closing them one by one would: the tabs, the shown one, the closed-file stack's order.
+TEST_F(WorkspaceTest, ClosingManyTabsAtOnceChangesTheModelOnceARun)
+{
+    constexpr int count = 600;
+    const struct {
+        const char *name;
+        int dirtyAt;     // an unsaved tab (answered «No guardar» if asked about), -1 for none
+        int kept;        // tabs left, counted from the first, besides an unsaved one kept
+        bool dirtyStays; // the unsaved tab is not closed
+        int tabRuns;     // tabsChanged and documentsChanged expected
+        std::function<void(const std::vector<std::shared_ptr<EditorDocument>> &)> close;
+    } cases[] = {
+        {"close all", -1, 0, false, 1, [&](const auto &) { EXPECT_TRUE(ws->closeAll()); }},
+        {"close the others", -1, 1, false, 1, [&](const auto &docs) { ws->closeOthers(docs[0], pane(0)); }},
+        {"close the saved", 300, 0, true, 1, [&](const auto &) { ws->closeSaved(pane(0)); }},
+        {"close all, one unsaved in the middle", 300, 0, false, 3, [&](const auto &) { EXPECT_TRUE(ws->closeAll()); }},
+        {"close those to the right, no stop", -1, 10, false, 1,
+         [&](const auto &docs) {
+             QList<QUuid> right;
+             for (size_t i = 10; i < docs.size(); ++i)
+                 right << docs[i]->id();
+             EXPECT_TRUE(ws->closeTabs(pane(0), right, false));
+         }},
+    };
+    for (const auto &k : cases) {
+        SCOPED_TRACE(k.name);
+        std::vector<std::shared_ptr<EditorDocument>> docs;
+        for (int i = 0; i < count; ++i) {
+            docs.push_back(localDocument(QStringLiteral("%1.txt").arg(i, 4, 10, QLatin1Char('0'))));
+            ws->add(docs.back(), nullptr, false);
+            ws->activate(docs.back());
+        }
+        flushEvents();
+        if (k.dirtyAt >= 0)
+            docs[size_t(k.dirtyAt)]->setDirty(true);
+        ASSERT_EQ(pane(0).tabs().size(), count);
+        const size_t stackBefore = ws->closedStack().size();
+        int tabsChanged = 0, documentsChanged = 0;
+        const auto counting = {QObject::connect(&pane(0), &Pane::tabsChanged, [&] { ++tabsChanged; }),
+                               QObject::connect(ws.get(), &Workspace::documentsChanged, [&] { ++documentsChanged; })};
+        TestSupport::ScriptedAlerts alerts;
+        alerts.answer(1);
+        k.close(docs);
+        for (const auto &c : counting)
+            QObject::disconnect(c);
+        flushEvents();
+
+        EXPECT_EQ(tabsChanged, k.tabRuns);
+        EXPECT_EQ(documentsChanged, k.tabRuns);
+        EXPECT_EQ(alerts.asked().size(), k.dirtyAt >= 0 && !k.dirtyStays ? 1u : 0u);
+        QList<QUuid> expected;
+        for (int i = 0; i < k.kept; ++i)
+            expected << docs[size_t(i)]->id();
+        if (k.dirtyStays)
+            expected << docs[size_t(k.dirtyAt)]->id();
+        EXPECT_EQ(pane(0).tabs(), expected);
+        EXPECT_EQ(ws->documents().size(), size_t(expected.size()));
+        EXPECT_EQ(ws->anyDirty(), k.dirtyStays);
+        // The shown tab is the last activated of those left, as after one close at a time.
+        EXPECT_EQ(pane(0).activeID(), expected.isEmpty() ? std::nullopt : std::optional<QUuid>(expected.last()));
+        // Reopening brings them back from the last closed, in the order they were closed.
+        std::vector<DocOrigin> closed(ws->closedStack().begin() + qsizetype(stackBefore), ws->closedStack().end());
+        ASSERT_EQ(closed.size(), size_t(count - expected.size()));
+        for (size_t i = 1; i < closed.size(); ++i)
+            EXPECT_LT(*closed[i - 1].localPath(), *closed[i].localPath()) << i;
+        for (const auto &doc : docs)
+            if (ws->document(doc->id()))
+                ws->close(doc, nullptr, true);
+        expectInvariants(*ws, editorLog.get());
+    }
+}
+
+// The workspace relays each open document's title, unsaved mark and edits, from when it joins
+// until it goes; the views follow every document through these alone.
+TEST_F(WorkspaceTest, AnOpenDocumentsChangesAreRelayedUntilItCloses)
+{
+    auto doc = open("a.txt");
+    auto untitled = ws->newDocument();
+    QList<QUuid> retitled;
+    QList<std::pair<QUuid, bool>> dirtied;
+    int edits = 0;
+    QObject::connect(ws.get(), &Workspace::documentRetitled, [&](const QUuid &id) { retitled << id; });
+    QObject::connect(ws.get(), &Workspace::documentDirtyChanged, [&](const QUuid &id, bool d) { dirtied.append({id, d}); });
+    QObject::connect(ws.get(), &Workspace::documentTextEdited, [&] { ++edits; });
+    const struct {
+        const char *name;
+        std::function<void()> change;
+        QList<QUuid> retitled;
+        QList<std::pair<QUuid, bool>> dirtied;
+        int edits;
+        bool anyDirty;
+    } steps[] = {
+        {"renamed", [&] { doc->setOrigin(DocOrigin::local(dir.filePath("b.txt"))); }, {doc->id()}, {}, 0, false},
+        {"renumbered", [&] { untitled->setUntitledNumber(7); }, {untitled->id()}, {}, 0, false},
+        {"edited", [&] { doc->storage().replace(TextRange(0, 0), QStringLiteral("x")); }, {}, {}, 1, false},
+        {"unsaved", [&] { doc->setDirty(true); }, {}, {{doc->id(), true}}, 0, true},
+        {"unsaved twice", [&] { untitled->setDirty(true); }, {}, {{untitled->id(), true}}, 0, true},
+        {"one saved", [&] { doc->setDirty(false); }, {}, {{doc->id(), false}}, 0, true},
+        {"closed unsaved", [&] { ws->close(untitled, nullptr, true); }, {}, {}, 0, false},
+        {"changed after it closed", [&] {
+             untitled->setDirty(false);
+             untitled->setUntitledNumber(8);
+             untitled->storage().replace(TextRange(0, 0), QStringLiteral("y"));
+         }, {}, {}, 0, false},
+    };
+    for (const auto &step : steps) {
+        SCOPED_TRACE(step.name);
+        retitled.clear();
+        dirtied.clear();
+        edits = 0;
+        step.change();
+        EXPECT_EQ(retitled, step.retitled);
+        EXPECT_EQ(dirtied, step.dirtied);
+        EXPECT_EQ(edits, step.edits);
+        EXPECT_EQ(ws->anyDirty(), step.anyDirty);
+    }
+}
+
 // ---- The closed-file stack and backups.
 
 TEST_F(WorkspaceTest, ClosedFilesStackUpAndReopenInReverseOrder)

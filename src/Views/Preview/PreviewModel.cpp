@@ -36,14 +36,9 @@ const QString folderlessPage = QStringLiteral("preview.html");
 
 PreviewModel::PreviewModel(Workspace &workspace, PreviewRenderer &renderer, QObject *parent)
     : QObject(parent), engineFiles(PreviewEngineLoader::candidates()), workspace_(workspace), renderer_(renderer),
-      handler_(std::make_unique<PreviewSchemeHandler>()),
-      observed_([this](EditorDocument &doc) {
-          return QList<QMetaObject::Connection>{connect(&doc.storage(), &TextStorage::edited, this, &PreviewModel::textEdited)};
-      })
+      handler_(std::make_unique<PreviewSchemeHandler>())
 {
-    connect(&workspace_, &Workspace::documentsChanged, this,
-            [this] { observeSoon_.schedule(0, [this] { observeDocuments(); }); });
-    observeDocuments();
+    connect(&workspace_, &Workspace::documentTextEdited, this, &PreviewModel::textEdited);
 }
 
 PreviewModel::~PreviewModel()
@@ -57,12 +52,6 @@ PreviewModel &PreviewModel::shared()
     // Lives for the whole run: its profile must outlive every page the window still holds.
     static auto *model = new PreviewModel(Workspace::shared(), PreviewRenderer::shared());
     return *model;
-}
-
-void PreviewModel::observeDocuments()
-{
-    observeSoon_.cancel();
-    observed_.set(workspace_.documents());
 }
 
 void PreviewModel::textEdited(int editedMask)

@@ -39,7 +39,6 @@
 
 #include "Platform/MainQueue.h"
 #include "Views/Preview/PreviewEngine.h"
-#include "Views/Shared/WatchedDocuments.h"
 
 class PreviewRenderer;
 class QLabel;
@@ -123,8 +122,6 @@ private:
     void dialogAsked(PreviewDialog dialog) override;
     void viewGone() override;
 
-    // Watches the edits of the open documents, once a turn after they changed.
-    void observeDocuments();
     void textEdited(int editedMask);
     // The page loading has run its own scripts: it takes edits in place from now on.
     void pageReady();
@@ -153,8 +150,6 @@ private:
     // The engine's newest view lives.
     bool viewLive_ = false;
     DelayedCall work_;
-    WatchedDocuments observed_;
-    DelayedCall observeSoon_;
     std::optional<QUuid> lastDoc_;
     quint64 generation_ = 0;
     // The script that restores the reader's place once the new page has loaded (a Markdown page

@@ -20,14 +20,7 @@
 #include "Workspace/Workspace.h"
 
 OpenEditorsSection::OpenEditorsSection(Workspace &workspace, UserDefaults &defaults, QWidget *parent)
-    : QWidget(parent), workspace_(workspace), defaults_(defaults), saveAll_(new QToolButton(this)),
-      watches_([this](EditorDocument &doc) {
-          return QList<QMetaObject::Connection>{
-              connect(&doc, &EditorDocument::dirtyChanged, this, [this] { refresh(); }),
-              connect(&doc, &EditorDocument::originChanged, this, [this] { update(); }),
-              connect(&doc, &EditorDocument::untitledNumberChanged, this, [this] { update(); }),
-          };
-      })
+    : QWidget(parent), workspace_(workspace), defaults_(defaults), saveAll_(new QToolButton(this))
 {
     setMouseTracking(true);
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
@@ -43,6 +36,8 @@ OpenEditorsSection::OpenEditorsSection(Workspace &workspace, UserDefaults &defau
         followSoon_.schedule(0, [this] { followDocuments(); });
         update();
     });
+    connect(&workspace_, &Workspace::documentDirtyChanged, this, [this] { refresh(); });
+    connect(&workspace_, &Workspace::documentRetitled, this, [this] { update(); });
     for (auto signal : {&Workspace::changed, &Workspace::activePaneIDChanged, &Workspace::panesChanged})
         connect(&workspace_, signal, this, [this] { update(); });
     followDocuments();
@@ -65,7 +60,6 @@ void OpenEditorsSection::setExpanded(bool expanded)
 void OpenEditorsSection::followDocuments()
 {
     followSoon_.cancel();
-    watches_.set(workspace_.documents());
     refresh();
 }
 
@@ -73,10 +67,7 @@ void OpenEditorsSection::refresh()
 {
     const int rows = int(workspace_.documents().size());
     setFixedHeight(headerHeight + (isExpanded() ? rows * rowHeight + bottomSpace : 0));
-    bool anyDirty = false;
-    for (const auto &doc : workspace_.documents())
-        anyDirty = anyDirty || doc->isDirty();
-    saveAll_->setVisible(anyDirty);
+    saveAll_->setVisible(workspace_.anyDirty());
     placeSaveAll();
     if (hovered_ >= rows)
         hovered_ = -1;

@@ -4,7 +4,8 @@
 // per document in the workspace's order with its close-or-unsaved mark, icon and title. The
 // header toggles the expansion, kept under "openEditorsExpanded". Rows are painted, not
 // widgets; the hovered row is followed with mouse tracking. A burst of documents opened or
-// closed is followed once, on the turn after it.
+// closed is followed once, on the turn after it; titles and unsaved marks through the
+// workspace's relays, nothing connected per document.
 #include <QList>
 #include <QMetaObject>
 #include <QPointer>
@@ -15,7 +16,6 @@
 #include <vector>
 
 #include "Platform/MainQueue.h"
-#include "Views/Shared/WatchedDocuments.h"
 
 class EditorDocument;
 class QToolButton;
@@ -69,7 +69,7 @@ protected:
     bool event(QEvent *event) override;
 
 private:
-    // Watches the open documents and sizes the list for them.
+    // Sizes the list for the open documents.
     void followDocuments();
     void refresh();
     void placeSaveAll();
@@ -82,7 +82,6 @@ private:
     Workspace &workspace_;
     UserDefaults &defaults_;
     QToolButton *saveAll_;
-    WatchedDocuments watches_;
     DelayedCall followSoon_;
     int hovered_ = -1;
     int pressedRow_ = -1;

@@ -55,19 +55,7 @@ bool isPlainLine(const QString &text)
 TabStrip::TabStrip(Workspace &workspace, Pane &pane, FileExplorer &explorer, WindowServices &services, QWidget *parent)
     : QWidget(parent), workspace_(workspace), pane_(&pane), paneID_(pane.id()), explorer_(&explorer), services_(services),
       regularMetrics_(titleFont(false)), mediumMetrics_(titleFont(true)),
-      listButton_(new QToolButton(this)), newTab_(new QToolButton(this)), scrollAnimation_(new QVariantAnimation(this)),
-      watches_([this](EditorDocument &doc) {
-          auto retitled = [this, id = doc.id()] {
-              widths_.remove(id);
-              reuseWidths_ = false;
-              invalidateLayout();
-          };
-          return QList<QMetaObject::Connection>{
-              connect(&doc, &EditorDocument::originChanged, this, retitled),
-              connect(&doc, &EditorDocument::untitledNumberChanged, this, retitled),
-              connect(&doc, &EditorDocument::dirtyChanged, this, [this] { update(); }),
-          };
-      })
+      listButton_(new QToolButton(this)), newTab_(new QToolButton(this)), scrollAnimation_(new QVariantAnimation(this))
 {
     setFixedHeight(stripHeight);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
@@ -106,13 +94,17 @@ TabStrip::TabStrip(Workspace &workspace, Pane &pane, FileExplorer &explorer, Win
     connect(&pane, &Pane::tabsChanged, this, &TabStrip::invalidateLayout);
     connect(&pane, &Pane::activeIDChanged, this, &TabStrip::activeChanged);
     connect(&workspace_, &Workspace::documentsChanged, this, &TabStrip::invalidateLayout);
+    connect(&workspace_, &Workspace::documentRetitled, this, &TabStrip::retitled);
+    connect(&workspace_, &Workspace::documentDirtyChanged, this, [this](const QUuid &id) {
+        if (widths_.contains(id)) // every tab laid out was measured
+            update();
+    });
     connect(&workspace_, &Workspace::activePaneIDChanged, this, [this] { update(); });
     // The window may outlive the workspace at the very end: the strip then shows nothing.
     connect(&workspace_, &QObject::destroyed, this, [this] {
         workspaceGone_ = true;
         scrollAnimation_->stop();
         settleSoon_.cancel();
-        watches_.clear();
         hide();
     });
     settle();
@@ -150,27 +142,19 @@ void TabStrip::invalidateLayout()
     update();
 }
 
+void TabStrip::retitled(const QUuid &id)
+{
+    if (widths_.remove(id)) {
+        reuseWidths_ = false;
+        invalidateLayout();
+    }
+}
+
 void TabStrip::settle()
 {
     settleSoon_.cancel();
-    if (workspaceGone_ || !pane_) {
-        watches_.clear();
+    if (workspaceGone_ || !pane_)
         return;
-    }
-    std::vector<EditorDocument *> shown;
-    shown.reserve(size_t(pane_->tabs().size()));
-    for (const QUuid &id : pane_->tabs())
-        shown.push_back(workspace_.document(id).get());
-    // A title measured before its document was watched may have changed since.
-    for (const QUuid &id : watches_.set(shown)) {
-        const auto measured = widths_.find(id);
-        const auto doc = workspace_.document(id);
-        if (measured != widths_.end() && (!doc || measured->title != doc->title())) {
-            widths_.erase(measured);
-            reuseWidths_ = false;
-            layoutValid_ = false;
-        }
-    }
     scroll_ = std::clamp(scroll_, 0, maxScroll());
     if (std::exchange(revealActive_, false))
         revealActive();
@@ -189,14 +173,14 @@ QString TabStrip::titleText(const EditorDocument &doc, bool active) const
 int TabStrip::titleWidth(const EditorDocument &doc, bool active) const
 {
     Widths &w = widths_[doc.id()];
+    const QString title = doc.title();
+    if (w.title != title) { // measured for another title (or never)
+        w.regular = w.medium = -1;
+        w.title = title;
+    }
     int &cached = active ? w.medium : w.regular;
     if (cached < 0) {
         const QFontMetrics &metrics = active ? mediumMetrics_ : regularMetrics_;
-        const QString title = doc.title();
-        if (w.title != title) { // the other weight's width was of another title
-            w.regular = w.medium = -1;
-            w.title = title;
-        }
         cached = metrics.horizontalAdvance(title);
         if (cached >= maxTitleWidth || !isPlainLine(title))
             cached = metrics.horizontalAdvance(DenseRowDelegate::oneLine(title, metrics, maxTitleWidth));
@@ -703,16 +687,12 @@ void TabStrip::closeToTheRight(const QUuid &id)
 {
     if (!pane_)
         return;
-    const QList<QUuid> tabs = pane_->tabs();
+    const QList<QUuid> &tabs = pane_->tabs();
     const qsizetype at = tabs.indexOf(id);
     if (at < 0)
         return;
-    for (qsizetype i = at + 1; i < tabs.size(); ++i) {
-        if (!pane_)
-            return;
-        if (const auto doc = document(tabs[i]))
-            workspace_.close(doc, pane_, false); // a cancelled question stops only that tab
-    }
+    // A cancelled question stops only that tab.
+    workspace_.closeTabs(*pane_, tabs.mid(at + 1), false);
 }
 
 void TabStrip::cloneToOtherPane(const QUuid &id)

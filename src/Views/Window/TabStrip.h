@@ -9,9 +9,10 @@
 // Tab widths come from the titles' text widths, cached per document and weight and dropped
 // when a title, the font or the palette changes; a layout keeps the widths of the tabs at
 // either end that the one before laid out, so laying out many tabs measures only what
-// changed. Changes to the tabs are settled once a turn of the event loop (the tabs laid out
-// and watched, the active one scrolled into view), so that a burst of opens costs each tab the
-// same however many are open.
+// changed. Changes to the tabs are settled once a turn of the event loop (the tabs laid out,
+// the active one scrolled into view), so that a burst of opens costs each tab the same however
+// many are open. A document's title and unsaved mark are followed through the workspace's
+// relays, so nothing is connected or handed over per tab.
 #include <QFontMetrics>
 #include <QHash>
 #include <QPointer>
@@ -24,7 +25,6 @@
 #include <vector>
 
 #include "Platform/MainQueue.h"
-#include "Views/Shared/WatchedDocuments.h"
 
 class EditorDocument;
 class FileExplorer;
@@ -131,8 +131,9 @@ private:
     QUuid activeTab() const;
     // The tabs or the documents changed: laid out when next needed, settled on the next turn.
     void invalidateLayout();
-    // Watches the pane's documents, keeps the scroll within the tabs and shows the active tab
-    // if it became active since.
+    // A document's title changed: its tab, if this strip measured it, is measured again.
+    void retitled(const QUuid &id);
+    // Keeps the scroll within the tabs and shows the active tab if it became active since.
     void settle();
     void revealActive();
     void ensureLayout() const;
@@ -173,7 +174,6 @@ private:
     mutable bool reuseWidths_ = false;
     mutable quint64 measuredTabs_ = 0;
 
-    WatchedDocuments watches_;
     DelayedCall settleSoon_;
     bool revealActive_ = false;
     std::optional<QUuid> hover_;
