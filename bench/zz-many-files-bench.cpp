@@ -7,7 +7,9 @@
 // files and the leftovers' sweep of the folder. Prints the main thread's processor milliseconds a
 // file over the first and the last quarter of the files and their ratio (1 when a tab costs the
 // same however many are open), the wall milliseconds likewise, the seconds in all, the resident
-// peak and the kilobytes each open tab adds to the resident size.
+// peak and the kilobytes each open tab adds to the resident size. Then every tab is closed at
+// once (Workspace::closeAll): its processor and wall milliseconds, and the processor
+// microseconds a tab (the same at 2,000 and at 8,000 tabs when closing is linear).
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -119,6 +121,20 @@ int main(int argc, char **argv)
     waitUntil([] { return false; }, 1.0); // the last tab's editor and the settling
     const double endMb = residentMb();
 
+    // Every tab closed at once, as «Cerrar todas las pestañas» closes them (none is unsaved).
+    const size_t open = ws.documents().size();
+    const double closeCpuStart = threadCpuMs();
+    QElapsedTimer closeWall;
+    closeWall.start();
+    ws.closeAll();
+    waitUntil([] { return false; }, 0.2); // the views follow on the next turn
+    const double closeWallMs = double(closeWall.nsecsElapsed()) / 1e6 - 200;
+    const double closeCpuMs = threadCpuMs() - closeCpuStart;
+    if (!ws.documents().empty()) {
+        std::fprintf(stderr, "%zu documents left open after closing all\n", ws.documents().size());
+        return 1;
+    }
+
     const double firstCpu = (marks[1].cpuMs - marks[0].cpuMs) / quarter;
     const double lastCpu = (marks[3].cpuMs - marks[2].cpuMs) / quarter;
     const double firstWall = (marks[1].wallMs - marks[0].wallMs) / quarter;
@@ -133,6 +149,9 @@ int main(int argc, char **argv)
     std::printf("many_window.seconds %.2f\n", marks[3].wallMs / 1000);
     std::printf("many_window.peak_mb %.0f\n", residentPeakMb());
     std::printf("many_window.kb_per_tab %.1f\n", (endMb - startMb) * 1024 / count);
+    std::printf("many_window.close_all_cpu_ms %.1f\n", closeCpuMs);
+    std::printf("many_window.close_all_ms %.1f\n", closeWallMs);
+    std::printf("many_window.close_all_us_per_tab %.1f\n", closeCpuMs * 1000 / double(open));
     std::fflush(stdout);
     // The documents and the window are not torn down one by one: the process ends here, its
     // home (and the files) removed first, as _exit skips the destructors.

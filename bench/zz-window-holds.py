@@ -59,7 +59,8 @@ until the program is idle. Scenarios (all without arguments):
             from the 6,000th (documents counted by the file watches they hold), the seconds until
             all were open, the program's processor seconds over them (cpu_s) and its processor
             milliseconds a file over the same two tenths, and the process's VmHWM and VmRSS in
-            MB; then many.all as a span
+            MB; then many.all as a span; then «Cerrar todas las pestañas» from the palette
+            (many.close-all, "many.closed" telling the file watches left)
   cjk       a file of one empty line opened, 529 different CJK characters typed with `xdotool type --delay 1`
             (xdotool maps a spare keycode to each, a keymap change a key) (type), then the text
             copied and read with xclip: "cjk.typed duplicated D dropped R" counts the characters
@@ -794,6 +795,13 @@ def scenario_many(r):
              (cpu_ticks(r.app.pid) - ticks_at_start) / os.sysconf("SC_CLK_TCK"), cpu_ms(0, span), late,
              cpu_ms(late, span), status_mb(r.app.pid, "VmHWM"), status_mb(r.app.pid, "VmRSS")), flush=True)
     r.report("many.all", r.idle())
+    # Then every tab closed at once from the palette: one hold, whatever the number open.
+    r.focus()
+    r.mark()
+    r.command("Cerrar todas las pestañas")
+    seconds = r.idle(limit=1800)
+    print("many.closed file_watches_left %d" % file_watches(r.app.pid), flush=True)
+    r.report("many.close-all", seconds)
 
 
 # Types `count` different CJK characters a millisecond apart and tells how they came.
