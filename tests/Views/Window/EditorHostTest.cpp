@@ -327,8 +327,9 @@ TEST(PanelShadowImage, DarkestUnderTheBoxAndFadingOutwards)
         const int w = image.width(), h = image.height();
         EXPECT_EQ(alpha(0, 0), 0) << box.width();
         EXPECT_EQ(alpha(w - 1, h - 1), 0) << box.width();
-        if (box.width() > 2 * r && box.height() > 2 * r)
+        if (box.width() > 2 * r && box.height() > 2 * r) {
             EXPECT_EQ(alpha(w / 2, h / 2), 64) << box.width();
+        }
         for (int x = 0; x < w; ++x)
             EXPECT_EQ(alpha(x, h / 2), alpha(w - 1 - x, h / 2)) << box.width() << " " << x;
         for (int x = 1; x <= w / 2; ++x)
