@@ -2,8 +2,11 @@
 
 #include <QApplication>
 #include <QCursor>
+#include <QDir>
+#include <QFile>
 #include <QMenu>
 #include <QPointer>
+#include <QTemporaryFile>
 
 #include "App/CommandServices.h"
 #include "Editor/DocumentJob.h"
@@ -99,10 +102,10 @@ void blameLine(GitManager &git, Workspace &workspace)
         return;
     QPointer<Workspace> target(&workspace);
     const QPointer<GitManager> manager(&git);
-    const auto ask = [manager, target, path = *document->fileURL(), line = *line](const std::optional<QByteArray> &contents) {
+    const auto ask = [manager, target, path = *document->fileURL(), line = *line](std::shared_ptr<QFile> contents) {
         if (!manager)
             return;
-        manager->blame(path, line, contents, [target](const std::optional<QString> &text) {
+        manager->blame(path, line, std::move(contents), [target](const std::optional<QString> &text) {
             if (!target)
                 return;
             if (!text) {
@@ -114,31 +117,51 @@ void blameLine(GitManager &git, Workspace &workspace)
         });
     };
     if (!document->isDirty()) {
-        ask(std::nullopt);
+        ask(nullptr);
         return;
     }
-    // An edited text is blamed as it would be saved, encoded a slice at a time from its pieces.
-    const auto encode = [encoding = document->encoding(), ending = document->lineEnding()](const TextSnapshot &text) {
+    // An edited text is blamed as it would be saved, encoded a slice at a time from its pieces
+    // into a file of the user's own, which git reads: its bytes are never whole in memory.
+    // Made here, on the thread that lets it go.
+    auto file = std::make_shared<QTemporaryFile>(QDir(QDir::tempPath()).filePath(QStringLiteral("zudezar-blame-XXXXXX")));
+    const auto unwritten = [target] {
+        if (target)
+            target->showToast(L("No se pudo escribir el texto editado en %1 para preguntarle a Git. Revisá el espacio libre y los "
+                                "permisos.")
+                                  .arg(QDir::tempPath()));
+    };
+    if (!file->open()) {
+        unwritten();
+        return;
+    }
+    const auto write = [encoding = document->encoding(), ending = document->lineEnding()](const TextSnapshot &text, QFile &into) {
         EncodedStream stream(text, encoding, ending, true);
-        QByteArray bytes;
-        bytes.reserve(text.length());
         for (QByteArray slice = stream.read(sliceBytes); !slice.isEmpty(); slice = stream.read(sliceBytes))
-            bytes += slice;
-        return bytes;
+            if (into.write(slice) != slice.size())
+                return false;
+        return into.flush();
     };
     if (document->storage().length() < DocumentJob::backgroundUnits) {
-        ask(encode(document->storage().snapshot()));
+        if (write(document->storage().snapshot(), *file))
+            ask(std::move(file));
+        else
+            unwritten();
         return;
     }
     // A long one on a worker; the blame is of the text as it was asked for.
     DocumentJob::Job job;
     job.status = L("Preparando el texto…");
     job.needsSameText = false;
-    job.work = [encode, ask](const TextSnapshot &text, const DocumentJob::Stop &stop) -> DocumentJob::Landing {
-        QByteArray bytes = encode(text);
+    job.work = [write, ask, unwritten, file](const TextSnapshot &text, const DocumentJob::Stop &stop) -> DocumentJob::Landing {
+        const bool written = write(text, *file);
         if (stop.requested())
             return {};
-        return [ask, bytes = std::move(bytes)] { ask(bytes); };
+        return [ask, unwritten, file, written] {
+            if (written)
+                ask(file);
+            else
+                unwritten();
+        };
     };
     DocumentJob::start(*document, std::move(job));
 }

@@ -210,9 +210,11 @@ public:
     // The whole message of the commit `hash` (from the history), its final line feed dropped;
     // none when git fails or there is no repository.
     void commitMessage(const QString &hash, std::function<void(std::optional<QString>)> done);
-    // One line for a toast about the 0-based `line`, blamed against `contents` (the editor's
-    // text, encoded as the file is) when given; none when git knows nothing.
-    void blame(const QString &path, qint64 line, const std::optional<QByteArray> &contents,
+    // One line for a toast about the 0-based `line`, blamed against the bytes of the file
+    // `contents` (the editor's text, encoded as the file is, written there a slice at a time so
+    // it is never whole in memory) when given, else against the committed file; none when git
+    // knows nothing. `contents` is kept open until `done` has run.
+    void blame(const QString &path, qint64 line, std::shared_ptr<QFile> contents,
                std::function<void(std::optional<QString>)> done);
     // Throws away the change of one file after asking: an untracked file goes to the trash,
     // anything else is checked out from the index.

@@ -13,6 +13,7 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLocale>
 
 namespace {
@@ -351,7 +352,7 @@ void GitManager::headToFile(const QString &path, std::shared_ptr<QFile> into, st
     GitPool::async<bool>(this, std::move(read), std::move(done));
 }
 
-void GitManager::blame(const QString &path, qint64 line, const std::optional<QByteArray> &contents,
+void GitManager::blame(const QString &path, qint64 line, std::shared_ptr<QFile> contents,
                        std::function<void(std::optional<QString>)> done)
 {
     const auto relative = relativePath(path);
@@ -363,15 +364,15 @@ void GitManager::blame(const QString &path, qint64 line, const std::optional<QBy
     // Without textconv the lines are the file's own, as the editor shows them.
     QStringList args{QStringLiteral("blame"), QStringLiteral("-L"), QStringLiteral("%1,%1").arg(number),
                      QStringLiteral("--porcelain"), QStringLiteral("--no-textconv")};
-    // The editor's text, so the line asked about is the line the user sees.
+    // The editor's text, so the line asked about is the line the user sees: read by git from
+    // its file (the option's value, never taken for an option itself), not piped in whole.
     if (contents)
-        args << QStringLiteral("--contents") << QStringLiteral("-");
+        args << QStringLiteral("--contents") << QFileInfo(contents->fileName()).absoluteFilePath();
     args << QStringLiteral("--") << *relative;
-    std::function<GitResult()> work = [program = gitPath(), args, root = *root_, env = environment(literalPathspecs()),
-                                       input = contents.value_or(QByteArray())] {
-        return readInRepository(program, args, root, env, input);
+    std::function<GitResult()> work = [program = gitPath(), args, root = *root_, env = environment(literalPathspecs())] {
+        return readInRepository(program, args, root, env, {});
     };
-    GitPool::async<GitResult>(this, std::move(work), [number, done](const GitResult &result) {
+    GitPool::async<GitResult>(this, std::move(work), [number, done, contents](const GitResult &result) {
         if (result.status != 0) {
             done(std::nullopt);
             return;

@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QTemporaryFile>
 
 #include <memory>
 #include <optional>
@@ -49,6 +50,16 @@ inline void writeFile(const QString &path, const QByteArray &bytes)
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
     file.write(bytes);
+}
+
+// An open temporary file holding `bytes`, as the editor hands an edited text to git.
+inline std::shared_ptr<QFile> textFile(const QByteArray &bytes)
+{
+    auto file = std::make_shared<QTemporaryFile>();
+    EXPECT_TRUE(file->open());
+    EXPECT_EQ(file->write(bytes), bytes.size());
+    EXPECT_TRUE(file->flush());
+    return file;
 }
 
 inline QByteArray readFile(const QString &path)

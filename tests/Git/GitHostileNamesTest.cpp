@@ -174,7 +174,7 @@ TEST_F(HostileNames, FileOperationsTakeEachPathLiterally)
                 << file.toStdString();
 
         std::optional<std::optional<QString>> blamed;
-        git->blame(root + '/' + name, 0, std::nullopt, [&](std::optional<QString> t) { blamed = t; });
+        git->blame(root + '/' + name, 0, nullptr, [&](std::optional<QString> t) { blamed = t; });
         ASSERT_TRUE(waitUntil([&] { return blamed.has_value(); }));
         EXPECT_TRUE(blamed->value_or(QString()).endsWith(" — files")) << blamed->value_or("none").toStdString();
     }

@@ -527,7 +527,7 @@ TEST_F(GitOperations, HeadTextAndBlame)
 
     const auto blameOf = [&](qint64 line, std::optional<QByteArray> contents) {
         text.reset();
-        git->blame(root + "/a.txt", line, contents, [&](std::optional<QString> t) { text = t; });
+        git->blame(root + "/a.txt", line, contents ? textFile(*contents) : nullptr, [&](std::optional<QString> t) { text = t; });
         EXPECT_TRUE(waitUntil([&] { return text.has_value(); }));
         return text.value_or(std::nullopt).value_or(QString());
     };

@@ -10,6 +10,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QScopeGuard>
 #include <QScrollBar>
 #include <QTest>
 #include <QTextLayout>
@@ -514,6 +515,18 @@ TEST_F(GitSidebarTest, BlameTakesTheCaretLineOfTheUnsavedText)
     ASSERT_EQ(ws->activeEditor(), editor);
     CommandServices services;
     GitCommands::install(services, *git, *ws);
+    // The edited text reaches git in a file of the user's own in the temporary folder, gone
+    // once git has answered: a git in between tells each file's mode and bytes.
+    const QString temporary = path("tmp");
+    QDir().mkpath(temporary);
+    const QByteArray oldTemporary = qgetenv("TMPDIR");
+    const auto restore = qScopeGuard([&] { qputenv("TMPDIR", oldTemporary); });
+    qputenv("TMPDIR", QFile::encodeName(temporary));
+    const QString seen = path("seen"), copy = path("copy");
+    writeScript(path("git"), "prev=\nfor a in \"$@\"; do\n  if [ \"$prev\" = --contents ]; then stat -c %a \"$a\" >> '"
+                                 + QFile::encodeName(seen) + "'; cat \"$a\" > '" + QFile::encodeName(copy)
+                                 + "'; fi\n  prev=$a\ndone\nexec " + QFile::encodeName(GitManager::defaultGitPath) + " \"$@\"\n");
+    GitManager::setGitPath(path("git"));
 
     bool onWorkers = false;
     const auto blame = [&] {
@@ -539,7 +552,26 @@ TEST_F(GitSidebarTest, BlameTakesTheCaretLineOfTheUnsavedText)
         editor->selection = TextRange(7, 0);
         EXPECT_TRUE(blame().endsWith(QStringLiteral(" — inicio")));
         EXPECT_FALSE(ws->output().back().isError);
+        EXPECT_EQ(readFile(copy), QByteArray("nueva\none\ntwo\n"));
+        EXPECT_TRUE(waitUntil([&] { return QDir(temporary).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot); }))
+            << QDir(temporary).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).join(' ').toStdString();
     });
+    EXPECT_EQ(readFile(seen), QByteArray("600\n600\n600\n600\n"));
+
+    // No file can be made there (the temporary folder named is a file): the user is told, and
+    // git is not asked.
+    const QString notFolder = path("not-a-folder");
+    writeFile(notFolder, "x");
+    qputenv("TMPDIR", QFile::encodeName(notFolder));
+    ws->setToast(std::nullopt);
+    const int before = int(ws->output().size());
+    services.actions["git.blame"]();
+    ASSERT_TRUE(ws->toast().has_value());
+    EXPECT_TRUE(ws->toast()->startsWith(QStringLiteral("No se pudo escribir el texto editado en ") + QDir(notFolder).canonicalPath()))
+        << ws->toast()->toStdString();
+    TestSupport::flushEvents();
+    EXPECT_EQ(int(ws->output().size()), before);
+    EXPECT_EQ(readFile(seen).count('\n'), 4);
 }
 
 // "Confirmar (commit)…" and the sidebar's command put the caret in the message box; without a

@@ -46,8 +46,8 @@ protected:
         std::optional<std::optional<QString>> staged, head, blame, edited;
         git->indexText(file, TextEncodingOption::utf8(), [&](std::optional<QString> text) { staged = text; });
         git->headText(file, std::nullopt, [&](std::optional<QString> text) { head = text; });
-        git->blame(file, 0, std::nullopt, [&](std::optional<QString> text) { blame = text; });
-        git->blame(file, 1, QByteArray("one\ntwo\n"), [&](std::optional<QString> text) { edited = text; });
+        git->blame(file, 0, nullptr, [&](std::optional<QString> text) { blame = text; });
+        git->blame(file, 1, textFile("one\ntwo\n"), [&](std::optional<QString> text) { edited = text; });
         EXPECT_TRUE(waitUntil([&] { return staged && head && blame && edited; }));
         refresh();
         return {staged.value_or(std::nullopt), head.value_or(std::nullopt), blame.value_or(std::nullopt),
