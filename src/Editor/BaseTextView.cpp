@@ -447,7 +447,8 @@ void BaseTextView::mapSimultaneous(const PackedChanges &changes)
         runs.swap(mapped);
     }
     topOffset_ = point(topOffset_);
-    if (!hidden_.empty()) {
+    // (Spans that follow the document's folds move with them.)
+    if (!hidden_.empty() && !hidden_.followsFolds()) {
         // A hidden range that a replacement touches is shown again.
         TextRanges kept;
         for (const TextRange &h : hidden_.toList()) {

@@ -150,6 +150,10 @@ public:
     void setHiddenRanges(const TextRanges &ranges);
     // The same, from ranges already kept as this view keeps them (the folds of a document).
     void setHiddenText(HiddenText hidden);
+    // Notes where the caret shows before the folds its hidden text follows change under it:
+    // the next setHiddenText keeps it there.
+    void holdCaretPlace();
+    void dropHeldCaretPlace() { heldCaretY_.reset(); }
     // A copy of them all (tests, small texts).
     TextRanges hiddenRanges() const { return hidden_.toList(); }
     const HiddenText &hiddenText() const { return hidden_; }
@@ -431,6 +435,8 @@ private:
     QColor background_, foreground_, selection_, caret_;
     RunList runs_[3];
     HiddenText hidden_;
+    // Where the caret showed (none: off screen) as the folds were about to change.
+    std::optional<std::optional<qreal>> heldCaretY_;
     mutable std::unordered_map<PieceKey, std::unique_ptr<LineLayout>, PieceKeyHash> layouts_;
     mutable qreal widest_ = 0;
     bool layoutsStale_ = false;

@@ -54,10 +54,14 @@ void BaseTextView::setHiddenText(HiddenText hidden)
     const ScrollPosition top = scrollPosition();
     const qint64 head = sels_.front().head;
     std::optional<qreal> caretY;
-    // (Not when the lines the old ranges hide were never counted: millions of them.)
-    if (hidden_.counted() || hidden_.empty())
+    if (heldCaretY_) {
+        caretY = *heldCaretY_;
+    } else if (hidden_.counted() || hidden_.empty()) {
+        // (Not when the lines the old ranges hide were never counted: millions of them.)
         if (const auto caret = caretRect(head); caret && caret->top() >= 0 && caret->bottom() <= viewport()->height())
             caretY = caret->top();
+    }
+    heldCaretY_.reset();
     hidden_ = std::move(hidden);
     invalidateLayout();
     updateScrollBars();
@@ -67,6 +71,18 @@ void BaseTextView::setHiddenText(HiddenText hidden)
         keepLineAt(head, *caretY);
     viewport()->update();
     Q_EMIT viewportChanged();
+}
+
+void BaseTextView::holdCaretPlace()
+{
+    // Asked before each change of the folds: the first one's place holds until they land.
+    if (heldCaretY_ || !hidden_.followsFolds())
+        return;
+    std::optional<qreal> caretY;
+    if (hidden_.counted())
+        if (const auto caret = caretRect(sels_.front().head); caret && caret->top() >= 0 && caret->bottom() <= viewport()->height())
+            caretY = caret->top();
+    heldCaretY_ = caretY;
 }
 
 void BaseTextView::keepLineAt(qint64 offset, qreal y)

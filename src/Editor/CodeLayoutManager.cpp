@@ -10,6 +10,7 @@
 
 #include "Editor/BaseTextView.h"
 #include "Editor/EditorDocument.h"
+#include "Editor/FoldSpans.h"
 #include "Syntax/LineIndex.h"
 
 namespace {
@@ -31,75 +32,35 @@ EditorDocument *CodeLayoutManager::document() const
     return document_;
 }
 
-namespace {
-
-// A region's hidden span, its lines found by walkers over the line index: one for the header
-// lines, one for the end lines (each faster when the regions come in order).
-std::optional<TextRange> spanOf(const FoldRegion &region, LineIndex::Walker &headers, LineIndex::Walker &ends, qint64 lineCount,
-                                qint64 n, std::pair<qint64, qint64> *hiddenLines = nullptr)
-{
-    // A fold from an older text may no longer fit: it hides nothing.
-    if (region.hideStart < 0 || region.hideStart > n || region.hideEnd < region.hideStart || lineCount == 0)
-        return std::nullopt;
-    const qint64 header = headers.line(region.hideStart);
-    qint64 endLine = ends.line(std::min<qint64>(region.hideEnd, n));
-    // A line feed at hideEnd: the next line starts right after it (read from the index, not
-    // the text, which would be a tree look-up for each of millions of folds).
-    if (region.hideEnd >= n || (endLine + 1 < lineCount && ends.start(endLine + 1) == region.hideEnd + 1))
-        ++endLine;
-    if (endLine - header <= 1)
-        return std::nullopt;
-    const qint64 start = headers.start(std::min(header + 1, lineCount - 1));
-    const qint64 end = endLine < lineCount ? ends.start(endLine) : n;
-    if (start >= end)
-        return std::nullopt;
-    // Its whole lines: a span reaching the end hides the empty line after a final line feed too.
-    if (hiddenLines)
-        *hiddenLines = {header + 1, end >= n ? lineCount - 1 : endLine - 1};
-    return TextRange::fromBounds(start, end);
-}
-
-} // namespace
-
 std::optional<TextRange> CodeLayoutManager::hiddenSpan(const FoldRegion &region, const LineIndex &lines, const TextStorage &text)
 {
     LineIndex::Walker walker(lines);
-    return spanOf(region, walker, walker, lines.count(), text.length());
+    return FoldSpans::span(region, walker, walker, lines.count(), text.length());
 }
 
 HiddenText CodeLayoutManager::hiddenText() const
 {
-    if (!document_ || document_->folded().empty())
-        return {};
-    return hiddenText(document_->folded(), document_->lines(), document_->storage().length());
+    HiddenText out;
+    if (document_ && !document_->folded().empty())
+        out.follow(document_->folded(), document_->lines(), document_->storage());
+    return out;
+}
+
+HiddenText CodeLayoutManager::hiddenText(const HiddenText &now) const
+{
+    if (!document_ || document_->folded().empty() || !now.follows(document_->folded()))
+        return hiddenText();
+    // What it counted for blocks the list still has stays counted.
+    HiddenText out = now;
+    out.follow(document_->folded(), document_->lines(), document_->storage());
+    return out;
 }
 
 HiddenText CodeLayoutManager::hiddenText(const FoldList &byStart, const LineIndex &lines, qint64 length)
 {
     HiddenText out;
-    LineIndex::Walker headers(lines), ends(lines);
-    // By their regions' starts the spans come by theirs: one that meets the last joins it, and
-    // so do their lines.
-    std::optional<TextRange> last;
-    std::pair<qint64, qint64> lastLines;
-    for (const FoldRegion &f : byStart) {
-        std::pair<qint64, qint64> hidden;
-        const auto span = spanOf(f, headers, ends, lines.count(), length, &hidden);
-        if (!span)
-            continue;
-        if (last && last->end() >= span->location) {
-            last = last->united(*span);
-            lastLines = {std::min(lastLines.first, hidden.first), std::max(lastLines.second, hidden.second)};
-            continue;
-        }
-        if (last)
-            out.append(*last, lastLines.second - lastLines.first + 1);
-        last = span;
-        lastLines = hidden;
-    }
-    if (last)
-        out.append(*last, lastLines.second - lastLines.first + 1);
-    out.finish();
+    if (!byStart.empty())
+        out.countFolds(byStart, lines, length);
     return out;
 }
 

@@ -42,12 +42,14 @@ public:
     // text); none when that is not at least one line, or when the region no longer fits the
     // text (a fold from an older text).
     static std::optional<TextRange> hiddenSpan(const FoldRegion &region, const LineIndex &lines, const TextStorage &text);
-    // The spans of the document's collapsed folds, merged, as a view keeps them, with the whole
-    // lines each hides: made in one walk of the folds, nothing kept here ("Plegar todo" hides
-    // millions).
+    // The spans of the document's collapsed folds, merged, as a view hides them: read from the
+    // document's list as asked, the lines they hide counted on the first question ("Plegar
+    // todo" hides millions; nothing per span is kept).
     HiddenText hiddenText() const;
-    // The same for regions sorted by start in a text of `length` units that `lines` indexes
-    // (on any thread, from copies).
+    // The same, keeping what `now` (a view's) counted when it follows the document's list.
+    HiddenText hiddenText(const HiddenText &now) const;
+    // The same counted for regions sorted by start in a text of `length` units that `lines`
+    // indexes (on any thread, from copies); it follows the list once that lands in the document.
     static HiddenText hiddenText(const FoldList &byStart, const LineIndex &lines, qint64 length);
 
     // Where a region's placeholder is drawn in `view` (viewport coordinates): after the end of

@@ -294,6 +294,24 @@ void EditorDocument::removeEditObserver(const QUuid &id)
     editObservers_.erase(id);
 }
 
+void EditorDocument::addFoldsWillChangeObserver(const QUuid &id, std::function<void()> observer)
+{
+    foldsWillChange_[id] = std::move(observer);
+}
+
+void EditorDocument::removeFoldsWillChangeObserver(const QUuid &id)
+{
+    foldsWillChange_.erase(id);
+}
+
+void EditorDocument::foldsWillChange()
+{
+    const std::map<QUuid, std::function<void()>> observers = foldsWillChange_;
+    for (const auto &[id, observer] : observers)
+        if (observer)
+            observer();
+}
+
 // ---- Derived values
 
 QString EditorDocument::title() const
@@ -687,6 +705,7 @@ void EditorDocument::setFolded(std::vector<FoldRegion> folded)
 void EditorDocument::setFoldedByStart(FoldList folded)
 {
     settleFolds();
+    foldsWillChange();
     folded_ = std::move(folded);
     ++foldedVersion_;
 }
@@ -694,6 +713,7 @@ void EditorDocument::setFoldedByStart(FoldList folded)
 void EditorDocument::changeFoldsBetween(qint64 from, qint64 to, const std::function<void(std::vector<FoldRegion> &)> &change)
 {
     settleFolds();
+    foldsWillChange();
     // Every region before `first` starts before `from`, every one from `past` on after `to`.
     const FoldList::Iterator first = folded_.lowerBound(from);
     const FoldList::Iterator past = folded_.partitionPoint(first, [to](qint64 start) { return start <= to; });
@@ -725,9 +745,20 @@ void EditorDocument::unfold(const FoldRegion &region)
 void EditorDocument::keepFolds(const std::function<bool(const FoldRegion &)> &keep)
 {
     settleFolds();
+    foldsWillChange();
     folded_.rebuild([&](FoldList::Rebuild &r) {
         std::vector<FoldRegion> block;
         while (r.next() < r.blockCount()) {
+            // A block that keeps every region is kept whole: what views counted for it stays.
+            const size_t b = r.next();
+            const FoldList::Iterator end = b + 1 < folded_.blockCount() ? folded_.blockBegin(b + 1) : folded_.end();
+            bool all = true;
+            for (FoldList::Iterator it = folded_.blockBegin(b); all && it != end; ++it)
+                all = keep(*it);
+            if (all) {
+                r.keep();
+                continue;
+            }
             block.clear();
             r.take(block);
             for (const FoldRegion &f : block)
@@ -772,7 +803,10 @@ void EditorDocument::adjustFolds(TextRange range, qint64 delta)
         std::vector<FoldRegion> block;
         while (r.next() < r.blockCount()) {
             const size_t b = r.next();
-            if (r.reachEnd(b) <= L) {
+            // Kept whole (its serial with it) only where the edit cannot change the lines its
+            // regions hide: those depend on the unit at a region's end, and at the text's end
+            // on the one before, so a block reaching that far is made anew.
+            if (r.reachEnd(b) < L - 1) {
                 r.keep();
                 continue;
             }

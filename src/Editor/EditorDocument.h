@@ -257,6 +257,11 @@ public:
     void setSearchHighlights(const TextRanges &ranges) { searchHighlights_ = ranges; }
     // Called once on the next turn when an edit removed collapsed folds.
     std::function<void()> onFoldsChanged;
+    // Each runs just before the folds change other than by an edit (folding, unfolding, a new
+    // list): a view whose hidden lines follow the list notes where its caret shows, which it
+    // can no longer work out once the list has changed.
+    void addFoldsWillChangeObserver(const QUuid &id, std::function<void()> observer);
+    void removeFoldsWillChangeObserver(const QUuid &id);
     void addEditObserver(const QUuid &id, EditObserver observer);
     void removeEditObserver(const QUuid &id);
     // The file as last read or written: the baseline outside changes are told by. Its date;
@@ -567,6 +572,8 @@ private:
     quint64 foldedVersion_ = 0;
     TextRanges searchHighlights_;
     std::map<QUuid, EditObserver> editObservers_;
+    std::map<QUuid, std::function<void()>> foldsWillChange_;
+    void foldsWillChange();
     qint64 changeCount_ = 0;
     qint64 savedChangeCount_ = 0;
     // The id of the text the file or server copy holds; none while the saved state is one undo

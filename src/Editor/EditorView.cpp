@@ -78,6 +78,10 @@ EditorView::EditorView(const std::shared_ptr<EditorDocument> &document, const QU
         self->minimap_->update();
         self->gutter_->update();
     });
+    document_->addFoldsWillChangeObserver(observerID_, [self] {
+        if (self && !self->tornDown_)
+            self->textView_->holdCaretPlace();
+    });
     document_->addEditObserver(observerID_, [self](TextRange, qint64) {
         if (!self)
             return;
@@ -191,6 +195,7 @@ void EditorView::tearDown()
     tokens_.clear();
     document_->highlighter().removeObserver(observerID_);
     document_->removeEditObserver(observerID_);
+    document_->removeFoldsWillChangeObserver(observerID_);
     if (textView_->isCompletionShown())
         textView_->completion().dismiss();
     for (const QMetaObject::Connection &c : connections_)
@@ -462,6 +467,8 @@ void EditorView::landFoldAll(bool now)
     }
     document_->setFoldedByStart(std::move(result.folded));
     hiddenFor_ = document_->foldedVersion();
+    // Counted on the worker for the very list the document now keeps.
+    result.hidden.follow(document_->folded(), document_->lines(), document_->storage());
     textView_->setHiddenText(std::move(result.hidden));
     offeredHidden = {document_.get(), document_->foldedVersion(), &textView_->hiddenText()};
     const auto offered = qScopeGuard([] { offeredHidden = {}; });
@@ -514,8 +521,9 @@ void EditorView::foldsDidChange()
         if (o.document == document_.get() && o.version == document_->foldedVersion())
             textView_->setHiddenText(*o.hidden);
         else
-            textView_->setHiddenText(layoutManager_->hiddenText());
+            textView_->setHiddenText(layoutManager_->hiddenText(textView_->hiddenText()));
     }
+    textView_->dropHeldCaretPlace(); // taken by now, or the spans came another way
     hiddenFor_ = std::numeric_limits<quint64>::max();
     textView_->viewport()->update();
     gutter_->update();

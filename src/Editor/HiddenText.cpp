@@ -10,6 +10,23 @@ void HiddenText::clear()
     size_ = 0;
     uncounted_.clear();
     sumsStale_ = false;
+    spans_.reset();
+}
+
+void HiddenText::follow(const FoldList &folds, const LineIndex &lines, const TextStorage &text)
+{
+    if (!spans_) {
+        clear();
+        spans_.emplace();
+    }
+    spans_->attach(folds, lines, text);
+}
+
+void HiddenText::countFolds(const FoldList &folds, const LineIndex &lines, qint64 length)
+{
+    clear();
+    spans_.emplace();
+    spans_->count(folds, lines, length);
 }
 
 void HiddenText::appendTo(std::vector<Block> &blocks, TextRange range)
@@ -54,6 +71,8 @@ void HiddenText::finish()
 
 TextRanges HiddenText::toList() const
 {
+    if (spans_)
+        return spans_->toList();
     TextRanges out;
     out.reserve(qsizetype(size_));
     for (const Block &block : blocks_)
@@ -70,6 +89,8 @@ size_t HiddenText::blockAt(qint64 offset) const
 
 std::optional<TextRange> HiddenText::containing(qint64 offset) const
 {
+    if (spans_)
+        return spans_->containing(offset);
     const size_t b = blockAt(offset);
     if (b == npos)
         return std::nullopt;
@@ -90,6 +111,9 @@ void HiddenText::mark(size_t block)
 
 bool HiddenText::edited(qint64 location, qint64 removed, qint64 inserted)
 {
+    // The document moves its folds, and drops those the edit touches, itself.
+    if (spans_)
+        return !spans_->empty();
     if (blocks_.empty())
         return false;
     const qint64 oldEnd = location + removed;
@@ -217,6 +241,10 @@ std::pair<qint64, qint64> HiddenText::linesOf(TextRange range, const LineIndex &
 
 void HiddenText::refresh(const LineIndex &lines, qint64 length)
 {
+    if (spans_) {
+        spans_->refresh();
+        return;
+    }
     if (counted())
         return;
     std::sort(uncounted_.begin(), uncounted_.end());
@@ -248,6 +276,8 @@ void HiddenText::refresh(const LineIndex &lines, qint64 length)
 
 qint64 HiddenText::hiddenBefore(qint64 line, const LineIndex &lines, qint64 length) const
 {
+    if (spans_)
+        return spans_->hiddenBefore(line);
     if (blocks_.empty() || line <= 0)
         return 0;
     if (line >= lines.count())
@@ -270,6 +300,8 @@ qint64 HiddenText::hiddenBefore(qint64 line, const LineIndex &lines, qint64 leng
 
 std::optional<std::pair<qint64, qint64>> HiddenText::run(qint64 line, const LineIndex &lines, qint64 length) const
 {
+    if (spans_)
+        return spans_->run(line);
     if (blocks_.empty() || line < 0 || line >= lines.count())
         return std::nullopt;
     const qint64 start = lines.start(line);
@@ -285,6 +317,8 @@ std::optional<std::pair<qint64, qint64>> HiddenText::run(qint64 line, const Line
 
 qint64 HiddenText::lineAtVisibleIndex(qint64 index, const LineIndex &lines, qint64 length) const
 {
+    if (spans_)
+        return spans_->lineAtVisibleIndex(index);
     const qint64 lastLine = lines.count() - 1;
     // The visible index of a run's first line grows with the runs: the blocks are searched by
     // their first range's, then one block's ranges are walked.
@@ -317,6 +351,8 @@ qint64 HiddenText::lineAtVisibleIndex(qint64 index, const LineIndex &lines, qint
 
 size_t HiddenText::bytes() const
 {
+    if (spans_)
+        return spans_->bytes();
     size_t n = blocks_.capacity() * sizeof(Block);
     for (const Block &block : blocks_)
         n += block.entries.bytes();

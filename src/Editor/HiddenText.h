@@ -1,7 +1,7 @@
 #pragma once
-// The text one view hides (its folds): ranges in order, apart and not empty, each hiding the
-// whole lines that lie inside it (line feed included). "Plegar todo" on a large file hides
-// millions of them, for as long as they stay folded, so they are kept in blocks: a block holds
+// The text one view hides: ranges in order, apart and not empty, each hiding the whole lines
+// that lie inside it (line feed included). Ranges given to the view are kept in blocks (many
+// may be given, and they stay for as long as they are hidden): a block holds
 // up to `blockSize` ranges as 32-bit distances from its base (16-bit where all of its ranges
 // fit, as the folds of short functions do), and knows how many whole lines
 // its ranges hide and how many the blocks before it do. An edit moves the later blocks' bases
@@ -12,6 +12,11 @@
 //
 // Line counts follow the line index, which is patched after the view hears of an edit: an edit
 // marks the blocks to recount, and `refresh` counts them before the next question about lines.
+//
+// The folds of a document ("Plegar todo" on a large file hides millions of spans) are not copied
+// into ranges: it follows the document's list of folded regions (FoldSpans), the spans read from
+// the list as asked, and the document keeps the list up to date with every edit; `edited` then
+// only says that what is laid out may have changed.
 //
 // Invariants: no block is empty; the ranges of all blocks, in order, are sorted, do not overlap
 // and are not empty; a block's base is its first range's start, and its ranges lie within
@@ -31,18 +36,27 @@
 #include <optional>
 #include <vector>
 
+#include "Editor/FoldSpans.h"
 #include "Text/TextRange.h"
 
 class LineIndex;
+class TextStorage;
 
 class HiddenText
 {
 public:
     static constexpr size_t blockSize = 64;
 
-    bool empty() const { return blocks_.empty(); }
-    size_t size() const { return size_; }
+    bool empty() const { return spans_ ? spans_->empty() : blocks_.empty(); }
     void clear();
+    // Follows `folds`, in `text` indexed by `lines` (all three the document's, outliving this):
+    // what was counted for the list as it stands, here or by countFolds, is kept.
+    void follow(const FoldList &folds, const LineIndex &lines, const TextStorage &text);
+    // Counts what `folds` hide in a text of `length` units that `lines` indexes (on any thread,
+    // from copies); follow() the list they land as before asking.
+    void countFolds(const FoldList &folds, const LineIndex &lines, qint64 length);
+    bool follows(const FoldList &folds) const { return spans_ && spans_->follows(folds); }
+    bool followsFolds() const { return spans_.has_value(); }
     // Replaces every range with `ranges` (in order, apart, not empty); their lines are counted
     // by the next refresh.
     void assign(const TextRanges &ranges);
@@ -59,6 +73,10 @@ public:
     // while it returns true.
     template <typename Visit> void visitFrom(qint64 offset, Visit &&visit) const
     {
+        if (spans_) {
+            spans_->visitFrom(offset, visit);
+            return;
+        }
         size_t b = blockAt(offset);
         if (b == npos)
             b = 0;
@@ -79,9 +97,14 @@ public:
     // ---- Lines, in the text `lines` indexes, `length` units long.
     // Counts the lines of the blocks an edit or an assignment left uncounted.
     void refresh(const LineIndex &lines, qint64 length);
-    bool counted() const { return uncounted_.empty() && !sumsStale_; }
+    bool counted() const { return spans_ ? spans_->counted() : uncounted_.empty() && !sumsStale_; }
     // Every hidden line (refreshed).
-    qint64 hiddenLines() const { return blocks_.empty() ? 0 : blocks_.back().before + blocks_.back().lines; }
+    qint64 hiddenLines() const
+    {
+        if (spans_)
+            return spans_->hiddenLines();
+        return blocks_.empty() ? 0 : blocks_.back().before + blocks_.back().lines;
+    }
     // The hidden lines above `line` (refreshed).
     qint64 hiddenBefore(qint64 line, const LineIndex &lines, qint64 length) const;
     // The run of hidden lines holding `line`, first and last; none when the line shows.
@@ -251,4 +274,5 @@ private:
     size_t size_ = 0;
     std::vector<size_t> uncounted_; // blocks to count, any order, maybe repeated
     bool sumsStale_ = false;
+    std::optional<FoldSpans> spans_; // when it follows a list of folds (no block then)
 };

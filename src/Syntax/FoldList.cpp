@@ -3,6 +3,7 @@
 #include "Platform/PageRelease.h"
 
 #include <algorithm>
+#include <atomic>
 #include <queue>
 #include <cstring>
 #include <limits>
@@ -38,6 +39,19 @@ std::int32_t plus(std::int32_t at, std::uint32_t v)
     return std::int32_t(std::uint32_t(at) + v);
 }
 
+// Lists are packed on workers too.
+std::atomic<std::uint64_t> serials{0};
+
+}
+
+std::uint64_t FoldList::nextSerial()
+{
+    return serials.fetch_add(1, std::memory_order_relaxed) + 1;
+}
+
+std::uint64_t FoldList::latestSerial()
+{
+    return serials.load(std::memory_order_relaxed);
 }
 
 FoldList::FoldList(const std::vector<FoldRegion> &folds)
@@ -63,6 +77,7 @@ void FoldList::clear()
     std::vector<Block>().swap(blocks_);
     std::vector<std::uint8_t>().swap(bytes_);
     size_ = 0;
+    stamp_ = nextSerial();
 }
 
 size_t FoldList::bytes() const
@@ -110,6 +125,7 @@ void FoldList::Rebuild::closeBlock()
     if (open_.count == 0)
         return;
     open_.reach = std::uint32_t(std::clamp<qint64>(farthest_ - open_.base, 0, std::numeric_limits<std::uint32_t>::max()));
+    open_.serial = nextSerial();
     blocks_.push_back(open_);
     sources_.push_back(Source{openFrom_, side_.size() - openFrom_, true});
     size_ += open_.count;
@@ -147,6 +163,8 @@ void FoldList::Rebuild::addRest(const FoldList &source, Iterator from)
         const std::uint8_t *const at = source.bytes_.data() + block.offset;
         sources_.push_back(Source{side_.size(), bytes, true});
         side_.insert(side_.end(), at, at + bytes);
+        // Another list's block: a serial of this list's own.
+        block.serial = nextSerial();
         blocks_.push_back(block);
         size_ += block.count;
     }
@@ -243,6 +261,7 @@ void FoldList::Rebuild::finish()
         blocks_.shrink_to_fit();
     list_.blocks_.swap(blocks_);
     list_.size_ = size_;
+    list_.stamp_ = nextSerial();
 }
 
 FoldRegion FoldList::back() const

@@ -7,6 +7,10 @@
 // region in code). Moving every region after an edit moves the blocks' starts only; a region is
 // read by walking its block from the start.
 //
+// Each block made gets a serial no other block of any list has had; a block kept whole through a
+// rebuild keeps its own (moved or not), so what a reader worked out for a block stays true while
+// the serial does. The list's stamp changes with every change of it.
+//
 // Invariants: the regions are in the order they were given (callers keep them ascending by
 // hideStart); no block is empty; the blocks' bytes lie in order, one after the other, from the
 // start of `bytes_`; `size_` counts the regions of every block; a block's `reach` is at least
@@ -29,8 +33,9 @@ class FoldList
         std::uint64_t offset : 47 = 0;
         std::uint64_t count : 16 = 0;
         std::uint64_t hollow : 1 = 0;
+        std::uint64_t serial = 0;
     };
-    static_assert(sizeof(Block) == 16);
+    static_assert(sizeof(Block) == 24);
 
 public:
     static constexpr size_t blockSize = 128;
@@ -41,6 +46,17 @@ public:
 
     size_t size() const { return size_; }
     bool empty() const { return size_ == 0; }
+    // Changes whenever the list does (copies of one state share it).
+    std::uint64_t stamp() const { return stamp_; }
+    // Every serial given so far is at most this.
+    static std::uint64_t latestSerial();
+
+    // ---- The blocks, for readers that keep something for each.
+    size_t blockCount() const { return blocks_.size(); }
+    qint64 blockBase(size_t block) const { return blocks_[block].base; }
+    // The farthest hideEnd among the block's regions, or more.
+    qint64 blockReachEnd(size_t block) const { return qint64(blocks_[block].base) + blocks_[block].reach; }
+    std::uint64_t blockSerial(size_t block) const { return blocks_[block].serial; }
     // Lets go of every region and of the memory that held them.
     void clear();
     // The memory held, in bytes.
@@ -105,6 +121,8 @@ public:
     using iterator = Iterator;
     Iterator begin() const { return Iterator(this, 0); }
     Iterator end() const { return Iterator(this, blocks_.size()); }
+    // At the first region of `block`.
+    Iterator blockBegin(size_t block) const { return Iterator(this, block); }
     // The first region from `from` on whose hideStart `before` does not hold for; `before` holds
     // for a prefix of the starts from there on (it may see a start more than once).
     template <typename Before> Iterator partitionPoint(Iterator from, Before &&before) const
@@ -236,7 +254,10 @@ private:
         return size_t((block + 1 < blocks_.size() ? blocks_[block + 1].offset : bytes_.size()) - blocks_[block].offset);
     }
 
+    static std::uint64_t nextSerial();
+
     std::vector<Block> blocks_;
     std::vector<std::uint8_t> bytes_;
     size_t size_ = 0;
+    std::uint64_t stamp_ = 0;
 };

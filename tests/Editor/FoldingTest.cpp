@@ -110,6 +110,103 @@ TEST(Folding, AHiddenSpanCoversWholeLinesAfterTheHeader)
     }
 }
 
+// The lines a view hides are read from the document's list of folds as it stands: after each
+// change of the text or of the folds they are those of the folds' spans merged anew, over
+// regions in several of the list's blocks, one of them wide over many others, spans that meet,
+// one that hides nothing, and one to the end of the text.
+TEST(Folding, AViewReadsTheLinesItHidesFromTheDocumentsFoldsAsTheyChange)
+{
+    QString text;
+    std::vector<std::int32_t> opens, closes; // each function's "{" and "}"
+    for (int i = 0; i < 700; ++i) {
+        const QString function = QStringLiteral("function f%1(a,b){\n  return a+b;\n}\n").arg(i);
+        opens.push_back(std::int32_t(text.size() + function.indexOf(u'{')));
+        closes.push_back(std::int32_t(text.size() + function.lastIndexOf(u'}')));
+        text += function;
+    }
+    const auto doc = makeDocument(text, Languages::plain());
+    // Even functions end at their "}" (their return line hides), odd ones at the line feed after
+    // it (the "}" line too); the last one ends at the text's final line feed.
+    const auto region = [&](int i) { return FoldRegion{opens[i], closes[i] + (i % 2)}; };
+    std::vector<FoldRegion> folds;
+    for (int i = 0; i < 700; ++i)
+        folds.push_back(region(i));
+    folds.push_back({closes[500] + 1, closes[501]});      // starts where 500 ends: their spans meet
+    folds.push_back({opens[150], closes[420] + 1});       // wide, over regions of later blocks
+    folds.push_back({opens[610] - 5, opens[610] - 2});    // on one line: hides nothing
+    doc->setFolded(folds);
+
+    CodeLayoutManager layout(doc.get());
+    HiddenText followed = layout.hiddenText();
+    const auto check = [&](HiddenText &asked, const std::string &what) {
+        const LineIndex &lines = doc->lines();
+        const qint64 length = doc->storage().length();
+        // The model: every region's span on its own, sorted and merged, its lines counted.
+        TextRanges spans;
+        for (const FoldRegion &f : doc->folded())
+            if (const auto span = CodeLayoutManager::hiddenSpan(f, lines, doc->storage()))
+                spans.append(*span);
+        sortByLocation(spans);
+        TextRanges merged;
+        for (const TextRange &span : spans) {
+            if (!merged.isEmpty() && merged.back().end() >= span.location)
+                merged.back() = merged.back().united(span);
+            else
+                merged.append(span);
+        }
+        HiddenText model;
+        model.assign(merged);
+        model.refresh(lines, length);
+        asked.refresh(lines, length);
+        ASSERT_EQ(asked.toList(), merged) << what;
+        ASSERT_EQ(asked.hiddenLines(), model.hiddenLines()) << what;
+        for (qint64 line = 0; line < lines.count(); ++line) {
+            ASSERT_EQ(asked.hiddenBefore(line, lines, length), model.hiddenBefore(line, lines, length)) << what << ", line " << line;
+            ASSERT_EQ(asked.run(line, lines, length), model.run(line, lines, length)) << what << ", line " << line;
+        }
+        for (qint64 index = 0; index <= lines.count() - model.hiddenLines(); ++index)
+            ASSERT_EQ(asked.lineAtVisibleIndex(index, lines, length), model.lineAtVisibleIndex(index, lines, length))
+                << what << ", index " << index;
+        for (qint64 offset = 0; offset <= length; ++offset)
+            ASSERT_EQ(asked.containing(offset), model.containing(offset)) << what << ", offset " << offset;
+    };
+    check(followed, "as folded");
+
+    const auto edit = [&](std::function<TextRange()> where, QString typed) {
+        return [=] { doc->storage().replace(where(), typed); };
+    };
+    const auto end = [&] { return doc->storage().length(); };
+    const auto nth = [&](size_t k) { return *std::next(doc->folded().begin(), std::ptrdiff_t(k)); };
+    struct Step {
+        const char *what;
+        std::function<void()> run;
+    };
+    const Step steps[] = {
+        {"a key inside a fold of a middle block", edit([&] { return TextRange(closes[300] - 3, 0); }, QStringLiteral("x"))},
+        // The last region of the list's first block, which ends at its line feed: the lines
+        // it hides change though no region goes.
+        {"the line feed ending the last fold of a block taken out", edit([&] { return TextRange(nth(127).hideEnd, 1); }, QString())},
+        {"the unit at a fold's end taken out", edit([&] { return TextRange(nth(600).hideEnd, 1); }, QString())},
+        {"a line put in between two functions at a block's seam",
+         edit([&] { return TextRange(doc->lines().start(doc->lines().line(opens[128])), 0); }, QStringLiteral("\n"))},
+        {"a line typed after the last", edit([&] { return TextRange(end(), 0); }, QStringLiteral("z"))},
+        {"that line taken out again", edit([&] { return TextRange(end() - 1, 1); }, QString())},
+        {"a region inside the wide one unfolded", [&] { doc->unfold(region(200)); }},
+        {"the wide region unfolded", [&] { doc->unfold({opens[150], closes[420] + 1}); }},
+        {"a region folded over several blocks", [&] { doc->foldIn({opens[40], closes[380] + 1}); }},
+        {"every third region kept", [&] { doc->keepFolds([](const FoldRegion &f) { return f.hideStart % 3 != 0; }); }},
+        {"the first lines taken out", edit([&] { return TextRange(0, opens[20]); }, QString())},
+        {"most of the text replaced", edit([&] { return TextRange(100, end() - 400); }, QStringLiteral("a\nb\n"))},
+    };
+    for (const Step &s : steps) {
+        s.run();
+        // The view's copy goes on from what it counted; one made now counts everything.
+        check(followed, std::string(s.what) + " (followed)");
+        HiddenText fresh = layout.hiddenText();
+        check(fresh, std::string(s.what) + " (made now)");
+    }
+}
+
 TEST(Folding, FoldAllChoosesByNestingDepth)
 {
     const std::vector<FoldRegion> regions = {{0, 100}, {10, 20}, {12, 18}, {30, 40}, {200, 300}};
