@@ -2,6 +2,7 @@
 
 #include <QFontMetricsF>
 #include <QKeyEvent>
+#include <QThreadPool>
 
 #include <algorithm>
 #include <utility>
@@ -12,8 +13,11 @@
 #include "Editor/MacroRecorder.h"
 #include "Editor/TagScanner.h"
 #include "Platform/Beep.h"
+#include "Platform/MainQueue.h"
 #include "Settings/Preferences.h"
 #include "Syntax/Languages.h"
+#include "Text/TextSnapshot.h"
+#include "Text/TextStorage.h"
 
 namespace {
 
@@ -32,6 +36,22 @@ std::optional<QChar> pairFor(char16_t c)
     case u'`': return QChar(c);
     default: return std::nullopt;
     }
+}
+
+// The display column after `range` of `text`, walked from `column`, a tab advancing to the next
+// multiple of `width`.
+qint64 walkColumn(const TextSnapshot &text, TextRange range, qint64 column, int width)
+{
+    text.forEachChunk(range, [&](QStringView chunk) {
+        qsizetype at = 0;
+        for (qsizetype tab = chunk.indexOf(QLatin1Char('\t')); tab >= 0; tab = chunk.indexOf(QLatin1Char('\t'), at)) {
+            column = ((column + tab - at) / width + 1) * width;
+            at = tab + 1;
+        }
+        column += chunk.size() - at;
+        return true;
+    });
+    return column;
 }
 
 bool isOneOf(std::optional<QChar> c, const char16_t *set)
@@ -82,11 +102,13 @@ CodeTextView::CodeTextView(EditorDocument &document, QWidget *parent)
       document_(&document),
       theme_(Preferences::shared().theme())
 {
+    connect(textStorage(), &TextStorage::replaced, this, [this](qint64 location, qint64, qint64) { followColumnMemo(location); });
 }
 
 CodeTextView::CodeTextView(TextStorage *storage, LineIndex *lines, UndoManager *undo, QWidget *parent)
     : BaseTextView(storage, lines, undo, parent), theme_(Preferences::shared().theme())
 {
+    connect(textStorage(), &TextStorage::replaced, this, [this](qint64 location, qint64, qint64) { followColumnMemo(location); });
 }
 
 CodeTextView::~CodeTextView() = default;
@@ -165,6 +187,8 @@ qint64 CodeTextView::visualColumn(qint64 offset, qint64 lineStart) const
     const TextStorage *storage = textStorage();
     const TextSnapshot &text = storage->content();
     offset = std::max(lineStart, offset);
+    if (offset == lineStart)
+        return 0;
     // Runs between tabs are counted, not walked: the status bar asks at every caret move.
     const auto hasTab = [&text](TextRange range) {
         bool found = false;
@@ -178,26 +202,49 @@ qint64 CodeTextView::visualColumn(qint64 offset, qint64 lineStart) const
     qint64 from = lineStart;
     qint64 column = 0;
     if (memo.storage == storage && memo.version == storage->version() && memo.width == w && memo.lineStart == lineStart) {
-        if (offset >= memo.offset) {
+        const qint64 back = memo.offset - offset;
+        if (back <= 0) {
             from = memo.offset;
             column = memo.column;
-        } else if (memo.offset - offset <= offset - lineStart && !hasTab(TextRange::fromBounds(offset, memo.offset))) {
-            // Back from the memo only when that is the shorter read: the start of a line of
-            // hundreds of megabytes, asked after its end, is counted from the line's start.
-            return memo.column - (memo.offset - offset);
+        } else if (back < offset - lineStart && back <= columnWalkUnits && !hasTab(TextRange::fromBounds(offset, memo.offset))) {
+            return memo.column - back;
         }
     }
-    text.forEachChunk(TextRange::fromBounds(from, offset), [&](QStringView chunk) {
-        qsizetype at = 0;
-        for (qsizetype tab = chunk.indexOf(QLatin1Char('\t')); tab >= 0; tab = chunk.indexOf(QLatin1Char('\t'), at)) {
-            column = ((column + tab - at) / w + 1) * w;
-            at = tab + 1;
+    if (offset - from > columnWalkUnits) {
+        if (!columnCounting_) {
+            columnCounting_ = true;
+            QThreadPool::globalInstance()->start([self = QPointer<CodeTextView>(const_cast<CodeTextView *>(this)), text = storage->snapshot(),
+                                                  version = storage->version(), w, lineStart, from, column, offset]() mutable {
+                const qint64 counted = walkColumn(text, TextRange::fromBounds(from, offset), column, w);
+                text = TextSnapshot(); // pieces an edit replaced meanwhile go here, not on the main thread
+                MainQueue::async([self, version, w, lineStart, offset, counted] {
+                    if (!self)
+                        return;
+                    self->columnCounting_ = false;
+                    if (self->textStorage()->version() == version)
+                        self->columnMemo_ = ColumnMemo{self->textStorage(), version, w, lineStart, offset, counted};
+                    Q_EMIT self->columnCounted();
+                });
+            });
         }
-        column += chunk.size() - at;
-        return true;
-    });
-    memo = ColumnMemo{storage, storage->version(), w, lineStart, offset, column};
+        return -1;
+    }
+    column = walkColumn(text, TextRange::fromBounds(from, offset), column, w);
+    // A column near the line's start is cheap to walk to again; a far one is kept for when the
+    // caret goes back there (Home, then End).
+    const bool keepFar = memo.storage == storage && memo.version == storage->version() && memo.width == w && memo.lineStart == lineStart
+                         && memo.offset > offset && offset - lineStart <= columnWalkUnits;
+    if (!keepFar)
+        memo = ColumnMemo{storage, storage->version(), w, lineStart, offset, column};
     return column;
+}
+
+void CodeTextView::followColumnMemo(qint64 location)
+{
+    ColumnMemo &memo = columnMemo_;
+    const TextStorage *storage = textStorage();
+    if (memo.storage == storage && memo.version + 1 == storage->version() && location >= memo.offset)
+        memo.version = storage->version();
 }
 
 TextRange CodeTextView::lineRangeAt(qint64 offset) const

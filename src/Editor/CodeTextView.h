@@ -74,8 +74,12 @@ public:
     QString indentUnit() const;
     // The run of spaces and tabs at the start of `range`, never past its end.
     QString leadingWhitespace(TextRange range) const;
-    // The display column of `offset` from `lineStart`, a tab advancing to the next tab stop.
+    // The display column of `offset` from `lineStart`, a tab advancing to the next tab stop; -1
+    // while it is being counted. A walk over more than columnWalkUnits (a caret far along a line
+    // of megabytes, which may lie in a file not yet read) runs on a worker, one at a time, and
+    // columnCounted() tells when an answer came: asked again, the column is known at once.
     qint64 visualColumn(qint64 offset, qint64 lineStart) const;
+    static constexpr qint64 columnWalkUnits = qint64(1) << 20;
     // The whole lines, line breaks included, that the primary selection touches; a non-empty
     // selection that ends just after a line break does not take in the next line.
     TextRange selectedLinesRange() const;
@@ -180,6 +184,10 @@ public Q_SLOTS:
     void toggleComment();
     void formatDocument();
 
+Q_SIGNALS:
+    // A column counted on a worker came back (see visualColumn).
+    void columnCounted();
+
 public:
     // ---- Drawing, mouse, drops, focus and the context menu (CodeTextViewDrawing.cpp and
     // CodeTextViewMouse.cpp, with the editor view).
@@ -202,7 +210,9 @@ protected:
 
 private:
     // The last column worked out: a caret moving along a line of megabytes (a joined file) is
-    // not walked to from the line's start at every move.
+    // not walked to from the line's start at every move. An edit at or after its offset leaves
+    // it true (typing at the end of such a line); a short walk near the line's start does not
+    // replace a farther one.
     struct ColumnMemo {
         const TextStorage *storage = nullptr;
         quint64 version = 0;
@@ -212,6 +222,9 @@ private:
         qint64 column = 0;
     };
     mutable ColumnMemo columnMemo_;
+    // A column is being counted on a worker.
+    mutable bool columnCounting_ = false;
+    void followColumnMemo(qint64 location);
     void drawIndentGuides(QPainter &painter, const QRect &clip);
     // The edit of transformSelection: every target by its replacement, the new texts selected.
     void replaceTargets(const TextRanges &targets, const std::vector<TextSnapshot> &replacements, const QString &name);

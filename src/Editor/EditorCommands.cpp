@@ -27,32 +27,31 @@ bool endsWithLineFeed(const TextSnapshot &s) { return !s.isEmpty() && s.at(s.len
 
 // The lines of `range` of `text` joined by single spaces: the first loses the blanks that end
 // it, the others those at both ends, empty ones go; a final line feed stays. One pass over the
-// pieces, no list of the lines. In memory, however long: the line it makes is read whole on
-// the main thread as it lands, which from a file's mapping holds the window over a second for
-// 200 MB.
+// pieces, no list of the lines; a long result goes to a file as it is made (PartsResult).
 TextSnapshot joinedLines(const TextSnapshot &text, TextRange range)
 {
     const TextRange r = range.clamped(text.length());
-    QString out;
-    out.reserve(r.length);
-    bool first = true;
-    TextUnits::forEachLine(text, r, [&](QStringView piece) {
-        if (first) {
-            while (!piece.isEmpty() && piece.back().isSpace())
-                piece.chop(1);
-        } else {
-            piece = TextUnits::trimmed(piece, TextUnits::isSpaceOrTab);
-        }
-        first = false;
-        if (piece.isEmpty())
-            return;
-        if (!out.isEmpty())
-            out += QLatin1Char(' ');
-        out += piece;
+    return madeInParts(qsizetype(r.length), [&](PartsResult &out) {
+        bool first = true, any = false;
+        TextUnits::forEachLine(text, r, [&](QStringView piece) {
+            if (first) {
+                while (!piece.isEmpty() && piece.back().isSpace())
+                    piece.chop(1);
+            } else {
+                piece = TextUnits::trimmed(piece, TextUnits::isSpaceOrTab);
+            }
+            first = false;
+            if (piece.isEmpty())
+                return;
+            if (any)
+                out += QLatin1Char(' ');
+            any = true;
+            out += piece;
+        });
+        if (!r.isEmpty() && text.at(r.end() - 1) == QLatin1Char('\n'))
+            out += QLatin1Char('\n');
+        return true;
     });
-    if (!r.isEmpty() && text.at(r.end() - 1) == QLatin1Char('\n'))
-        out += QLatin1Char('\n');
-    return TextSnapshot(out);
 }
 
 // How far before the caret abbreviations and snippet triggers are looked for.

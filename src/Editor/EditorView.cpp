@@ -122,6 +122,10 @@ EditorView::EditorView(const std::shared_ptr<EditorDocument> &document, const QU
         if (hooks_.selectionDidChange)
             hooks_.selectionDidChange(*this);
     }));
+    connections_.push_back(connect(textView_, &CodeTextView::columnCounted, this, [this] {
+        if (hooks_.selectionDidChange)
+            hooks_.selectionDidChange(*this);
+    }));
     connections_.push_back(connect(textView_, &BaseTextView::textDidChange, this, [this] {
         if (hooks_.documentDidEdit)
             hooks_.documentDidEdit(*document_);

@@ -31,7 +31,8 @@ public:
     // The text view's selections, primary first.
     virtual TextRanges selectedRanges() const = 0;
     // 0-based visual column of `offset` counted from `lineStart`, a tab advancing to the next
-    // multiple of the tab width.
+    // multiple of the tab width; -1 while a long line's column is counted elsewhere (the editor
+    // tells its selection changed again once it is known).
     virtual qint64 visualColumn(qint64 offset, qint64 lineStart) const = 0;
 
     // Gives the text view the keyboard focus when the editor is in a window.

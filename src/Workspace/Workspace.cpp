@@ -942,7 +942,7 @@ void Workspace::selectionDidChange(PaneEditor &editor)
     const qint64 lineStart = lines.count() > 0 ? lines.start(std::clamp<qint64>(line, 0, lines.count() - 1)) : 0;
     CursorInfo info;
     info.line = line + 1;
-    info.column = editor.visualColumn(primary.location, lineStart) + 1;
+    info.column = std::max<qint64>(editor.visualColumn(primary.location, lineStart), -1) + 1;
     info.cursors = std::max<qint64>(ranges.size(), 1);
     info.selectionLength = 0;
     for (const TextRange &r : ranges)

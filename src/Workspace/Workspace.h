@@ -60,7 +60,7 @@ enum class PaletteMode { commands, files, symbols };
 // The caret summary of the focused editor, shown in the status bar.
 struct CursorInfo {
     qint64 line = 1;            // 1-based line of the primary caret
-    qint64 column = 1;          // 1-based visual column of the primary caret
+    qint64 column = 1;          // 1-based visual column of the primary caret; 0 while counted
     qint64 selectionLength = 0; // all selections together, UTF-16 units
     qint64 selectedLines = 0;   // lines spanned by the primary selection, 0 without one
     qint64 cursors = 1;         // number of selections

@@ -124,14 +124,11 @@ TEST(CodeCommands, ManyLinesAreIndentedAndCommentedOnAWorker)
         std::function<void(CodeTextView &)> run;
         const char *busy;
         const char *after;
-        // A long result is made in a file; join's one long line stays in memory (read whole as
-        // it lands, it would be read from the file on the main thread).
-        bool longInFile;
     } rows[] = {
-        {"indent", [](CodeTextView &v) { v.shiftLines(true); }, "Cambiando la sangría…", "«    a\n    b»\nc", true},
-        {"outdent", [](CodeTextView &v) { v.shiftLines(false); }, "Cambiando la sangría…", "«a\nb»\nc", true},
-        {"comment", [](CodeTextView &v) { v.toggleComment(); }, "Comentando…", "«// a\n// b»\nc", true},
-        {"join", [](CodeTextView &v) { v.joinLines(); }, "Uniendo líneas…", "a b|\nc", false},
+        {"indent", [](CodeTextView &v) { v.shiftLines(true); }, "Cambiando la sangría…", "«    a\n    b»\nc"},
+        {"outdent", [](CodeTextView &v) { v.shiftLines(false); }, "Cambiando la sangría…", "«a\nb»\nc"},
+        {"comment", [](CodeTextView &v) { v.toggleComment(); }, "Comentando…", "«// a\n// b»\nc"},
+        {"join", [](CodeTextView &v) { v.joinLines(); }, "Uniendo líneas…", "a b|\nc"},
     };
     for (const auto &r : rows) {
         CodeView v(r.name == std::string("outdent") ? QStringLiteral("«  a\n\tb\n»c") : QStringLiteral("«a\nb\n»c"));
@@ -159,7 +156,7 @@ TEST(CodeCommands, ManyLinesAreIndentedAndCommentedOnAWorker)
             r.run(*whole.view);
             ASSERT_TRUE(TestSupport::waitUntil([&] { return !DocumentJob::isRunning(*whole.doc); })) << r.name;
             EXPECT_NE(whole.text(), start) << r.name;
-            EXPECT_EQ(StowedText::isStowed(whole.doc->storage().content()), inFile && r.longInFile) << r.name;
+            EXPECT_EQ(StowedText::isStowed(whole.doc->storage().content()), inFile) << r.name;
             if (inFile)
                 EXPECT_EQ(whole.state(), madeInMemory) << r.name;
             else

@@ -7,6 +7,7 @@
 
 #include "CodeViewFixture.h"
 #include "Editor/MacroRecorder.h"
+#include "support/EventLoop.h"
 
 using namespace CodeTest;
 
@@ -273,4 +274,60 @@ TEST(CodeKeys, ColumnsCountTabsToTheirStops)
     EXPECT_EQ(v.view->visualColumn(8, 0), 16);
     EXPECT_EQ(v.view->visualColumn(3, 0), 9);
     EXPECT_EQ(v.view->visualColumn(2, 0), 8);
+}
+
+// A caret far along a line of megabytes (a whole file joined, which may lie in a file not yet
+// read) is not walked to while the window waits: its column is counted on a worker and known
+// when asked again; short walks, from the line's start or from the last column, and typing at
+// the end of such a line are answered at once (a caret near the start keeps the far column).
+TEST(CodeKeys, AColumnFarAlongALongLineIsCountedOnAWorker)
+{
+    PreferencesGuard guard;
+    const qint64 longRun = 2 * CodeTextView::columnWalkUnits + 10;
+    const QString line = QStringLiteral("x\n\t") + QString(longRun, QLatin1Char('a')) + QStringLiteral("\tbc");
+    CodeView v(line + QStringLiteral("|"));
+    const qint64 lineStart = 2, end = line.size();
+    // The columns of the line as a reference walk gives them (tab width 4).
+    const auto columnOf = [&](qint64 offset) {
+        qint64 column = 0;
+        for (qint64 i = lineStart; i < offset; ++i)
+            column = v.text().at(i) == QLatin1Char('\t') ? (column / 4 + 1) * 4 : column + 1;
+        return column;
+    };
+    int counted = 0;
+    QObject::connect(v.view.get(), &CodeTextView::columnCounted, v.view.get(), [&] { ++counted; });
+    const auto askUntilKnown = [&](qint64 offset) {
+        const int before = counted;
+        EXPECT_TRUE(TestSupport::waitUntil([&] { return counted > before; })) << offset;
+        return v.view->visualColumn(offset, lineStart);
+    };
+    enum class Answer { atOnce, counted };
+    const struct {
+        const char *name;
+        std::function<void()> edit;
+        qint64 offset; // from the line's end when negative
+        Answer answer;
+    } steps[] = {
+        {"the line's end, first asked", {}, 0, Answer::counted},
+        {"the same again", {}, 0, Answer::atOnce},
+        {"a few units back", {}, -2, Answer::atOnce},
+        {"the line's start", {}, -(end - lineStart), Answer::atOnce},
+        {"near the start", {}, -(end - lineStart - 3), Answer::atOnce},
+        {"typed at the end", [&] { v.doc->storage().replace(TextRange(v.text().size(), 0), QStringLiteral("\td")); }, 0, Answer::atOnce},
+        {"a tab put in before it", [&] { v.doc->storage().replace(TextRange(lineStart + 1, 0), QStringLiteral("\t")); }, 0, Answer::counted},
+        {"past the halfway, back from the end", {}, -(longRun / 2), Answer::counted},
+    };
+    for (const auto &s : steps) {
+        SCOPED_TRACE(s.name);
+        if (s.edit)
+            s.edit();
+        const qint64 offset = v.text().size() + s.offset;
+        const qint64 now = v.view->visualColumn(offset, lineStart);
+        if (s.answer == Answer::counted) {
+            EXPECT_EQ(now, -1);
+            EXPECT_EQ(askUntilKnown(offset), columnOf(offset));
+        } else {
+            EXPECT_EQ(now, columnOf(offset));
+        }
+    }
 }

@@ -11,7 +11,8 @@ namespace StatusText {
 
 QString caret(const CursorInfo &c)
 {
-    QString text = L("Lín %1, Col %2").arg(c.line).arg(c.column);
+    // A column still counted (far along a line of megabytes) shows as an ellipsis.
+    QString text = L("Lín %1, Col %2").arg(c.line).arg(c.column > 0 ? QString::number(c.column) : QStringLiteral("…"));
     if (c.selectionLength >= 1) {
         text += L(" (%1 sel.").arg(c.selectionLength);
         if (c.selectedLines >= 2)

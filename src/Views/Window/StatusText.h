@@ -10,7 +10,8 @@
 class Language;
 
 namespace StatusText {
-// "Lín 12, Col 5", then " (40 sel., 3 lín.)" with a selection, then " · 3 cursores".
+// "Lín 12, Col 5" ("Col …" while the column is counted), then " (40 sel., 3 lín.)" with a
+// selection, then " · 3 cursores".
 QString caret(const CursorInfo &cursor);
 // The encoding's name cut before its first " (": "Windows-1252 (Europa occidental)" → "Windows-1252".
 QString encodingLabel(const QString &name);

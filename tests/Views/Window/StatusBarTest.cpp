@@ -37,6 +37,7 @@ TEST(StatusText, CaretSummary)
         {{12, 5, 0, 0, 2}, "Lín 12, Col 5 · 2 cursores"},
         {{1, 1, 7, 2, 3}, "Lín 1, Col 1 (7 sel., 2 lín.) · 3 cursores"},
         {{1234567, 1, 0, 0, 1}, "Lín 1234567, Col 1"},
+        {{1, 0, 0, 0, 1}, "Lín 1, Col …"}, // still counted along a line of megabytes
     };
     for (const auto &c : cases)
         EXPECT_EQ(StatusText::caret(c.cursor), QString::fromUtf8(c.text));
