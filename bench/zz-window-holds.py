@@ -34,6 +34,9 @@ until the program is idle. Scenarios (all without arguments):
   five-commands  big.js opened, then after Ctrl+A in a row: sort (sort), comment (comment),
             «MAYÚSCULAS» (upper), Tab (tab), «minúsculas» (lower), then five seconds later (rest)
   commands-split  the same with the editor split first ("Dividir el editor": two panes on it)
+  joins     big.js opened, "k" typed, then Ctrl+A and join three times in a row (join1, join2,
+            join3: the first makes one line of the whole text, the next ones join that line), then
+            five seconds later (rest)
   commands-undo  the same in one pane, each command undone (Ctrl+Z, unmeasured) before the next:
             each runs on the file as opened plus the key, not on what the commands before made
   json-compare  big.json opened (open), "abc" typed at its start (keys), «Comparar con la versión
@@ -553,6 +556,23 @@ def scenario_commands(r):
     whole_text_commands(r, "commands", False)
 
 
+def scenario_joins(r):
+    r.report("joins.open", r.idle())
+    r.focus()
+    r.mark()
+    r.keys("k")
+    r.report("joins.first-key", r.idle())
+    for n in (1, 2, 3):
+        r.keys("ctrl+a")
+        r.idle()
+        r.mark()
+        r.command("Unir líneas")
+        r.report("joins.join%d" % n, r.idle())
+    r.mark()
+    time.sleep(5)
+    r.report("joins.rest", r.idle())
+
+
 def scenario_commands_split(r):
     whole_text_commands(r, "commands-split", True)
 
@@ -1000,6 +1020,7 @@ SCENARIOS = {"js-early": ("big.js", scenario_js_early),
              "md-small": ("small.md", scenario_md_small),
              "commands": ("big.js", scenario_commands),
              "commands-split": ("big.js", scenario_commands_split),
+             "joins": ("big.js", scenario_joins),
              "commands-undo": ("big.js", scenario_commands_undo),
              "many": ("small.js", scenario_many),
              "cjk": ("cjk.txt", scenario_cjk),
