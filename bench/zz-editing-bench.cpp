@@ -20,6 +20,7 @@
 //   join       Ctrl+A, then "Unir líneas" from its menu item
 //   join-key, join-panes  the same after one key typed at the start of the text, and on the file
 //              as opened shown in a second pane as well ("Dividir el editor"), run there
+//   join-again  after join-key, Ctrl+A and "Unir líneas" again over the one line it made
 //   fold-all   "Plegar todo" from its menu item
 //   unfold-all  after "Plegar todo" and Ctrl+End, "Desplegar todo" from its menu item; the
 //              caret's line is then on screen
@@ -1912,6 +1913,25 @@ std::vector<Step> steps()
                            b.unsplit();
                            return fingerprint(b.document()->storage().snapshot()) == b.fileJoinedFingerprint();
                        }});
+    // Join again over the one line the join after a key made (join in a row): the caret lands
+    // at the end of that line, as it lies in the file the join made.
+    static quint64 firstJoin = 0; // the text's version once the first join landed
+    all.push_back({"join-again",
+                   [](Bench &b) {
+                       b.freshWithKeyOrPanes(false);
+                       b.key(Qt::Key_A, Qt::ControlModifier);
+                       b.menu("edit.join");
+                       b.waitUntil([&] { return b.undoName() == QStringLiteral("Unir líneas") && !b.document()->statusBusy(); });
+                       firstJoin = b.document()->storage().version();
+                       b.changed();
+                   },
+                   [](Bench &b) {
+                       b.changed();
+                       b.key(Qt::Key_A, Qt::ControlModifier);
+                       b.menu("edit.join");
+                   },
+                   [](Bench &b) { return b.document()->storage().version() != firstJoin && !b.document()->statusBusy(); },
+                   [](Bench &b) { return fingerprint(b.document()->storage().snapshot()) == b.fileJoinedFingerprint(); }});
     all.push_back({"fold-all", [](Bench &b) { b.ensureFresh(); },
                    [](Bench &b) {
                        b.changed();
