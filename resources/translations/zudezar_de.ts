@@ -2960,6 +2960,10 @@ Kopieren Sie sie, um sie in einem anderen Browser zu öffnen, oder installieren 
             <translation>Löschen nicht möglich</translation>
         </message>
         <message>
+            <source>No se pudo escribir el texto editado en %1 para preguntarle a Git. Revisá el espacio libre y los permisos.</source>
+            <translation>Der bearbeitete Text konnte nicht nach %1 geschrieben werden, um Git zu fragen. Prüf den freien Speicherplatz und die Berechtigungen.</translation>
+        </message>
+        <message>
             <source>No se pudo formatear</source>
             <translation>Formatieren nicht möglich</translation>
         </message>

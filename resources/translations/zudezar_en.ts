@@ -2960,6 +2960,10 @@ Copy it to open it in another browser, or install one.</translation>
             <translation>Could not delete</translation>
         </message>
         <message>
+            <source>No se pudo escribir el texto editado en %1 para preguntarle a Git. Revisá el espacio libre y los permisos.</source>
+            <translation>Couldn&apos;t write the edited text to %1 to ask Git. Check the free space and the permissions.</translation>
+        </message>
+        <message>
             <source>No se pudo formatear</source>
             <translation>Could not format</translation>
         </message>

@@ -2960,6 +2960,10 @@ Copiez-la pour l’ouvrir dans un autre navigateur, ou installez-en un.</transla
             <translation>Impossible de supprimer</translation>
         </message>
         <message>
+            <source>No se pudo escribir el texto editado en %1 para preguntarle a Git. Revisá el espacio libre y los permisos.</source>
+            <translation>Impossible d&apos;écrire le texte modifié dans %1 pour interroger Git. Vérifiez l&apos;espace libre et les permissions.</translation>
+        </message>
+        <message>
             <source>No se pudo formatear</source>
             <translation>Impossible de mettre en forme</translation>
         </message>

@@ -2960,6 +2960,10 @@ Copialo per aprirlo in un altro browser, oppure installane uno.</translation>
             <translation>Impossibile eliminare</translation>
         </message>
         <message>
+            <source>No se pudo escribir el texto editado en %1 para preguntarle a Git. Revisá el espacio libre y los permisos.</source>
+            <translation>Impossibile scrivere il testo modificato in %1 per interrogare Git. Controlla lo spazio libero e i permessi.</translation>
+        </message>
+        <message>
             <source>No se pudo formatear</source>
             <translation>Impossibile formattare</translation>
         </message>

@@ -2960,6 +2960,10 @@ Copiala para abrirla en otro navegador, o instalá uno.</source>
             <translation>削除できませんでした</translation>
         </message>
         <message>
+            <source>No se pudo escribir el texto editado en %1 para preguntarle a Git. Revisá el espacio libre y los permisos.</source>
+            <translation>Git に問い合わせるため、編集中のテキストを %1 に書き込めませんでした。空き容量と権限を確認してください。</translation>
+        </message>
+        <message>
             <source>No se pudo formatear</source>
             <translation>整形できませんでした</translation>
         </message>

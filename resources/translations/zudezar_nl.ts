@@ -2960,6 +2960,10 @@ Kopieer het om het in een andere browser te openen, of installeer er een.</trans
             <translation>Verwijderen mislukt</translation>
         </message>
         <message>
+            <source>No se pudo escribir el texto editado en %1 para preguntarle a Git. Revisá el espacio libre y los permisos.</source>
+            <translation>Kon de bewerkte tekst niet naar %1 schrijven om Git te vragen. Controleer de vrije ruimte en de rechten.</translation>
+        </message>
+        <message>
             <source>No se pudo formatear</source>
             <translation>Opmaken mislukt</translation>
         </message>

@@ -2960,6 +2960,10 @@ Copie-o para abri-lo em outro navegador, ou instale um.</translation>
             <translation>Não foi possível excluir</translation>
         </message>
         <message>
+            <source>No se pudo escribir el texto editado en %1 para preguntarle a Git. Revisá el espacio libre y los permisos.</source>
+            <translation>Não foi possível gravar o texto editado em %1 para perguntar ao Git. Verifique o espaço livre e as permissões.</translation>
+        </message>
+        <message>
             <source>No se pudo formatear</source>
             <translation>Não foi possível formatar</translation>
         </message>

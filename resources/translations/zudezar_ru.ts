@@ -2960,6 +2960,10 @@ Copiala para abrirla en otro navegador, o instalá uno.</source>
             <translation>Не удалось удалить</translation>
         </message>
         <message>
+            <source>No se pudo escribir el texto editado en %1 para preguntarle a Git. Revisá el espacio libre y los permisos.</source>
+            <translation>Не удалось записать изменённый текст в %1, чтобы спросить Git. Проверьте свободное место и права доступа.</translation>
+        </message>
+        <message>
             <source>No se pudo formatear</source>
             <translation>Не удалось отформатировать</translation>
         </message>

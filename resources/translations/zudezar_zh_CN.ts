@@ -2960,6 +2960,10 @@ Copiala para abrirla en otro navegador, o instalá uno.</source>
             <translation>无法删除</translation>
         </message>
         <message>
+            <source>No se pudo escribir el texto editado en %1 para preguntarle a Git. Revisá el espacio libre y los permisos.</source>
+            <translation>无法将编辑后的文本写入 %1 以询问 Git。请检查可用空间和权限。</translation>
+        </message>
+        <message>
             <source>No se pudo formatear</source>
             <translation>无法格式化</translation>
         </message>
