@@ -75,11 +75,7 @@ void FoldSpans::count(const FoldList &folds, const LineIndex &lines, qint64 leng
             tallies_[to].serial = folds.blockSerial(to);
             tallies_[to].group = b;
         }
-        qint64 hidden = 0;
-        walkGroup(folds, b, to, headers, ends, lines.count(), length, [&](const Piece &p) {
-            if (p.last >= p.first)
-                hidden += p.last - p.first + 1;
-        });
+        const qint64 hidden = groupHiddenLines(folds, b, to, headers, ends, lines.count(), length);
         tallies_[b].lines = hidden;
         tallies_[b].before = before;
         before += hidden;
@@ -88,6 +84,17 @@ void FoldSpans::count(const FoldList &folds, const LineIndex &lines, qint64 leng
     synced_ = folds.stamp();
     anySynced_ = true;
     known_ = known;
+}
+
+qint64 FoldSpans::groupHiddenLines(const FoldList &folds, size_t from, size_t to, LineIndex::Walker &headers,
+                                   LineIndex::Walker &ends, qint64 lineCount, qint64 length)
+{
+    qint64 hidden = 0;
+    walkGroup(folds, from, to, headers, ends, lineCount, length, [&](const Piece &p) {
+        if (p.last >= p.first)
+            hidden += p.last - p.first + 1;
+    });
+    return hidden;
 }
 
 void FoldSpans::attach(const FoldList &folds, const LineIndex &lines, const TextStorage &text)
@@ -162,15 +169,7 @@ void FoldSpans::sync() const
         }
         if (same)
             same = first && old[*first].group == *first && (*first + (to - g) == old.size() || old[*first + (to - g)].group == *first + (to - g));
-        qint64 hidden = 0;
-        if (same) {
-            hidden = old[*first].lines;
-        } else {
-            walkGroup(folds, g, to, headers, ends, lineCount, n, [&](const Piece &p) {
-                if (p.last >= p.first)
-                    hidden += p.last - p.first + 1;
-            });
-        }
+        const qint64 hidden = same ? old[*first].lines : groupHiddenLines(folds, g, to, headers, ends, lineCount, n);
         next[g].lines = hidden;
         next[g].before = before;
         before += hidden;

@@ -96,6 +96,9 @@ private:
     template <typename Visit>
     static void walkGroup(const FoldList &folds, size_t from, size_t to, LineIndex::Walker &headers, LineIndex::Walker &ends,
                           qint64 lineCount, qint64 length, Visit &&visit);
+    // The lines the group of blocks [from, to) hides.
+    static qint64 groupHiddenLines(const FoldList &folds, size_t from, size_t to, LineIndex::Walker &headers,
+                                   LineIndex::Walker &ends, qint64 lineCount, qint64 length);
     std::optional<Piece> pieceContaining(qint64 offset) const;
 
     const FoldList *folds_ = nullptr;

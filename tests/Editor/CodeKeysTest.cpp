@@ -289,9 +289,10 @@ TEST(CodeKeys, AColumnFarAlongALongLineIsCountedOnAWorker)
     const qint64 lineStart = 2, end = line.size();
     // The columns of the line as a reference walk gives them (tab width 4).
     const auto columnOf = [&](qint64 offset) {
+        const QString text = v.text();
         qint64 column = 0;
         for (qint64 i = lineStart; i < offset; ++i)
-            column = v.text().at(i) == QLatin1Char('\t') ? (column / 4 + 1) * 4 : column + 1;
+            column = text.at(i) == QLatin1Char('\t') ? (column / 4 + 1) * 4 : column + 1;
         return column;
     };
     int counted = 0;
