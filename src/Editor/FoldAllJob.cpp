@@ -53,6 +53,25 @@ private:
     FoldRegion widest_;
 };
 
+// The outermost regions, packed as the walk over the lines finds them: millions of regions
+// never lie in a plain list (8 bytes each) beside the packed one. The walk gives at most one
+// region a line, line after line, so they come by start: the order choose() picks the
+// outermost from in place, and the one the document keeps.
+FoldList outermostPacked(const SyntaxHighlighter::FoldSource &source, const LineIndex &lines, qint64 length)
+{
+    FoldList folded;
+    OutermostWalk walk;
+    folded.rebuild([&](FoldList::Rebuild &r) {
+        SyntaxHighlighter::foldsOf(source, lines, [&](const FoldRegion &f) {
+            if (f.hideEnd > length)
+                return;
+            if (walk.next(f))
+                r.add(f);
+        });
+    });
+    return folded;
+}
+
 } // namespace
 
 struct FoldAllJob::State {
@@ -69,15 +88,7 @@ struct FoldAllJob::State {
         LineIndex lines;
         lines.rebuild(*source.text);
         const qint64 length = source.text->length();
-        std::vector<FoldRegion> regions;
-        SyntaxHighlighter::foldsOf(source, lines, regions);
-        choose(regions, level, length);
-        // The document keeps its list by start: sorted here, it lands without a sort.
-        if (!std::is_sorted(regions.begin(), regions.end(), foldStartsBefore))
-            std::stable_sort(regions.begin(), regions.end(), foldStartsBefore);
-        // Packed here: the document keeps the packed list, and the plain one goes on the worker.
-        FoldList folded(regions);
-        std::vector<FoldRegion>().swap(regions);
+        FoldList folded = level ? chosenPacked(lines, length) : outermostPacked(source, lines, length);
         HiddenText hidden = CodeLayoutManager::hiddenText(folded, lines, length);
         // The copies go here, not on the main thread.
         source = {};
@@ -85,6 +96,19 @@ struct FoldAllJob::State {
         result = {std::move(folded), std::move(hidden)};
         done = true;
         cv.notify_all();
+    }
+
+    // Those `level` folds, chosen from the plain list.
+    FoldList chosenPacked(const LineIndex &lines, qint64 length) const
+    {
+        std::vector<FoldRegion> regions;
+        SyntaxHighlighter::foldsOf(source, lines, regions);
+        choose(regions, level, length);
+        // The document keeps its list by start: sorted here, it lands without a sort.
+        if (!std::is_sorted(regions.begin(), regions.end(), foldStartsBefore))
+            std::stable_sort(regions.begin(), regions.end(), foldStartsBefore);
+        // Packed here: the document keeps the packed list, and the plain one goes on the worker.
+        return FoldList(regions);
     }
 };
 

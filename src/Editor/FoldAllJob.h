@@ -2,7 +2,8 @@
 // "Plegar todo" over many regions, worked out on a worker: the regions of the text as the
 // highlighter last scanned it (from copies of its folds as scanned and a snapshot of that text,
 // whose lines the worker indexes itself), the ones to fold among them, and the text a view hides
-// with those. The caller lands the result on the main thread, and only on the text and scan it
+// with those. The outermost ones ("Plegar todo") are packed as the walk over the lines finds
+// them, never listed plain beside the packed list. The caller lands the result on the main thread, and only on the text and scan it
 // was made from.
 //
 // Invariants: the work runs once, on the worker or on the main thread (`finish`), whichever

@@ -895,8 +895,9 @@ void SyntaxHighlighter::foldsOf(const FoldSource &source, const LineIndex &lines
         out.shrink_to_fit();
 }
 
-void SyntaxHighlighter::wholeScanFolds(const FoldList &raw, const FoldList &indent, const LineIndex &lines, qint64 length,
-                                       std::vector<FoldRegion> &out)
+template <typename Visit>
+void SyntaxHighlighter::walkWholeScanFolds(const FoldList &raw, const FoldList &indent, const LineIndex &lines, qint64 length,
+                                           Visit &&visit)
 {
     // What fold(line) gives for every line, in one walk: with no edit since the scan the folds
     // are where it found them, in the order of their starts, so the walk goes down the lines
@@ -931,8 +932,20 @@ void SyntaxHighlighter::wholeScanFolds(const FoldList &raw, const FoldList &inde
                 && (!best || f->hideEnd - f->hideStart > best->hideEnd - best->hideStart))
                 best = *f;
         if (best)
-            out.push_back(*best);
+            visit(*best);
     }
+}
+
+void SyntaxHighlighter::foldsOf(const FoldSource &source, const LineIndex &lines,
+                                const std::function<void(const FoldRegion &)> &visit)
+{
+    walkWholeScanFolds(source.raw, source.indent, lines, source.text->length(), visit);
+}
+
+void SyntaxHighlighter::wholeScanFolds(const FoldList &raw, const FoldList &indent, const LineIndex &lines, qint64 length,
+                                       std::vector<FoldRegion> &out)
+{
+    walkWholeScanFolds(raw, indent, lines, length, [&out](const FoldRegion &f) { out.push_back(f); });
 }
 
 std::vector<FoldRegion> SyntaxHighlighter::filterFolds(std::vector<FoldRegion> raw, const char16_t *units,

@@ -134,6 +134,9 @@ public:
     std::optional<FoldSource> foldSource() const;
     // folds() of a source whose text `lines` indexes, on any thread.
     static void foldsOf(const FoldSource &source, const LineIndex &lines, std::vector<FoldRegion> &out);
+    // The same, each region handed to `visit` in that order as it is found: a caller that packs
+    // or filters them makes no plain list of millions.
+    static void foldsOf(const FoldSource &source, const LineIndex &lines, const std::function<void(const FoldRegion &)> &visit);
     // The folds as the scanners found them, ordered by hideStart, in the text of `tokensVersion()`.
     const FoldList &rawFolds() const { return rawFolds_; }
     // For languages that fold by indentation, the folds the indentation gives, ordered by hideStart.
@@ -209,6 +212,10 @@ private:
     // folds() (and foldsOf()) when no edit came after the scan: in one walk over the lines.
     static void wholeScanFolds(const FoldList &raw, const FoldList &indent, const LineIndex &lines, qint64 length,
                                std::vector<FoldRegion> &out);
+    // The walk itself, each region found handed to `visit` (defined and used in the source file).
+    template <typename Visit>
+    static void walkWholeScanFolds(const FoldList &raw, const FoldList &indent, const LineIndex &lines, qint64 length,
+                                   Visit &&visit);
 
     QPointer<TextStorage> storage_;
     LineIndex &lines_;

@@ -470,6 +470,60 @@ TEST(Folding, EditsAmongManyCollapsedRegionsKeepEachViewsHiddenLinesThoseOfTheFo
     }
 }
 
+TEST(Folding, FoldAllOnAWorkerFoldsWhatFoldingAtOnceFoldsInEveryKindOfText)
+{
+    // The worker packs the outermost regions as its walk over the lines finds them; at every
+    // level it must give what choosing from the highlighter's plain list gives.
+    std::vector<std::function<void()>> held;
+    const size_t workerFrom = FoldAllJob::workerFrom;
+    FoldAllJob::workerFrom = 0;
+    FoldAllJob::setWorker([&](std::function<void()> job) { held.push_back(std::move(job)); });
+    const auto restore = qScopeGuard([&] {
+        FoldAllJob::workerFrom = workerFrom;
+        FoldAllJob::setWorker({});
+    });
+    QString many; // regions over several of the packed list's blocks, nested and not
+    for (int k = 0; k < 300; ++k)
+        many += k % 3 == 0 ? QStringLiteral("function f%1() {\n  if (x) {\n    y();\n  }\n}\n").arg(k)
+                           : QStringLiteral("function f%1() { return 1; }\nfunction g%1() {\n  z();\n}\n").arg(k);
+    struct Case {
+        const char *what;
+        QString text;
+        const Language &language;
+    };
+    const Case cases[] = {
+        {"nested functions", nested + nested, Languages::javascript()},
+        {"hundreds of functions", many, Languages::javascript()},
+        {"the last region reaches the text's end without a line feed", nested + QStringLiteral("function c() {\n  v();\n}"),
+         Languages::javascript()},
+        {"an unclosed region at the end", nested + QStringLiteral("function c() {\n  v();\n"), Languages::javascript()},
+        {"regions by indentation", QStringLiteral("def a():\n    if x:\n        y()\n    z()\n\ndef b():\n    w()\n"),
+         Languages::python()},
+        {"JSON objects and arrays", QStringLiteral("{\n  \"a\": [\n    1,\n    2\n  ],\n  \"b\": {\n    \"c\": 3\n  }\n}\n"),
+         Languages::json()},
+        {"no region at all", QStringLiteral("x = 1;\ny = 2;\n"), Languages::javascript()},
+    };
+    for (const Case &c : cases) {
+        for (const std::optional<int> level : {std::optional<int>(), std::optional<int>(2)}) {
+            const std::string what = std::string(c.what) + (level ? ", level 2" : "");
+            Editor e(c.text, c.language);
+            Editor other(e.doc);
+            e.view->foldAll(level);
+            ASSERT_EQ(held.size(), 1u) << what;
+            held.front()();
+            held.clear();
+            flushEvents();
+            EXPECT_EQ(e.doc->folded(), EditorView::regionsToFold(e.doc->highlighter().folds(), level)) << what;
+            Editor fresh(e.doc);
+            for (const Editor *view : {&e, &other}) {
+                ASSERT_EQ(view->text().visibleLineCount(), fresh.text().visibleLineCount()) << what;
+                for (qint64 line = 0; line < e.doc->lines().count(); ++line)
+                    ASSERT_EQ(view->text().isLineHidden(line), fresh.text().isLineHidden(line)) << what << ", line " << line;
+            }
+        }
+    }
+}
+
 TEST(Folding, FoldAllOnAWorkerLandsOnlyOnTheTextItWasWorkedOutFrom)
 {
     // Every fold-all goes to a worker the test holds.
