@@ -24,6 +24,8 @@ until the program is idle. Scenarios (all without arguments):
             (symbols-type), Escape, "Dividir el editor" (split), then "Plegar todo" (fold-all-split)
   folds     short.js opened (open), "Dividir el editor" (split), "Plegar todo" (fold-all-split),
             then 5 s later (rest)
+  folds-type  the same, then after "Plegar todo" a key at the text's start (key) and one at its
+            end (key-end), «Desplegar todo» from the palette (unfold-all), then 5 s later (rest)
   json      big.json opened (open), Ctrl+Home, "Buscar…", "tags" typed and Return (find-top)
   case      big.js opened (open), all selected and «MAYÚSCULAS» (upper), all selected and
             «minúsculas» (lower), all selected and «Base64: codificar» (base64), then five seconds
@@ -481,6 +483,29 @@ def scenario_folds(r):
     r.mark()
     time.sleep(5)
     r.report("folds.rest", r.idle())
+
+
+def scenario_folds_type(r):
+    r.report("folds-type.open", r.idle())
+    r.focus()
+    r.mark()
+    r.keys("ctrl+backslash")
+    r.report("folds-type.split", r.idle())
+    r.mark()
+    r.keys("ctrl+alt+0")
+    r.report("folds-type.fold-all-split", r.idle())
+    r.mark()
+    r.keys("ctrl+Home", "k")
+    r.report("folds-type.key", r.idle())
+    r.mark()
+    r.keys("ctrl+End", "k")
+    r.report("folds-type.key-end", r.idle())
+    r.mark()
+    r.command("Desplegar todo")
+    r.report("folds-type.unfold-all", r.idle())
+    r.mark()
+    time.sleep(5)
+    r.report("folds-type.rest", r.idle())
 
 
 def scenario_json(r):
@@ -1034,6 +1059,7 @@ SCENARIOS = {"js-early": ("big.js", scenario_js_early),
              "again": ("big.js", scenario_again),
              "json-compare": ("big.json", scenario_json_compare),
              "folds": ("short.js", scenario_folds),
+             "folds-type": ("short.js", scenario_folds_type),
              "nolf": ("nolf.json", scenario_nolf),
              "history": ("big.js", scenario_history),
              "five": ("small.js", scenario_five),
