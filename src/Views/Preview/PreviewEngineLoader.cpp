@@ -9,6 +9,7 @@
 
 #include "Platform/Localization.h"
 #include "Platform/OwnerCheck.h"
+#include "Platform/RelocationTables.h"
 #include "Settings/AppPaths.h"
 #include "Views/Preview/PreviewSoftwareDrawing.h"
 
@@ -82,8 +83,12 @@ std::unique_ptr<PreviewEngine> load(const QStringList &files, PreviewEngineHost 
             reasons << L("%1 es de otra versión del programa").arg(file);
             continue;
         }
-        if (PreviewEngine *engine = entry(&host))
+        if (PreviewEngine *engine = entry(&host)) {
+            // The engine's libraries were relocated as they loaded, its own table alone 10.6
+            // MiB: read once, never needed again while it runs.
+            RelocationTables::release();
             return std::unique_ptr<PreviewEngine>(engine);
+        }
         reasons << L("%1 no dio su motor web").arg(file);
     }
     if (reasons.isEmpty())
