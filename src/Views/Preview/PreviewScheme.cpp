@@ -27,11 +27,16 @@ void prepareBeforeApplication()
     // from a frame that kept its constructor. Opaque origins are never the same site, so every
     // page would start a renderer process of its own: the pages of a site (all of ours) share
     // one.
-    qputenv("QTWEBENGINE_CHROMIUM_FLAGS", qgetenv("QTWEBENGINE_CHROMIUM_FLAGS")
-                                              + " --force-webrtc-ip-handling-policy=disable_non_proxied_udp"
-                                                " --process-per-site");
+    QByteArray flags = qgetenv("QTWEBENGINE_CHROMIUM_FLAGS")
+                       + " --force-webrtc-ip-handling-policy=disable_non_proxied_udp --process-per-site";
     if (::geteuid() == 0 && qEnvironmentVariableIsEmpty("QTWEBENGINE_DISABLE_SANDBOX"))
         qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+    // The zygote exists to start sandboxed renderers. Without the sandbox it only makes the
+    // engine's start wait, on the main thread, until the zygotes have started (a third of a
+    // second and more on a busy machine); renderers then start from the engine's launcher thread.
+    if (!qEnvironmentVariableIsEmpty("QTWEBENGINE_DISABLE_SANDBOX"))
+        flags += " --no-zygote";
+    qputenv("QTWEBENGINE_CHROMIUM_FLAGS", flags);
     PreviewSoftwareDrawing::beforeApplication();
 }
 

@@ -171,7 +171,8 @@ private:
 namespace PreviewScheme {
 // Prepares the web engine before QApplication exists, though the engine loads only later:
 // Chromium's flags (no UDP for WebRTC, one renderer for our pages), as root no sandbox
-// (Chromium refuses to run sandboxed as root), and no OpenGL driver (PreviewSoftwareDrawing);
+// (Chromium refuses to run sandboxed as root), without the sandbox no zygote (renderers start
+// without the main thread waiting), and no OpenGL driver (PreviewSoftwareDrawing);
 // prepareAfterApplication ends that, right after QApplication is made.
 void prepareBeforeApplication();
 void prepareAfterApplication();
