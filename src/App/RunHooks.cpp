@@ -1,5 +1,6 @@
 #include "App/RunHooks.h"
 
+#include <QPointer>
 #include <QVBoxLayout>
 #include <QWidget>
 
@@ -30,7 +31,15 @@ void installPreview(WindowServices &window)
         stack->setContentsMargins(0, 0, 0, 0);
         stack->setSpacing(0);
         stack->addWidget(PreviewModel::shared().makeNoticeBar(pane));
-        stack->addWidget(PreviewModel::shared().makeWebView(pane), 1);
+        // Blank while the engine first loads, which the window does not wait for.
+        auto *waiting = new QWidget(pane);
+        stack->addWidget(waiting, 1);
+        PreviewModel::shared().prepareEngine([pane = QPointer<QWidget>(pane), stack, waiting] {
+            if (!pane)
+                return;
+            delete waiting;
+            stack->addWidget(PreviewModel::shared().makeWebView(pane), 1);
+        });
         return pane;
     };
     window.renderPreviewNow = [] { PreviewModel::shared().schedule(true); };

@@ -10,6 +10,7 @@ namespace RunHooks {
 // Notifications::localServerChanged whenever the server starts or stops.
 void installServer(LocalServer &server, RunServices &run, WindowServices &window);
 // Fills makePreviewPane and renderPreviewNow; the preview model (and the web engine) start
-// only when the preview is first shown.
+// only when the preview is first shown, the pane blank until the engine is made
+// (PreviewModel::prepareEngine).
 void installPreview(WindowServices &window);
 }

@@ -1034,32 +1034,53 @@ TEST_F(PreviewFixture, WithoutItsModuleThePreviewSaysWhyAndRendersNothing)
         {"writable by others", {open}, "otros usuarios pueden modificar"},
         {"the next place after a missing one", QStringList{missing} + PreviewEngineLoader::candidates(), nullptr},
     };
-    for (const Case &c : cases) {
-        PreviewModel model(*ws, renderer);
-        model.engineFiles = c.files;
-        this->open(DocOrigin::untitled(), "html", "<p>hola</p>");
-        std::unique_ptr<QWidget> pane(model.makeWebView());
-        ASSERT_TRUE(pane) << c.name;
-        auto *label = qobject_cast<QLabel *>(pane.get());
-        if (!c.reason) {
-            EXPECT_FALSE(label) << c.name;
-            EXPECT_TRUE(model.engine()) << c.name;
-            bool loaded = false;
-            QObject::connect(&model, &PreviewModel::pageLoaded, [&](const QUrl &, bool ok) { loaded = ok; });
-            EXPECT_TRUE(TestSupport::waitUntil([&] { return loaded; }, 30000)) << c.name;
-            continue;
+    // Each made at once, and prepared first as the program does: loaded on a worker, the engine
+    // made a turn before the view.
+    for (const bool prepared : {false, true}) {
+        SCOPED_TRACE(prepared ? "prepared" : "made at once");
+        for (const Case &c : cases) {
+            PreviewModel model(*ws, renderer);
+            model.engineFiles = c.files;
+            this->open(DocOrigin::untitled(), "html", "<p>hola</p>");
+            if (prepared) {
+                int readyCalls = 0;
+                bool engineBeforeReady = false;
+                model.prepareEngine([&] {
+                    ++readyCalls;
+                    engineBeforeReady = bool(model.engine());
+                });
+                EXPECT_EQ(readyCalls, 0) << c.name;
+                ASSERT_TRUE(TestSupport::waitUntil([&] { return readyCalls > 0; }, 30000)) << c.name;
+                EXPECT_EQ(engineBeforeReady, !c.reason) << c.name;
+                // Made: at once from now on.
+                if (!c.reason) {
+                    model.prepareEngine([&] { ++readyCalls; });
+                    EXPECT_EQ(readyCalls, 2) << c.name;
+                }
+            }
+            std::unique_ptr<QWidget> pane(model.makeWebView());
+            ASSERT_TRUE(pane) << c.name;
+            auto *label = qobject_cast<QLabel *>(pane.get());
+            if (!c.reason) {
+                EXPECT_FALSE(label) << c.name;
+                EXPECT_TRUE(model.engine()) << c.name;
+                bool loaded = false;
+                QObject::connect(&model, &PreviewModel::pageLoaded, [&](const QUrl &, bool ok) { loaded = ok; });
+                EXPECT_TRUE(TestSupport::waitUntil([&] { return loaded; }, 30000)) << c.name;
+                continue;
+            }
+            ASSERT_TRUE(label) << c.name;
+            EXPECT_TRUE(label->text().startsWith("No se pudo cargar la vista previa: ")) << label->text().toStdString();
+            EXPECT_TRUE(label->text().contains(c.reason)) << label->text().toStdString();
+            EXPECT_FALSE(model.engine()) << c.name;
+            // Renders asked for find no page and do nothing.
+            int loads = 0;
+            QObject::connect(&model, &PreviewModel::pageLoaded, [&] { ++loads; });
+            model.schedule(true);
+            model.render();
+            TestSupport::settle(100);
+            EXPECT_EQ(loads, 0) << c.name;
         }
-        ASSERT_TRUE(label) << c.name;
-        EXPECT_TRUE(label->text().startsWith("No se pudo cargar la vista previa: ")) << label->text().toStdString();
-        EXPECT_TRUE(label->text().contains(c.reason)) << label->text().toStdString();
-        EXPECT_FALSE(model.engine()) << c.name;
-        // Renders asked for find no page and do nothing.
-        int loads = 0;
-        QObject::connect(&model, &PreviewModel::pageLoaded, [&] { ++loads; });
-        model.schedule(true);
-        model.render();
-        TestSupport::settle(100);
-        EXPECT_EQ(loads, 0) << c.name;
     }
 }
 

@@ -59,6 +59,22 @@ QString refusal(const QString &file, uid_t user)
     return OwnerCheck::fileRefusal(file, user);
 }
 
+void beforeLoading()
+{
+    PreviewSoftwareDrawing::beforeEngineLoads();
+}
+
+void preload(const QStringList &files)
+{
+    for (const QString &file : files) {
+        if (!QFileInfo(file).isFile() || !refusal(file, ::geteuid()).isEmpty())
+            continue;
+        // Stays loaded: load() takes it from here (and tells why, when it does not load).
+        if (QLibrary(QFileInfo(file).canonicalFilePath()).load())
+            return;
+    }
+}
+
 std::unique_ptr<PreviewEngine> load(const QStringList &files, PreviewEngineHost &host, QString &error)
 {
     QStringList reasons;

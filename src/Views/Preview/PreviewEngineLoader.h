@@ -31,4 +31,10 @@ QString refusal(const QString &file, uid_t user);
 // The engine of the first of `files` that exists, may be trusted and loads, for `host`; none:
 // `error` says why (for the reader, naming the file and the reason).
 std::unique_ptr<PreviewEngine> load(const QStringList &files, PreviewEngineHost &host, QString &error);
+// Loads the module load() would take from `files`, with the same checks, without making its
+// engine, so that load() then finds it and its libraries loaded (relocating the engine's
+// libraries takes the processor a fifth of a second and more). Any thread, once
+// beforeLoading() ran on the main thread.
+void beforeLoading();
+void preload(const QStringList &files);
 }

@@ -20,6 +20,7 @@
 
 #include "Editor/EditorDocument.h"
 #include "Platform/Localization.h"
+#include "Platform/WorkerPool.h"
 #include "Settings/AppPaths.h"
 #include "Text/TextStorage.h"
 #include "Tools/PreviewRenderer.h"
@@ -61,22 +62,58 @@ void PreviewModel::textEdited(int editedMask)
         schedule(false);
 }
 
+bool PreviewModel::startEngine(QString &error)
+{
+    if (engine_)
+        return true;
+    if (!server_) {
+        auto server = std::make_unique<PreviewServer>();
+        if (server->listening()) {
+            handler_->setOrigin(server->origin());
+            server_ = std::move(server);
+        } else {
+            error = L("no se pudo abrir el servidor local de sus páginas (%1)").arg(server->error());
+        }
+    }
+    if (server_)
+        engine_ = PreviewEngineLoader::load(engineFiles, *this, error);
+    return bool(engine_);
+}
+
+void PreviewModel::prepareEngine(std::function<void()> ready)
+{
+    if (engine_) {
+        ready();
+        return;
+    }
+    engineWaiters_.push_back(std::move(ready));
+    if (engineWaiters_.size() > 1)
+        return;
+    static WorkerPool loads(QStringLiteral("zudezar.preview.load"));
+    PreviewEngineLoader::beforeLoading();
+    loads.async([self = QPointer<PreviewModel>(this), files = engineFiles] {
+        PreviewEngineLoader::preload(files);
+        MainQueue::async([self] {
+            if (!self)
+                return;
+            // Why it failed is told by the view made after this (makeWebView tries again).
+            QString error;
+            self->startEngine(error);
+            // The views are made a turn later: the window answers in between.
+            MainQueue::async([self] {
+                if (self)
+                    for (const auto &waiter : std::exchange(self->engineWaiters_, {}))
+                        waiter();
+            });
+        });
+    });
+}
+
 QWidget *PreviewModel::makeWebView(QWidget *parent)
 {
     if (!engine_) {
         QString error;
-        if (!server_) {
-            auto server = std::make_unique<PreviewServer>();
-            if (server->listening()) {
-                handler_->setOrigin(server->origin());
-                server_ = std::move(server);
-            } else {
-                error = L("no se pudo abrir el servidor local de sus páginas (%1)").arg(server->error());
-            }
-        }
-        if (server_)
-            engine_ = PreviewEngineLoader::load(engineFiles, *this, error);
-        if (!engine_) {
+        if (!startEngine(error)) {
             auto *label = new QLabel(L("No se pudo cargar la vista previa: %1").arg(error), parent);
             label->setObjectName(QStringLiteral("previewUnavailable"));
             label->setAlignment(Qt::AlignCenter);

@@ -36,6 +36,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "Platform/MainQueue.h"
 #include "Views/Preview/PreviewEngine.h"
@@ -74,6 +75,11 @@ public:
     // this model's server; the first one loads the engine and starts the server. Without the engine, a label
     // that says why.
     QWidget *makeWebView(QWidget *parent = nullptr);
+    // Calls `ready` once makeWebView finds the engine made, or could not be: at once when it
+    // is. Otherwise the engine's module and libraries load on a worker, the engine (and the
+    // server) are made on the main thread after that and `ready` comes a turn later, so that the
+    // window answers between the three (the view made at once would hold it for all of them).
+    void prepareEngine(std::function<void()> ready);
     // The line shown above the view while its page is of a document rendered only when asked,
     // with a button that renders it now; hidden otherwise. The newest one made is the one kept
     // up to date.
@@ -123,6 +129,8 @@ private:
     void viewGone() override;
 
     void textEdited(int editedMask);
+    // Makes the server and the engine unless made; false: `error` says why.
+    bool startEngine(QString &error);
     // The page loading has run its own scripts: it takes edits in place from now on.
     void pageReady();
     // The folder whose files the page of the document at `path` may load, if any.
@@ -147,6 +155,8 @@ private:
     std::unique_ptr<PreviewSchemeHandler> handler_;
     std::unique_ptr<PreviewServer> server_;
     std::unique_ptr<PreviewEngine> engine_;
+    // Called once the engine prepareEngine loads is made (or could not be).
+    std::vector<std::function<void()>> engineWaiters_;
     // The engine's newest view lives.
     bool viewLive_ = false;
     DelayedCall work_;
