@@ -57,7 +57,8 @@ until the program is idle. Scenarios (all without arguments):
             each until idle, "md-small.STEP vmhwm_mib H rss_mib R anon_mib A mapped_mib M
             children_mib C", the memory the program takes whatever the file (MiB; the peak since the
             window showed, the resident size as own memory and mapped files' pages, and the web
-            engine's processes below it)
+            engine's processes below it); the preview's showing is also a span (preview-span), its
+            hold that of the engine's first start whatever the file
   many      small.js (64 KiB) opened (open), then a second launch hands ZZ_MANY_FILES (default
             10,000) small files over (many-N/ in FOLDER) and the question is answered "Abrir":
             "many.files" tells the files opened a second over the first tenth and over the tenth
@@ -757,8 +758,9 @@ def scenario_md_small(r):
     r.idle()
     fixed_memory(r, "md-small.open")
     r.focus()
+    r.mark()
     r.keys("ctrl+shift+v")
-    r.idle()
+    r.report("md-small.preview-span", r.idle())
     fixed_memory(r, "md-small.preview")
     r.tool("xdotool", "type", "--delay", "100", "hello")
     r.idle()
