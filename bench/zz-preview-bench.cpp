@@ -17,13 +17,15 @@
 // preview_html_5mb_ms      a 5 MB HTML document from render() to its last element in the page;
 // preview_first_show_ms    the preview's first show: its model and view made, to a small page
 //                          loaded (the web engine started, and loaded when it was not);
+// preview_first_show_hold_ms the main thread's longest turn over the first show, made as the
+//                          program makes it (the engine prepared, then the view);
 // preview_second_show_ms   a second view of the same model the same way (the floor), and
 //                          first_show_vs_second their ratio; resident_before_preview_mb and
 //                          preview_first_show_resident_mb, the process's resident size (MB) before
 //                          the first show and once its page loaded (what the program and the
 //                          engine hold whatever the page; on an X server, QT_QPA_PLATFORM=xcb,
 //                          with whatever OpenGL driver they load). With
-//                          ZUDEZAR_BENCH_FIRST_SHOW_ONLY set, only these five.
+//                          ZUDEZAR_BENCH_FIRST_SHOW_ONLY set, only these six.
 // preview_md_16mb_STEP_hold_ms, _ms, _peak_x, _rest_x  a 16 MiB Markdown document: the longest
 //                          turn of the main thread (a 1 ms timer's longest gap), the time, and the
 //                          resident peak and the resident size at the step's end over the
@@ -123,36 +125,6 @@ int main(int argc, char **argv)
         return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
     };
 
-    // The preview's first show: its model made, the column's view made and shown, until a small
-    // page has loaded in it; then a second view of the same model the same way (the floor).
-    open("html", QStringLiteral("<p>hola</p>"));
-    int loads = 0;
-    const double residentBeforeMb = residentMb();
-    const auto firstShow = clock();
-    PreviewModel model(ws, renderer);
-    QObject::connect(&model, &PreviewModel::pageLoaded, [&] { ++loads; });
-    auto *view = model.makeWebView();
-    view->resize(800, 600);
-    view->show();
-    waitFor([&] { return loads > 0; });
-    const double firstShowMs = msSince(firstShow);
-    const double residentShownMb = residentMb();
-    delete view;
-    const auto secondShow = clock();
-    view = model.makeWebView();
-    view->resize(800, 600);
-    view->show();
-    waitFor([&] { return loads > 1; });
-    const double secondShowMs = msSince(secondShow);
-    printFigure("preview_first_show_ms", firstShowMs);
-    printFigure("preview_second_show_ms", secondShowMs);
-    printFigure("first_show_vs_second", firstShowMs / secondShowMs);
-    printFigure("resident_before_preview_mb", residentBeforeMb);
-    printFigure("preview_first_show_resident_mb", residentShownMb);
-    if (qEnvironmentVariableIsSet("ZUDEZAR_BENCH_FIRST_SHOW_ONLY")) {
-        delete view;
-        return 0;
-    }
     // The window's longest wait during `work`: the longest gap of a 1 ms timer, the work's own
     // start included.
     const auto longestTurnMs = [](const std::function<void()> &work) {
@@ -170,6 +142,44 @@ int main(int argc, char **argv)
         const auto now = std::chrono::steady_clock::now();
         return std::max(longest, std::chrono::duration<double, std::milli>(now - last).count());
     };
+
+    // The preview's first show: its model made, the column's view made and shown, until a small
+    // page has loaded in it; then a second view of the same model the same way (the floor).
+    open("html", QStringLiteral("<p>hola</p>"));
+    int loads = 0;
+    const double residentBeforeMb = residentMb();
+    const auto firstShow = clock();
+    PreviewModel model(ws, renderer);
+    QObject::connect(&model, &PreviewModel::pageLoaded, [&] { ++loads; });
+    // As the program shows it: the engine prepared first, the view made once it is.
+    QWidget *view = nullptr;
+    const double firstShowHoldMs = longestTurnMs([&] {
+        model.prepareEngine([&] {
+            view = model.makeWebView();
+            view->resize(800, 600);
+            view->show();
+        });
+        waitFor([&] { return loads > 0; });
+    });
+    const double firstShowMs = msSince(firstShow);
+    const double residentShownMb = residentMb();
+    delete view;
+    const auto secondShow = clock();
+    view = model.makeWebView();
+    view->resize(800, 600);
+    view->show();
+    waitFor([&] { return loads > 1; });
+    const double secondShowMs = msSince(secondShow);
+    printFigure("preview_first_show_ms", firstShowMs);
+    printFigure("preview_first_show_hold_ms", firstShowHoldMs);
+    printFigure("preview_second_show_ms", secondShowMs);
+    printFigure("first_show_vs_second", firstShowMs / secondShowMs);
+    printFigure("resident_before_preview_mb", residentBeforeMb);
+    printFigure("preview_first_show_resident_mb", residentShownMb);
+    if (qEnvironmentVariableIsSet("ZUDEZAR_BENCH_FIRST_SHOW_ONLY")) {
+        delete view;
+        return 0;
+    }
     {
         // A large Markdown document: open, edit, refresh.
         const QString big = markdown(16 * 1024 * 1024);
