@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QCursor>
-#include <QDir>
 #include <QFile>
 #include <QMenu>
 #include <QPointer>
@@ -15,6 +14,7 @@
 #include "Editor/TextEncoding.h"
 #include "Git/GitManager.h"
 #include "Platform/Localization.h"
+#include "Platform/TempFolder.h"
 #include "Views/Git/GitHubWindow.h"
 #include "Views/Git/GitSidebar.h"
 #include "Views/Shared/BranchList.h"
@@ -123,14 +123,15 @@ void blameLine(GitManager &git, Workspace &workspace)
     // An edited text is blamed as it would be saved, encoded a slice at a time from its pieces
     // into a file of the user's own, which git reads: its bytes are never whole in memory.
     // Made here, on the thread that lets it go.
-    auto file = std::make_shared<QTemporaryFile>(QDir(QDir::tempPath()).filePath(QStringLiteral("zudezar-blame-XXXXXX")));
+    auto file = std::make_shared<QTemporaryFile>(TempFolder::filePath(QStringLiteral("zudezar-blame-XXXXXX")));
     const auto unwritten = [target] {
         if (target)
             target->showToast(L("No se pudo escribir el texto editado en %1 para preguntarle a Git. Revisá el espacio libre y los "
                                 "permisos.")
-                                  .arg(QDir::tempPath()));
+                                  .arg(TempFolder::path()));
     };
-    if (!file->open()) {
+    // Qt opens an unnamed file where the name does not fit (no name for git to read): a failure.
+    if (!file->open() || file->fileName().isEmpty()) {
         unwritten();
         return;
     }

@@ -22,6 +22,7 @@
 #include <unistd.h>
 
 #include "Platform/MainQueue.h"
+#include "Platform/TempFolder.h"
 
 namespace {
 
@@ -196,11 +197,11 @@ bool SingleInstance::usePrivateFolder()
 {
     if (thread_)
         return false;
-    QByteArray base = qgetenv("TMPDIR");
+    QByteArray base = QFile::encodeName(TempFolder::path());
     sockaddr_un address{};
     const QByteArray name = "/zudezar-" + QByteArray::number(::getuid()) + "-XXXXXX";
     // The socket's whole path must fit its address.
-    if (base.isEmpty() || !base.startsWith('/') || size_t(base.size() + name.size() + 16) >= sizeof address.sun_path)
+    if (size_t(base.size() + name.size() + 16) >= sizeof address.sun_path)
         base = "/tmp";
     QByteArray folder = base + name;
     if (!::mkdtemp(folder.data()))

@@ -33,7 +33,8 @@ public:
     // name elsewhere (/tmp) could be taken first by another user. The program then listens in
     // a folder of its own (usePrivateFolder()), which launches learn from the data folder's lock.
     static QString defaultSocketPath();
-    // A new folder only this user may enter, under $TMPDIR (else /tmp) with a name nobody can
+    // A new folder only this user may enter, in the temporary folder (TempFolder; /tmp where
+    // the socket's path would not fit from there) with a name nobody can
     // guess ("zudezar-<uid>-XXXXXX", mkdtemp), and the socket's path in it; empty when none
     // could be made. The folder goes when the program stops listening.
     bool usePrivateFolder();

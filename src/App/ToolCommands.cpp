@@ -18,6 +18,7 @@
 #include "Editor/PaneEditor.h"
 #include "Platform/Beep.h"
 #include "Platform/Localization.h"
+#include "Platform/TempFolder.h"
 #include "Text/TextSnapshot.h"
 #include "Text/TextStorage.h"
 #include "Tools/RunServices.h"
@@ -70,7 +71,7 @@ std::set<QString> &folders()
 
 std::optional<QString> make()
 {
-    QByteArray pattern = QFile::encodeName(QDir::tempPath() + QStringLiteral("/zudezar-run-XXXXXX"));
+    QByteArray pattern = QFile::encodeName(TempFolder::filePath(QStringLiteral("zudezar-run-XXXXXX")));
     if (!mkdtemp(pattern.data())) // mode 0700
         return std::nullopt;
     const QString folder = QFile::decodeName(pattern);

@@ -5,13 +5,13 @@
 // the site's folder "%stamps" (a name no copy can have: every "%" of a copy's name is escaped),
 // the server's size and time of the bytes it holds, as session.json writes a stamp.
 #include <QByteArray>
-#include <QDir>
 #include <QString>
 #include <QUuid>
 
 #include <optional>
 
 #include "Editor/EditorDocument.h"
+#include "Platform/TempFolder.h"
 #include "Remote/RemoteFileSystem.h"
 
 namespace RemoteCache {
@@ -40,7 +40,7 @@ public:
     Writer(const QUuid &siteID, const QString &remotePath, const QString &root = {});
     // Scratch space for bytes on their way elsewhere (a copy to upload again, a text to compare),
     // in `folder`, never a copy: commit() refuses it, dropping it removes the file.
-    static Writer scratch(const QString &folder = QDir::tempPath());
+    static Writer scratch(const QString &folder = TempFolder::path());
     ~Writer();
     Writer(const Writer &) = delete;
     Writer &operator=(const Writer &) = delete;

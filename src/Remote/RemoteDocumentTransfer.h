@@ -11,6 +11,7 @@
 
 #include "Editor/EditorDocument.h"
 #include "Editor/TextEncoding.h"
+#include "Platform/TempFolder.h"
 #include "Remote/RemoteCache.h"
 #include "Remote/RemoteFileSystem.h"
 
@@ -80,7 +81,7 @@ Fetched fetch(RemoteFileSystem &client, const QString &path, RemoteCache::Writer
 // Downloads the file into scratch space in `folder` and decodes it there (with `forced`, or
 // guessing), for a comparison with the server's text; the scratch file goes with the call.
 DecodedText fetchText(RemoteFileSystem &client, const QString &path, const std::optional<TextEncodingOption> &forced,
-                      const TextCodec::Settings &settings, const QString &folder = QDir::tempPath());
+                      const TextCodec::Settings &settings, const QString &folder = TempFolder::path());
 
 // Uploads the local file a block at a time as it is on disk now, read with SafeFile's checks
 // and size limit, making the remote folders when the first try fails; sent again (up to three

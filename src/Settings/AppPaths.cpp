@@ -9,6 +9,7 @@
 #include "Platform/Localization.h"
 #include "Platform/OwnerCheck.h"
 #include "Platform/SafeFile.h"
+#include "Platform/TempFolder.h"
 
 #include <mutex>
 #include <stdlib.h>
@@ -23,7 +24,7 @@ const QString &runFolder()
     static const QString path = [] {
         QString base = qEnvironmentVariable("XDG_RUNTIME_DIR");
         if (base.isEmpty() || !OwnerCheck::privateFolderRefusal(base, ::geteuid()).isEmpty())
-            base = QDir::tempPath();
+            base = TempFolder::path();
         QByteArray pattern = QFile::encodeName(base) + "/zudezar-" + QByteArray::number(::geteuid()) + "-XXXXXX";
         return ::mkdtemp(pattern.data()) ? QFile::decodeName(pattern) : QString();
     }();

@@ -17,6 +17,7 @@
 
 #include "Platform/ChildProcess.h"
 #include "Platform/Localization.h"
+#include "Platform/TempFolder.h"
 #include "Settings/Preferences.h"
 #include "Syntax/Language.h"
 #include "Tools/CodeFormatter.h"
@@ -144,7 +145,7 @@ std::vector<LintIssue> runTool(const Run &run, const QString &text)
 {
     // A private folder (0700) per check, the copy 0600 inside; the checker works in it, so
     // nothing of the program's own working folder is imported or read.
-    QTemporaryDir folder(QDir::tempPath() + QStringLiteral("/zudezar-check-XXXXXX"));
+    QTemporaryDir folder(TempFolder::filePath(QStringLiteral("zudezar-check-XXXXXX")));
     if (!folder.isValid())
         return {issue(std::nullopt, L("No se pudo crear una carpeta temporal para la comprobación."))};
     const QString copy = folder.path() + QStringLiteral("/zudezar-check-")

@@ -1,7 +1,6 @@
 #include "Tools/PreviewRenderer.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
@@ -18,6 +17,7 @@
 #include "Platform/Localization.h"
 #include "Platform/MainQueue.h"
 #include "Platform/SerialQueue.h"
+#include "Platform/TempFolder.h"
 #include "Settings/AppPaths.h"
 #include "Text/TextSnapshot.h"
 #include "Tools/JSONText.h"
@@ -281,7 +281,7 @@ public:
     // (0600) in the temporary folder runs, removed with this run.
     void start(const QString &php, const QString &text, const std::optional<QString> &file, int watchdogMs)
     {
-        const QString runFolder = folder_.value_or(QDir::tempPath());
+        const QString runFolder = folder_.value_or(TempFolder::path());
         QStringList arguments = {QStringLiteral("-d"), QStringLiteral("display_errors=1"), QStringLiteral("-d"),
                                  QStringLiteral("html_errors=1"), QStringLiteral("-d"),
                                  QStringLiteral("include_path=.:") + runFolder};
@@ -289,7 +289,7 @@ public:
             // The path after "--": an argument of the code, never an option of the interpreter.
             arguments << QStringLiteral("-r") << QString::fromUtf8(phpRunAsFile) << QStringLiteral("--") << *file;
         } else {
-            script_.setFileTemplate(QDir::tempPath() + QStringLiteral("/zudezar-preview-XXXXXXXX.php"));
+            script_.setFileTemplate(TempFolder::filePath(QStringLiteral("zudezar-preview-XXXXXXXX.php")));
             if (script_.open()) {
                 script_.write(text.toUtf8());
                 script_.flush();

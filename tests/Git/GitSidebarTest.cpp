@@ -21,6 +21,7 @@
 
 #include "App/CommandServices.h"
 #include "App/GitCommands.h"
+#include "Platform/TempFolder.h"
 #include "support/LongJobs.h"
 #include "Views/Shared/BusySpinner.h"
 #include "Views/Git/ChangeListView.h"
@@ -558,16 +559,22 @@ TEST_F(GitSidebarTest, BlameTakesTheCaretLineOfTheUnsavedText)
     });
     EXPECT_EQ(readFile(seen), QByteArray("600\n600\n600\n600\n"));
 
-    // No file can be made there (the temporary folder named is a file): the user is told, and
-    // git is not asked.
-    const QString notFolder = path("not-a-folder");
-    writeFile(notFolder, "x");
-    qputenv("TMPDIR", QFile::encodeName(notFolder));
+    // No file can be made there (a usable folder whose path leaves no room for a file's name
+    // within PATH_MAX): the user is told, and git is not asked.
+    QDir().mkpath(path("crowded"));
+    QString crowded = QDir(path("crowded")).canonicalPath();
+    while (crowded.size() + 201 < 4085)
+        crowded += u'/' + QString(200, u'd');
+    if (4085 - crowded.size() >= 2)
+        crowded += u'/' + QString(4085 - crowded.size() - 1, u'd');
+    ASSERT_TRUE(QDir().mkpath(crowded));
+    qputenv("TMPDIR", QFile::encodeName(crowded));
+    ASSERT_EQ(TempFolder::path(), crowded);
     ws->setToast(std::nullopt);
     const int before = int(ws->output().size());
     services.actions["git.blame"]();
     ASSERT_TRUE(ws->toast().has_value());
-    EXPECT_TRUE(ws->toast()->startsWith(QStringLiteral("No se pudo escribir el texto editado en ") + QDir(notFolder).canonicalPath()))
+    EXPECT_TRUE(ws->toast()->startsWith(QStringLiteral("No se pudo escribir el texto editado en ") + crowded))
         << ws->toast()->toStdString();
     TestSupport::flushEvents();
     EXPECT_EQ(int(ws->output().size()), before);

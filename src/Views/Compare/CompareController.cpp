@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QEvent>
-#include <QDir>
 #include <QScreen>
 #include <QTemporaryFile>
 #include <QVBoxLayout>
@@ -20,6 +19,7 @@
 #include "Platform/Beep.h"
 #include "Platform/Localization.h"
 #include "Platform/MainQueue.h"
+#include "Platform/TempFolder.h"
 #include "Platform/WorkerPool.h"
 #include "Remote/RemoteDocumentTransfer.h"
 #include "Remote/RemoteFileSystem.h"
@@ -269,10 +269,11 @@ void CompareController::compareWithGitHead(EditorDocument *document)
     }
     // HEAD's bytes go to a file as git hands them on, and are compared from there as the saved
     // file is: neither they nor their text are ever whole in memory beside the document.
-    auto file = std::make_shared<QTemporaryFile>(QDir(QDir::tempPath()).filePath(QStringLiteral("zudezar-head-XXXXXX")));
-    if (!file->open()) {
+    auto file = std::make_shared<QTemporaryFile>(TempFolder::filePath(QStringLiteral("zudezar-head-XXXXXX")));
+    // Qt opens an unnamed file where the name does not fit (no name for git to write): a failure.
+    if (!file->open() || file->fileName().isEmpty()) {
         Alerts::error(L("No se pudo comparar con HEAD"),
-                      L("No se pudo crear un archivo temporal en %1. Revisá el espacio libre y los permisos.").arg(QDir::tempPath()));
+                      L("No se pudo crear un archivo temporal en %1. Revisá el espacio libre y los permisos.").arg(TempFolder::path()));
         return;
     }
     headFile(*path, file,
