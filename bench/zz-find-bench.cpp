@@ -10,6 +10,10 @@
 //   files on several threads (FindInFiles::maxReaders at most), rg and grep on one, so
 //   rg-threads-ms and fif/rg-threads give ripgrep with its own threads too, and fif-one-reader-*
 //   our search with one reader thread.
+// - fif-open-edited-ms, fif-open-edited-growth-x: a project search whose one file (64 MiB) is open
+//   and edited (its text in pieces), the resident peak's growth ÷ the file; beside it
+//   flat-copy-growth-x, the same text searched through a flat copy of it, as it was searched before.
+//   ZUDEZAR_BENCH_FIND_EDITED_ONLY=1 runs this step alone.
 // Usage: zz-find-bench [FILES [MEGABYTES [FOLDER]]] (default 50,000 files, 1,000 MB, a temporary
 // folder). The corpus is written once and left in FOLDER when one is given.
 #include <QApplication>
@@ -21,6 +25,7 @@
 #include <QTemporaryDir>
 
 #include <algorithm>
+#include <limits>
 #include <cstdio>
 #include <vector>
 
@@ -150,6 +155,60 @@ void writeCorpus(const QString &root, int files, qint64 megabytes)
     }
 }
 
+// Waits in an event loop, as the program does, until a search of `model` ends; its milliseconds.
+double runSearch(FindInFiles &model)
+{
+    QEventLoop loop;
+    QObject::connect(&model, &FindInFiles::runningChanged, &loop, [&] {
+        if (!model.running())
+            loop.quit();
+    });
+    QElapsedTimer clock;
+    clock.start();
+    model.run();
+    if (model.running())
+        loop.exec();
+    return double(clock.nsecsElapsed()) / 1e6;
+}
+
+void editedOpenDocument(const QString &folder)
+{
+    const QString project = folder + QStringLiteral("/edited");
+    QDir().mkpath(project);
+    const QString path = project + QStringLiteral("/big.txt");
+    const QString text = documentText(64 << 20) + QStringLiteral("needleInHaystack(7);\n");
+    {
+        QFile f(path);
+        if (f.open(QIODevice::WriteOnly))
+            f.write(text.toLatin1());
+    }
+    const double fileMb = double(text.size()) / (1024.0 * 1024.0);
+    UserDefaults store(folder + QStringLiteral("/defaults-edited.conf"));
+    Preferences prefs(store);
+    Workspace ws(store, prefs);
+    auto doc = std::make_shared<EditorDocument>(text, DocOrigin::local(path), Languages::plain(), std::nullopt, std::nullopt,
+                                                [](std::function<void()>) {});
+    doc->storage().replace(TextRange(0, 0), QStringLiteral("// edited\n"));
+    ws.add(doc);
+    ws.setProjectFolders({project});
+    FindInFiles model(ws, prefs);
+    model.setCaseSensitive(true);
+    model.setExclude({});
+    model.setQuery(QStringLiteral("needleInHaystack"));
+    double ms = 0;
+    const double growth = residentGrowthMb([&] { ms = runSearch(model); });
+    const auto regex = Regex::compile(QStringLiteral("needleInHaystack"), true, Regex::Source::literal);
+    const double flatGrowth = residentGrowthMb([&] {
+        RegexMatcher matcher(*regex);
+        FindInFiles::search(doc->storage().snapshot(), matcher, FindInFiles::maxMatchesPerFile, nullptr,
+                            std::numeric_limits<qint64>::max());
+    });
+    printFigure("fif-open-edited-ms", ms);
+    printFigure("fif-open-edited-growth-x", growth / fileMb);
+    printFigure("flat-copy-growth-x", flatGrowth / fileMb);
+    std::printf("fif-open-edited-matches %lld\n", qlonglong(model.totalMatches()));
+}
+
 QSet<QString> lines(const QByteArray &out)
 {
     QSet<QString> set;
@@ -245,6 +304,11 @@ int main(int argc, char **argv)
     const qint64 megabytes = argc > 2 ? std::max(1, atoi(argv[2])) : 1000;
     QTemporaryDir temporary;
     const QString folder = argc > 3 ? QString::fromLocal8Bit(argv[3]) : temporary.path();
+    if (qEnvironmentVariableIntValue("ZUDEZAR_BENCH_FIND_EDITED_ONLY")) {
+        editedOpenDocument(temporary.path());
+        return 0;
+    }
+    editedOpenDocument(temporary.path());
     liveSearch(temporary.path());
     const QString root = folder + QStringLiteral("/corpus-%1-%2").arg(files).arg(megabytes);
     if (!QFileInfo::exists(root + QStringLiteral("/d0")))

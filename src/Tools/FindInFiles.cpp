@@ -4,6 +4,7 @@
 #include "Platform/Localization.h"
 #include "Platform/Published.h"
 #include "Settings/Preferences.h"
+#include "Text/SnapshotUText.h"
 #include "Tools/FindInFilesSupport.h"
 #include "Workspace/Workspace.h"
 #include "Workspace/WorkspaceFiles.h"
@@ -203,11 +204,8 @@ void FindInFiles::searchOpenDocuments(const Regex &regex)
     RegexMatcher matcher(regex);
     qint64 skipped = 0;
     for (const auto &document : workspace_.documents()) {
-        const TextSnapshot snapshot = document->storage().snapshot();
-        QString flat;
-        const QStringView text = FindInFilesSupport::flatten(snapshot, flat);
         bool timedOut = false;
-        QList<LineMatch> matches = search(text, matcher, maxMatchesPerFile, &timedOut);
+        QList<LineMatch> matches = search(document->storage().snapshot(), matcher, maxMatchesPerFile, &timedOut);
         if (timedOut) {
             ++skipped;
             continue;
@@ -299,6 +297,47 @@ QList<LineMatch> FindInFiles::search(QStringView text, RegexMatcher &matcher, in
                     lineEnd = text.size();
             }
             if (m.start <= lineEnd || lineEnd == text.size())
+                break;
+            lineStart = lineEnd + 1;
+            lineEnd = -1;
+            ++line;
+        }
+        out.push_back(FindInFilesSupport::lineMatch(text, line, lineStart, lineEnd, m));
+    }
+    return out;
+}
+
+QList<LineMatch> FindInFiles::search(const TextSnapshot &text, RegexMatcher &matcher, int limit, bool *timedOut,
+                                     qint64 flatCopyLimit)
+{
+    if (const std::optional<QStringView> whole = text.contiguous())
+        return search(*whole, matcher, limit, timedOut);
+    if (text.length() <= flatCopyLimit) {
+        const QString flat = text.toString();
+        return search(QStringView(flat), matcher, limit, timedOut);
+    }
+    QList<LineMatch> out;
+    if (timedOut)
+        *timedOut = false;
+    // The matcher reads a copy of this UText that holds the pieces itself.
+    const SnapshotUText units(text);
+    matcher.reset(units.get(), 0);
+    const qint64 length = text.length();
+    qint64 line = 0, lineStart = 0;
+    qint64 lineEnd = -1;
+    while (out.size() < limit) {
+        const auto status = matcher.findNext();
+        if (status == RegexMatcher::Status::timedOut && timedOut)
+            *timedOut = true;
+        if (status != RegexMatcher::Status::found)
+            break;
+        const RegexMatch m = matcher.match();
+        if (m.length == 0)
+            continue;
+        for (;;) {
+            if (lineEnd < 0)
+                lineEnd = FindInFilesSupport::lineFeedFrom(text, lineStart);
+            if (m.start <= lineEnd || lineEnd == length)
                 break;
             lineStart = lineEnd + 1;
             lineEnd = -1;

@@ -25,6 +25,7 @@
 
 #include "Editor/EditorDocument.h"
 #include "Platform/Regex.h"
+#include "Text/TextSnapshot.h"
 
 class Preferences;
 class Workspace;
@@ -146,6 +147,12 @@ public:
     // The matches of a text (empty ones skipped), at most `limit`. `timedOut` (when given) tells
     // an expression that took too long; the matches found until then are returned.
     static QList<LineMatch> search(QStringView text, RegexMatcher &matcher, int limit, bool *timedOut = nullptr);
+    // The same for a text that may lie in pieces (an open document after edits): one of at most
+    // `flatCopyLimit` units is searched in a flat copy, a longer one where its pieces lie, only
+    // the lines with matches copied, so an edited large document is never held twice.
+    static constexpr qint64 flatCopyLimit = qint64(8) << 20;
+    static QList<LineMatch> search(const TextSnapshot &text, RegexMatcher &matcher, int limit, bool *timedOut = nullptr,
+                                   qint64 flatCopyLimit = FindInFiles::flatCopyLimit);
     // A comma-separated list of name patterns, compiled; pieces that do not compile are dropped.
     static std::vector<Regex> patterns(const QString &list);
     // One name pattern ("*" any run, "?" one character, the rest literal) matching a whole

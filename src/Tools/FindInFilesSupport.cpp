@@ -26,33 +26,76 @@ QUuid freshID()
                  uchar(low));
 }
 
-LineMatch lineMatch(QStringView text, qint64 line, qint64 lineStart, qint64 lineEnd, RegexMatch match)
+namespace {
+
+inline bool isIndent(QChar c) { return c == u' ' || c == u'\t'; }
+
+// The record of a match on the line [lineStart, lineEnd) whose indentation is `indent` units,
+// the units shown read through `units(start, length)`.
+template <typename Units>
+LineMatch shownLine(qint64 line, qint64 lineStart, qint64 lineEnd, qint64 indent, RegexMatch match, const Units &units)
 {
-    const QStringView whole = text.sliced(lineStart, lineEnd - lineStart);
     const qint64 column = match.start - lineStart;
     // Indentation is dropped when the match lies after it.
-    qsizetype indent = 0;
-    while (indent < whole.size() && (whole.at(indent) == u' ' || whole.at(indent) == u'\t'))
-        ++indent;
-    QStringView shown = whole;
-    qint64 offset = column;
+    qint64 shownStart = lineStart, offset = column;
     if (indent > 0 && column >= indent) {
-        shown = whole.sliced(indent);
+        shownStart += indent;
         offset = column - indent;
     }
+    const qint64 shownLength = lineEnd - shownStart;
     LineMatch out{freshID(), line, column, match.length, {}, offset};
-    if (shown.size() <= FindInFiles::maxDisplayUnits) {
-        out.text = shown.toString();
+    if (shownLength <= FindInFiles::maxDisplayUnits) {
+        out.text = units(shownStart, shownLength);
         return out;
     }
     // A long line: a window around the match, marked as cut at its start.
     const qint64 from = std::max<qint64>(0, offset - FindInFiles::contextUnits);
-    const QStringView window = shown.sliced(from, std::min<qint64>(FindInFiles::maxDisplayUnits, shown.size() - from));
-    out.text.reserve(window.size() + 1);
+    const qint64 windowLength = std::min<qint64>(FindInFiles::maxDisplayUnits, shownLength - from);
+    out.text.reserve(windowLength + 1);
     out.text += QChar(0x2026); // …
-    out.text += window;
+    out.text += units(shownStart + from, windowLength);
     out.textOffset = offset - from + 1;
     return out;
+}
+
+}
+
+LineMatch lineMatch(QStringView text, qint64 line, qint64 lineStart, qint64 lineEnd, RegexMatch match)
+{
+    qint64 indent = 0;
+    while (lineStart + indent < lineEnd && isIndent(text.at(lineStart + indent)))
+        ++indent;
+    return shownLine(line, lineStart, lineEnd, indent, match,
+                     [text](qint64 start, qint64 length) { return text.sliced(start, length).toString(); });
+}
+
+LineMatch lineMatch(const TextSnapshot &text, qint64 line, qint64 lineStart, qint64 lineEnd, RegexMatch match)
+{
+    qint64 indent = 0;
+    text.forEachChunk(TextRange(lineStart, lineEnd - lineStart), [&indent](QStringView chunk) {
+        for (const QChar c : chunk) {
+            if (!isIndent(c))
+                return false;
+            ++indent;
+        }
+        return true;
+    });
+    return shownLine(line, lineStart, lineEnd, indent, match,
+                     [&text](qint64 start, qint64 length) { return text.text(TextRange(start, length)); });
+}
+
+qint64 lineFeedFrom(const TextSnapshot &text, qint64 from)
+{
+    qint64 at = from, found = text.length();
+    text.forEachChunkRead(TextRange(from, text.length() - from), [&at, &found](QStringView chunk) {
+        if (const qsizetype i = chunk.indexOf(u'\n'); i >= 0) {
+            found = at + i;
+            return false;
+        }
+        at += chunk.size();
+        return true;
+    });
+    return found;
 }
 
 namespace {

@@ -23,6 +23,10 @@ QUuid freshID();
 
 // The record of a match on the line [lineStart, lineEnd) of `text`.
 LineMatch lineMatch(QStringView text, qint64 line, qint64 lineStart, qint64 lineEnd, RegexMatch match);
+// The same read from a text in pieces: the line copied, or of a long line only the part shown.
+LineMatch lineMatch(const TextSnapshot &text, qint64 line, qint64 lineStart, qint64 lineEnd, RegexMatch match);
+// The first line feed at or after `from`, or the text's length.
+qint64 lineFeedFrom(const TextSnapshot &text, qint64 from);
 
 // A name pattern, tested against names as the file system gives them: plain ASCII names
 // against plain ASCII patterns directly, every other name decoded and matched by the

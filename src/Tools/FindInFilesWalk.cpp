@@ -287,10 +287,9 @@ struct FindInFiles::Reader {
                     decoded = QString();
                 }
             });
-            if (job.open) {
-                // An open document is searched in its text as edited, whatever its file holds.
-                text = FindInFilesSupport::flatten(*job.open, decoded);
-            } else {
+            // An open document is searched in its text as edited, whatever its file holds (where
+            // its pieces lie when it is long).
+            if (!job.open) {
                 struct stat st;
                 if (::fstat(job.fd, &st) == 0 && S_ISREG(st.st_mode)) {
                     if (st.st_size > SafeFile::maxDocumentSize) {
@@ -328,7 +327,8 @@ struct FindInFiles::Reader {
                 text = decoded;
             }
             bool timedOut = false;
-            QList<LineMatch> matches = search(text, matcher, maxMatchesPerFile, &timedOut);
+            QList<LineMatch> matches = job.open ? search(*job.open, matcher, maxMatchesPerFile, &timedOut)
+                                                : search(text, matcher, maxMatchesPerFile, &timedOut);
             if (timedOut) {
                 ++found.skipped;
                 continue;

@@ -12,6 +12,7 @@
 #include "Tools/ByteSearch.h"
 #include "Tools/FindInFiles.h"
 #include "Tools/FindInFilesSupport.h"
+#include "support/TextPieces.h"
 
 namespace {
 
@@ -19,11 +20,30 @@ using namespace FindTesting;
 
 // ---- Searching one text
 
+// The matches of a flat text; the same text in pieces (small ones, a piece at each line feed)
+// must give the same, searched in a flat copy and where the pieces lie.
 QList<LineMatch> searchText(const QString &text, const QString &pattern, int limit = FindInFiles::maxMatchesPerFile)
 {
     const auto regex = Regex::compile(pattern, false);
     RegexMatcher matcher(*regex);
-    return FindInFiles::search(text, matcher, limit);
+    const QList<LineMatch> flat = FindInFiles::search(text, matcher, limit);
+    const auto withoutIDs = [](QList<LineMatch> found) {
+        for (LineMatch &m : found)
+            m.id = QUuid();
+        return found;
+    };
+    std::vector<qsizetype> lineFeeds;
+    for (qsizetype i = text.indexOf(u'\n'); i >= 0; i = text.indexOf(u'\n', i + 1))
+        lineFeeds.push_back(i);
+    const TextSnapshot pieced[] = {TestSupport::inPieces(text, {1, 2, 7}), TestSupport::cutAt(text, lineFeeds),
+                                   TestSupport::inPieces(text, {3000, 1})};
+    for (const TextSnapshot &snapshot : pieced)
+        for (const qint64 flatCopyLimit : {FindInFiles::flatCopyLimit, qint64(0)}) {
+            RegexMatcher again(*regex);
+            EXPECT_EQ(withoutIDs(FindInFiles::search(snapshot, again, limit, nullptr, flatCopyLimit)), withoutIDs(flat))
+                << "flat copy up to " << flatCopyLimit;
+        }
+    return flat;
 }
 
 TEST(FindInFilesSearch, LinesColumnsAndDisplayTexts)
@@ -48,6 +68,13 @@ TEST(FindInFilesSearch, LinesColumnsAndDisplayTexts)
         // A match across a line feed belongs to the line where it starts.
         {QStringLiteral("ab\ncd\nef"), QStringLiteral("d\\ne"), 1, 1, 3, QStringLiteral("cd"), 1},
         {QStringLiteral("x\n\n\nab"), QStringLiteral("b"), 3, 1, 1, QStringLiteral("ab"), 1},
+        // Indentation longer than what is shown, the match after it.
+        {QStringLiteral("a\n") + QString(300, u' ') + QStringLiteral("foo\n"), QStringLiteral("foo"), 1, 300, 3,
+         QStringLiteral("foo"), 0},
+        {QString(250, u'\t') + QStringLiteral("foo") + QString(300, u'z'), QStringLiteral("foo"), 0, 250, 3,
+         QChar(0x2026) + QStringLiteral("foo") + QString(237, u'z'), 1},
+        // The last line without a line feed, the match at the text's end.
+        {QStringLiteral("a\nb\nxyz"), QStringLiteral("yz"), 2, 1, 2, QStringLiteral("xyz"), 1},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.pattern.toStdString());
