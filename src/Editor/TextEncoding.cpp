@@ -926,9 +926,12 @@ std::optional<TextCodec::Indentation> TextCodec::detectIndentation(QStringView t
     qsizetype previous = 0;
     std::map<qsizetype, int> steps; // ordered, so the smallest step wins a tie
     qsizetype pos = 0;
-    const qsizetype n = text.size();
+    // Lines are looked for in the text's first units only: a long first line (a JSON file on
+    // one line) is not walked to its end, on the main thread, for its first characters.
+    const QStringView scanned = text.first(std::min(text.size(), indentationScanUnits));
+    const qsizetype n = scanned.size();
     while (pos < n && lines < 3000) {
-        qsizetype end = text.indexOf(u'\n', pos);
+        qsizetype end = scanned.indexOf(u'\n', pos);
         if (end < 0)
             end = n;
         const QStringView line = text.sliced(pos, end - pos);

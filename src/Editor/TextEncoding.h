@@ -131,7 +131,9 @@ public:
     // held back (they fail the validation either way).
     static qsizetype wholeUTF8Sequences(QByteArrayView bytes);
 
-    // The indentation most lines use; none when no line is indented.
+    // The indentation most lines use (of the first 3000 lines that start within the first
+    // `indentationScanUnits`); none when no line is indented.
+    static constexpr qsizetype indentationScanUnits = qsizetype(1) << 20;
     static std::optional<Indentation> detectIndentation(QStringView text, int tabWidth);
     static std::optional<Indentation> detectIndentation(QStringView text);
 

@@ -975,6 +975,14 @@ TEST(TextCodec, DetectIndentation)
     text.prepend("\tz\n");
     EXPECT_EQ(TextCodec::detectIndentation(text, 3), (I{true, 3}));
 
+    // Lines are looked for in the first units only; a line longer than them still counts by
+    // its start, and lines past them do not.
+    const qsizetype scanned = TextCodec::indentationScanUnits;
+    EXPECT_EQ(TextCodec::detectIndentation(QStringLiteral("a\n    ") + QString(scanned, u'x'), 3), (I{false, 4}));
+    EXPECT_EQ(TextCodec::detectIndentation(QStringLiteral("\t") + QString(2 * scanned, u'x') + QStringLiteral("\n  b\n  c\n"), 3),
+              (I{true, 3}));
+    EXPECT_EQ(TextCodec::detectIndentation(QString(scanned, u'x') + QStringLiteral("\n  b\n    c\n"), 3), std::nullopt);
+
     // Without a width the setting decides.
     Preferences &prefs = Preferences::shared();
     const int width = prefs.tabWidth();
