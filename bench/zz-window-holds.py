@@ -90,6 +90,14 @@ until the program is idle. Scenarios (all without arguments):
   head      the committed copy of git opened until idle (open), «Comparar con HEAD» from the
             palette until idle (diff-head), five seconds later (diff-head-rest), Escape, then
             «¿Quién cambió esta línea? (blame)» until idle (blame), five seconds later (blame-rest)
+  find-files  find-files/large-b.js (60 MiB of JavaScript) opened with its folder (three more files:
+            large-a.js 30 MiB, large-c.js 12 MiB, small.js 64 KiB; "zzneedle" once in the middle of
+            large-a.js, in the last line of large-b.js and in small.js, nowhere in large-c.js) (open),
+            «Buscar en archivos…» (Ctrl+Shift+F) "zzneedle" and Return over the folder (search),
+            then "zzneedle " typed at the top of the open document, unsaved, and the search run again
+            (search-edited); "find-files.grep files F lines L" tells what `grep -rl`/`grep -rc` find on
+            disk, and the window's image after each search goes to ZZ_WINDOW_SHOTS (else
+            FOLDER/find-shots) as find-files.SPAN.ppm, where the summary and the matches are read
   reload    big.js opened (open), "Volver a la versión guardada" run from the palette: the clean
             document reads its file again (reload), then at rest (reload-rest)
   again     big.js opened (open), a new tab (Ctrl+N), then the program started again with big.js,
@@ -673,6 +681,8 @@ def prepare(folder, file_name):
             subprocess.run(git + ["commit", "-q", "-m", "small.js"], check=True)
         if not os.path.exists(os.path.join(folder, file_name)):
             shutil.copyfile(source, os.path.join(folder, file_name))
+    elif file_name.startswith("find-files/"):
+        find_files_folder(folder)
     elif file_name.startswith("repo/"):
         repo = os.path.join(folder, "repo")
         git = ["git", "-C", repo, "-c", "user.name=zz", "-c", "user.email=zz@example.invalid"]
@@ -907,6 +917,60 @@ def scenario_flood(r):
     type_cjk(r, "flood", 40)
 
 
+# A folder with files over 8 MiB for «Buscar en archivos», made once: the word once in the middle of
+# a 30 MiB file, in the last line of a 60 MiB one and in a small one, nowhere in a 12 MiB one.
+NEEDLE = "zzneedle"
+
+
+def find_files_folder(folder):
+    base = os.path.join(folder, "find-files")
+    os.makedirs(base, exist_ok=True)
+    body = javascript(60 * MIB)
+    made = {"large-a.js": body[:15 * MIB] + b"const marker = \"" + NEEDLE.encode() + b"\";\n" + body[15 * MIB:30 * MIB],
+            "large-b.js": body + b"// " + NEEDLE.encode() + b" at the end\n",
+            "large-c.js": body[:12 * MIB],
+            "small.js": javascript(64 * 1024) + b"let " + NEEDLE.encode() + b" = 1;\n"}
+    for name, data in made.items():
+        path = os.path.join(base, name)
+        if not os.path.exists(path):
+            with open(path, "wb") as f:
+                f.write(data)
+
+
+def find_in_files_shot(r, name):
+    shots = os.environ.get("ZZ_WINDOW_SHOTS") or os.path.join(r.folder, "find-shots")
+    os.makedirs(shots, exist_ok=True)
+    r.ask("shot " + os.path.join(shots, name + ".ppm"))
+
+
+def scenario_find_files(r):
+    folder = os.path.dirname(r.path)
+    found = subprocess.run(["grep", "-rlF", "--", NEEDLE, folder], stdout=subprocess.PIPE, text=True).stdout.split()
+    counts = subprocess.run(["grep", "-rcF", "--", NEEDLE, folder], stdout=subprocess.PIPE, text=True).stdout.split()
+    print("find-files.grep files %d lines %d %s" % (len(found), sum(int(c.rsplit(":", 1)[1]) for c in counts),
+                                                   " ".join(sorted(os.path.basename(f) for f in found))), flush=True)
+    r.report("find-files.open", r.idle())
+    r.focus()
+    r.mark()
+    r.keys("ctrl+shift+f")
+    time.sleep(0.5)
+    r.tool("xdotool", "type", "--delay", "50", NEEDLE)
+    r.keys("Return")
+    r.report("find-files.search", r.idle())
+    find_in_files_shot(r, "find-files.search")
+    r.focus()
+    r.tool("xdotool", "mousemove", "--window", r.window, "900", "400", "click", "1")
+    r.keys("ctrl+Home")
+    r.tool("xdotool", "type", "--delay", "50", NEEDLE + " ")
+    r.idle()
+    r.mark()
+    r.keys("ctrl+shift+f")
+    time.sleep(0.5)
+    r.keys("Return")
+    r.report("find-files.search-edited", r.idle())
+    find_in_files_shot(r, "find-files.search-edited")
+
+
 def scenario_reload(r):
     r.report("reload.open", r.idle())
     r.focus()
@@ -1058,6 +1122,7 @@ SCENARIOS = {"js-early": ("big.js", scenario_js_early),
              "untracked": ("untracked/big.js", scenario_untracked),
              "head": ("repo/big.js", scenario_head),
              "reload": ("big.js", scenario_reload),
+             "find-files": ("find-files/large-b.js", scenario_find_files),
              "again": ("big.js", scenario_again),
              "json-compare": ("big.json", scenario_json_compare),
              "folds": ("short.js", scenario_folds),
@@ -1113,7 +1178,7 @@ def main():
     os.makedirs(folder, exist_ok=True)
     for name in {os.path.basename(SCENARIOS[s][0]) for s in chosen}:
         path = os.path.join(folder, name)
-        if not os.path.exists(path):
+        if name in FILES and not os.path.exists(path):
             with open(path, "wb") as f:
                 f.write(FILES[name]())
     # A server of its own for each scenario, and one more try when it went away under it (other
