@@ -12,7 +12,8 @@
 //   our search with one reader thread.
 // - fif-open-edited-ms, fif-open-edited-growth-x: a project search whose one file (64 MiB) is open
 //   and edited (its text in pieces), the resident peak's growth ÷ the file; beside it
-//   flat-copy-growth-x, the same text searched through a flat copy of it, as it was searched before.
+//   in-place-ms, in-place-growth-x, the text alone searched where its pieces lie, and flat-copy-ms,
+//   flat-copy-growth-x, through a flat copy of it, as it was searched before.
 //   ZUDEZAR_BENCH_FIND_EDITED_ONLY=1 runs this step alone.
 // Usage: zz-find-bench [FILES [MEGABYTES [FOLDER]]] (default 50,000 files, 1,000 MB, a temporary
 // folder). The corpus is written once and left in FOLDER when one is given.
@@ -198,14 +199,23 @@ void editedOpenDocument(const QString &folder)
     double ms = 0;
     const double growth = residentGrowthMb([&] { ms = runSearch(model); });
     const auto regex = Regex::compile(QStringLiteral("needleInHaystack"), true, Regex::Source::literal);
-    const double flatGrowth = residentGrowthMb([&] {
-        RegexMatcher matcher(*regex);
-        FindInFiles::search(doc->storage().snapshot(), matcher, FindInFiles::maxMatchesPerFile, nullptr,
-                            std::numeric_limits<qint64>::max());
-    });
+    // The text alone searched on this thread, where it lies and through a flat copy.
+    const auto direct = [&](qint64 flatCopyLimit, const char *name) {
+        double directMs = 0;
+        const double directGrowth = residentGrowthMb([&] {
+            directMs = seconds([&] {
+                           RegexMatcher matcher(*regex);
+                           FindInFiles::search(doc->storage().snapshot(), matcher, FindInFiles::maxMatchesPerFile, nullptr,
+                                               flatCopyLimit);
+                       })
+                       * 1000.0;
+        });
+        std::printf("%s-ms %.1f\n%s-growth-x %.2f\n", name, directMs, name, directGrowth / fileMb);
+    };
     printFigure("fif-open-edited-ms", ms);
     printFigure("fif-open-edited-growth-x", growth / fileMb);
-    printFigure("flat-copy-growth-x", flatGrowth / fileMb);
+    direct(0, "in-place");
+    direct(std::numeric_limits<qint64>::max(), "flat-copy");
     std::printf("fif-open-edited-matches %lld\n", qlonglong(model.totalMatches()));
 }
 
