@@ -39,19 +39,35 @@ std::optional<QChar> pairFor(char16_t c)
 }
 
 // The display column after `range` of `text`, walked from `column`, a tab advancing to the next
-// multiple of `width`.
-qint64 walkColumn(const TextSnapshot &text, TextRange range, qint64 column, int width)
+// multiple of `width`; `afterTab` becomes the offset just after the last tab walked, if any.
+qint64 walkColumn(const TextSnapshot &text, TextRange range, qint64 column, int width, qint64 &afterTab)
 {
+    qint64 chunkStart = range.location;
     text.forEachChunk(range, [&](QStringView chunk) {
         qsizetype at = 0;
         for (qsizetype tab = chunk.indexOf(QLatin1Char('\t')); tab >= 0; tab = chunk.indexOf(QLatin1Char('\t'), at)) {
             column = ((column + tab - at) / width + 1) * width;
             at = tab + 1;
         }
+        if (at > 0)
+            afterTab = chunkStart + at;
         column += chunk.size() - at;
+        chunkStart += chunk.size();
         return true;
     });
     return column;
+}
+
+// Whether `range` of `text` holds a unit of `units`.
+bool holdsAny(const TextSnapshot &text, TextRange range, QStringView units)
+{
+    bool found = false;
+    text.forEachChunk(range, [&](QStringView chunk) {
+        for (QChar c : units)
+            found = found || chunk.contains(c);
+        return !found;
+    });
+    return found;
 }
 
 bool isOneOf(std::optional<QChar> c, const char16_t *set)
@@ -102,13 +118,13 @@ CodeTextView::CodeTextView(EditorDocument &document, QWidget *parent)
       document_(&document),
       theme_(Preferences::shared().theme())
 {
-    connect(textStorage(), &TextStorage::replaced, this, [this](qint64 location, qint64, qint64) { followColumnMemo(location); });
+    connect(textStorage(), &TextStorage::replaced, this, &CodeTextView::followColumnMemo);
 }
 
 CodeTextView::CodeTextView(TextStorage *storage, LineIndex *lines, UndoManager *undo, QWidget *parent)
     : BaseTextView(storage, lines, undo, parent), theme_(Preferences::shared().theme())
 {
-    connect(textStorage(), &TextStorage::replaced, this, [this](qint64 location, qint64, qint64) { followColumnMemo(location); });
+    connect(textStorage(), &TextStorage::replaced, this, &CodeTextView::followColumnMemo);
 }
 
 CodeTextView::~CodeTextView() = default;
@@ -190,23 +206,18 @@ qint64 CodeTextView::visualColumn(qint64 offset, qint64 lineStart) const
     if (offset == lineStart)
         return 0;
     // Runs between tabs are counted, not walked: the status bar asks at every caret move.
-    const auto hasTab = [&text](TextRange range) {
-        bool found = false;
-        text.forEachChunk(range, [&found](QStringView chunk) {
-            found = chunk.contains(QLatin1Char('\t'));
-            return !found;
-        });
-        return found;
-    };
     ColumnMemo &memo = columnMemo_;
     qint64 from = lineStart;
     qint64 column = 0;
+    qint64 afterTab = lineStart;
     if (memo.storage == storage && memo.version == storage->version() && memo.width == w && memo.lineStart == lineStart) {
         const qint64 back = memo.offset - offset;
         if (back <= 0) {
             from = memo.offset;
             column = memo.column;
-        } else if (back < offset - lineStart && back <= columnWalkUnits && !hasTab(TextRange::fromBounds(offset, memo.offset))) {
+            afterTab = memo.afterTab;
+        } else if (back < offset - lineStart && back <= columnWalkUnits
+                   && (offset >= memo.afterTab || !holdsAny(text, TextRange::fromBounds(offset, memo.offset), u"\t"))) {
             return memo.column - back;
         }
     }
@@ -214,37 +225,56 @@ qint64 CodeTextView::visualColumn(qint64 offset, qint64 lineStart) const
         if (!columnCounting_) {
             columnCounting_ = true;
             QThreadPool::globalInstance()->start([self = QPointer<CodeTextView>(const_cast<CodeTextView *>(this)), text = storage->snapshot(),
-                                                  version = storage->version(), w, lineStart, from, column, offset]() mutable {
-                const qint64 counted = walkColumn(text, TextRange::fromBounds(from, offset), column, w);
+                                                  version = storage->version(), w, lineStart, from, column, afterTab, offset]() mutable {
+                const qint64 counted = walkColumn(text, TextRange::fromBounds(from, offset), column, w, afterTab);
                 text = TextSnapshot(); // pieces an edit replaced meanwhile go here, not on the main thread
-                MainQueue::async([self, version, w, lineStart, offset, counted] {
+                MainQueue::async([self, version, w, lineStart, offset, counted, afterTab] {
                     if (!self)
                         return;
                     self->columnCounting_ = false;
                     if (self->textStorage()->version() == version)
-                        self->columnMemo_ = ColumnMemo{self->textStorage(), version, w, lineStart, offset, counted};
+                        self->columnMemo_ = ColumnMemo{self->textStorage(), version, w, lineStart, offset, counted, afterTab};
                     Q_EMIT self->columnCounted();
                 });
             });
         }
         return -1;
     }
-    column = walkColumn(text, TextRange::fromBounds(from, offset), column, w);
+    column = walkColumn(text, TextRange::fromBounds(from, offset), column, w, afterTab);
     // A column near the line's start is cheap to walk to again; a far one is kept for when the
     // caret goes back there (Home, then End).
     const bool keepFar = memo.storage == storage && memo.version == storage->version() && memo.width == w && memo.lineStart == lineStart
                          && memo.offset > offset && offset - lineStart <= columnWalkUnits;
     if (!keepFar)
-        memo = ColumnMemo{storage, storage->version(), w, lineStart, offset, column};
+        memo = ColumnMemo{storage, storage->version(), w, lineStart, offset, column, afterTab};
     return column;
 }
 
-void CodeTextView::followColumnMemo(qint64 location)
+void CodeTextView::followColumnMemo(qint64 location, qint64 removed, qint64 inserted)
 {
     ColumnMemo &memo = columnMemo_;
     const TextStorage *storage = textStorage();
-    if (memo.storage == storage && memo.version + 1 == storage->version() && location >= memo.offset)
-        memo.version = storage->version();
+    if (memo.storage != storage || memo.version + 1 != storage->version())
+        return;
+    const qint64 shift = inserted - removed;
+    if (location >= memo.offset) {
+        // After the column's offset: nothing before it moved.
+    } else if (location + removed < memo.lineStart) {
+        // Wholly before the line, its line break kept: the line moved as it is.
+        memo.lineStart += shift;
+        memo.offset += shift;
+        memo.afterTab += shift;
+    } else if (location >= memo.afterTab && location + removed <= memo.offset && inserted <= columnWalkUnits
+               && !holdsAny(storage->content(), TextRange(location, inserted), u"\t\n")) {
+        // Among the units after the last tab, none of them a tab or a line break, and bringing in
+        // none: every unit after the edit moves by the units it put in or took out (typing and
+        // deleting near the end of a line of megabytes).
+        memo.offset += shift;
+        memo.column += shift;
+    } else {
+        return;
+    }
+    memo.version = storage->version();
 }
 
 TextRange CodeTextView::lineRangeAt(qint64 offset) const

@@ -211,8 +211,10 @@ protected:
 private:
     // The last column worked out: a caret moving along a line of megabytes (a joined file) is
     // not walked to from the line's start at every move. An edit at or after its offset leaves
-    // it true (typing at the end of such a line); a short walk near the line's start does not
-    // replace a farther one.
+    // it true (typing at the end of such a line), one before its line moves it with the line, and
+    // one after the line's last tab before it that brings in no tab and no line break moves it
+    // by the units put in or taken out (typing or deleting near the end of such a line); a short
+    // walk near the line's start does not replace a farther one.
     struct ColumnMemo {
         const TextStorage *storage = nullptr;
         quint64 version = 0;
@@ -220,11 +222,14 @@ private:
         qint64 lineStart = -1;
         qint64 offset = 0;
         qint64 column = 0;
+        // Just after the last tab of [lineStart, offset), lineStart when there is none: no unit
+        // from here to offset is a tab.
+        qint64 afterTab = -1;
     };
     mutable ColumnMemo columnMemo_;
     // A column is being counted on a worker.
     mutable bool columnCounting_ = false;
-    void followColumnMemo(qint64 location);
+    void followColumnMemo(qint64 location, qint64 removed, qint64 inserted);
     void drawIndentGuides(QPainter &painter, const QRect &clip);
     // The edit of transformSelection: every target by its replacement, the new texts selected.
     void replaceTargets(const TextRanges &targets, const std::vector<TextSnapshot> &replacements, const QString &name);

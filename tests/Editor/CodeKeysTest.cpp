@@ -278,15 +278,21 @@ TEST(CodeKeys, ColumnsCountTabsToTheirStops)
 
 // A caret far along a line of megabytes (a whole file joined, which may lie in a file not yet
 // read) is not walked to while the window waits: its column is counted on a worker and known
-// when asked again; short walks, from the line's start or from the last column, and typing at
-// the end of such a line are answered at once (a caret near the start keeps the far column).
+// when asked again; short walks, from the line's start or from the last column, are answered at
+// once (a caret near the start keeps the far column), and so are edits that cannot change the
+// column but by their own length: typing or deleting after the line's last tab, lines put in
+// above. A tab or a line break brought in before the column has it counted again.
 TEST(CodeKeys, AColumnFarAlongALongLineIsCountedOnAWorker)
 {
     PreferencesGuard guard;
     const qint64 longRun = 2 * CodeTextView::columnWalkUnits + 10;
     const QString line = QStringLiteral("x\n\t") + QString(longRun, QLatin1Char('a')) + QStringLiteral("\tbc");
     CodeView v(line + QStringLiteral("|"));
-    const qint64 lineStart = 2, end = line.size();
+    qint64 lineStart = 2;
+    const qint64 end = line.size();
+    const auto put = [&](qint64 fromEnd, qint64 removed, const char *text) {
+        v.doc->storage().replace(TextRange(v.text().size() + fromEnd, removed), QString::fromLatin1(text));
+    };
     // The columns of the line as a reference walk gives them (tab width 4).
     const auto columnOf = [&](qint64 offset) {
         const QString text = v.text();
@@ -314,7 +320,14 @@ TEST(CodeKeys, AColumnFarAlongALongLineIsCountedOnAWorker)
         {"a few units back", {}, -2, Answer::atOnce},
         {"the line's start", {}, -(end - lineStart), Answer::atOnce},
         {"near the start", {}, -(end - lineStart - 3), Answer::atOnce},
-        {"typed at the end", [&] { v.doc->storage().replace(TextRange(v.text().size(), 0), QStringLiteral("\td")); }, 0, Answer::atOnce},
+        {"typed at the end", [&] { put(0, 0, "\td"); }, 0, Answer::atOnce},
+        {"typed after the last tab", [&] { put(-1, 0, "ef"); }, 0, Answer::atOnce},
+        {"deleted before the end", [&] { put(-2, 1, ""); }, 0, Answer::atOnce},
+        {"a letter replaced before the end", [&] { put(-1, 1, "gh"); }, 0, Answer::atOnce},
+        {"a tab typed after the last one", [&] { put(-1, 0, "\t"); }, 0, Answer::counted},
+        {"a line put in above", [&] { v.doc->storage().replace(TextRange(1, 0), QStringLiteral("\nyy")); lineStart += 3; }, 0, Answer::atOnce},
+        {"the line above shortened", [&] { v.doc->storage().replace(TextRange(0, 2), QString()); lineStart -= 2; }, 0, Answer::atOnce},
+        {"the line before joined to it", [&] { v.doc->storage().replace(TextRange(lineStart - 1, 1), QString()); lineStart = 0; }, 0, Answer::counted},
         {"a tab put in before it", [&] { v.doc->storage().replace(TextRange(lineStart + 1, 0), QStringLiteral("\t")); }, 0, Answer::counted},
         {"past the halfway, back from the end", {}, -(longRun / 2), Answer::counted},
     };
