@@ -124,9 +124,14 @@ by it and the processes it started, three times running), the page faults of the
 threads) during the span, and of the resident size at the end its own memory (anon_x) and the pages
 of mapped files (mapped_x), ÷ the file's bytes, and the processor time of the main thread alone over the
 span (main_cpu_ms: the window's own work, which a loaded machine stretches in wall time but much less
-in ticks; about 60 ms a second of it is the probe's pings). Then "load" with the load averages. With
+in ticks; about 60 ms a second of it is the probe's pings), the time the main thread waited for
+a processor while it had work (main_wait_ms: the machine's load, or the program's own workers
+taking the processors), and the processor time of the program's other threads (workers_cpu_ms). Then "load" with the load averages. With
 ZZ_WINDOW_PERF=FILE, `perf record` samples the main thread (with its stacks) from the window's
-showing to the end, into FILE. With ZZ_WINDOW_SHOTS=FOLDER, the
+showing to the end, into FILE, on the monotonic clock, with its switches off the processor
+(sched_switch: preempted or asleep, and where). With ZZ_PROBE_LOG=1 the probe's round trips and
+"span NAME from T0 to T1" (the monotonic clock's seconds) go to standard error: with the
+recording, `zz-main-stretches.py FILE --log LOG` tells each span's work and waits. With ZZ_WINDOW_SHOTS=FOLDER, the
 window's image at the end of each span goes there as SCENARIO.SPAN.ppm; with ZZ_WINDOW_SMAPS=FOLDER,
 the process's /proc/PID/smaps as SCENARIO.SPAN.smaps (where the resident memory lies).
 """
@@ -298,6 +303,19 @@ def main_thread_ticks(pid):
     return int(fields[11]) + int(fields[12])
 
 
+# The main thread's time waiting for a processor while runnable, in nanoseconds (schedstat's
+# second field): the window's wait that the machine's load makes, not its own work.
+def main_thread_waited_ns(pid):
+    with open("/proc/%d/task/%d/schedstat" % (pid, pid)) as f:
+        return int(f.read().split()[1])
+
+
+# The processor time of the process's threads other than the main one (its workers), in ticks.
+def worker_ticks(pid):
+    fields = stat_fields(pid)
+    return int(fields[11]) + int(fields[12]) - main_thread_ticks(pid)
+
+
 class Run:
     def __init__(self, program, probe, folder, file_name, display, home=None, extra_env=None):
         self.path = os.path.join(folder, file_name)
@@ -326,7 +344,8 @@ class Run:
         # With ZZ_WINDOW_PERF=FILE the main thread is sampled by perf from here to the end.
         self.perf = None
         if os.environ.get("ZZ_WINDOW_PERF"):
-            self.perf = subprocess.Popen(["perf", "record", "-q", "-F", "400", "--call-graph", "dwarf,16384",
+            self.perf = subprocess.Popen(["perf", "record", "-q", "-k", "CLOCK_MONOTONIC", "-e", "cpu-clock", "-F", "400",
+                                          "-e", "sched:sched_switch", "--call-graph", "dwarf,16384",
                                           "-t", str(self.app.pid), "-o", os.environ["ZZ_WINDOW_PERF"]],
                                          stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         self.mark()
@@ -347,6 +366,8 @@ class Run:
         self.span_start = time.monotonic()
         self.faults = page_faults(self.app.pid)
         self.main_ticks = main_thread_ticks(self.app.pid)
+        self.main_waited = main_thread_waited_ns(self.app.pid)
+        self.worker_ticks = worker_ticks(self.app.pid)
 
     # Idle: the window answers and the program and its children are quiet. A main thread that
     # waits without working (on another process) is not idle.
@@ -365,15 +386,19 @@ class Run:
         return time.monotonic() - self.span_start - 1.5  # the quiet wait itself is not the span's
 
     def report(self, name, seconds):
+        if os.environ.get("ZZ_PROBE_LOG"):
+            print("span %s from %.6f to %.6f" % (name, self.span_start, time.monotonic()), file=sys.stderr, flush=True)
         fields = self.ask("report " + name).split()
         values = dict(zip(fields[1::2], fields[2::2]))
         anon, mapped = resident_kinds(self.app.pid)
         line = ("%s hold_ms %s over_250 %s vmhwm_x %.2f rss_x %.2f unnamed_x %.2f seconds %.2f faults %d"
-                " anon_x %.2f mapped_x %.2f main_cpu_ms %d") % (
+                " anon_x %.2f mapped_x %.2f main_cpu_ms %d main_wait_ms %d workers_cpu_ms %d") % (
             name, values["hold_ms"], values["over_250"], float(values["vmhwm_mb"]) * MIB / self.bytes,
             float(values["vmrss_mb"]) * MIB / self.bytes, unnamed_bytes(self.app.pid) / self.bytes, seconds,
             page_faults(self.app.pid) - self.faults, anon / self.bytes, mapped / self.bytes,
-            (main_thread_ticks(self.app.pid) - self.main_ticks) * 1000 // os.sysconf("SC_CLK_TCK"))
+            (main_thread_ticks(self.app.pid) - self.main_ticks) * 1000 // os.sysconf("SC_CLK_TCK"),
+            (main_thread_waited_ns(self.app.pid) - self.main_waited) // 1000000,
+            (worker_ticks(self.app.pid) - self.worker_ticks) * 1000 // os.sysconf("SC_CLK_TCK"))
         print(line, flush=True)
         if os.environ.get("ZZ_WINDOW_SHOTS"):
             self.ask("shot " + os.path.join(os.environ["ZZ_WINDOW_SHOTS"], name + ".ppm"))
