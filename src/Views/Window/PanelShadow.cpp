@@ -4,9 +4,17 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <atomic>
 #include <vector>
 
 namespace {
+
+std::atomic<int> made{0};
+
+// The pieces' image is the shadow of a box just wider than the blur reaches from both of its
+// sides: its corners and a middle row and column that stretch (the blur of a long side is the
+// same all along it), for any box at least as large.
+constexpr int piecesBox = 2 * PanelShadow::blurRadius + 2;
 
 // The darkest the shadow gets, under the middle of the box (of 255).
 constexpr int darkest = 64;
@@ -47,6 +55,7 @@ PanelShadow::PanelShadow(QWidget *parent) : QWidget(parent)
 
 QImage PanelShadow::shadowOf(QSize size)
 {
+    made.fetch_add(1, std::memory_order_relaxed);
     const int w = size.width() + 2 * blurRadius, h = size.height() + 2 * blurRadius;
     QImage image(std::max(1, w), std::max(1, h), QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
@@ -72,15 +81,53 @@ void PanelShadow::follow(const QWidget *box)
     if (!isVisible())
         show();
     stackUnder(const_cast<QWidget *>(box));
-    if (imageFor_ != box->size()) {
-        imageFor_ = box->size();
-        image_ = shadowOf(imageFor_);
+    if (box_ != box->size()) {
+        box_ = box->size();
         update();
     }
+}
+
+int PanelShadow::imagesMade() { return made.load(std::memory_order_relaxed); }
+
+void PanelShadow::paintShadow(QPainter &painter, QSize size, const QRect &clip)
+{
+    const int r = blurRadius;
+    if (size.width() < 2 * r || size.height() < 2 * r) {
+        // Too small for the pieces (no panel is): made for its size.
+        const QImage image = shadowOf(size);
+        painter.drawImage(clip, image, clip);
+        return;
+    }
+    static const QImage pieces = shadowOf(QSize(piecesBox, piecesBox));
+    // Columns and rows of the pieces (corner, stretched middle, corner) and where each lands.
+    const int side = 2 * r, middle = piecesBox + 2 * r - 2 * side;
+    const int w = size.width() + 2 * r, h = size.height() + 2 * r;
+    const int fromX[] = {0, side, side + middle}, fromW[] = {side, middle, side};
+    const int toX[] = {0, side, w - side}, toW[] = {side, w - 2 * side, side};
+    const int fromY[] = {0, side, side + middle}, fromH[] = {side, middle, side};
+    const int toY[] = {0, side, h - side}, toH[] = {side, h - 2 * side, side};
+    for (int row = 0; row < 3; ++row)
+        for (int column = 0; column < 3; ++column) {
+            const QRect to(toX[column], toY[row], toW[column], toH[row]);
+            if (to.isEmpty() || !to.intersects(clip))
+                continue;
+            painter.drawImage(to, pieces, QRect(fromX[column], fromY[row], fromW[column], fromH[row]));
+        }
+}
+
+QImage PanelShadow::paintedFor(QSize size)
+{
+    QImage image(size + QSize(2 * blurRadius, 2 * blurRadius), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    paintShadow(painter, size, image.rect());
+    return image;
 }
 
 void PanelShadow::paintEvent(QPaintEvent *event)
 {
     QPainter painter(this);
-    painter.drawImage(event->rect(), image_, event->rect());
+    painter.setClipRect(event->rect());
+    paintShadow(painter, box_, event->rect());
 }

@@ -1,6 +1,10 @@
 #include "Views/ViewsFixture.h"
 
+#include <algorithm>
+#include <cstdlib>
+
 #include <QFileInfo>
+#include <QImage>
 #include <QMimeData>
 #include <QUrl>
 
@@ -339,6 +343,25 @@ TEST(PanelShadowImage, DarkestUnderTheBoxAndFadingOutwards)
     for (int y = 0; y < none.height(); ++y)
         for (int x = 0; x < none.width(); ++x)
             ASSERT_EQ(qAlpha(none.pixel(x, y)), 0);
+}
+
+// The shadow is painted from pieces made once, whatever sizes the box takes (the palette changes
+// its height at each key typed into it), and is the same as the shadow made for the box's size.
+TEST(PanelShadowImage, PaintedFromPiecesMadeOnceAsItWouldBeForTheSize)
+{
+    PanelShadow::paintedFor(QSize(200, 200)); // the pieces made, if they were not yet
+    const int made = PanelShadow::imagesMade();
+    for (const QSize box : {QSize(600, 420), QSize(600, 38), QSize(37, 500), QSize(36, 36), QSize(601, 419)}) {
+        const QImage painted = PanelShadow::paintedFor(box), reference = PanelShadow::shadowOf(box);
+        ASSERT_EQ(painted.size(), reference.size());
+        int worst = 0;
+        for (int y = 0; y < reference.height(); ++y)
+            for (int x = 0; x < reference.width(); ++x)
+                worst = std::max(worst, std::abs(qAlpha(painted.pixel(x, y)) - qAlpha(reference.pixel(x, y))));
+        EXPECT_EQ(worst, 0) << box.width() << "x" << box.height();
+    }
+    // One image a box above: the reference made for each size, none for the painting.
+    EXPECT_EQ(PanelShadow::imagesMade(), made + 5);
 }
 
 // A toast is as wide as its text: it never cuts its own short text (sized to the whole-pixel
