@@ -66,7 +66,7 @@ FoldList::FoldList(const std::vector<FoldRegion> &folds)
             bytes += size_t(put(scratch, lengthOf(folds[k])) - scratch);
         }
         r.side_.reserve(bytes);
-        r.blocks_.reserve((folds.size() + blockSize - 1) / blockSize);
+        r.made_.reserve((folds.size() + blockSize - 1) / blockSize);
         for (const FoldRegion &f : folds)
             r.add(f);
     });
@@ -74,15 +74,18 @@ FoldList::FoldList(const std::vector<FoldRegion> &folds)
 
 void FoldList::clear()
 {
+    change_ = Change{0, blocks_.size(), 0, stamp_, blocks_.size(), 0, blocks_.size(), 0, 0};
     std::vector<Block>().swap(blocks_);
     std::vector<std::uint8_t>().swap(bytes_);
+    std::vector<std::uint8_t>().swap(added_);
+    unused_ = 0;
     size_ = 0;
     stamp_ = nextSerial();
 }
 
 size_t FoldList::bytes() const
 {
-    return blocks_.capacity() * sizeof(Block) + bytes_.capacity();
+    return blocks_.capacity() * sizeof(Block) + bytes_.capacity() + added_.capacity();
 }
 
 std::vector<FoldRegion> FoldList::toVector() const
@@ -115,9 +118,22 @@ void FoldList::Iterator::enter()
         return;
     const Block &b = list_->blocks_[block_];
     std::uint32_t length;
-    at_ = number(list_->bytes_.data() + b.offset, length);
+    at_ = number(list_->data(b), length);
     value_.hideStart = b.base;
     value_.hideEnd = plus(b.base, length);
+}
+
+void FoldList::Rebuild::keepRun(size_t until, qint64 shift)
+{
+    if (until <= next_)
+        return;
+    // The regions added so far go before it.
+    closeBlock();
+    if (!runs_.empty() && !runs_.back().made && runs_.back().to == next_ && runs_.back().shift == shift)
+        runs_.back().to = until;
+    else
+        runs_.push_back(Run{next_, until, shift, false});
+    next_ = until;
 }
 
 void FoldList::Rebuild::closeBlock()
@@ -126,9 +142,13 @@ void FoldList::Rebuild::closeBlock()
         return;
     open_.reach = std::uint32_t(std::clamp<qint64>(farthest_ - open_.base, 0, std::numeric_limits<std::uint32_t>::max()));
     open_.serial = nextSerial();
-    blocks_.push_back(open_);
-    sources_.push_back(Source{openFrom_, side_.size() - openFrom_, true});
-    size_ += open_.count;
+    open_.offset = openFrom_;
+    open_.size = side_.size() - openFrom_;
+    made_.push_back(open_);
+    if (!runs_.empty() && runs_.back().made)
+        runs_.back().to = made_.size();
+    else
+        runs_.push_back(Run{made_.size() - 1, made_.size(), 0, true});
     open_ = Block();
 }
 
@@ -157,34 +177,22 @@ void FoldList::Rebuild::addRest(const FoldList &source, Iterator from)
     for (; from != end && from.block_ == first; ++from)
         add(*from);
     closeBlock();
+    if (from.block_ >= source.blocks_.size())
+        return;
     for (size_t b = from.block_; b < source.blocks_.size(); ++b) {
         Block block = source.blocks_[b];
-        const size_t bytes = source.blockBytes(b);
-        const std::uint8_t *const at = source.bytes_.data() + block.offset;
-        sources_.push_back(Source{side_.size(), bytes, true});
-        side_.insert(side_.end(), at, at + bytes);
+        const std::uint8_t *const at = source.data(block);
+        block.offset = side_.size();
+        block.added = 0;
+        side_.insert(side_.end(), at, at + block.size);
         // Another list's block: a serial of this list's own.
         block.serial = nextSerial();
-        blocks_.push_back(block);
-        size_ += block.count;
+        made_.push_back(block);
     }
-}
-
-void FoldList::Rebuild::keep(qint64 shift)
-{
-    closeBlock();
-    Block b = list_.blocks_[next_];
-    sources_.push_back(Source{b.offset, list_.blockBytes(next_), false});
-    b.base = std::int32_t(b.base + shift);
-    blocks_.push_back(b);
-    size_ += b.count;
-    ++next_;
-}
-
-void FoldList::Rebuild::keepUpTo(size_t until)
-{
-    while (next_ < until)
-        keep();
+    if (!runs_.empty() && runs_.back().made)
+        runs_.back().to = made_.size();
+    else
+        runs_.push_back(Run{made_.size() - (source.blocks_.size() - from.block_), made_.size(), 0, true});
 }
 
 void FoldList::Rebuild::take(std::vector<FoldRegion> &into)
@@ -192,76 +200,145 @@ void FoldList::Rebuild::take(std::vector<FoldRegion> &into)
     Iterator it(&list_, next_);
     for (size_t k = list_.blocks_[next_].count; k > 0; --k, ++it)
         into.push_back(*it);
+    drop();
+}
+
+void FoldList::Rebuild::drop()
+{
+    // The block being filled goes on: what is added after it joins it.
+    const Block &b = list_.blocks_[next_];
+    gone_ += b.count;
+    goneBytes_ += b.size;
+    ++read_;
     ++next_;
 }
 
 void FoldList::Rebuild::finish()
 {
-    keepUpTo(blockCount());
+    keepRest(0);
     closeBlock();
-    std::vector<std::uint8_t> &bytes = list_.bytes_;
-    // Where each block goes: one after the other from the start.
-    std::uint64_t total = 0;
+    FoldList &list = list_;
+    std::vector<Block> &blocks = list.blocks_;
+    const size_t oldCount = blocks.size();
+    size_t made = 0;
+    size_t madeRegions = 0;
+    for (const Block &b : made_)
+        madeRegions += b.count;
+    size_t count = 0;
     bool kept = false;
-    for (size_t k = 0; k < blocks_.size(); ++k) {
-        blocks_[k].offset = total;
-        total += sources_[k].size;
-        kept = kept || !sources_[k].side;
+    for (const Run &run : runs_) {
+        count += run.to - run.from;
+        kept = kept || !run.made;
+        made += run.made ? run.to - run.from : 0;
     }
+    list.change_ = Change{made, read_, 0, list.stamp_, oldCount, 0, oldCount, count, 0};
     if (!kept) {
-        // Nothing of the old bytes stays: the new ones are the list's.
+        // Nothing of the old list stays: the new bytes are the list's.
+        blocks.swap(made_);
+        std::vector<Block>().swap(made_);
+        if (blocks.capacity() > blocks.size() + blocks.size() / 8 + 64)
+            blocks.shrink_to_fit();
+        std::vector<std::uint8_t> &bytes = list.bytes_;
         bytes.swap(side_);
+        std::vector<std::uint8_t>().swap(side_);
         if (bytes.capacity() > bytes.size() + bytes.size() / 8 + 4096) {
             std::vector<std::uint8_t> exact;
             exact.reserve(bytes.size());
             appendGivingBack(bytes.data(), bytes.size(), bytes.capacity(), exact);
             bytes.swap(exact);
         }
-    } else {
-        if (total > bytes.size()) {
-            // Room for some more after this: growing a list of megabytes on every keystroke
-            // that adds a region would copy it each time.
-            reserveGivingBack(bytes, size_t(total + total / 16 + 4096));
-            bytes.resize(size_t(total));
-        }
-        // Kept blocks move as runs whose bytes lie together. A run moving right can only meet
-        // runs after it that move right too, and one moving left runs before it that move left:
-        // those moving right go first, from the last, then those moving left, from the first.
-        struct Run {
-            std::uint64_t from;
-            std::uint64_t to;
-            std::uint64_t size;
-        };
-        std::vector<Run> runs;
-        for (size_t k = 0; k < blocks_.size(); ++k) {
-            const Source &s = sources_[k];
-            if (s.side || s.from == blocks_[k].offset)
-                continue;
-            if (!runs.empty() && k > 0 && !sources_[k - 1].side && runs.back().from + runs.back().size == s.from
-                && runs.back().to + runs.back().size == blocks_[k].offset)
-                runs.back().size += s.size;
-            else
-                runs.push_back(Run{s.from, blocks_[k].offset, s.size});
-        }
-        std::uint8_t *const data = bytes.data();
-        for (size_t k = runs.size(); k-- > 0;)
-            if (runs[k].to > runs[k].from)
-                std::memmove(data + runs[k].to, data + runs[k].from, size_t(runs[k].size));
-        for (const Run &run : runs)
-            if (run.to < run.from)
-                std::memmove(data + run.to, data + run.from, size_t(run.size));
-        for (size_t k = 0; k < blocks_.size(); ++k)
-            if (sources_[k].side)
-                std::memcpy(data + blocks_[k].offset, side_.data() + sources_[k].from, size_t(sources_[k].size));
-        bytes.resize(size_t(total));
-        if (bytes.capacity() > 2 * bytes.size() + 65536)
-            bytes.shrink_to_fit();
+        std::vector<std::uint8_t>().swap(list.added_);
+        list.unused_ = 0;
+        list.size_ = madeRegions;
+        list.stamp_ = nextSerial();
+        return;
     }
-    if (blocks_.capacity() > blocks_.size() + blocks_.size() / 8 + 64)
-        blocks_.shrink_to_fit();
-    list_.blocks_.swap(blocks_);
-    list_.size_ = size_;
-    list_.stamp_ = nextSerial();
+    // The new blocks' bytes go after those of the blocks edits made before.
+    if (!side_.empty()) {
+        std::vector<std::uint8_t> &added = list.added_;
+        const size_t at = added.size();
+        if (at + side_.size() > added.capacity())
+            added.reserve(at + side_.size() + (at + side_.size()) / 2 + 4096);
+        added.insert(added.end(), side_.begin(), side_.end());
+        for (Block &b : made_) {
+            b.offset += at;
+            b.added = 1;
+        }
+    }
+    // Where each run goes: one after the other from the start.
+    std::vector<size_t> to(runs_.size());
+    for (size_t k = 0, at = 0; k < runs_.size(); ++k) {
+        to[k] = at;
+        at += runs_[k].to - runs_[k].from;
+    }
+    // What stays as it was at the front, and the run of kept blocks at the end.
+    Change &change = list.change_;
+    size_t same = 0;
+    while (same < runs_.size() && !runs_[same].made && to[same] == runs_[same].from && runs_[same].shift == 0)
+        ++same;
+    change.first = same == 0 ? 0 : runs_[same - 1].to;
+    if (same < runs_.size() && !runs_.back().made && runs_.back().to == oldCount) {
+        change.oldEnd = runs_.back().from;
+        change.newEnd = to.back();
+        change.shift = runs_.back().shift;
+    }
+    if (count > oldCount) {
+        if (count > blocks.capacity())
+            blocks.reserve(count + count / 16 + 64);
+        blocks.resize(count);
+    }
+    // Kept runs move as runs. One moving right can only meet runs after it that move right too,
+    // and one moving left runs before it that move left: those moving right go first, from the
+    // last, then those moving left, from the first; the made blocks go in last.
+    size_t moved = 0;
+    const auto place = [&](size_t k) {
+        const Run &run = runs_[k];
+        const size_t length = run.to - run.from;
+        if (to[k] != run.from)
+            std::memmove(blocks.data() + to[k], blocks.data() + run.from, length * sizeof(Block));
+        if (run.shift != 0)
+            for (size_t b = to[k]; b < to[k] + length; ++b)
+                blocks[b].base = std::int32_t(blocks[b].base + run.shift);
+        if (to[k] != run.from || run.shift != 0)
+            moved += length;
+    };
+    for (size_t k = runs_.size(); k-- > 0;)
+        if (!runs_[k].made && to[k] > runs_[k].from)
+            place(k);
+    for (size_t k = 0; k < runs_.size(); ++k)
+        if (!runs_[k].made && to[k] <= runs_[k].from)
+            place(k);
+    for (size_t k = 0; k < runs_.size(); ++k)
+        if (runs_[k].made)
+            std::copy(made_.begin() + qptrdiff(runs_[k].from), made_.begin() + qptrdiff(runs_[k].to), blocks.begin() + qptrdiff(to[k]));
+    if (count < oldCount) {
+        blocks.resize(count);
+        if (blocks.capacity() > blocks.size() + blocks.size() / 8 + 64)
+            blocks.shrink_to_fit();
+    }
+    change.moved = moved;
+    list.unused_ += goneBytes_;
+    list.size_ = list.size_ - gone_ + madeRegions;
+    list.stamp_ = nextSerial();
+    list.packIfSparse();
+}
+
+void FoldList::packIfSparse()
+{
+    const size_t held = bytes_.size() + added_.size();
+    if (unused_ <= held / 16 + 65536)
+        return;
+    std::vector<std::uint8_t> packed;
+    packed.reserve(held - unused_);
+    for (Block &b : blocks_) {
+        const std::uint8_t *const at = data(b);
+        b.offset = packed.size();
+        b.added = 0;
+        packed.insert(packed.end(), at, at + b.size);
+    }
+    bytes_.swap(packed);
+    std::vector<std::uint8_t>().swap(added_);
+    unused_ = 0;
 }
 
 FoldRegion FoldList::back() const
@@ -292,7 +369,7 @@ FoldList FoldList::merge(std::vector<FoldList> runs)
     }
     size_t total = 0;
     for (const FoldList &run : runs)
-        total += run.bytes_.size();
+        total += run.bytes_.size() + run.added_.size() - run.unused_;
     merged.rebuild([&](Rebuild &r) {
         r.side_.reserve(total + total / 16);
         while (!heads.empty()) {

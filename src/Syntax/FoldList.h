@@ -7,19 +7,26 @@
 // region in code). Moving every region after an edit moves the blocks' starts only; a region is
 // read by walking its block from the start.
 //
+// A rebuild after an edit changes the list in place: blocks kept where they were cost nothing,
+// a block made anew has its bytes added after the others' (the bytes of the blocks it replaced
+// left unused until there are enough such to pack the list again), and the blocks after it are
+// moved by their starts. So a key costs the blocks around it, not the list's length.
+//
 // Each block made gets a serial no other block of any list has had; a block kept whole through a
 // rebuild keeps its own (moved or not), so what a reader worked out for a block stays true while
 // the serial does. The list's stamp changes with every change of it.
 //
 // Invariants: the regions are in the order they were given (callers keep them ascending by
-// hideStart); no block is empty; the blocks' bytes lie in order, one after the other, from the
-// start of `bytes_`; `size_` counts the regions of every block; a block's `reach` is at least
-// every one of its regions' hideEnd minus its base; `hollow` is set on a block holding a region
-// whose hideStart is not before its hideEnd.
+// hideStart); no block is empty; a block's bytes lie in `bytes_` or, made by an edit since the
+// list was last packed, in `added_`, and no two blocks share any; `unused_` counts the bytes of
+// both that no block holds; `size_` counts the regions of every block; a block's `reach` is at
+// least every one of its regions' hideEnd minus its base; `hollow` is set on a block holding a
+// region whose hideStart is not before its hideEnd.
 #include "Syntax/Token.h"
 
 #include <QtGlobal>
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <iterator>
@@ -30,8 +37,10 @@ class FoldList
     struct Block {
         std::int32_t base = 0;  // the first region's hideStart
         std::uint32_t reach = 0; // the farthest hideEnd minus base, or more (0 when that is negative)
-        std::uint64_t offset : 47 = 0;
-        std::uint64_t count : 16 = 0;
+        std::uint64_t offset : 39 = 0; // where its bytes start, in bytes_ or added_
+        std::uint64_t added : 1 = 0;   // in added_
+        std::uint64_t size : 15 = 0;   // its bytes
+        std::uint64_t count : 8 = 0;
         std::uint64_t hollow : 1 = 0;
         std::uint64_t serial = 0;
     };
@@ -39,6 +48,8 @@ class FoldList
 
 public:
     static constexpr size_t blockSize = 128;
+    // A region takes at most ten bytes: a block's fit its `size`, its count its `count`.
+    static_assert(blockSize * 10 < (size_t(1) << 15) && blockSize < 256);
 
     FoldList() = default;
     // `folds` in the order they are to keep (ascending by hideStart).
@@ -61,6 +72,23 @@ public:
     void clear();
     // The memory held, in bytes.
     size_t bytes() const;
+    // What the last change did: blocks made anew (their regions added one by one), blocks it
+    // took apart or left out, and blocks kept whole whose place or start it changed (moved);
+    // and where, for readers that keep something for each block: the list whose stamp was
+    // `stampBefore` (`oldCount` blocks) kept its first `first` blocks as they were, and its
+    // blocks from `oldEnd` on are those from `newEnd` on now, whole, each moved by `shift`.
+    struct Change {
+        size_t made = 0;
+        size_t read = 0;
+        size_t moved = 0;
+        std::uint64_t stampBefore = 0;
+        size_t oldCount = 0;
+        size_t first = 0;
+        size_t oldEnd = 0;
+        size_t newEnd = 0;
+        qint64 shift = 0;
+    };
+    const Change &lastChange() const { return change_; }
     std::vector<FoldRegion> toVector() const;
     friend bool operator==(const FoldList &a, const FoldList &b);
     friend bool operator==(const FoldList &a, const std::vector<FoldRegion> &b);
@@ -171,8 +199,9 @@ public:
 
     // Rewrites the list in one pass: `edit(rebuild)` walks the blocks in order and, for each,
     // either keeps it whole (moved by a shift) or decodes it and adds the regions that take its
-    // place, and any others, in order; blocks it does not reach are kept unmoved. Bytes move
-    // once, in place, and only where the sizes before them changed.
+    // place, and any others, in order; blocks it does not reach are kept unmoved. The list
+    // changes in place once the walk is done: runs of kept blocks are moved as runs, only where
+    // what comes before them changed, and only the bytes of the blocks added are written.
     class Rebuild
     {
     public:
@@ -184,13 +213,15 @@ public:
         qint64 reachEnd(size_t block) const { return qint64(list_.blocks_[block].base) + list_.blocks_[block].reach; }
         bool hollow(size_t block) const { return list_.blocks_[block].hollow; }
         // Keeps the block at next(), every region moved by `shift`.
-        void keep(qint64 shift = 0);
+        void keep(qint64 shift = 0) { keepRun(next_ + 1, shift); }
         // Keeps the blocks from next() up to `until`, unmoved.
-        void keepUpTo(size_t until);
+        void keepUpTo(size_t until) { keepRun(std::max(until, next_), 0); }
+        // Keeps every block from next() on, moved by `shift`.
+        void keepRest(qint64 shift) { keepRun(blockCount(), shift); }
         // The regions of the block at next(), which the walk leaves for what is added.
         void take(std::vector<FoldRegion> &into);
         // Leaves out the block at next(), unread.
-        void drop() { ++next_; }
+        void drop();
         void add(const FoldRegion &f);
         // Adds the regions of another list from `from` to its end: those of its block one by
         // one, the blocks after it whole.
@@ -198,30 +229,32 @@ public:
 
     private:
         friend class FoldList;
-        explicit Rebuild(FoldList &list) : list_(list)
-        {
-            blocks_.reserve(list.blocks_.size() + 16);
-            sources_.reserve(list.blocks_.size() + 16);
-        }
+        explicit Rebuild(FoldList &list) : list_(list) {}
+        void keepRun(size_t until, qint64 shift);
         void closeBlock();
         void finish();
 
-        struct Source {
-            std::uint64_t from; // in the list's bytes, or in side_ for a new block
-            std::uint64_t size;
-            bool side;
+        // What the list becomes, in order: runs of its blocks kept (moved by a shift), and runs
+        // of the blocks made (in made_).
+        struct Run {
+            size_t from;
+            size_t to;
+            qint64 shift;
+            bool made;
         };
         FoldList &list_;
         size_t next_ = 0;
-        std::vector<Block> blocks_;
-        std::vector<Source> sources_;
+        std::vector<Run> runs_;
+        std::vector<Block> made_; // their offsets in side_
         std::vector<std::uint8_t> side_; // the new blocks' bytes
         // The block being filled.
         Block open_;
         std::int32_t lastStart_ = 0;
         qint64 farthest_ = 0;
         std::uint64_t openFrom_ = 0;
-        size_t size_ = 0;
+        size_t gone_ = 0;      // regions of the blocks taken or left out
+        size_t goneBytes_ = 0; // their bytes
+        size_t read_ = 0;      // blocks taken or left out
     };
     template <typename Edit> void rebuild(Edit &&edit)
     {
@@ -249,15 +282,17 @@ private:
         return p;
     }
 
-    size_t blockBytes(size_t block) const
-    {
-        return size_t((block + 1 < blocks_.size() ? blocks_[block + 1].offset : bytes_.size()) - blocks_[block].offset);
-    }
+    const std::uint8_t *data(const Block &b) const { return (b.added ? added_.data() : bytes_.data()) + b.offset; }
+    // Once the bytes no block holds are many: every block's bytes in bytes_, in order, alone.
+    void packIfSparse();
 
     static std::uint64_t nextSerial();
 
     std::vector<Block> blocks_;
     std::vector<std::uint8_t> bytes_;
+    std::vector<std::uint8_t> added_;
+    size_t unused_ = 0;
     size_t size_ = 0;
     std::uint64_t stamp_ = 0;
+    Change change_;
 };

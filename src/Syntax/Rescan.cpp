@@ -1147,8 +1147,7 @@ void spliceInto(FoldList &folds, const Rescan &rescan, Added addedFrom, Added ad
                 addRest();
             r.add(FoldRegion{std::int32_t(f.hideStart + rescan.delta), std::int32_t(f.hideEnd + rescan.delta)});
         }
-        while (r.next() < r.blockCount())
-            r.keep(rescan.delta);
+        r.keepRest(rescan.delta);
     });
 }
 

@@ -262,8 +262,7 @@ void spliceIndentFolds(FoldList &folds, const IndentSplice &splice, qint64 lengt
         }
         if (!added)
             addSplice();
-        while (r.next() < r.blockCount())
-            r.keep(delta);
+        r.keepRest(delta);
     });
 }
 

@@ -5,6 +5,7 @@
 #include <QMouseEvent>
 #include <QScopeGuard>
 
+#include <cstring>
 #include <set>
 
 #include "Editor/FoldAllJob.h"
@@ -204,6 +205,62 @@ TEST(Folding, AViewReadsTheLinesItHidesFromTheDocumentsFoldsAsTheyChange)
         check(followed, std::string(s.what) + " (followed)");
         HiddenText fresh = layout.hiddenText();
         check(fresh, std::string(s.what) + " (made now)");
+    }
+}
+
+// An edit moves the document's collapsed regions in place: only the blocks of the list whose
+// regions reach the edit are made again, those after it move whole, and the list is the one a
+// rebuild of every region gives (those the edit overlaps go, those after it move, those at a
+// block's seam, whose end is the edit's place, and those reaching the text's end stay).
+TEST(Folding, AnEditRebuildsOnlyTheCollapsedBlocksItReaches)
+{
+    const int functions = int(40 * FoldList::blockSize);
+    QString text;
+    std::vector<FoldRegion> regions;
+    for (int i = 0; i < functions; ++i) {
+        const QString function = QStringLiteral("function f%1(a,b){\n  return a+b;\n}\n").arg(i);
+        // Odd ones end at the line feed after their "}", even ones at it.
+        regions.push_back({std::int32_t(text.size() + function.indexOf(u'{')), std::int32_t(text.size() + function.lastIndexOf(u'}') + i % 2)});
+        text += function;
+    }
+    const std::int32_t length = std::int32_t(text.size());
+    const size_t seam = 20 * FoldList::blockSize;
+    struct Case {
+        const char *what;
+        qint64 at;
+        qint64 removed;
+        const char *inserted;
+        size_t most; // blocks made again at most
+    };
+    const Case cases[] = {
+        {"a key inside a region of a middle block", regions[seam + 50].hideStart + 5, 0, "x", 1},
+        {"a key at the seam of two blocks", regions[seam].hideStart - 3, 0, "x", 2},
+        {"a line put in after the last region of a block", regions[seam - 1].hideEnd + 1, 0, "\n", 2},
+        {"the unit at a region's end taken out", regions[seam + 9].hideEnd, 1, "", 1},
+        {"a line across two regions taken out", regions[seam + 9].hideStart + 3, regions[seam + 10].hideStart - regions[seam + 9].hideStart, "", 1},
+        {"a key at the start of the text", 0, 0, "x", 0},
+        {"a key typed after the last line", length, 0, "z", 1},
+        {"the last line feed taken out", length - 1, 1, "", 1},
+    };
+    for (const Case &c : cases) {
+        const auto doc = makeDocument(text, Languages::plain());
+        doc->setFolded(regions);
+        ASSERT_EQ(doc->folded().blockCount(), 40u) << c.what;
+        doc->storage().replace(TextRange(c.at, c.removed), QString::fromUtf8(c.inserted));
+        // Every region the edit overlaps goes, those after it move.
+        const qint64 end = c.at + c.removed;
+        const qint64 delta = qint64(std::strlen(c.inserted)) - c.removed;
+        std::vector<FoldRegion> moved;
+        for (const FoldRegion &f : regions) {
+            if (c.at >= f.hideEnd)
+                moved.push_back(f);
+            else if (f.hideStart >= end)
+                moved.push_back({std::int32_t(f.hideStart + delta), std::int32_t(f.hideEnd + delta)});
+        }
+        EXPECT_EQ(doc->folded(), FoldList(moved)) << c.what;
+        const FoldList::Change &change = doc->folded().lastChange();
+        EXPECT_LE(change.made, c.most) << c.what;
+        EXPECT_LE(change.read, c.most) << c.what;
     }
 }
 

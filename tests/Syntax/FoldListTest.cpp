@@ -8,8 +8,10 @@
 #include "Syntax/Rescan.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <limits>
 #include <random>
+#include <string>
 #include <vector>
 
 namespace {
@@ -231,6 +233,35 @@ Rescan randomRescan(std::mt19937 &random, qint64 length)
     return r;
 }
 
+// The blocks of a list, as a reader that keeps something for each sees them.
+struct SeenBlock {
+    std::uint64_t serial;
+    qint64 base;
+    bool operator==(const SeenBlock &) const = default;
+};
+std::vector<SeenBlock> blocksOf(const FoldList &list)
+{
+    std::vector<SeenBlock> seen;
+    for (size_t b = 0; b < list.blockCount(); ++b)
+        seen.push_back({list.blockSerial(b), list.blockBase(b)});
+    return seen;
+}
+
+// What the list's last change says it kept at the front and moved whole at the end is so.
+void expectChangeAsTold(const std::vector<SeenBlock> &before, std::uint64_t stampBefore, const FoldList &list, const std::string &where)
+{
+    const FoldList::Change &c = list.lastChange();
+    ASSERT_EQ(c.stampBefore, stampBefore) << where;
+    ASSERT_EQ(c.oldCount, before.size()) << where;
+    ASSERT_TRUE(c.first <= c.oldEnd && c.oldEnd <= before.size() && c.first <= c.newEnd && c.newEnd <= list.blockCount()) << where;
+    ASSERT_EQ(before.size() - c.oldEnd, list.blockCount() - c.newEnd) << where;
+    const std::vector<SeenBlock> after = blocksOf(list);
+    for (size_t b = 0; b < c.first; ++b)
+        ASSERT_EQ(after[b], before[b]) << where << ", block " << b << " kept";
+    for (size_t b = c.oldEnd; b < before.size(); ++b)
+        ASSERT_EQ(after[b - c.oldEnd + c.newEnd], (SeenBlock{before[b].serial, before[b].base + c.shift})) << where << ", block " << b << " moved";
+}
+
 TEST(FoldList, EditsLikeAPlainList)
 {
     // One list edited many times, so that blocks split, shrink and go; each edit against the
@@ -242,6 +273,8 @@ TEST(FoldList, EditsLikeAPlainList)
         FoldList list(plain);
         for (int round = 0; round < 150; ++round) {
             const std::string where = "seed " + std::to_string(seed) + ", round " + std::to_string(round);
+            const std::vector<SeenBlock> before = blocksOf(list);
+            const std::uint64_t stamp = list.stamp();
             if (random() % 2) {
                 const EditMap map = randomEdits(random, length);
                 map.moveFolds(plain);
@@ -268,6 +301,8 @@ TEST(FoldList, EditsLikeAPlainList)
                 length += r.delta;
             }
             expectReadsLike(list, plain, where);
+            if (list.stamp() != stamp)
+                expectChangeAsTold(before, stamp, list, where);
             if (plain.size() < 50) {
                 // Refilled now and then, so that the edits keep meeting folds.
                 Folds more = randomFolds(random, 1500, std::int32_t(std::max<qint64>(length, 1)));

@@ -905,3 +905,59 @@ TEST(SortFolds, OrdersByStartKeepingTheScannersOrderAmongEqualStarts)
         EXPECT_GE(roomy.capacity(), roomy.size() + 1000) << c.name << ": room asked for";
     }
 }
+
+// A key's rescan changes the packed folds in place: only the blocks holding folds the key or
+// the rescanned stretch meets are made again, those after it only move, and the list reads as
+// a whole scan's of the new text. Edits inside a fold, at the seam between two blocks, at a
+// fold's end, at the start and at the end of the text, a fold put in, over forty blocks of
+// folds, one inside a fold wide over all of them, and a close taken out, which changes every
+// fold after it.
+TEST(IncrementalRescan, AKeyRebuildsOnlyTheFoldBlocksAroundIt)
+{
+    const qint64 functions = qint64(40 * FoldList::blockSize);
+    QString plain;
+    for (qint64 i = 0; i < functions; ++i)
+        plain += QStringLiteral("function f%1(a,b){\n  return a+b;\n}\n").arg(i);
+    const QString wide = QStringLiteral("var all = {\n") + plain + QStringLiteral("};\n");
+    const auto function = [](const QString &text, qint64 i) { return qint64(text.indexOf(QStringLiteral("function f%1(").arg(i))); };
+    struct Case {
+        const char *what;
+        const QString &text;
+        std::function<qint64(const QString &)> at;
+        qint64 removed;
+        const char *inserted;
+        size_t most; // blocks made again at most
+    };
+    const qint64 seam = 20 * qint64(FoldList::blockSize);
+    // The rescan starts at a checkpoint up to a few thousand units before the edit, so its stretch
+    // can hold folds of the block before the edit's too.
+    const Case cases[] = {
+        {"a key inside a fold of a middle block", plain, [&](const QString &t) { return function(t, seam + 50) + 22; }, 0, "x", 2},
+        {"a line put in at the seam of two blocks", plain, [&](const QString &t) { return function(t, seam); }, 0, "\n", 2},
+        {"a key before the last fold of a block ends", plain, [&](const QString &t) { return function(t, seam) - 2; }, 0, " ", 2},
+        // One more fold than the block held: two blocks of it.
+        {"a function put in", plain, [&](const QString &t) { return function(t, seam + 70); }, 0, "function g(){\n}\n", 3},
+        {"a key at the start of the text", plain, [](const QString &) { return 0; }, 0, "x", 1},
+        {"a function typed after the last", plain, [](const QString &t) { return t.size(); }, 0, "function z(){\n}\n", 2},
+        {"the last line feed taken out", plain, [](const QString &t) { return t.size() - 1; }, 1, "", 1},
+        {"a key inside a fold wide over every other", wide, [&](const QString &t) { return function(t, seam + 50) + 22; }, 0, "x", 3},
+        // Every brace after it closes one later: not a local edit, every fold from there changes.
+        {"the close of a fold taken out", plain, [&](const QString &t) { return function(t, seam + 60) - 2; }, 1, "", 40},
+    };
+    for (const Case &c : cases) {
+        Doc doc(c.text, Languages::javascript());
+        ASSERT_GE(doc.highlighter->rawFolds().blockCount(), 40u) << c.what;
+        doc.replace(c.at(c.text), c.removed, QString::fromUtf8(c.inserted));
+        doc.held.drain();
+        const QString text = doc.storage.string();
+        std::vector<FoldRegion> raw = wholeScanFolds(text, Languages::javascript());
+        sortFolds(raw);
+        EXPECT_EQ(doc.highlighter->rawFolds(), raw) << c.what;
+        EXPECT_EQ(doc.highlighter->folds(),
+                  SyntaxHighlighter::filterFolds(raw, reinterpret_cast<const char16_t *>(text.utf16()), text.size()))
+            << c.what;
+        const FoldList::Change &change = doc.highlighter->rawFolds().lastChange();
+        EXPECT_LE(change.made, c.most) << c.what;
+        EXPECT_LE(change.read, c.most) << c.what;
+    }
+}
