@@ -1,6 +1,7 @@
 #include "Editor/FoldSpans.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <limits>
 
 #include "Text/TextStorage.h"
@@ -117,11 +118,79 @@ qint64 FoldSpans::length() const
     return text_ ? text_->length() : 0;
 }
 
+bool FoldSpans::follow() const
+{
+    const FoldList &folds = *folds_;
+    const FoldList::Change &c = folds.lastChange();
+    if (!anySynced_ || c.stampBefore != synced_ || c.oldCount != tallies_.size() || c.oldEnd < c.first)
+        return false;
+    std::vector<Tally> &old = tallies_;
+    const size_t blocks = folds.blockCount();
+    const qint64 lineCount = lines_->count();
+    const qint64 n = length();
+    LineIndex::Walker headers(*lines_), ends(*lines_);
+    // The blocks before `first` are as they were, but the group holding the last of them may
+    // take in those after it: counted again from its start.
+    const size_t from = c.first == 0 ? 0 : old[c.first - 1].group;
+    qint64 before = from < old.size() ? old[from].before : 0;
+    qint64 reach = std::numeric_limits<qint64>::min();
+    // Counted again up to the first group that starts with a block of the moved run, as a group
+    // did before the change: from there on the groups are those counted before, moved.
+    const std::ptrdiff_t added = std::ptrdiff_t(c.newEnd) - std::ptrdiff_t(c.oldEnd);
+    std::vector<Tally> counted;
+    size_t g = from;
+    while (g < blocks) {
+        if (g >= c.newEnd && reach < folds.blockBase(g)) {
+            const size_t was = size_t(std::ptrdiff_t(g) - added);
+            if (old[was].group == was)
+                break;
+        }
+        size_t to = g;
+        for (; to < blocks && (to == g || reach >= folds.blockBase(to)); ++to) {
+            reach = std::max(reach, folds.blockReachEnd(to));
+            counted.push_back(Tally{folds.blockSerial(to), 0, 0, g});
+        }
+        const qint64 hidden = groupHiddenLines(folds, g, to, headers, ends, lineCount, n);
+        counted[g - from].lines = hidden;
+        counted[g - from].before = before;
+        before += hidden;
+        g = to;
+    }
+    // Those kept move to their places, then the counted ones go in before them.
+    const size_t keptFrom = size_t(std::ptrdiff_t(g) - added); // in `old`
+    const qint64 moreBefore = g < blocks ? before - old[keptFrom].before : 0;
+    if (g < blocks && (added != 0 || moreBefore != 0)) {
+        for (size_t b = keptFrom; b < old.size(); ++b) {
+            old[b].group = size_t(std::ptrdiff_t(old[b].group) + added);
+            old[b].before += moreBefore;
+        }
+    }
+    if (counted.size() == keptFrom - from) {
+        std::copy(counted.begin(), counted.end(), old.begin() + std::ptrdiff_t(from));
+    } else {
+        old.erase(old.begin() + std::ptrdiff_t(from), old.begin() + std::ptrdiff_t(keptFrom));
+        old.insert(old.begin() + std::ptrdiff_t(from), counted.begin(), counted.end());
+    }
+    // The last group depends on where the text ends: counted again.
+    if (g < blocks) {
+        const size_t last = old.back().group;
+        old[last].lines = groupHiddenLines(folds, last, blocks, headers, ends, lineCount, n);
+    }
+    return true;
+}
+
 void FoldSpans::sync() const
 {
     if (!folds_ || (anySynced_ && synced_ == folds_->stamp()))
         return;
     const FoldList &folds = *folds_;
+    // After one change of the list since the last count, only what it changed is counted.
+    if (follow()) {
+        synced_ = folds.stamp();
+        known_ = FoldList::latestSerial();
+        cachedGroup_ = npos;
+        return;
+    }
     const std::uint64_t known = FoldList::latestSerial();
     const size_t blocks = folds.blockCount();
     std::vector<Tally> next(blocks);

@@ -12,7 +12,10 @@
 // an edit only where the edit cannot change the lines its regions hide (it makes anew a block
 // that reaches the edit), so a group made of the same blocks as when it was counted keeps its
 // count; a group with a new block, a group whose blocks changed, and the last group are
-// counted again, once the list's stamp says it changed, before the next answer.
+// counted again, once the list's stamp says it changed, before the next answer. After one
+// change of the list since the count (a key), what the list says that change kept at its
+// front and moved whole at its end is not looked at again: only the groups between are
+// counted, and those after them move, so a key costs what it changed, not the list's length.
 //
 // Invariants, once synced with the list's stamp: one tally per block of the list, with its
 // serial and its group's first block; a group's first tally holds the lines the group hides
@@ -86,6 +89,9 @@ private:
     };
 
     void sync() const;
+    // Follows the list's last change when the counts are those of the list just before it
+    // (false otherwise): the groups it changed counted again, those after them moved.
+    bool follow() const;
     qint64 length() const;
     // The block after the last of the group starting at `group`.
     size_t groupEnd(size_t group) const;
