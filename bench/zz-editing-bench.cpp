@@ -26,6 +26,9 @@
 //              caret's line is then on screen
 //   fold-type  after "Plegar todo", a key typed at the start of the text (every collapsed
 //              region moves; each stays collapsed)
+//   fold-keys  after "Plegar todo", ten keys (ZZ_BENCH_KEYS when set) typed at the start of the text, each once the one
+//              before has settled: key_cpu_ms (the main thread's processor time a key, from the
+//              key until settled, on average), key_max_cpu_ms and key_stall_ms (over the ten)
 //   fold-click  after "Plegar todo", a click on the first line's fold mark in the gutter (that
 //              region unfolds; the others stay collapsed)
 //   fold-click-paint  after "Plegar todo" and two clicks on the first line's fold mark (it
@@ -33,6 +36,9 @@
 //   fold-all-split  "Plegar todo" with the document shown in both panes ("Dividir el editor"):
 //              the other pane's view hides the same lines
 //   first-key  the file opened afresh (its colours applied), then a key typed at its start
+//   keys       the file as opened, ten keys typed at the start of its middle line, each once
+//              the one before has settled: key_cpu_ms, key_max_cpu_ms and key_stall_ms as for
+//              fold-keys
 //   first-key-early  the file opened, and a key typed at its start as soon as it shows, while
 //              its colours are made (open_stall_ms: until it shows; key_stall_ms: after)
 //   split-lines  the first 100,000 lines selected, then "Un cursor por línea seleccionada"
@@ -738,6 +744,37 @@ public:
         QCoreApplication::sendEvent(target, &press);
         QKeyEvent release(QEvent::KeyRelease, key, modifiers, text);
         QCoreApplication::sendEvent(target, &release);
+    }
+    // How many keys typeSettled types: ZZ_BENCH_KEYS (a profile wants more samples), else ten.
+    static int keyCount()
+    {
+        const int asked = qEnvironmentVariableIntValue("ZZ_BENCH_KEYS");
+        return asked > 0 ? asked : 10;
+    }
+    // keyCount() keys typed one after another at `at` (the caret put there before each), each
+    // once the one before has settled (its rescan landed): key_cpu_ms, the main thread's
+    // processor time a key from the key until settled, on average, key_max_cpu_ms its most,
+    // and key_stall_ms the longest stall over them.
+    void typeSettled(qint64 at)
+    {
+        const int count = keyCount();
+        double total = 0;
+        double most = 0;
+        double stall = 0;
+        lapStall();
+        for (int k = 0; k < count; ++k) {
+            view()->setSelectedRange(TextRange(at, 0));
+            const double cpu0 = threadCpuMs();
+            key(Qt::Key_X, Qt::NoModifier, QStringLiteral("x"));
+            waitUntil([&] { return quiet(); });
+            const double cpu = threadCpuMs() - cpu0;
+            total += cpu;
+            most = std::max(most, cpu);
+            stall = std::max(stall, lapStall());
+        }
+        note("key_cpu_ms", total / count);
+        note("key_max_cpu_ms", most);
+        note("key_stall_ms", stall);
     }
     // A click on the fold mark of a line on screen, in the editor's gutter.
     void clickFoldMark(qint64 line)
@@ -1968,6 +2005,19 @@ std::vector<Step> steps()
                               && doc->folded().size() == doc->highlighter().folds().size() && !b.view()->isLineHidden(0)
                               && b.view()->isLineHidden(1) && b.view()->isLineHidden(lines - 3) && !b.view()->isLineHidden(lines - 2);
                    }});
+    // After "Plegar todo", ten keys typed at the start of the text, each once the one before has
+    // settled: what a key costs among millions of collapsed regions, past the first.
+    all.push_back({"fold-keys",
+                   [](Bench &b) { b.foldAllLanded(); },
+                   [](Bench &b) { b.typeSettled(0); },
+                   [](Bench &b) { return b.document()->storage().length() == b.originalLength() + b.keyCount(); },
+                   [](Bench &b) {
+                       const auto doc = b.document();
+                       const qint64 lines = doc->lines().count();
+                       return doc->storage().text(TextRange(0, b.keyCount())) == QString(b.keyCount(), QLatin1Char('x'))
+                              && doc->folded().size() == doc->highlighter().folds().size() && b.view()->isLineHidden(1)
+                              && b.view()->isLineHidden(lines - 3) && !b.view()->isLineHidden(lines - 2);
+                   }});
     // After "Plegar todo", a click on the fold mark of the first line: that region unfolds.
     all.push_back({"fold-click",
                    [](Bench &b) {
@@ -2035,6 +2085,19 @@ std::vector<Step> steps()
                    },
                    [](Bench &b) { return b.document()->storage().length() == b.originalLength() + 1; },
                    [](Bench &b) { return b.document()->storage().text(TextRange(0, 9)) == QStringLiteral("k") + b.originalStart(); }});
+    // Ten keys typed at the start of the middle line, each once the one before has settled.
+    all.push_back({"keys",
+                   [](Bench &b) {
+                       b.ensureFresh();
+                       b.changed();
+                   },
+                   [](Bench &b) { b.typeSettled(b.document()->lines().start(b.originalLines() / 2)); },
+                   [](Bench &b) { return b.document()->storage().length() == b.originalLength() + b.keyCount(); },
+                   [](Bench &b) {
+                       const auto doc = b.document();
+                       return doc->storage().text(TextRange(doc->lines().start(b.originalLines() / 2), b.keyCount()))
+                              == QString(b.keyCount(), QLatin1Char('x'));
+                   }});
     // The file opened, and a key typed as soon as it shows, while its colours are being made.
     all.push_back({"first-key-early", [](Bench &b) { b.closeAll(); }, [](Bench &b) { b.openAndType(); },
                    [](Bench &b) {

@@ -26,6 +26,9 @@ until the program is idle. Scenarios (all without arguments):
             then 5 s later (rest)
   folds-type  the same, then after "Plegar todo" a key at the text's start (key) and one at its
             end (key-end), «Desplegar todo» from the palette (unfold-all), then 5 s later (rest)
+  fold-keys  short.js opened (open), "Plegar todo" (fold-all), Ctrl+Home, "k" typed (first-key),
+            then "abcde" a key every 0.2 s (keys): keys among 4.27 M collapsed regions
+  js-keys   big.js opened (open), "k" typed (first-key), then "abcde" a key every 0.2 s (keys)
   json      big.json opened (open), Ctrl+Home, "Buscar…", "tags" typed and Return (find-top)
   case      big.js opened (open), all selected and «MAYÚSCULAS» (upper), all selected and
             «minúsculas» (lower), all selected and «Base64: codificar» (base64), then five seconds
@@ -540,6 +543,33 @@ def scenario_folds_type(r):
     r.mark()
     time.sleep(5)
     r.report("folds-type.rest", r.idle())
+
+
+# A key typed, then five more a key every 0.2 s, each span until idle.
+def keys_after(r, name):
+    r.mark()
+    r.keys("k")
+    r.report(name + ".first-key", r.idle())
+    r.mark()
+    r.tool("xdotool", "type", "--delay", "200", "abcde")
+    r.report(name + ".keys", r.idle())
+
+
+def scenario_fold_keys(r):
+    r.report("fold-keys.open", r.idle())
+    r.focus()
+    r.mark()
+    r.keys("ctrl+alt+0")
+    r.report("fold-keys.fold-all", r.idle())
+    r.keys("ctrl+Home")
+    r.idle()
+    keys_after(r, "fold-keys")
+
+
+def scenario_js_keys(r):
+    r.report("js-keys.open", r.idle())
+    r.focus()
+    keys_after(r, "js-keys")
 
 
 def scenario_json(r):
@@ -1152,6 +1182,8 @@ SCENARIOS = {"js-early": ("big.js", scenario_js_early),
              "json-compare": ("big.json", scenario_json_compare),
              "folds": ("short.js", scenario_folds),
              "folds-type": ("short.js", scenario_folds_type),
+             "fold-keys": ("short.js", scenario_fold_keys),
+             "js-keys": ("big.js", scenario_js_keys),
              "nolf": ("nolf.json", scenario_nolf),
              "history": ("big.js", scenario_history),
              "five": ("small.js", scenario_five),
