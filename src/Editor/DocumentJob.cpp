@@ -3,6 +3,10 @@
 #include <QPointer>
 #include <QScopeGuard>
 
+#include <chrono>
+#include <condition_variable>
+#include <memory>
+#include <mutex>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -12,6 +16,7 @@
 #include "Platform/Beep.h"
 #include "Platform/LargeBlocks.h"
 #include "Platform/MainQueue.h"
+#include "Platform/ReleaseElsewhere.h"
 #include "Platform/WorkStop.h"
 #include "Platform/WorkerPool.h"
 #include "Syntax/SyntaxHighlighter.h"
@@ -64,6 +69,36 @@ private:
     } before_;
     bool released_ = false;
 };
+
+// How long a worker waits for the main thread to make room for its result's file: past that
+// (a main thread held up a long while) it writes on rather than hang.
+constexpr auto roomWait = std::chrono::seconds(5);
+
+// Asks the document, on the main thread, to make room in its history's budget for `bytes` of
+// result, and waits until it has and the files dropped for it are closed (they close on the
+// release thread, in order), or the job is stopped. On the job's worker.
+void askRoom(const QPointer<EditorDocument> &document, qint64 bytes, const DocumentJob::Stop &stop)
+{
+    struct Answer {
+        std::mutex mutex;
+        std::condition_variable given;
+        bool done = false;
+    };
+    const auto answer = std::make_shared<Answer>();
+    MainQueue::async([document, bytes, answer] {
+        if (document)
+            document->storage().makeRoomForResult(bytes);
+        ReleaseElsewhere::queue().async([answer] {
+            const std::lock_guard lock(answer->mutex);
+            answer->done = true;
+            answer->given.notify_all();
+        });
+    });
+    const auto until = std::chrono::steady_clock::now() + roomWait;
+    std::unique_lock lock(answer->mutex);
+    while (!answer->done && !stop.requested() && std::chrono::steady_clock::now() < until)
+        answer->given.wait_for(lock, std::chrono::milliseconds(10));
+}
 
 // What waits for the document's job to end.
 struct Followers : QObject {
@@ -138,6 +173,8 @@ bool start(EditorDocument &document, Job job)
         if (!stop.requested() && (!stowsAhead || StowedText::waitUntilFinished(earlierStows, stopped))) {
             // Computations deep in the work that take no stop of their own watch this one.
             const WorkStop::Scope scope(stop.flag());
+            // A long result written to a file counts against the document's history as it grows.
+            const StowedText::ResultRoom room([&document, &stop](qint64 bytes) { askRoom(document, bytes, stop); });
             landing = work(text, stop);
         }
         if (landing && stowsAhead)
@@ -161,6 +198,9 @@ bool start(EditorDocument &document, Job job)
                 if (document && stowsAhead)
                     document->storage().dropStowAhead();
             });
+            // The result's file is the text once landed, and gone otherwise: counted as such.
+            if (document)
+                document->storage().resultEnded();
             if (large)
                 giveBackFreedPagesSoon();
             hold->release();

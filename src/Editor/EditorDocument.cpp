@@ -99,6 +99,13 @@ EditorDocument::EditorDocument(const QString &text, const DocOrigin &origin, con
     connect(&storage_, &TextStorage::edited, this, &EditorDocument::handleEdit);
     connect(&storage_, &TextStorage::historyShortened, this, &EditorDocument::tellHistoryShortened);
     storage_.setUndoManager(&undo_);
+    // The history's files are held to a multiple of the file as read or written, not of a text
+    // a command made longer.
+    storage_.setHistoryMeasure([this]() -> qint64 {
+        if (origin_.isLocal())
+            return fileStamp_ ? fileStamp_->size : -1;
+        return origin_.isRemote() && remoteStamp_ ? qint64(remoteStamp_->size) : -1;
+    });
     undo_.setLevelsOfUndo(0);
 
     editWithLines(text, lines, [&] { setText(text, true); });

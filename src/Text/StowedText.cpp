@@ -465,6 +465,20 @@ std::optional<Stowed> stow(const TextSnapshot &text, const QString &folder, cons
     return Stowed{textOf(static_cast<const char16_t *>(address), length, std::move(mapping)), nullptr};
 }
 
+namespace {
+thread_local ResultRoom *innermostRoom = nullptr;
+}
+
+ResultRoom::ResultRoom(Ask ask) : ask_(std::move(ask)), outer_(std::exchange(innermostRoom, this)) {}
+
+ResultRoom::~ResultRoom() { innermostRoom = outer_; }
+
+void ResultRoom::ask(qint64 bytes)
+{
+    if (innermostRoom && innermostRoom->ask_)
+        innermostRoom->ask_(bytes);
+}
+
 std::unique_ptr<Building> Building::start(qint64 length, QString *error)
 {
     error->clear();
@@ -472,6 +486,8 @@ std::unique_ptr<Building> Building::start(qint64 length, QString *error)
         *error = QStringLiteral("an empty text needs no file");
         return nullptr;
     }
+    // Room in the document's budget before the file takes it.
+    ResultRoom::ask(length * qint64(sizeof(char16_t)));
     const int fd = openStowFile(AppPaths::cache(), error);
     if (fd < 0)
         return nullptr;
@@ -504,11 +520,13 @@ bool Building::append(QStringView units, QString *error)
         return false;
     }
     if (length_ < 0) {
-        // Room a stretch ahead, so that a full disk is found as the text grows, not at the sync.
-        constexpr qint64 reserveStep = qint64(64) << 20;
+        // Room a stretch ahead, so that a full disk is found as the text grows, not at the sync:
+        // as much as the shortest text worth a file takes (64 MiB).
+        const qint64 reserveStep = threshold() * qint64(sizeof(char16_t));
         const qint64 needed = (written_ + units.size()) * qint64(sizeof(char16_t));
         if (needed > reservedBytes_) {
             const qint64 more = std::max(reserveStep, needed - reservedBytes_);
+            ResultRoom::ask(reservedBytes_ + more);
             if (!reserveRoom(fd_, off_t(reservedBytes_), off_t(more), "no room for the text", error))
                 return false;
             reservedBytes_ += more;

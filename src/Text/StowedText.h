@@ -114,6 +114,7 @@ bool waitUntilFinished(quint64 mark, const std::function<bool()> &stopped);
 // memory beside the text it replaces until it lands. Its pages come from the file cache as they
 // are read, and the history takes it as a stowed text once it is left. All or nothing, as a
 // stow: the file is synced before it is mapped, and only exactly the units announced are a text.
+// Before the file takes room (made, or grown a stretch ahead) it asks its thread's ResultRoom.
 class Building
 {
 public:
@@ -144,6 +145,27 @@ private:
     qint64 reservedBytes_ = 0;
     // Where the writes the system was last asked to start on their way to the disk end.
     qint64 flushedBytes_ = 0;
+};
+
+// Work done for a document on a worker (a whole-text command's) whose long result goes to a
+// Building: before the file is made or grows, ask(bytes) is called on that thread with what it
+// will take in all, and returns once the document has made room for it in its history's budget
+// (or has given up waiting). Set for the span of the work on its thread; scopes nest, the
+// innermost asked. A Building made with none set asks nobody.
+class ResultRoom
+{
+public:
+    using Ask = std::function<void(qint64 bytes)>;
+    explicit ResultRoom(Ask ask);
+    ~ResultRoom();
+    ResultRoom(const ResultRoom &) = delete;
+    ResultRoom &operator=(const ResultRoom &) = delete;
+    // Asks the innermost scope of this thread, if any.
+    static void ask(qint64 bytes);
+
+private:
+    Ask ask_;
+    ResultRoom *outer_;
 };
 
 // For tests: blocks until every stow asked for so far has run (its `done` is then posted), and

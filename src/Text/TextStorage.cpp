@@ -421,6 +421,7 @@ qint64 TextStorage::historyDiskBytes(const KeptText *except, const TextSnapshot 
         used += bytes;
     };
     StowedText::forEachFile(shown, add);
+    used += resultBytes_;
     // A step that runs (undone, say) holds its texts until its actions end, though no step
     // keeps them then: only what a closed step, the step its actions are making (what an
     // earlier action of it registered) or the text stowed ahead keeps counts meanwhile.
@@ -451,11 +452,25 @@ qint64 TextStorage::historyDiskBytes(const KeptText *except, const TextSnapshot 
     return used;
 }
 
-void TextStorage::makeRoomFor(const KeptText *kept, qint64 bytes, const TextSnapshot &made)
+qint64 TextStorage::historyBudget(qint64 longest) const
+{
+    const qint64 file = fileBytes_ ? fileBytes_() : -1;
+    return historyDiskFactor * (file >= 0 ? file : longest);
+}
+
+void TextStorage::makeRoomForResult(qint64 bytes)
+{
+    resultBytes_ = std::max<qint64>(bytes, 0);
+    // Counted as the text it will be: `bytes` are in the count already.
+    const KeptText none{TextSnapshot()};
+    makeRoomFor(&none, 0, text_, resultBytes_ / qint64(sizeof(char16_t)));
+}
+
+void TextStorage::makeRoomFor(const KeptText *kept, qint64 bytes, const TextSnapshot &made, qint64 longer)
 {
     if (!undo_)
         return;
-    const qint64 budget = historyDiskFactor * std::max(made.length(), kept->length());
+    const qint64 budget = historyBudget(std::max({made.length(), kept->length(), longer}));
     // A text read back keeps the packed file it came from only to spare a write: that goes
     // before any step.
     if (historyDiskBytes(kept, made) + bytes > budget)

@@ -23,11 +23,13 @@
 // A long result lands as a file of its units mapped back: a step that keeps it whole packs it as
 // it packs any text (it stays that file when it cannot be packed). Every unnamed file the
 // document keeps, its own text's included (a result, or a text read back beside the packed file
-// it came from), stays within historyDiskFactor bytes a unit of the document: a step whose text
-// would pass that drops the steps farthest from the present that keep files first (the redo
-// steps on a tie), and a
-// step whose text the disk refuses is dropped (with every step beyond it) rather than kept in
-// memory; historyShortened says so each time.
+// it came from), and the file a result for it is being written to meanwhile, stays within
+// historyDiskFactor times the size of the document's file (for a document with no file, that
+// many bytes a unit of its text): a step whose text would pass that, or a result whose file
+// grows past it, drops the steps farthest from the present that keep files first (the redo
+// steps on a tie), and a step whose text the disk refuses is dropped (with every step beyond
+// it) rather than kept in memory; historyShortened says so each time. Only what the document
+// itself must hold at once (its text, the text a new step keeps, the result) can pass it.
 //
 // Ids stand for contents: every change of the characters gives the text a new id, except an
 // undo or redo that finds the text its edit left (by its id) and so puts back exactly the text
@@ -38,6 +40,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <utility>
@@ -153,9 +156,20 @@ public:
     UndoManager *undoManager() const;
     void setUndoManager(UndoManager *undo);
 
-    // The files of the history, with those the document's own text lies in, take at most this
-    // many bytes a unit of the longer of the document and the text a new step keeps.
+    // The files of the history, with those the document's own text lies in and a result's being
+    // written, take at most this many times the size of the document's file; for a document
+    // with no file, this many bytes a unit of the longer of the document and the text a new
+    // step keeps.
     static constexpr qint64 historyDiskFactor = 4;
+    // The size in bytes of the document's file as last read or written, asked when room is
+    // made; negative (or none given): the document has no file.
+    void setHistoryMeasure(std::function<qint64()> fileBytes) { fileBytes_ = std::move(fileBytes); }
+    // A result for this document is being written to an unnamed file (a long job's, on a
+    // worker) and takes `bytes` now: counted with the history's files until resultEnded(), the
+    // steps farthest from the present dropped as needed to fit it. Main thread.
+    void makeRoomForResult(qint64 bytes);
+    // That result landed (it is then the document's text, counted as such) or went.
+    void resultEnded() { resultBytes_ = 0; }
     // Why steps of the history were dropped.
     enum class HistoryCut { OverBudget, DiskRefused, Unreadable };
     // The bytes the history's files and the document's own take now, or will once the writes
@@ -222,8 +236,11 @@ private:
     void letGoOfBuffers(const TextSnapshot &shown);
     // Drops the steps farthest from the present that keep files until `bytes` more for `kept`
     // fit within the budget beside the files of the others, `made` being the document's text
-    // (its length the measure, its file not the history's).
-    void makeRoomFor(const KeptText *kept, qint64 bytes, const TextSnapshot &made);
+    // (with no file, the longest of it, `kept` and `longer` the measure).
+    void makeRoomFor(const KeptText *kept, qint64 bytes, const TextSnapshot &made, qint64 longer = 0);
+    // What the history's files may take: historyDiskFactor times the file, or with no file that
+    // many bytes a unit of `longest`.
+    qint64 historyBudget(qint64 longest) const;
     qint64 historyDiskBytes(const KeptText *except, const TextSnapshot &shown) const;
     // The text `kept` keeps, read back from its packed file when only that holds it.
     static std::optional<TextSnapshot> textOf(const KeptText &kept, QString *error);
@@ -253,6 +270,9 @@ private:
     quint64 aheadId_ = 0;
     // The kept texts sent to files, for the history's budget.
     mutable std::vector<std::weak_ptr<KeptText>> onDisk_;
+    // The file of a result being written (see makeRoomForResult), and the budget's measure.
+    qint64 resultBytes_ = 0;
+    std::function<qint64()> fileBytes_;
     // The kept texts follow() follows, and the size at which the gone ones are next swept out.
     std::vector<std::weak_ptr<KeptText>> followed_;
     size_t followedSweep_ = 64;

@@ -202,11 +202,15 @@ TEST_F(FormatCommandsTest, ALongLayoutLandsFromItsFile)
     ASSERT_TRUE(TestSupport::waitUntil([&] { return !doc->statusBusy(); }));
     EXPECT_EQ(text(), formatted);
 
+    // The formatted text in its file takes four times the file already: the layout's file made
+    // again needs the room of the step before it, which goes (told first, "Ya estaba
+    // formateado" after it), and no step is added.
     const int steps = undoCount();
     run("format.document");
     ASSERT_TRUE(TestSupport::waitUntil([&] { return !doc->statusBusy(); }));
-    EXPECT_EQ(ws->toast(), QStringLiteral("Ya estaba formateado"));
-    EXPECT_EQ(undoCount(), steps);
+    ASSERT_TRUE(ws->toast().has_value());
+    EXPECT_TRUE(ws->toast()->startsWith(QStringLiteral("El historial para deshacer"))) << qPrintable(*ws->toast());
+    EXPECT_EQ(undoCount(), steps - 1);
     EXPECT_EQ(text(), formatted);
 }
 

@@ -3,20 +3,27 @@
 // one job per document at a time.
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QScopeGuard>
+#include <QTemporaryDir>
 
 #include <atomic>
 #include <chrono>
+#include <algorithm>
 #include <memory>
 #include <thread>
+#include <vector>
 #include <unistd.h>
 
 #include "DocumentTestSupport.h"
 #include "Editor/DocumentJob.h"
 #include "Platform/Beep.h"
+#include "Platform/SafeFile.h"
+#include "Text/PartsResult.h"
 #include "Text/StowedText.h"
 #include "Text/TextSnapshot.h"
 #include "Text/TextStorage.h"
+#include "support/UnnamedFiles.h"
 
 using namespace DocTest;
 
@@ -174,6 +181,140 @@ TEST(DocumentJob, AWholeTextJobWaitsForTheHistorysWrites)
         EXPECT_EQ(probe->landed, wait == Wait::stopped ? 0 : 1);
         StowedText::drainForTesting();
         flushEvents();
+    }
+}
+
+// The most the unnamed files took at any write of the history's files or of a result's.
+std::atomic<qint64> mostHeld{0};
+
+ssize_t sampledWrite(int fd, const void *data, size_t bytes)
+{
+    const auto sample = [] {
+        const qint64 now = TestSupport::unnamedBytesHeld();
+        qint64 most = mostHeld.load();
+        while (now > most && !mostHeld.compare_exchange_weak(most, now)) {
+        }
+    };
+    sample();
+    const ssize_t n = ::write(fd, data, bytes);
+    sample();
+    return n;
+}
+
+// A document of a file of 16 units, edited by whole-text replacements typed in (a paste over
+// everything: the text in memory) and whole-text commands run as jobs whose results are written
+// to files as they are made. The unnamed files stay within four times the file at rest, however
+// long the texts grow, and while a result is written the farthest steps go to make room for it:
+// at every moment of a command the files take no more than the budget, or than what the
+// document must hold at once when that is more (its text's file, the text it replaces, written
+// ahead, and the result). Each cut is told.
+TEST(DocumentJob, AResultsFileCountsAgainstTheHistorysBudgetAsItIsWritten)
+{
+    constexpr qint64 file = 16, budget = TextStorage::historyDiskFactor * file;
+    StowedText::setThresholdForTesting(8);
+    StowedText::setWriteForTesting(sampledWrite);
+    const auto restore = qScopeGuard([] {
+        StowedText::drainForTesting();
+        flushEvents();
+        StowedText::setThresholdForTesting(0);
+        StowedText::setWriteForTesting(nullptr);
+    });
+    struct Edit {
+        bool job; // a command's result made in a file, else typed in
+        int length;
+    };
+    struct Case {
+        const char *name;
+        std::vector<Edit> edits;
+        qint64 most; // the files at any moment of the last edit, at most
+        int undos;
+        bool cut;
+    };
+    const Case cases[] = {
+        // Three packed steps and the text written ahead leave no room for the result: they go
+        // before it is written (before, 112 at once and 96 at rest).
+        {"typed three times, then a result a half longer", {{false, 16}, {false, 16}, {false, 16}, {true, 24}}, budget, 1, true},
+        // The budget is the file's, not the longer text's (96 before: every step stayed).
+        {"texts typed longer than the file", {{false, 24}, {false, 24}, {false, 24}, {false, 24}}, budget, 2, true},
+        {"one result as long as the file", {{true, 16}}, budget, 1, false},
+        // The text shown is a result (two bytes a unit), written ahead packed while the next
+        // result is written: 5 and 6 times the file at once, every older step gone for it.
+        {"a chain of results", {{true, 16}, {true, 16}, {true, 16}}, 5 * file, 1, true},
+        {"a result a half longer after a result", {{true, 16}, {true, 24}}, 6 * file, 1, true},
+    };
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString path = folder.filePath(QStringLiteral("opened.txt"));
+        const QString opened(int(file), QLatin1Char('a'));
+        {
+            QFile f(path);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            f.write(opened.toLatin1());
+        }
+        auto doc = makeDocument(opened, DocOrigin::local(path));
+        doc->setFileModificationDate(SafeFile::stampOf(path)->modified);
+        ASSERT_EQ(doc->fileStamp()->size, file);
+        int cuts = 0;
+        QObject::connect(&doc->storage(), &TextStorage::historyShortened, [&cuts](TextStorage::HistoryCut why) {
+            EXPECT_EQ(why, TextStorage::HistoryCut::OverBudget);
+            ++cuts;
+        });
+        const auto settleWrites = [] {
+            do {
+                StowedText::drainForTesting();
+                flushEvents();
+                StowedText::drainForTesting();
+            } while (StowedText::isBusy());
+        };
+        std::vector<QString> texts{opened};
+        for (size_t i = 0; i < c.edits.size(); ++i) {
+            const Edit &e = c.edits[i];
+            const QString made(e.length, QChar(u'b' + int(i)));
+            mostHeld = TestSupport::unnamedBytesHeld();
+            if (e.job) {
+                int landed = 0;
+                DocumentJob::Job job;
+                job.status = QStringLiteral("Trabajando…");
+                job.wholeText = true;
+                EditorDocument *d = doc.get();
+                job.work = [d, made, &landed](const TextSnapshot &, const DocumentJob::Stop &) -> DocumentJob::Landing {
+                    TextSnapshot result = madeInParts(made.size(), [&made](PartsResult &out) {
+                        out += made;
+                        return true;
+                    });
+                    return [d, result, &landed] {
+                        d->storage().replace(TextRange(0, d->storage().length()), result);
+                        ++landed;
+                    };
+                };
+                ASSERT_TRUE(DocumentJob::start(*doc, std::move(job)));
+                ASSERT_TRUE(waitUntil([&] { return landed == 1; }));
+                EXPECT_TRUE(StowedText::isStowed(doc->storage().content())) << i;
+            } else {
+                doc->storage().replace(TextRange(0, doc->storage().length()), TextSnapshot(made));
+            }
+            settleWrites();
+            texts.push_back(made);
+            EXPECT_EQ(doc->text(), made);
+            EXPECT_LE(TestSupport::unnamedBytesHeld(), budget) << i;
+            EXPECT_EQ(TestSupport::unnamedBytesHeld(), doc->storage().historyDiskBytes()) << i;
+            // A result's room is made, and the files dropped for it closed, before it is written.
+            if (e.job) {
+                EXPECT_LE(mostHeld.load(), c.most) << i;
+            }
+        }
+        EXPECT_EQ(cuts > 0, c.cut);
+        // The steps left undo to the very texts.
+        ASSERT_EQ(doc->undoManager().undoCount(), c.undos);
+        for (int i = 1; i <= c.undos; ++i) {
+            doc->undoManager().undo();
+            EXPECT_EQ(doc->text(), texts[texts.size() - 1 - size_t(i)]) << i;
+            settleWrites();
+        }
+        doc.reset();
+        settleWrites();
     }
 }
 

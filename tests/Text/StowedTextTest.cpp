@@ -24,6 +24,7 @@
 #include "support/EventLoop.h"
 #include "support/ReleaseThreadHeld.h"
 #include "support/TextPieces.h"
+#include "support/UnnamedFiles.h"
 
 namespace {
 
@@ -116,18 +117,7 @@ protected:
 
 const auto stowed = [](const TextStorage &s) { return StowedText::isStowed(s.content()); };
 
-// The bytes of the unnamed files of the cache folder the process holds open.
-qint64 unnamedBytesHeld()
-{
-    qint64 bytes = 0;
-    const QString cache = AppPaths::cache();
-    for (const QFileInfo &fd : QDir(QStringLiteral("/proc/self/fd")).entryInfoList(QDir::System | QDir::Files)) {
-        const QString target = fd.symLinkTarget();
-        if (target.startsWith(cache) && target.endsWith(QLatin1String(" (deleted)")))
-            bytes += fd.size();
-    }
-    return bytes;
-}
+using TestSupport::unnamedBytesHeld;
 
 // How many mappings of unnamed files of the cache folder the process has.
 int unnamedMappings()
