@@ -107,7 +107,8 @@
 //              and after one key typed at its start
 //   upper-key, base64-key  after one key typed at the start of the text, Ctrl+A and then
 //              "MAYÚSCULAS" from its menu item, or "Base64: codificar" from its menu item with
-//              nothing selected (the whole text)
+//              nothing selected (the whole text); history_disk_x, history_disk_peak_x and
+//              undo_steps as for history
 //   upper-panes  the same as upper-key with the document shown in a second pane as well, the
 //              command run there
 //   sort-panes, comment-panes, tab-panes  the same on the file as opened, shown in a second
@@ -1911,14 +1912,21 @@ std::vector<Step> steps()
                                b.splitPanes();
                        },
                        [w](Bench &b) {
+                           b.startDiskPeak();
                            b.changed();
                            if (w.selectAll)
                                b.key(Qt::Key_A, Qt::ControlModifier);
                            b.menu(w.menuItem);
                        },
-                       [w](Bench &b) { return b.undoName() == QString::fromUtf8(w.undoName) && !b.document()->statusBusy(); },
+                       [w](Bench &b) {
+                           b.sampleHistoryDisk();
+                           return b.undoName() == QString::fromUtf8(w.undoName) && !b.document()->statusBusy();
+                       },
                        [w](Bench &b) {
                            b.unsplit();
+                           b.note("history_disk_x", Bench::unnamedFileBytes() / double(b.bytes()));
+                           b.note("history_disk_peak_x", std::max(b.historyDiskPeak(), Bench::unnamedFileBytes()) / double(b.bytes()));
+                           b.note("undo_steps", b.document()->undoManager().undoCount());
                            return b.holdsTransformedFile(std::strcmp(w.menuItem, "enc.b64e") == 0);
                        }});
     all.push_back({"sort-ci", [](Bench &b) { b.ensureFresh(); },

@@ -129,7 +129,9 @@ of mapped files (mapped_x), ÷ the file's bytes, and the processor time of the m
 span (main_cpu_ms: the window's own work, which a loaded machine stretches in wall time but much less
 in ticks; about 60 ms a second of it is the probe's pings), the time the main thread waited for
 a processor while it had work (main_wait_ms: the machine's load, or the program's own workers
-taking the processors), and the processor time of the program's other threads (workers_cpu_ms). Then "load" with the load averages. With
+taking the processors), the processor time of the program's other threads (workers_cpu_ms), and
+unnamed_peak_x, the unnamed files' most over the span (read every 50 ms) ÷ the file's bytes. Then
+"load" with the load averages. With
 ZZ_WINDOW_PERF=FILE, `perf record` samples the main thread (with its stacks) from the window's
 showing to the end, into FILE, on the monotonic clock, with its switches off the processor
 (sched_switch: preempted or asleep, and where). With ZZ_PROBE_LOG=1 the probe's round trips and
@@ -143,6 +145,7 @@ import shutil
 import subprocess
 import sys
 import tempfile
+import threading
 import time
 
 MIB = 1024 * 1024
@@ -372,6 +375,27 @@ class Run:
         self.main_waited = main_thread_waited_ns(self.app.pid)
         self.worker_ticks = worker_ticks(self.app.pid)
 
+
+        self.unnamed_peak = unnamed_bytes(self.app.pid)
+        self.sample_unnamed()
+
+    # The unnamed files' most since the span's start, read every 50 ms on a thread of its own (a
+    # result written to its file may come and go between two reports).
+    def sample_unnamed(self):
+        if getattr(self, "sampler", None):
+            return
+
+        def sample():
+            while not getattr(self, "ended", False):
+                try:
+                    self.unnamed_peak = max(self.unnamed_peak, unnamed_bytes(self.app.pid))
+                except OSError:
+                    pass
+                time.sleep(0.05)
+
+        self.sampler = threading.Thread(target=sample, daemon=True)
+        self.sampler.start()
+
     # Idle: the window answers and the program and its children are quiet. A main thread that
     # waits without working (on another process) is not idle.
     def idle(self, limit=300, during=None):
@@ -394,14 +418,17 @@ class Run:
         fields = self.ask("report " + name).split()
         values = dict(zip(fields[1::2], fields[2::2]))
         anon, mapped = resident_kinds(self.app.pid)
+        unnamed = unnamed_bytes(self.app.pid)
         line = ("%s hold_ms %s over_250 %s vmhwm_x %.2f rss_x %.2f unnamed_x %.2f seconds %.2f faults %d"
-                " anon_x %.2f mapped_x %.2f main_cpu_ms %d main_wait_ms %d workers_cpu_ms %d") % (
+                " anon_x %.2f mapped_x %.2f main_cpu_ms %d main_wait_ms %d workers_cpu_ms %d"
+                " unnamed_peak_x %.2f") % (
             name, values["hold_ms"], values["over_250"], float(values["vmhwm_mb"]) * MIB / self.bytes,
-            float(values["vmrss_mb"]) * MIB / self.bytes, unnamed_bytes(self.app.pid) / self.bytes, seconds,
+            float(values["vmrss_mb"]) * MIB / self.bytes, unnamed / self.bytes, seconds,
             page_faults(self.app.pid) - self.faults, anon / self.bytes, mapped / self.bytes,
             (main_thread_ticks(self.app.pid) - self.main_ticks) * 1000 // os.sysconf("SC_CLK_TCK"),
             (main_thread_waited_ns(self.app.pid) - self.main_waited) // 1000000,
-            (worker_ticks(self.app.pid) - self.worker_ticks) * 1000 // os.sysconf("SC_CLK_TCK"))
+            (worker_ticks(self.app.pid) - self.worker_ticks) * 1000 // os.sysconf("SC_CLK_TCK"),
+            max(self.unnamed_peak, unnamed) / self.bytes)
         print(line, flush=True)
         if os.environ.get("ZZ_WINDOW_SHOTS"):
             self.ask("shot " + os.path.join(os.environ["ZZ_WINDOW_SHOTS"], name + ".ppm"))
