@@ -4,6 +4,7 @@
 #include "Git/GitFixture.h"
 
 #include <QScopeGuard>
+#include <QWidget>
 
 #include <functional>
 
