@@ -271,58 +271,19 @@ void FindInFiles::finish(qint64 examined, qint64 skipped, qint64 tooLarge)
 
 // ---- Searching one text
 
-QList<LineMatch> FindInFiles::search(QStringView text, RegexMatcher &matcher, int limit, bool *timedOut)
-{
-    QList<LineMatch> out;
-    if (timedOut)
-        *timedOut = false;
-    matcher.reset(text);
-    // The line holding the current match: [lineStart, lineEnd), found by moving forward from
-    // the previous match's line, so only texts with matches are scanned for line feeds.
-    qint64 line = 0, lineStart = 0;
-    qint64 lineEnd = -1;
-    while (out.size() < limit) {
-        const auto status = matcher.findNext();
-        if (status == RegexMatcher::Status::timedOut && timedOut)
-            *timedOut = true;
-        if (status != RegexMatcher::Status::found)
-            break;
-        const RegexMatch m = matcher.match();
-        if (m.length == 0)
-            continue;
-        for (;;) {
-            if (lineEnd < 0) {
-                lineEnd = text.indexOf(QLatin1Char('\n'), lineStart);
-                if (lineEnd < 0)
-                    lineEnd = text.size();
-            }
-            if (m.start <= lineEnd || lineEnd == text.size())
-                break;
-            lineStart = lineEnd + 1;
-            lineEnd = -1;
-            ++line;
-        }
-        out.push_back(FindInFilesSupport::lineMatch(text, line, lineStart, lineEnd, m));
-    }
-    return out;
-}
+namespace {
 
-QList<LineMatch> FindInFiles::search(const TextSnapshot &text, RegexMatcher &matcher, int limit, bool *timedOut,
-                                     qint64 flatCopyLimit)
+// The matches of a matcher already reset to `text`, a line each. The line holding the current
+// match, [lineStart, lineEnd), is found by moving forward from the previous match's line, so only
+// texts with matches are scanned for line feeds; `lineFeedFrom` answers the text's length when
+// no line feed follows.
+template <typename Text, typename LineFeedFrom>
+QList<LineMatch> matchedLines(const Text &text, qint64 length, RegexMatcher &matcher, int limit, bool *timedOut,
+                              LineFeedFrom lineFeedFrom)
 {
-    if (const std::optional<QStringView> whole = text.contiguous())
-        return search(*whole, matcher, limit, timedOut);
-    if (text.length() <= flatCopyLimit) {
-        const QString flat = text.toString();
-        return search(QStringView(flat), matcher, limit, timedOut);
-    }
     QList<LineMatch> out;
     if (timedOut)
         *timedOut = false;
-    // The matcher reads a copy of this UText that holds the pieces itself.
-    const SnapshotUText units(text);
-    matcher.reset(units.get(), 0);
-    const qint64 length = text.length();
     qint64 line = 0, lineStart = 0;
     qint64 lineEnd = -1;
     while (out.size() < limit) {
@@ -336,7 +297,7 @@ QList<LineMatch> FindInFiles::search(const TextSnapshot &text, RegexMatcher &mat
             continue;
         for (;;) {
             if (lineEnd < 0)
-                lineEnd = FindInFilesSupport::lineFeedFrom(text, lineStart);
+                lineEnd = lineFeedFrom(lineStart);
             if (m.start <= lineEnd || lineEnd == length)
                 break;
             lineStart = lineEnd + 1;
@@ -346,6 +307,33 @@ QList<LineMatch> FindInFiles::search(const TextSnapshot &text, RegexMatcher &mat
         out.push_back(FindInFilesSupport::lineMatch(text, line, lineStart, lineEnd, m));
     }
     return out;
+}
+
+}
+
+QList<LineMatch> FindInFiles::search(QStringView text, RegexMatcher &matcher, int limit, bool *timedOut)
+{
+    matcher.reset(text);
+    return matchedLines(text, text.size(), matcher, limit, timedOut, [&](qint64 from) {
+        const qsizetype at = text.indexOf(QLatin1Char('\n'), from);
+        return at < 0 ? qint64(text.size()) : qint64(at);
+    });
+}
+
+QList<LineMatch> FindInFiles::search(const TextSnapshot &text, RegexMatcher &matcher, int limit, bool *timedOut,
+                                     qint64 flatCopyLimit)
+{
+    if (const std::optional<QStringView> whole = text.contiguous())
+        return search(*whole, matcher, limit, timedOut);
+    if (text.length() <= flatCopyLimit) {
+        const QString flat = text.toString();
+        return search(QStringView(flat), matcher, limit, timedOut);
+    }
+    // The matcher reads a copy of this UText that holds the pieces itself.
+    const SnapshotUText units(text);
+    matcher.reset(units.get(), 0);
+    return matchedLines(text, text.length(), matcher, limit, timedOut,
+                        [&](qint64 from) { return FindInFilesSupport::lineFeedFrom(text, from); });
 }
 
 // ---- Name patterns

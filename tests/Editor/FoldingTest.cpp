@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <QMouseEvent>
-#include <QScopeGuard>
 
 #include <cstring>
 #include <set>
@@ -527,18 +526,32 @@ TEST(Folding, EditsAmongManyCollapsedRegionsKeepEachViewsHiddenLinesThoseOfTheFo
     }
 }
 
+namespace {
+
+// Every fold-all goes to a worker the test holds, whatever its size, until the end of the scope.
+struct HeldFoldAllJobs {
+    std::vector<std::function<void()>> held;
+    const size_t workerFrom = FoldAllJob::workerFrom;
+    HeldFoldAllJobs()
+    {
+        FoldAllJob::workerFrom = 0;
+        FoldAllJob::setWorker([this](std::function<void()> job) { held.push_back(std::move(job)); });
+    }
+    ~HeldFoldAllJobs()
+    {
+        FoldAllJob::workerFrom = workerFrom;
+        FoldAllJob::setWorker({});
+    }
+};
+
+} // namespace
+
 TEST(Folding, FoldAllOnAWorkerFoldsWhatFoldingAtOnceFoldsInEveryKindOfText)
 {
     // The worker packs the outermost regions as its walk over the lines finds them; at every
     // level it must give what choosing from the highlighter's plain list gives.
-    std::vector<std::function<void()>> held;
-    const size_t workerFrom = FoldAllJob::workerFrom;
-    FoldAllJob::workerFrom = 0;
-    FoldAllJob::setWorker([&](std::function<void()> job) { held.push_back(std::move(job)); });
-    const auto restore = qScopeGuard([&] {
-        FoldAllJob::workerFrom = workerFrom;
-        FoldAllJob::setWorker({});
-    });
+    HeldFoldAllJobs jobs;
+    std::vector<std::function<void()>> &held = jobs.held;
     QString many; // regions over several of the packed list's blocks, nested and not
     for (int k = 0; k < 300; ++k)
         many += k % 3 == 0 ? QStringLiteral("function f%1() {\n  if (x) {\n    y();\n  }\n}\n").arg(k)
@@ -583,15 +596,8 @@ TEST(Folding, FoldAllOnAWorkerFoldsWhatFoldingAtOnceFoldsInEveryKindOfText)
 
 TEST(Folding, FoldAllOnAWorkerLandsOnlyOnTheTextItWasWorkedOutFrom)
 {
-    // Every fold-all goes to a worker the test holds.
-    std::vector<std::function<void()>> held;
-    const size_t workerFrom = FoldAllJob::workerFrom;
-    FoldAllJob::workerFrom = 0;
-    FoldAllJob::setWorker([&](std::function<void()> job) { held.push_back(std::move(job)); });
-    const auto restore = qScopeGuard([&] {
-        FoldAllJob::workerFrom = workerFrom;
-        FoldAllJob::setWorker({});
-    });
+    HeldFoldAllJobs jobs;
+    std::vector<std::function<void()>> &held = jobs.held;
     const auto runHeld = [&] {
         while (!held.empty()) {
             const auto job = std::move(held.front());
