@@ -21,9 +21,9 @@ void after(int ms, std::function<void()> work)
     if (!app)
         return;
     if (QThread::currentThread() == app->thread()) {
-        QTimer::singleShot(ms, app, std::move(work));
+        QTimer::singleShot(ms, Qt::PreciseTimer, app, std::move(work));
     } else {
-        async([ms, w = std::move(work)]() mutable { QTimer::singleShot(ms, QCoreApplication::instance(), std::move(w)); });
+        async([ms, w = std::move(work)]() mutable { QTimer::singleShot(ms, Qt::PreciseTimer, QCoreApplication::instance(), std::move(w)); });
     }
 }
 
@@ -38,6 +38,7 @@ bool isMainThread()
 DelayedCall::DelayedCall() : timer_(new QTimer)
 {
     timer_->setSingleShot(true);
+    timer_->setTimerType(Qt::PreciseTimer);
     QObject::connect(timer_, &QTimer::timeout, [this] { fire(); });
 }
 

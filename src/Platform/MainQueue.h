@@ -1,6 +1,8 @@
 #pragma once
 // The main thread's queue: run work on the next turn of the Qt event loop, now or after a
-// delay. DelayedCall is the one-shot delay that replaces its pending predecessor.
+// delay. DelayedCall is the one-shot delay that replaces its pending predecessor. A delay never
+// ends early (Qt's default timers for two seconds and more may fire up to 5% before their time),
+// since callers rely on a time having passed.
 #include <QObject>
 
 #include <functional>

@@ -505,6 +505,9 @@ void RemoteManager::confirmStampLater(const RemoteRef &ref, const EditorDocument
         const auto site = siteFor(ref.siteID);
         if (!site || stampNow() != std::optional(stamp))
             return;
+        // Woken before the second was over (the clock moved): a comparison now would confirm nothing.
+        if (serverTime(ref.siteID, now()) - *stamp.modified < RemoteDocumentTransfer::sameSecondMs)
+            return confirmStampLater(ref, stamp);
         auto startedAt = std::make_shared<qint64>(0);
         auto same = std::make_shared<bool>(false);
         run(

@@ -121,3 +121,24 @@ TEST(DelayedCall, ScheduleReplacesThePendingWork)
     call.fire();
     EXPECT_EQ(fired, (std::vector<int>{2, 4}));
 }
+
+TEST(MainQueue, DelaysOfTwoSecondsAndMoreNeverEndEarly)
+{
+    // Qt's default timers for such delays may fire up to 5% early; a caller waiting for a second
+    // to be over on a server relies on the whole delay having passed.
+    constexpr int delayMs = 2100;
+    QElapsedTimer clock;
+    clock.start();
+    std::atomic<qint64> fromMain{-1};
+    std::atomic<qint64> fromWorker{-1};
+    qint64 delayed = -1;
+    MainQueue::after(delayMs, [&] { fromMain = clock.elapsed(); });
+    SerialQueue queue("zudezar.test");
+    queue.async([&] { MainQueue::after(delayMs, [&] { fromWorker = clock.elapsed(); }); });
+    DelayedCall call;
+    call.schedule(delayMs, [&] { delayed = clock.elapsed(); });
+    ASSERT_TRUE(waitUntil([&] { return fromMain >= 0 && fromWorker >= 0 && delayed >= 0; }, 20000));
+    EXPECT_GE(fromMain.load(), delayMs);
+    EXPECT_GE(fromWorker.load(), delayMs);
+    EXPECT_GE(delayed, delayMs);
+}
