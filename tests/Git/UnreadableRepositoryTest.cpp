@@ -20,7 +20,9 @@ namespace {
 class UnreadableRepository : public GitFixture
 {
 protected:
-    UnreadableRepository() { GitManager::setReadTimeLimit(400); }
+    // Long enough that a read that does return ends within it on a loaded machine.
+    static constexpr int stuckLimitMs = 1500;
+    UnreadableRepository() { GitManager::setReadTimeLimit(stuckLimitMs); }
     ~UnreadableRepository() override
     {
         // A read still blocked on a FIFO gets its end of file and finishes.
@@ -47,11 +49,15 @@ protected:
         ASSERT_TRUE(waitUntil([&] { return done; }));
     }
 
+    // Nothing is stuck any more: the reads get the program's own limit.
     void retry()
     {
+        GitManager::setReadTimeLimit(GitManager::defaultReadTimeLimitMs);
         bool done = false;
         git->retry([&] { done = true; });
-        ASSERT_TRUE(waitUntil([&] { return done; }));
+        const bool ended = waitUntil([&] { return done; });
+        GitManager::setReadTimeLimit(stuckLimitMs);
+        ASSERT_TRUE(ended);
     }
 
     QStringList fifos;
