@@ -2,6 +2,7 @@
 // results to the main thread in batches.
 #include "Tools/FindInFiles.h"
 
+#include "Editor/ByteSource.h"
 #include "Editor/TextEncoding.h"
 #include "Platform/FileWalk.h"
 #include "Platform/MainQueue.h"
@@ -10,6 +11,7 @@
 #include "Platform/WorkerPool.h"
 #include "Settings/Preferences.h"
 #include "Tools/ByteSearch.h"
+#include "Tools/FindInFilesStream.h"
 #include "Tools/FindInFilesSupport.h"
 #include "Workspace/Workspace.h"
 
@@ -45,6 +47,8 @@ struct FindInFiles::Walk {
     // The query's bytes when a file of plain ASCII can be tested without decoding: a literal
     // query of ASCII without NUL or line breaks.
     std::optional<QByteArray> literal;
+    // No match can hold a line feed: a large file is searched as it is decoded, never whole.
+    bool staysInLines = false;
     QStringList include;
     QStringList exclude;
     bool hidden = false;
@@ -95,6 +99,53 @@ Streamed streamAbsent(int fd, QByteArrayView literal, bool caseSensitive, std::v
     }
 }
 
+// An opened file's bytes a piece at a time, read where asked (decoding may start again from the
+// first byte), through a buffer the reader keeps. A read error or growth past the editor's limit
+// ends the bytes early and is told apart.
+class OpenedBytes final : public ByteSource
+{
+public:
+    OpenedBytes(int fd, qint64 size, std::vector<char> &buffer) : fd_(fd), size_(size), buffer_(buffer)
+    {
+        constexpr size_t pieceSize = size_t(4) << 20;
+        if (buffer_.size() < pieceSize)
+            buffer_.resize(pieceSize);
+    }
+    QByteArrayView from(qint64 offset) override
+    {
+        if (offset == offset_)
+            return QByteArrayView(buffer_.data(), qsizetype(length_));
+        offset_ = offset;
+        length_ = 0;
+        while (length_ < buffer_.size()) {
+            const ssize_t n = ::pread(fd_, buffer_.data() + length_, buffer_.size() - length_, off_t(offset + qint64(length_)));
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n < 0)
+                failed = true;
+            if (n <= 0)
+                break;
+            length_ += size_t(n);
+        }
+        if (offset + qint64(length_) > SafeFile::maxDocumentSize)
+            tooLarge = true;
+        if (failed || tooLarge)
+            length_ = 0;
+        return QByteArrayView(buffer_.data(), qsizetype(length_));
+    }
+    qint64 expectedSize() const override { return size_; }
+
+    bool failed = false;
+    bool tooLarge = false; // grew past the limit while it was read
+
+private:
+    int fd_;
+    qint64 size_;
+    std::vector<char> &buffer_;
+    qint64 offset_ = -1;
+    size_t length_ = 0;
+};
+
 WorkerPool &searchPool()
 {
     static WorkerPool pool(QStringLiteral("zudezar.search"));
@@ -136,6 +187,7 @@ void FindInFiles::startWalk(const QStringList &roots, const Regex &regex)
         if (QString::fromLatin1(latin) == query.query && std::all_of(latin.begin(), latin.end(), [](char c) { return c > 0; }))
             walk.literal = latin;
     }
+    walk.staysInLines = FindInFilesStream::staysInLines(query);
     walk.include = listPieces(include_);
     walk.exclude = listPieces(exclude_);
     walk.hidden = preferences_.showHiddenFiles();
@@ -306,6 +358,18 @@ struct FindInFiles::Reader {
                             found.examined += streamed == Streamed::absent ? 1 : 0;
                             continue;
                         }
+                        if (walk.staysInLines) {
+                            // Decoded and searched a run of lines at a time: neither the bytes nor
+                            // the text are ever whole in memory.
+                            OpenedBytes source(job.fd, st.st_size, slice);
+                            FindInFilesStream::Result result = FindInFilesStream::search(
+                                source, walk.codec, matcher, maxMatchesPerFile, walk.cancelled.get());
+                            ::close(job.fd);
+                            found.tooLarge += source.tooLarge ? 1 : 0;
+                            if (!source.failed && !source.tooLarge && !result.binary)
+                                record(found, job, std::move(result.matches), result.timedOut);
+                            continue;
+                        }
                         large = std::unique_lock(*walk.largeFile);
                     }
                 }
@@ -329,19 +393,24 @@ struct FindInFiles::Reader {
             bool timedOut = false;
             QList<LineMatch> matches = job.open ? search(*job.open, matcher, maxMatchesPerFile, &timedOut)
                                                 : search(text, matcher, maxMatchesPerFile, &timedOut);
-            if (timedOut) {
-                ++found.skipped;
-                continue;
-            }
-            ++found.examined;
-            if (!matches.isEmpty()) {
-                // The path keeps the name's bytes, so that opening or replacing reaches this file.
-                const QString relative = PathBytes::fromBytes(std::string_view(job.path).substr(job.prefix));
-                found.files.push_back({FindInFilesSupport::freshID(), PathBytes::fromBytes(job.path), std::nullopt,
-                                       job.shownRoot + QLatin1Char('/') + relative, std::move(matches)});
-            }
+            record(found, job, std::move(matches), timedOut);
         }
         return found;
+    }
+
+    static void record(Found &found, const Job &job, QList<LineMatch> matches, bool timedOut)
+    {
+        if (timedOut) {
+            ++found.skipped;
+            return;
+        }
+        ++found.examined;
+        if (!matches.isEmpty()) {
+            // The path keeps the name's bytes, so that opening or replacing reaches this file.
+            const QString relative = PathBytes::fromBytes(std::string_view(job.path).substr(job.prefix));
+            found.files.push_back({FindInFilesSupport::freshID(), PathBytes::fromBytes(job.path), std::nullopt,
+                                   job.shownRoot + QLatin1Char('/') + relative, std::move(matches)});
+        }
     }
 };
 

@@ -11,6 +11,8 @@
 #include "Platform/SafeFile.h"
 #include "Tools/ByteSearch.h"
 #include "Tools/FindInFiles.h"
+#include "Editor/ByteSource.h"
+#include "Tools/FindInFilesStream.h"
 #include "Tools/FindInFilesSupport.h"
 #include "support/TextPieces.h"
 
@@ -20,18 +22,72 @@ using namespace FindTesting;
 
 // ---- Searching one text
 
+QList<LineMatch> withoutIDs(QList<LineMatch> found)
+{
+    for (LineMatch &m : found)
+        m.id = QUuid();
+    return found;
+}
+
+// Hands out `piece` bytes at a time, each a fresh copy, so that a view kept past the next call
+// reads freed memory.
+class PieceBytes final : public ByteSource
+{
+public:
+    PieceBytes(QByteArray bytes, qsizetype piece) : bytes_(std::move(bytes)), piece_(piece) {}
+    QByteArrayView from(qint64 offset) override
+    {
+        last_ = bytes_.mid(qsizetype(offset), piece_);
+        return last_;
+    }
+    qint64 expectedSize() const override { return bytes_.size(); }
+
+private:
+    QByteArray bytes_;
+    qsizetype piece_;
+    QByteArray last_;
+};
+
+// The text as a file holds it: UTF-8 with line feeds, UTF-8 with CRLF, and, when it has
+// characters past ASCII that Latin-1 holds, windows-1252 (which fails as UTF-8 part way).
+std::vector<QByteArray> encodings(const QString &text)
+{
+    std::vector<QByteArray> out{text.toUtf8(), QString(text).replace(QStringLiteral("\n"), QStringLiteral("\r\n")).toUtf8()};
+    const QByteArray latin = text.toLatin1();
+    if (QString::fromLatin1(latin) == text && latin != out.front())
+        out.push_back(latin);
+    return out;
+}
+
+// A text whose matches stay in lines, searched as it is decoded from its bytes, the bytes in
+// pieces of several sizes (cut inside CRLF and multi-byte characters) and the lines searched a
+// few units at a time as well as all at once, must give the matches of the whole text.
+void expectStreamedSameAsWhole(const QString &text, const Regex &regex, const QList<LineMatch> &whole, int limit)
+{
+    for (const QByteArray &bytes : encodings(text))
+        for (const qsizetype piece : {16, 17, 23})
+            for (const qsizetype window : {qsizetype(1), qsizetype(7), FindInFilesStream::windowUnits}) {
+                RegexMatcher matcher(regex);
+                PieceBytes source(bytes, piece);
+                const FindInFilesStream::Result streamed =
+                    FindInFilesStream::search(source, TextCodec::Settings(), matcher, limit, nullptr, window);
+                EXPECT_FALSE(streamed.timedOut);
+                EXPECT_FALSE(streamed.binary);
+                EXPECT_EQ(withoutIDs(streamed.matches), withoutIDs(whole))
+                    << "pieces of " << piece << ", runs of " << window << " units, " << bytes.size() << " bytes";
+            }
+}
+
 // The matches of a flat text; the same text in pieces (small ones, a piece at each line feed)
-// must give the same, searched in a flat copy and where the pieces lie.
+// must give the same, searched in a flat copy and where the pieces lie, and so must its bytes
+// searched as they are decoded when no match can hold a line feed.
 QList<LineMatch> searchText(const QString &text, const QString &pattern, int limit = FindInFiles::maxMatchesPerFile)
 {
     const auto regex = Regex::compile(pattern, false);
     RegexMatcher matcher(*regex);
     const QList<LineMatch> flat = FindInFiles::search(text, matcher, limit);
-    const auto withoutIDs = [](QList<LineMatch> found) {
-        for (LineMatch &m : found)
-            m.id = QUuid();
-        return found;
-    };
+    if (FindInFilesStream::staysInLines(SearchQuery{pattern, false, false, true}))
+        expectStreamedSameAsWhole(text, *regex, flat, limit);
     std::vector<qsizetype> lineFeeds;
     for (qsizetype i = text.indexOf(u'\n'); i >= 0; i = text.indexOf(u'\n', i + 1))
         lineFeeds.push_back(i);
@@ -75,6 +131,9 @@ TEST(FindInFilesSearch, LinesColumnsAndDisplayTexts)
          QChar(0x2026) + QStringLiteral("foo") + QString(237, u'z'), 1},
         // The last line without a line feed, the match at the text's end.
         {QStringLiteral("a\nb\nxyz"), QStringLiteral("yz"), 2, 1, 2, QStringLiteral("xyz"), 1},
+        // Characters of two and four bytes before the match, columns in UTF-16 units.
+        {QStringLiteral("ñandú\n  😀 foo"), QStringLiteral("foo"), 1, 5, 3, QStringLiteral("😀 foo"), 3},
+        {QStringLiteral("añ\nniñas\nmañ"), QStringLiteral("ñ\\w{2}"), 1, 2, 3, QStringLiteral("niñas"), 2},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.pattern.toStdString());
@@ -99,6 +158,79 @@ TEST(FindInFilesSearch, LimitsAndEmptyMatches)
     EXPECT_EQ(found.back().line, 1999);
     EXPECT_NE(found.front().id, found.back().id);
     EXPECT_TRUE(searchText(QStringLiteral("yyy"), QStringLiteral("x*")).isEmpty());
+}
+
+// Which queries are searched a run of lines at a time, and that for those the runs give the
+// matches of the whole text wherever their edges fall: at every line feed, inside long lines,
+// across the limit.
+TEST(FindInFilesSearch, QueriesWhoseMatchesStayInLinesAreSearchedAsDecoded)
+{
+    QString text;
+    for (int i = 0; i < 60; ++i)
+        text += QStringLiteral("  foo(%1) { return bar_%1; } // año ñandú\n\tFOO\nfoobar foo\n\n").arg(i);
+    text += QString(300, u'x') + QStringLiteral(" foo");
+    struct Case {
+        QString query;
+        bool useRegex, wholeWord;
+        bool stays;
+    };
+    const Case cases[] = {
+        {QStringLiteral("foo"), false, false, true},
+        {QStringLiteral("foo"), false, true, true},
+        {QStringLiteral("(1) {"), false, false, true},
+        {QStringLiteral("ñandú"), false, true, true},
+        {QStringLiteral("a\nb"), false, false, false},
+        {QStringLiteral("^\\tfoo$"), true, false, true},
+        {QStringLiteral("^foo"), true, true, true},
+        {QStringLiteral("\\bfoo\\b"), true, false, true},
+        {QStringLiteral("\\Bar_\\d+"), true, false, true},
+        {QStringLiteral("[a-z_]+\\(\\d\\)"), true, false, true},
+        {QStringLiteral("(?:ñ|o)+"), true, false, true},
+        {QStringLiteral("(?<n>o)\\k<n>"), true, false, false},
+        {QStringLiteral("(o)\\1"), true, false, true},
+        {QStringLiteral("\\S+$"), true, false, true},
+        {QStringLiteral("x{2,}\\h\\w"), true, false, true},
+        {QStringLiteral("r.*"), true, false, true},
+        // Each of these can match a line feed, or reads the edges of a run unlike the text's.
+        {QStringLiteral("\\s+foo"), true, false, false},
+        {QStringLiteral("[^a]foo"), true, false, false},
+        {QStringLiteral("\\Dfoo"), true, false, false},
+        {QStringLiteral("\\Wfoo"), true, false, false},
+        {QStringLiteral("[\\s]foo"), true, false, false},
+        {QStringLiteral("[[:space:]]foo"), true, false, false},
+        {QStringLiteral("\\p{Cc}foo"), true, false, false},
+        {QStringLiteral("\\x0afoo"), true, false, false},
+        {QStringLiteral("\\Rfoo"), true, false, false},
+        {QStringLiteral("(?s)o.*foo"), true, false, false},
+        {QStringLiteral("(?<=\\n)foo"), true, false, false},
+        {QStringLiteral("\\Afoo"), true, false, false},
+        {QStringLiteral("foo\\z"), true, false, false},
+        {QStringLiteral("\\Qa\\E"), true, false, false},
+        {QStringLiteral("\\012"), true, false, false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.query.toStdString());
+        const SearchQuery query{c.query, false, c.wholeWord, c.useRegex};
+        EXPECT_EQ(FindInFilesStream::staysInLines(query), c.stays);
+        const auto regex = query.compile();
+        ASSERT_TRUE(regex);
+        if (!c.stays)
+            continue;
+        for (const int limit : {FindInFiles::maxMatchesPerFile, 7}) {
+            RegexMatcher matcher(*regex);
+            expectStreamedSameAsWhole(text, *regex, FindInFiles::search(text, matcher, limit), limit);
+        }
+    }
+}
+
+TEST(FindInFilesSearch, StreamedBinaryFilesAreLeftOut)
+{
+    const auto regex = Regex::compile(QStringLiteral("foo"), false);
+    RegexMatcher matcher(*regex);
+    PieceBytes source(QByteArray("foo\0bar\nfoo\n", 12), 16);
+    const FindInFilesStream::Result result = FindInFilesStream::search(source, TextCodec::Settings(), matcher, 10);
+    EXPECT_TRUE(result.binary);
+    EXPECT_TRUE(result.matches.isEmpty());
 }
 
 TEST(FindInFilesPatterns, GlobsMatchWholeNamesIgnoringCase)
@@ -200,6 +332,37 @@ TEST_F(FindInFilesTest, LargeFilesAreSearchedAndThoseTooLargeToOpenAreCounted)
         EXPECT_EQ(examined(), 8);
         EXPECT_TRUE(model.summary().endsWith(" · 1 archivos omitidos (más de 200 MB, demasiado grandes para abrirlos)"))
             << model.summary().toStdString();
+    }
+}
+
+// A large file is searched as it is decoded when no match can hold a line feed and whole when
+// one can: either way the matches are those of its whole text, in CRLF, windows-1252 and UTF-8
+// with characters cut across the pieces it is read in.
+TEST_F(FindInFilesTest, LargeFilesGiveTheMatchesOfTheirWholeText)
+{
+    QString line;
+    for (int i = 0; line.size() < 5000; ++i)
+        line += QStringLiteral("  fooBar(%1) // año\r\n").arg(i);
+    QString body;
+    while (body.size() < FindInFiles::largeFileSize + 100)
+        body += line;
+    body += QStringLiteral("\tfin foo");
+    write("large-crlf.txt", body.toUtf8());
+    write("large-latin.txt", body.toLatin1());
+    const QString text = QString(body).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    ws->setProjectFolders({root});
+    model.setUseRegex(true);
+    for (const QString &query : {QStringLiteral("foo"), QStringLiteral("\\d\\) // año$"), QStringLiteral("año\\s+fooBar\\(1\\d\\)"),
+                                QStringLiteral("^\\tfin")}) {
+        SCOPED_TRACE(query.toStdString());
+        search(query);
+        const auto regex = Regex::compile(query, false);
+        RegexMatcher matcher(*regex);
+        const QList<LineMatch> whole = withoutIDs(FindInFiles::search(text, matcher, FindInFiles::maxMatchesPerFile));
+        ASSERT_FALSE(whole.isEmpty());
+        ASSERT_EQ(model.results().size(), 2);
+        for (const FileMatches &file : model.results())
+            EXPECT_EQ(withoutIDs(file.matches), whole) << file.display.toStdString();
     }
 }
 
