@@ -2,7 +2,9 @@
 
 #include "Platform/FileOperations.h"
 #include "Platform/Localization.h"
+#include "Platform/MainQueue.h"
 #include "Platform/Published.h"
+#include "Platform/WorkerPool.h"
 #include "Settings/Preferences.h"
 #include "Text/SnapshotUText.h"
 #include "Tools/FindInFilesSupport.h"
@@ -10,6 +12,7 @@
 #include "Workspace/WorkspaceFiles.h"
 
 #include <QFileInfo>
+#include <QPointer>
 #include <QTimer>
 
 namespace SearchScopes {
@@ -200,22 +203,46 @@ void FindInFiles::run()
 
 void FindInFiles::searchOpenDocuments(const Regex &regex)
 {
-    QList<FileMatches> found;
-    RegexMatcher matcher(regex);
-    qint64 skipped = 0;
-    for (const auto &document : workspace_.documents()) {
-        bool timedOut = false;
-        QList<LineMatch> matches = search(document->storage().snapshot(), matcher, maxMatchesPerFile, &timedOut);
-        if (timedOut) {
-            ++skipped;
-            continue;
+    // The texts are snapshots (shared, not copied) searched on a worker, so that a large
+    // document never holds the window; the results land at once when it ends.
+    struct Open {
+        TextSnapshot text;
+        std::optional<QString> url;
+        std::optional<RemoteRef> remote;
+        QString display;
+    };
+    std::vector<Open> open;
+    for (const auto &document : workspace_.documents())
+        open.push_back({document->storage().snapshot(), document->fileURL(), document->remote(), document->pathDescription()});
+    cancelled_ = std::make_shared<std::atomic<bool>>(false);
+    FindInFilesSupport::searchPool().async([model = QPointer<FindInFiles>(this), run = currentRun_, regex,
+                                            cancelled = cancelled_, open = std::move(open), hook = searchingDocument] {
+        QList<FileMatches> found;
+        RegexMatcher matcher(regex);
+        matcher.setStop(cancelled.get());
+        qint64 skipped = 0;
+        for (const Open &document : open) {
+            if (cancelled->load(std::memory_order_relaxed))
+                return;
+            if (hook)
+                hook(document.display);
+            bool timedOut = false;
+            QList<LineMatch> matches = search(document.text, matcher, maxMatchesPerFile, &timedOut);
+            if (timedOut) {
+                ++skipped;
+                continue;
+            }
+            if (!matches.isEmpty())
+                found.push_back({FindInFilesSupport::freshID(), document.url, document.remote, document.display, std::move(matches)});
         }
-        if (!matches.isEmpty())
-            found.push_back({QUuid::createUuid(), document->fileURL(), document->remote(), document->pathDescription(),
-                             std::move(matches)});
-    }
-    setResults(std::move(found));
-    finish(qint64(workspace_.documents().size()) - skipped, skipped);
+        const qint64 examined = qint64(open.size()) - skipped;
+        MainQueue::async([model, run, found = std::move(found), examined, skipped]() mutable {
+            if (!model || run == 0 || run != model->currentRun_)
+                return;
+            model->setResults(std::move(found));
+            model->finish(examined, skipped);
+        });
+    });
 }
 
 void FindInFiles::deliver(quint64 run, QList<FileMatches> batch)

@@ -3,6 +3,7 @@
 // open documents, another folder or the connected server, and its results grouped by file
 // with a one-line summary. Replacing across the results and opening one are here too.
 //
+// The open documents are searched on a worker, in snapshots of their texts taken at the start.
 // Folder searches walk the tree on a worker of their own with copies of everything they read
 // (roots, name patterns, the hidden-files setting, the open documents' texts, the decoding
 // settings), read and search the files on a few reader threads, and hand results to the main
@@ -81,9 +82,10 @@ class FindInFiles : public QObject
     Q_OBJECT
 public:
     static constexpr int maxMatchesPerFile = 2000;
-    // Files over this size are read one at a time, whichever reader meets them, so the readers
-    // never hold several large files at once; files the editor would not open (over
-    // maxDocumentSize) are left out and counted in the summary.
+    // Files over this size are searched as they are decoded, a run of lines at a time, when no
+    // match of the query can hold a line feed, and otherwise read whole one at a time, whichever
+    // reader meets them, so the readers never hold several large files at once; files the
+    // editor would not open (over maxDocumentSize) are left out and counted in the summary.
     static constexpr qint64 largeFileSize = 8388608;
     static constexpr int deliveryIntervalMs = 250;
     static constexpr qsizetype maxDisplayUnits = 240;
@@ -186,6 +188,9 @@ public:
     // file the user may not write is left as it is and listed as not changed, as the editor
     // would not save it. Called on the replacing worker; the default asks the file system.
     std::function<int(const QString &path)> writeError;
+    // Called on the worker that searches the open documents, before each one's text (by its
+    // display name); tests see there which thread searches.
+    std::function<void(const QString &display)> searchingDocument;
     // The readers of later folder searches; 0 (the default) chooses from the processors.
     void setReaders(int readers) { readers_ = readers; }
 

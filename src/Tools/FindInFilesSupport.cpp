@@ -5,8 +5,15 @@
 #include <random>
 
 #include "Platform/PathBytes.h"
+#include "Platform/WorkerPool.h"
 
 namespace FindInFilesSupport {
+
+WorkerPool &searchPool()
+{
+    static WorkerPool pool(QStringLiteral("zudezar.search"));
+    return pool;
+}
 
 QStringView flatten(const TextSnapshot &snapshot, QString &holder)
 {

@@ -12,7 +12,12 @@
 #include "Text/TextSnapshot.h"
 #include "Tools/FindInFiles.h"
 
+class WorkerPool;
+
 namespace FindInFilesSupport {
+
+// The threads ("zudezar.search") searches start on: a folder's walk, the open documents' texts.
+WorkerPool &searchPool();
 
 // The whole text of a snapshot as one view: its own buffer when it is in one piece, else a
 // copy kept in `holder`.

@@ -146,12 +146,6 @@ private:
     size_t length_ = 0;
 };
 
-WorkerPool &searchPool()
-{
-    static WorkerPool pool(QStringLiteral("zudezar.search"));
-    return pool;
-}
-
 std::vector<FindInFilesSupport::NamePattern> compiled(const QStringList &globs)
 {
     std::vector<FindInFilesSupport::NamePattern> out;
@@ -198,7 +192,7 @@ void FindInFiles::startWalk(const QStringList &roots, const Regex &regex)
     cancelled_ = std::make_shared<std::atomic<bool>>(false);
     walk.cancelled = cancelled_;
     walk.readers = readers_;
-    searchPool().async(std::move(walk));
+    FindInFilesSupport::searchPool().async(std::move(walk));
 }
 
 namespace {

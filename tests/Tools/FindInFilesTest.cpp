@@ -4,8 +4,11 @@
 #include <QFile>
 #include <QRegularExpression>
 
+#include <condition_variable>
+#include <mutex>
 #include <set>
 #include <sys/stat.h>
+#include <thread>
 #include <unistd.h>
 
 #include "Platform/SafeFile.h"
@@ -422,6 +425,66 @@ TEST_F(FindInFilesTest, OpenDocumentsAreSearchedAsEdited)
     ws->setProjectFolders({root});
     search(QStringLiteral("foo"));
     EXPECT_EQ(shown(), (std::set<QString>{"proj/edited.txt", "proj/binary.txt"}));
+}
+
+// The open documents' texts are searched on a worker: run() returns at once with the search under
+// way, the results land when it ends, and a search stopped meanwhile lands nothing.
+TEST_F(FindInFilesTest, OpenDocumentsAreSearchedOffTheMainThread)
+{
+    auto edited = open(QStringLiteral("foo one"));
+    open(QStringLiteral("no match"));
+    open(QStringLiteral("foo three\nfoo"));
+    edited->storage().replace(TextRange(0, 0), QStringLiteral("x "));
+    model.setScope(SearchScope::openDocuments);
+    // Shared with the worker, which may still leave the hook after a stopped search ended here.
+    struct Gate {
+        std::mutex mutex;
+        std::condition_variable changed;
+        bool held = true;
+        std::vector<std::thread::id> threads;
+    };
+    const auto gate = std::make_shared<Gate>();
+    model.searchingDocument = [gate](const QString &) {
+        std::unique_lock lock(gate->mutex);
+        gate->threads.push_back(std::this_thread::get_id());
+        gate->changed.wait(lock, [&] { return !gate->held; });
+    };
+    const auto hold = [&](bool held) {
+        std::lock_guard lock(gate->mutex);
+        gate->held = held;
+        gate->changed.notify_all();
+    };
+    for (const bool stopped : {false, true}) {
+        SCOPED_TRACE(stopped);
+        hold(true);
+        {
+            std::lock_guard lock(gate->mutex);
+            gate->threads.clear();
+        }
+        model.setQuery(QStringLiteral("foo"));
+        model.run();
+        EXPECT_TRUE(model.running());
+        EXPECT_TRUE(model.results().isEmpty());
+        EXPECT_EQ(model.summary(), QStringLiteral("Buscando…"));
+        if (stopped)
+            model.cancel();
+        hold(false);
+        if (stopped) {
+            TestSupport::settle(300);
+            EXPECT_TRUE(model.results().isEmpty());
+            EXPECT_EQ(model.summary(), QStringLiteral("Buscando…"));
+            continue;
+        }
+        ASSERT_TRUE(TestSupport::waitUntil([&] { return !model.running(); }));
+        ASSERT_EQ(model.results().size(), 2);
+        EXPECT_EQ(model.results()[0].matches.front().column, 2); // in the text as edited
+        EXPECT_EQ(model.results()[1].matches.size(), 2);
+        EXPECT_EQ(examined(), 3);
+        std::lock_guard lock(gate->mutex);
+        EXPECT_EQ(gate->threads.size(), 3u);
+        for (const std::thread::id thread : gate->threads)
+            EXPECT_NE(thread, std::this_thread::get_id());
+    }
 }
 
 TEST_F(FindInFilesTest, TheByteTestAgreesWithDecodingAndFullCaseFolding)
