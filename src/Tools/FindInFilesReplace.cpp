@@ -156,17 +156,15 @@ void FindInFiles::replaceAll()
             failures << failure(document->pathDescription(), L("el documento es de solo lectura"));
             continue;
         }
-        QString holder;
-        const QStringView text = FindInFilesSupport::flatten(document->storage().snapshot(), holder);
-        matcher.reset(text);
+        const TextSnapshot text = document->storage().snapshot();
         qint64 count = 0;
         auto status = RegexMatcher::Status::none;
-        const std::optional<QString> replaced = matcher.replaceAll(templ, &count, &status);
+        const std::optional<QString> replaced = FindInFilesSupport::replaceAll(text, matcher, templ, &count, &status);
         if (!replaced) {
             failures << failure(document->pathDescription(), status == RegexMatcher::Status::timedOut ? tooSlow() : badTemplate());
             continue;
         }
-        if (count > 0 && *replaced != text) {
+        if (count > 0 && !FindInFilesSupport::sameText(text, *replaced)) {
             document->replaceAllPreservingUndo(*replaced, L("Reemplazar en archivos"));
             ++changed;
         }

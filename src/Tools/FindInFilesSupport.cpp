@@ -6,6 +6,7 @@
 
 #include "Platform/PathBytes.h"
 #include "Platform/WorkerPool.h"
+#include "Text/SnapshotUText.h"
 
 namespace FindInFilesSupport {
 
@@ -15,12 +16,36 @@ WorkerPool &searchPool()
     return pool;
 }
 
-QStringView flatten(const TextSnapshot &snapshot, QString &holder)
+std::optional<QString> replaceAll(const TextSnapshot &text, RegexMatcher &matcher, const QString &replacementTemplate,
+                                  qint64 *count, RegexMatcher::Status *status, qint64 flatCopyLimit)
 {
-    if (const auto whole = snapshot.contiguous())
-        return *whole;
-    holder = snapshot.toString();
-    return holder;
+    if (const std::optional<QStringView> whole = text.contiguous()) {
+        matcher.reset(*whole);
+        return matcher.replaceAll(replacementTemplate, count, status);
+    }
+    if (text.length() <= flatCopyLimit) {
+        const QString flat = text.toString();
+        matcher.reset(flat);
+        return matcher.replaceAll(replacementTemplate, count, status);
+    }
+    // The matcher reads a copy of this UText that holds the pieces itself.
+    const SnapshotUText units(text);
+    matcher.reset(units.get(), 0);
+    return matcher.replaceAll(replacementTemplate, count, status);
+}
+
+bool sameText(const TextSnapshot &snapshot, QStringView text)
+{
+    if (snapshot.length() != text.size())
+        return false;
+    qsizetype at = 0;
+    bool same = true;
+    snapshot.forEachChunk(TextRange(0, snapshot.length()), [&](QStringView chunk) {
+        same = chunk == text.sliced(at, chunk.size());
+        at += chunk.size();
+        return same;
+    });
+    return same;
 }
 
 QUuid freshID()

@@ -19,9 +19,14 @@ namespace FindInFilesSupport {
 // The threads ("zudezar.search") searches start on: a folder's walk, the open documents' texts.
 WorkerPool &searchPool();
 
-// The whole text of a snapshot as one view: its own buffer when it is in one piece, else a
-// copy kept in `holder`.
-QStringView flatten(const TextSnapshot &snapshot, QString &holder);
+// RegexMatcher::replaceAll over a document's text: in place when it is in one piece, in a flat
+// copy up to FindInFiles::flatCopyLimit units, and past that where its pieces lie, so that an
+// edited large document is not copied whole beside its text and the new one.
+std::optional<QString> replaceAll(const TextSnapshot &text, RegexMatcher &matcher, const QString &replacementTemplate,
+                                  qint64 *count, RegexMatcher::Status *status,
+                                  qint64 flatCopyLimit = FindInFiles::flatCopyLimit);
+// Whether a snapshot holds exactly `text`, compared piece by piece.
+bool sameText(const TextSnapshot &snapshot, QStringView text);
 
 // A fresh random identifier, cheap enough for thousands of matches (any thread).
 QUuid freshID();

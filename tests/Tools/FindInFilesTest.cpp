@@ -226,6 +226,47 @@ TEST(FindInFilesSearch, QueriesWhoseMatchesStayInLinesAreSearchedAsDecoded)
     }
 }
 
+// Replacing in an open document's text gives what replacing in a flat copy gives, whether the
+// text is copied or read where its pieces lie; so does telling whether anything changed.
+TEST(FindInFilesSearch, ReplacingInATextInPiecesGivesTheFlatResult)
+{
+    const QString text = QStringLiteral("let foo = 1;\n  foo=2; ñandú foo\n😀foo\nend");
+    struct Case {
+        QString pattern, templ;
+    };
+    const Case cases[] = {
+        {QStringLiteral("foo"), QStringLiteral("bar")},
+        {QStringLiteral("(\\w+)\\s*="), QStringLiteral("$1 :=")},
+        {QStringLiteral("o\\n\\S"), QStringLiteral("<$0>")},
+        {QStringLiteral("foo"), QStringLiteral("foo")},
+        {QStringLiteral("absent"), QStringLiteral("x")},
+        {QStringLiteral("foo"), QStringLiteral("$9")},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.pattern.toStdString() + " -> " + c.templ.toStdString());
+        const auto regex = Regex::compile(c.pattern, false);
+        RegexMatcher flatMatcher(*regex);
+        flatMatcher.reset(text);
+        qint64 flatCount = -1;
+        auto flatStatus = RegexMatcher::Status::timedOut;
+        const std::optional<QString> flat = flatMatcher.replaceAll(c.templ, &flatCount, &flatStatus);
+        for (const TextSnapshot &snapshot : {TestSupport::inPieces(text, {1, 2, 7}), TestSupport::inPieces(text, {5, 3000})})
+            for (const qint64 flatCopyLimit : {FindInFiles::flatCopyLimit, qint64(0)}) {
+                RegexMatcher matcher(*regex);
+                qint64 count = -1;
+                auto status = RegexMatcher::Status::timedOut;
+                EXPECT_EQ(FindInFilesSupport::replaceAll(snapshot, matcher, c.templ, &count, &status, flatCopyLimit), flat);
+                EXPECT_EQ(count, flat ? flatCount : count);
+                EXPECT_EQ(status, flatStatus);
+                if (flat) {
+                    EXPECT_EQ(FindInFilesSupport::sameText(snapshot, *flat), *flat == text);
+                }
+            }
+    }
+    EXPECT_TRUE(FindInFilesSupport::sameText(TestSupport::inPieces(text, {1, 2, 7}), text));
+    EXPECT_FALSE(FindInFilesSupport::sameText(TestSupport::inPieces(text, {1, 2, 7}), text.chopped(1)));
+}
+
 TEST(FindInFilesSearch, StreamedBinaryFilesAreLeftOut)
 {
     const auto regex = Regex::compile(QStringLiteral("foo"), false);
