@@ -15,6 +15,12 @@
 //   in-place-ms, in-place-growth-x, the text alone searched where its pieces lie, and flat-copy-ms,
 //   flat-copy-growth-x, through a flat copy of it, as it was searched before.
 //   ZUDEZAR_BENCH_FIND_EDITED_ONLY=1 runs this step alone.
+// - fif-large-streamed-*, fif-large-whole-*: a 30 MiB file not open, searched as it is decoded
+//   (a literal) and read whole (an expression that may match a line feed): milliseconds, the
+//   resident peak's growth ÷ the file; fif-open-docs-run-returns-ms, fif-open-docs-ms: the open
+//   documents scope over an edited 64 MiB document, how long run() holds the main thread and
+//   the whole search; replace-in-place-*, replace-flat-copy-*: replacing in that document's
+//   pieces where they lie and through a flat copy. ZUDEZAR_BENCH_FIND_LARGE_ONLY=1 runs these alone.
 // Usage: zz-find-bench [FILES [MEGABYTES [FOLDER]]] (default 50,000 files, 1,000 MB, a temporary
 // folder). The corpus is written once and left in FOLDER when one is given.
 #include <QApplication>
@@ -38,6 +44,7 @@
 #include "Settings/Preferences.h"
 #include "Syntax/Languages.h"
 #include "Tools/FindController.h"
+#include "Tools/FindInFilesSupport.h"
 #include "Tools/FindInFiles.h"
 #include "Workspace/Workspace.h"
 
@@ -219,6 +226,82 @@ void editedOpenDocument(const QString &folder)
     std::printf("fif-open-edited-matches %lld\n", qlonglong(model.totalMatches()));
 }
 
+// A 30 MiB file that is not open, the needle in its middle: searched as it is decoded (a literal)
+// and whole (an expression whose matches may hold a line feed, as every search read it before);
+// then the open documents scope over a 64 MiB edited document: how long run() holds its caller
+// and the whole search; then replacing in that document's pieces against a flat copy of them.
+void largeFiles(const QString &folder)
+{
+    const QString project = folder + QStringLiteral("/large");
+    QDir().mkpath(project);
+    const QString body = documentText(15 << 20);
+    const QString text = body + QStringLiteral("needleInHaystack(7);\n") + body;
+    {
+        QFile f(project + QStringLiteral("/large.txt"));
+        if (f.open(QIODevice::WriteOnly))
+            f.write(text.toLatin1());
+    }
+    const double fileMb = double(text.size()) / (1024.0 * 1024.0);
+    UserDefaults store(folder + QStringLiteral("/defaults-large.conf"));
+    Preferences prefs(store);
+    Workspace ws(store, prefs);
+    ws.setProjectFolders({project});
+    FindInFiles model(ws, prefs);
+    model.setCaseSensitive(true);
+    model.setExclude({});
+    const auto step = [&](const QString &query, bool useRegex, const char *name) {
+        model.setQuery(query);
+        model.setUseRegex(useRegex);
+        double ms = 0;
+        const double growth = residentGrowthMb([&] { ms = runSearch(model); });
+        std::printf("%s-ms %.1f\n%s-growth-x %.2f\n%s-matches %lld\n", name, ms, name, growth / fileMb, name,
+                    qlonglong(model.totalMatches()));
+    };
+    step(QStringLiteral("needleInHaystack"), false, "fif-large-streamed");
+    step(QStringLiteral("needleInHaystack\\(7\\);\\s"), true, "fif-large-whole");
+
+    const QString editedText = documentText(64 << 20) + QStringLiteral("needleInHaystack(7);\n");
+    const double editedMb = double(editedText.size()) / (1024.0 * 1024.0);
+    auto doc = std::make_shared<EditorDocument>(editedText, DocOrigin::local(project + QStringLiteral("/edited.txt")),
+                                                Languages::plain(), std::nullopt, std::nullopt, [](std::function<void()>) {});
+    doc->storage().replace(TextRange(0, 0), QStringLiteral("// edited\n"));
+    ws.add(doc);
+    model.setScope(SearchScope::openDocuments);
+    model.setQuery(QStringLiteral("needleInHaystack"));
+    model.setUseRegex(false);
+    QEventLoop loop;
+    QObject::connect(&model, &FindInFiles::runningChanged, &loop, [&] {
+        if (!model.running())
+            loop.quit();
+    });
+    QElapsedTimer clock;
+    clock.start();
+    model.run();
+    const double returned = double(clock.nsecsElapsed()) / 1e6;
+    if (model.running())
+        loop.exec();
+    std::printf("fif-open-docs-run-returns-ms %.1f\nfif-open-docs-ms %.1f\nfif-open-docs-matches %lld\n", returned,
+                double(clock.nsecsElapsed()) / 1e6, qlonglong(model.totalMatches()));
+
+    const auto regex = Regex::compile(QStringLiteral("needleInHaystack"), true, Regex::Source::literal);
+    const auto replaced = [&](qint64 flatCopyLimit, const char *name) {
+        double ms = 0;
+        const double growth = residentGrowthMb([&] {
+            ms = seconds([&] {
+                     RegexMatcher matcher(*regex);
+                     qint64 count = 0;
+                     auto status = RegexMatcher::Status::none;
+                     FindInFilesSupport::replaceAll(doc->storage().snapshot(), matcher, QStringLiteral("needle"), &count,
+                                                    &status, flatCopyLimit);
+                 })
+                 * 1000.0;
+        });
+        std::printf("%s-ms %.1f\n%s-growth-x %.2f\n", name, ms, name, growth / editedMb);
+    };
+    replaced(FindInFiles::flatCopyLimit, "replace-in-place");
+    replaced(std::numeric_limits<qint64>::max(), "replace-flat-copy");
+}
+
 QSet<QString> lines(const QByteArray &out)
 {
     QSet<QString> set;
@@ -318,7 +401,12 @@ int main(int argc, char **argv)
         editedOpenDocument(temporary.path());
         return 0;
     }
+    if (qEnvironmentVariableIntValue("ZUDEZAR_BENCH_FIND_LARGE_ONLY")) {
+        largeFiles(temporary.path());
+        return 0;
+    }
     editedOpenDocument(temporary.path());
+    largeFiles(temporary.path());
     liveSearch(temporary.path());
     const QString root = folder + QStringLiteral("/corpus-%1-%2").arg(files).arg(megabytes);
     if (!QFileInfo::exists(root + QStringLiteral("/d0")))
