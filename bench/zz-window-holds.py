@@ -101,6 +101,11 @@ until the program is idle. Scenarios (all without arguments):
             (search-edited); "find-files.grep files F lines L" tells what `grep -rl`/`grep -rc` find on
             disk, and the window's image after each search goes to ZZ_WINDOW_SHOTS (else
             FOLDER/find-shots) as find-files.SPAN.ppm, where the summary and the matches are read
+  find-open  the same file and folder: "zzneedle " typed at the top of the open document, then
+            «Buscar en archivos…» "zzneedle" with «Documentos abiertos» chosen and Return
+            (search-open-docs), then "zzfound" as the replacement, «Todo» and «Reemplazar todo»
+            (replace: the open document rewritten in the editor, nothing on disk); shots as
+            find-open.SPAN.ppm beside the others
   reload    big.js opened (open), "Volver a la versión guardada" run from the palette: the clean
             document reads its file again (reload), then at rest (reload-rest)
   again     big.js opened (open), a new tab (Ctrl+N), then the program started again with big.js,
@@ -1053,6 +1058,44 @@ def scenario_find_files(r):
     find_in_files_shot(r, "find-files.search-edited")
 
 
+def scenario_find_open(r):
+    r.report("find-open.open", r.idle())
+    r.focus()
+    r.tool("xdotool", "mousemove", "--window", r.window, "900", "400", "click", "1")
+    r.keys("ctrl+Home")
+    r.tool("xdotool", "type", "--delay", "50", NEEDLE + " ")
+    r.idle()
+    r.keys("ctrl+shift+f")
+    time.sleep(0.5)
+    r.tool("xdotool", "type", "--delay", "50", NEEDLE)
+    # «Documentos abiertos» in the scope picker (the second entry), then back to the query.
+    r.tool("xdotool", "mousemove", "--window", r.window, "168", "187", "click", "1")
+    time.sleep(0.5)
+    r.keys("Down")
+    r.keys("Return")
+    time.sleep(0.3)
+    r.tool("xdotool", "mousemove", "--window", r.window, "176", "101", "click", "1")
+    r.idle()
+    r.mark()
+    r.keys("Return")
+    r.report("find-open.search-open-docs", r.idle())
+    find_in_files_shot(r, "find-open.search-open-docs")
+    # The replacement row, "zzfound" in it, «Todo», then «Reemplazar todo» in the question.
+    r.tool("xdotool", "mousemove", "--window", r.window, "58", "101", "click", "1")
+    time.sleep(0.5)
+    find_in_files_shot(r, "find-open.replace-row")
+    r.tool("xdotool", "mousemove", "--window", r.window, "134", "158", "click", "1")
+    r.tool("xdotool", "type", "--delay", "50", "zzfound")
+    r.tool("xdotool", "mousemove", "--window", r.window, "245", "158", "click", "1")
+    time.sleep(1)
+    find_in_files_shot(r, "find-open.replace-question")
+    r.idle()
+    r.mark()
+    r.keys("Return")
+    r.report("find-open.replace", r.idle())
+    find_in_files_shot(r, "find-open.replace")
+
+
 def scenario_reload(r):
     r.report("reload.open", r.idle())
     r.focus()
@@ -1205,6 +1248,7 @@ SCENARIOS = {"js-early": ("big.js", scenario_js_early),
              "head": ("repo/big.js", scenario_head),
              "reload": ("big.js", scenario_reload),
              "find-files": ("find-files/large-b.js", scenario_find_files),
+             "find-open": ("find-files/large-b.js", scenario_find_open),
              "again": ("big.js", scenario_again),
              "json-compare": ("big.json", scenario_json_compare),
              "folds": ("short.js", scenario_folds),
