@@ -10,6 +10,7 @@
 #include "Platform/Localization.h"
 #include "Platform/OwnerCheck.h"
 #include "Platform/RelocationTables.h"
+#include "Platform/WorkerPool.h"
 #include "Settings/AppPaths.h"
 #include "Views/Preview/PreviewSoftwareDrawing.h"
 
@@ -101,8 +102,11 @@ std::unique_ptr<PreviewEngine> load(const QStringList &files, PreviewEngineHost 
         }
         if (PreviewEngine *engine = entry(&host)) {
             // The engine's libraries were relocated as they loaded, its own table alone 10.6
-            // MiB: read once, never needed again while it runs.
-            RelocationTables::release();
+            // MiB: read once, never needed again while it runs. Given back on a worker: unmapping
+            // them has every processor running one of the engine's threads drop its cached
+            // addresses, some 40 ms the window would wait for.
+            static WorkerPool releases(QStringLiteral("zudezar.preview.release"));
+            releases.async([] { RelocationTables::release(); });
             return std::unique_ptr<PreviewEngine>(engine);
         }
         reasons << L("%1 no dio su motor web").arg(file);

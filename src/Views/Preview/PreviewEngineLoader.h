@@ -10,7 +10,7 @@
 // belong to root or to the user and be writable by nobody else (the user's own private group
 // counts as the user); otherwise it is refused and the reason given. A loaded module stays loaded: its code runs until the process ends.
 // Once its engine is made, the loaded libraries' relocation tables, read once as they loaded,
-// are given back (RelocationTables).
+// are given back on a worker (RelocationTables).
 #include <QString>
 #include <QStringList>
 
