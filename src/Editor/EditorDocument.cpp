@@ -804,12 +804,19 @@ void EditorDocument::adjustFolds(TextRange range, qint64 delta)
     const qint64 L = range.location;
     const qint64 E = range.location + range.length - delta; // end of the edit in the old text
     // Millions of folds ("Plegar todo") are moved on every key: a block wholly before the edit
-    // stays, one wholly after it moves by its start, and only those around it are read.
+    // stays, one wholly after it moves by its start, and only those around it are read; runs
+    // of the others are found by searches, not looked at one by one.
     bool dropped = false;
     folded_.rebuild([&](FoldList::Rebuild &r) {
         std::vector<FoldRegion> block;
+        // Every block from here on starts at or after E (and so reaches past L - 1).
+        const size_t past = r.firstStartingFrom(E);
         while (r.next() < r.blockCount()) {
             const size_t b = r.next();
+            if (const size_t until = b < past ? std::min(r.firstReaching(L - 1), past) : r.firstHollow(); until > b) {
+                r.keepUpTo(until, b < past ? 0 : delta);
+                continue;
+            }
             // Kept whole (its serial with it) only where the edit cannot change the lines its
             // regions hide: those depend on the unit at a region's end, and at the text's end
             // on the one before, so a block reaching that far is made anew.

@@ -154,12 +154,12 @@ void EditMap::moveFolds(FoldList &folds) const
             const size_t b = r.next();
             if (!r.hollow(b) && r.base(b) > last.oldTo) {
                 // This block and every one after it start past the edits.
-                while (r.next() < r.blockCount() && !r.hollow(r.next()))
-                    r.keep(delta);
+                r.keepUpTo(r.firstHollow(), delta);
                 continue;
             }
             if (!r.hollow(b) && r.reachEnd(b) < firstEdit) {
-                r.keep();
+                // So do the blocks after it up to the first reaching the edits.
+                r.keepUpTo(r.firstReaching(firstEdit));
                 continue;
             }
             // Every fold of a block that lies inside one replaced stretch is gone (a trim or a

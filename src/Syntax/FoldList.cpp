@@ -78,14 +78,17 @@ void FoldList::clear()
     std::vector<Block>().swap(blocks_);
     std::vector<std::uint8_t>().swap(bytes_);
     std::vector<std::uint8_t>().swap(added_);
+    std::vector<qint64>().swap(reachTree_);
     unused_ = 0;
     size_ = 0;
+    lazyFrom_ = 0;
+    lazy_ = 0;
     stamp_ = nextSerial();
 }
 
 size_t FoldList::bytes() const
 {
-    return blocks_.capacity() * sizeof(Block) + bytes_.capacity() + added_.capacity();
+    return blocks_.capacity() * sizeof(Block) + bytes_.capacity() + added_.capacity() + reachTree_.capacity() * sizeof(qint64);
 }
 
 std::vector<FoldRegion> FoldList::toVector() const
@@ -119,8 +122,8 @@ void FoldList::Iterator::enter()
     const Block &b = list_->blocks_[block_];
     std::uint32_t length;
     at_ = number(list_->data(b), length);
-    value_.hideStart = b.base;
-    value_.hideEnd = plus(b.base, length);
+    value_.hideStart = list_->baseOf(block_);
+    value_.hideEnd = plus(value_.hideStart, length);
 }
 
 void FoldList::Rebuild::keepRun(size_t until, qint64 shift)
@@ -182,6 +185,7 @@ void FoldList::Rebuild::addRest(const FoldList &source, Iterator from)
     for (size_t b = from.block_; b < source.blocks_.size(); ++b) {
         Block block = source.blocks_[b];
         const std::uint8_t *const at = source.data(block);
+        block.base = source.baseOf(b);
         block.offset = side_.size();
         block.added = 0;
         side_.insert(side_.end(), at, at + block.size);
@@ -220,6 +224,9 @@ void FoldList::Rebuild::finish()
     FoldList &list = list_;
     std::vector<Block> &blocks = list.blocks_;
     const size_t oldCount = blocks.size();
+    // The shift kept aside for the old blocks from oldLazyFrom on.
+    const size_t oldLazyFrom = std::min(list.lazyFrom_, oldCount);
+    const qint64 oldLazy = oldLazyFrom < oldCount ? list.lazy_ : 0;
     size_t made = 0;
     size_t madeRegions = 0;
     for (const Block &b : made_)
@@ -250,6 +257,9 @@ void FoldList::Rebuild::finish()
         std::vector<std::uint8_t>().swap(list.added_);
         list.unused_ = 0;
         list.size_ = madeRegions;
+        list.lazyFrom_ = blocks.size();
+        list.lazy_ = 0;
+        list.summarizeAll();
         list.stamp_ = nextSerial();
         return;
     }
@@ -282,11 +292,22 @@ void FoldList::Rebuild::finish()
         change.newEnd = to.back();
         change.shift = runs_.back().shift;
     }
+    // A kept run at the end puts its shift aside with the one there was: its starts are not
+    // written. Those of its blocks that had none aside are written to have it too, unless its
+    // shift is none: then the shift aside goes on starting where it did.
+    const Run *const tail = !runs_.back().made && runs_.back().to == oldCount ? &runs_.back() : nullptr;
+    const bool keepBoundary = tail && oldLazy != 0 && tail->shift == 0;
+    const size_t tailSplit = tail ? to.back() + (std::clamp(oldLazyFrom, tail->from, tail->to) - tail->from) : count;
     if (count > oldCount) {
         if (count > blocks.capacity())
             blocks.reserve(count + count / 16 + 64);
         blocks.resize(count);
     }
+    const auto addToBases = [&](size_t from, size_t to, qint64 shift) {
+        if (shift != 0)
+            for (size_t b = from; b < to; ++b)
+                blocks[b].base = plus(blocks[b].base, std::uint32_t(std::uint64_t(shift)));
+    };
     // Kept runs move as runs. One moving right can only meet runs after it that move right too,
     // and one moving left runs before it that move left: those moving right go first, from the
     // last, then those moving left, from the first; the made blocks go in last.
@@ -296,9 +317,15 @@ void FoldList::Rebuild::finish()
         const size_t length = run.to - run.from;
         if (to[k] != run.from)
             std::memmove(blocks.data() + to[k], blocks.data() + run.from, length * sizeof(Block));
-        if (run.shift != 0)
-            for (size_t b = to[k]; b < to[k] + length; ++b)
-                blocks[b].base = std::int32_t(blocks[b].base + run.shift);
+        // The blocks of the run before oldLazyFrom and from it on, at their new places.
+        const size_t split = to[k] + (std::clamp(oldLazyFrom, run.from, run.to) - run.from);
+        if (&run == tail) {
+            if (!keepBoundary)
+                addToBases(to[k], split, -oldLazy);
+        } else {
+            addToBases(to[k], split, run.shift);
+            addToBases(split, to[k] + length, run.shift + oldLazy);
+        }
         if (to[k] != run.from || run.shift != 0)
             moved += length;
     };
@@ -319,26 +346,154 @@ void FoldList::Rebuild::finish()
     change.moved = moved;
     list.unused_ += goneBytes_;
     list.size_ = list.size_ - gone_ + madeRegions;
+    list.lazyFrom_ = !tail ? count : keepBoundary ? tailSplit : to.back();
+    list.lazy_ = tail ? oldLazy + tail->shift : 0;
     list.stamp_ = nextSerial();
-    list.packIfSparse();
+    if (list.packIfSparse())
+        return;
+    if (count != oldCount) {
+        // The blocks after the edit have new places: their leaves too.
+        list.summarizeAll();
+        return;
+    }
+    // What changed lies between the kept front and the kept tail, with what was aside before
+    // and is written now, and the runs holding where the shift aside starts, then and now.
+    const size_t tailFrom = tail ? to.back() : count;
+    const size_t written = tail && !keepBoundary && oldLazy != 0 ? tailSplit : tailFrom;
+    list.summarize(std::min(change.first, oldLazyFrom), written);
+    list.summarize(oldLazyFrom, oldLazyFrom + 1);
+    list.summarize(list.lazyFrom_, list.lazyFrom_ + 1);
 }
 
-void FoldList::packIfSparse()
+bool FoldList::packIfSparse()
 {
     const size_t held = bytes_.size() + added_.size();
     if (unused_ <= held / 16 + 65536)
-        return;
+        return false;
     std::vector<std::uint8_t> packed;
     packed.reserve(held - unused_);
-    for (Block &b : blocks_) {
+    for (size_t k = 0; k < blocks_.size(); ++k) {
+        Block &b = blocks_[k];
         const std::uint8_t *const at = data(b);
+        b.base = baseOf(k);
         b.offset = packed.size();
         b.added = 0;
         packed.insert(packed.end(), at, at + b.size);
     }
+    lazyFrom_ = blocks_.size();
+    lazy_ = 0;
     bytes_.swap(packed);
     std::vector<std::uint8_t>().swap(added_);
     unused_ = 0;
+    summarizeAll();
+    return true;
+}
+
+qint64 FoldList::chunkReach(size_t chunk) const
+{
+    const size_t from = chunk * chunkBlocks;
+    const size_t to = std::min(from + chunkBlocks, blocks_.size());
+    if (from >= to)
+        return std::numeric_limits<qint64>::min();
+    if (from < lazyFrom_ && lazyFrom_ < to)
+        return hollowMark;
+    const qint64 aside = from >= lazyFrom_ ? lazy_ : 0;
+    qint64 reach = std::numeric_limits<qint64>::min();
+    for (size_t b = from; b < to; ++b) {
+        if (blocks_[b].hollow)
+            return hollowMark;
+        reach = std::max(reach, reachEndOf(b) - aside);
+    }
+    return reach;
+}
+
+void FoldList::summarizeAll()
+{
+    const size_t chunks = (blocks_.size() + chunkBlocks - 1) / chunkBlocks;
+    size_t leaves = 1;
+    while (leaves < chunks)
+        leaves *= 2;
+    reachTree_.assign(2 * leaves, std::numeric_limits<qint64>::min());
+    for (size_t c = 0; c < chunks; ++c)
+        reachTree_[leaves + c] = chunkReach(c);
+    for (size_t node = leaves; node-- > 1;)
+        reachTree_[node] = std::max(reachTree_[2 * node], reachTree_[2 * node + 1]);
+}
+
+void FoldList::summarize(size_t from, size_t to)
+{
+    to = std::min(to, blocks_.size());
+    if (from >= to)
+        return;
+    const size_t leaves = reachTree_.size() / 2;
+    size_t lo = from / chunkBlocks;
+    size_t hi = (to - 1) / chunkBlocks;
+    for (size_t c = lo; c <= hi; ++c)
+        reachTree_[leaves + c] = chunkReach(c);
+    // The nodes above them, a level at a time.
+    for (lo = (leaves + lo) / 2, hi = (leaves + hi) / 2; lo >= 1; lo /= 2, hi /= 2) {
+        for (size_t node = lo; node <= hi; ++node)
+            reachTree_[node] = std::max(reachTree_[2 * node], reachTree_[2 * node + 1]);
+        if (lo == 1)
+            break;
+    }
+}
+
+size_t FoldList::firstChunk(size_t node, size_t lo, size_t hi, size_t from, qint64 end) const
+{
+    const size_t chunks = (blocks_.size() + chunkBlocks - 1) / chunkBlocks;
+    if (hi <= from || lo >= chunks)
+        return size_t(-1);
+    if (lo >= from) {
+        // Runs wholly from lazyFrom_ on hold their reach without the shift aside.
+        const size_t lazyChunk = (lazyFrom_ + chunkBlocks - 1) / chunkBlocks;
+        const qint64 aside = end >= hollowMark ? end : end - lazy_;
+        const qint64 least = hi <= lazyChunk ? end : lo >= lazyChunk ? aside : std::min(end, aside);
+        if (reachTree_[node] < least)
+            return size_t(-1);
+        if (hi - lo == 1)
+            return lo;
+    }
+    const size_t mid = lo + (hi - lo) / 2;
+    const size_t left = firstChunk(2 * node, lo, mid, from, end);
+    return left != size_t(-1) ? left : firstChunk(2 * node + 1, mid, hi, from, end);
+}
+
+size_t FoldList::firstReaching(size_t from, qint64 end) const
+{
+    const size_t count = blocks_.size();
+    end = std::clamp(end, -hollowMark, hollowMark);
+    const auto reaches = [&](size_t b) { return blocks_[b].hollow || reachEndOf(b) >= end; };
+    // The rest of `from`'s run block by block, then runs the tree says may hold one.
+    size_t b = from;
+    for (; b < count && (b == from || b % chunkBlocks != 0); ++b)
+        if (reaches(b))
+            return b;
+    const size_t leaves = reachTree_.size() / 2;
+    while (b < count) {
+        const size_t chunk = firstChunk(1, 0, leaves, b / chunkBlocks, end);
+        if (chunk == size_t(-1))
+            return count;
+        b = chunk * chunkBlocks;
+        for (const size_t to = std::min(b + chunkBlocks, count); b < to; ++b)
+            if (reaches(b))
+                return b;
+    }
+    return count;
+}
+
+size_t FoldList::firstStartingFrom(size_t from, qint64 start) const
+{
+    size_t lo = from;
+    size_t hi = blocks_.size();
+    while (lo < hi) {
+        const size_t mid = lo + (hi - lo) / 2;
+        if (baseOf(mid) < start)
+            lo = mid + 1;
+        else
+            hi = mid;
+    }
+    return lo;
 }
 
 FoldRegion FoldList::back() const

@@ -10,7 +10,12 @@
 // A rebuild after an edit changes the list in place: blocks kept where they were cost nothing,
 // a block made anew has its bytes added after the others' (the bytes of the blocks it replaced
 // left unused until there are enough such to pack the list again), and the blocks after it are
-// moved by their starts. So a key costs the blocks around it, not the list's length.
+// moved by one shift kept aside for every block from a given one on (`lazyFrom_`, `lazy_`),
+// added to their starts when read and folded into them only where a later change meets them or
+// when the list is packed again. Rebuilds find where an edit reaches by searches (starts by
+// bisection, reaches through a small tree of each run of blocks' farthest reach) rather than by
+// looking at every block. So a key costs the blocks around it, not the list's length, unless it
+// changes how many blocks there are: then the blocks after it are moved to their new places.
 //
 // Each block made gets a serial no other block of any list has had; a block kept whole through a
 // rebuild keeps its own (moved or not), so what a reader worked out for a block stays true while
@@ -21,7 +26,12 @@
 // list was last packed, in `added_`, and no two blocks share any; `unused_` counts the bytes of
 // both that no block holds; `size_` counts the regions of every block; a block's `reach` is at
 // least every one of its regions' hideEnd minus its base; `hollow` is set on a block holding a
-// region whose hideStart is not before its hideEnd.
+// region whose hideStart is not before its hideEnd. A block's first start is its `base` plus
+// `lazy_` (as 32-bit numbers that wrap) from `lazyFrom_` on, its `base` before. Each leaf of
+// `reachTree_` holds, for a run of `chunkBlocks` blocks, their farthest reach end (`hollowMark`
+// for a hollow block), without `lazy_` when the run lies wholly from `lazyFrom_` on; the run
+// holding `lazyFrom_` inside it holds `hollowMark`; leaves past the last run hold the least
+// number; every other node holds the greater of its two children.
 #include "Syntax/Token.h"
 
 #include <QtGlobal>
@@ -64,9 +74,16 @@ public:
 
     // ---- The blocks, for readers that keep something for each.
     size_t blockCount() const { return blocks_.size(); }
-    qint64 blockBase(size_t block) const { return blocks_[block].base; }
+    qint64 blockBase(size_t block) const { return baseOf(block); }
     // The farthest hideEnd among the block's regions, or more.
-    qint64 blockReachEnd(size_t block) const { return qint64(blocks_[block].base) + blocks_[block].reach; }
+    qint64 blockReachEnd(size_t block) const { return reachEndOf(block); }
+    bool blockHollow(size_t block) const { return blocks_[block].hollow; }
+    // The first block from `from` on that is hollow or whose reach ends at or after `end`
+    // (blockCount() when none): a search, not a walk over the blocks.
+    size_t firstReaching(size_t from, qint64 end) const;
+    // The first block from `from` on whose first start is at or after `start` (blockCount()
+    // when none; the starts ascend).
+    size_t firstStartingFrom(size_t from, qint64 start) const;
     std::uint64_t blockSerial(size_t block) const { return blocks_[block].serial; }
     // Lets go of every region and of the memory that held them.
     void clear();
@@ -163,7 +180,7 @@ public:
         size_t hi = blocks_.size();
         while (lo < hi) {
             const size_t mid = lo + (hi - lo) / 2;
-            if (before(qint64(blocks_[mid].base)))
+            if (before(qint64(baseOf(mid))))
                 lo = mid + 1;
             else
                 hi = mid;
@@ -174,14 +191,21 @@ public:
         return it;
     }
     // `it`, or past it the first block on from there holding a region that ends at or after
-    // `end`: only whole blocks are passed (by their reach), never a region of `it`'s own block.
+    // `end`, or a hollow one: only whole blocks are passed (by their reach), never a region of
+    // `it`'s own block.
     Iterator skipEndingBefore(Iterator it, qint64 end) const
     {
         if (it.index_ != 0)
             return it;
         size_t block = it.block_;
-        while (block < blocks_.size() && qint64(blocks_[block].base) + blocks_[block].reach < end)
+        while (block < blocks_.size() && !blocks_[block].hollow && reachEndOf(block) < end) {
+            // Past a few blocks, the rest by a search.
+            if (block - it.block_ == 8) {
+                block = firstReaching(block, end);
+                break;
+            }
             ++block;
+        }
         return block == it.block_ ? it : Iterator(this, block);
     }
     // The last region (the list is not empty).
@@ -208,14 +232,19 @@ public:
         size_t blockCount() const { return list_.blocks_.size(); }
         // The block the walk is at (blockCount() once past the last).
         size_t next() const { return next_; }
-        qint64 base(size_t block) const { return list_.blocks_[block].base; }
+        qint64 base(size_t block) const { return list_.baseOf(block); }
         // The farthest hideEnd among the block's regions, or more.
-        qint64 reachEnd(size_t block) const { return qint64(list_.blocks_[block].base) + list_.blocks_[block].reach; }
+        qint64 reachEnd(size_t block) const { return list_.reachEndOf(block); }
         bool hollow(size_t block) const { return list_.blocks_[block].hollow; }
+        // The first block from next() on that is hollow or reaches `end`; the first hollow one.
+        size_t firstReaching(qint64 end) const { return list_.firstReaching(next_, end); }
+        size_t firstHollow() const { return list_.firstReaching(next_, hollowMark); }
+        // The first block from next() on whose first start is at or after `start`.
+        size_t firstStartingFrom(qint64 start) const { return list_.firstStartingFrom(next_, start); }
         // Keeps the block at next(), every region moved by `shift`.
         void keep(qint64 shift = 0) { keepRun(next_ + 1, shift); }
-        // Keeps the blocks from next() up to `until`, unmoved.
-        void keepUpTo(size_t until) { keepRun(std::max(until, next_), 0); }
+        // Keeps the blocks from next() up to `until`, moved by `shift`.
+        void keepUpTo(size_t until, qint64 shift = 0) { keepRun(std::max(until, next_), shift); }
         // Keeps every block from next() on, moved by `shift`.
         void keepRest(qint64 shift) { keepRun(blockCount(), shift); }
         // The regions of the block at next(), which the walk leaves for what is added.
@@ -283,8 +312,29 @@ private:
     }
 
     const std::uint8_t *data(const Block &b) const { return (b.added ? added_.data() : bytes_.data()) + b.offset; }
-    // Once the bytes no block holds are many: every block's bytes in bytes_, in order, alone.
-    void packIfSparse();
+    // Once the bytes no block holds are many: every block's bytes in bytes_, in order, alone
+    // (and the shift kept aside folded into the starts); whether it did.
+    bool packIfSparse();
+
+    // A block's first start, with the shift kept aside for it.
+    std::int32_t baseOf(size_t block) const
+    {
+        const std::int32_t base = blocks_[block].base;
+        return block < lazyFrom_ ? base : std::int32_t(std::uint32_t(base) + std::uint32_t(std::uint64_t(lazy_)));
+    }
+    qint64 reachEndOf(size_t block) const { return qint64(baseOf(block)) + blocks_[block].reach; }
+
+    // Above every reach end: a hollow block's mark in the tree, and the end that only a hollow
+    // block reaches.
+    static constexpr qint64 hollowMark = qint64(1) << 62;
+    static constexpr size_t chunkBlocks = 32;
+    // The tree's leaf for the run of blocks `chunk`, as the invariant says.
+    qint64 chunkReach(size_t chunk) const;
+    // Makes the tree anew, or its leaves for the runs holding blocks [from, to) and their nodes.
+    void summarizeAll();
+    void summarize(size_t from, size_t to);
+    // The first run from `from` on whose leaf is at or above `end` (or `end` less the shift).
+    size_t firstChunk(size_t node, size_t lo, size_t hi, size_t from, qint64 end) const;
 
     static std::uint64_t nextSerial();
 
@@ -295,4 +345,7 @@ private:
     size_t size_ = 0;
     std::uint64_t stamp_ = 0;
     Change change_;
+    size_t lazyFrom_ = 0;
+    qint64 lazy_ = 0;
+    std::vector<qint64> reachTree_; // node 1 the root, the leaves from half its size on
 };

@@ -1121,6 +1121,10 @@ void spliceInto(FoldList &folds, const Rescan &rescan, Added addedFrom, Added ad
                 // The rescan's next fold goes after every fold of the block.
                 if (j == addedEnd || j->hideStart >= r.reachEnd(b)) {
                     r.keep();
+                    // And of the blocks after it that end before it and before the rescan: none
+                    // of them is looked at.
+                    const qint64 before = j == addedEnd ? untouchedBefore : std::min<qint64>(untouchedBefore, j->hideStart);
+                    r.keepUpTo(std::min(head.block(), r.firstReaching(before)));
                     continue;
                 }
             }

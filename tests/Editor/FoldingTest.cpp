@@ -183,6 +183,18 @@ TEST(Folding, AViewReadsTheLinesItHidesFromTheDocumentsFoldsAsTheyChange)
     };
     const Step steps[] = {
         {"a key inside a fold of a middle block", edit([&] { return TextRange(closes[300] - 3, 0); }, QStringLiteral("x"))},
+        // Keys at either end of the list, with the list made anew between: the shift of the
+        // blocks after a key is kept aside and met by the next key elsewhere.
+        {"three keys at the start of the text",
+         [&] {
+             for (int k = 0; k < 3; ++k)
+                 doc->storage().replace(TextRange(0, 0), QStringLiteral("x"));
+         }},
+        {"a key inside the last fold", edit([&] { return TextRange(nth(doc->folded().size() - 1).hideStart + 2, 0); }, QStringLiteral("x"))},
+        {"a key at the start after one at the end", edit([] { return TextRange(0, 0); }, QStringLiteral("x"))},
+        {"the folds set anew as they are", [&] { doc->setFolded(doc->folded().toVector()); }},
+        {"a key inside the first fold", edit([&] { return TextRange(nth(0).hideStart + 2, 0); }, QStringLiteral("x"))},
+        {"a key at the start after that", edit([] { return TextRange(0, 0); }, QStringLiteral("x"))},
         // The last region of the list's first block, which ends at its line feed: the lines
         // it hides change though no region goes.
         {"the line feed ending the last fold of a block taken out", edit([&] { return TextRange(nth(127).hideEnd, 1); }, QString())},

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <functional>
 #include <limits>
 #include <random>
 #include <string>
@@ -262,6 +263,109 @@ void expectChangeAsTold(const std::vector<SeenBlock> &before, std::uint64_t stam
         ASSERT_EQ(after[b - c.oldEnd + c.newEnd], (SeenBlock{before[b].serial, before[b].base + c.shift})) << where << ", block " << b << " moved";
 }
 
+// The list's searches give what a walk over its blocks finds, from several places.
+void expectSearchesLikeAWalk(const FoldList &list, const std::vector<qint64> &ends, const std::string &where)
+{
+    const size_t count = list.blockCount();
+    for (size_t from = 0; from <= count; from += std::max<size_t>(1, count / 7)) {
+        for (const qint64 end : ends) {
+            size_t reaching = from;
+            while (reaching < count && !list.blockHollow(reaching) && list.blockReachEnd(reaching) < end)
+                ++reaching;
+            ASSERT_EQ(list.firstReaching(from, end), reaching) << where << ", from " << from << " reaching " << end;
+            size_t starting = from;
+            while (starting < count && list.blockBase(starting) < end)
+                ++starting;
+            ASSERT_EQ(list.firstStartingFrom(from, end), starting) << where << ", from " << from << " starting at " << end;
+        }
+    }
+}
+
+TEST(FoldList, KeysAtEitherEndAndManyBetweenLikeAPlainList)
+{
+    // Enough blocks for several levels of the searches' tree: a function's fold every 30 units,
+    // one wide fold over the first third, and a run of folds that hide nothing in the middle.
+    Folds plain;
+    const std::int32_t functions = 60000;
+    for (std::int32_t i = 0; i < functions; ++i)
+        plain.push_back({30 * i + 10, 30 * i + 25});
+    plain.push_back({12, 30 * (functions / 3)});
+    for (std::int32_t i = 0; i < 200; ++i)
+        plain.push_back({30 * (functions / 2) + 3 * i, 30 * (functions / 2) + 3 * i});
+    sortByStart(plain);
+    qint64 length = 30 * qint64(functions);
+    FoldList list(plain);
+    std::mt19937 random(7);
+    const auto edit = [&](qint64 at, qint64 removed, qint64 inserted) {
+        EditMap map;
+        map.add(at, removed, inserted);
+        map.moveFolds(plain);
+        map.moveFolds(list);
+        length += inserted - removed;
+    };
+    const auto insideSome = [&] {
+        const FoldRegion &f = plain[std::uniform_int_distribution<size_t>(0, plain.size() - 1)(random)];
+        return qint64(f.hideStart) + (f.hideEnd > f.hideStart + 1 ? 1 : 0);
+    };
+    bool packed = false;
+    struct Step {
+        const char *what;
+        int times;
+        std::function<void()> run;
+    };
+    const Step steps[] = {
+        {"keys at the start of the text", 20, [&] { edit(0, 0, 1); }},
+        {"keys inside the last fold", 20, [&] { edit(plain.back().hideStart + 2, 0, 1); }},
+        {"keys after the last fold", 5, [&] { edit(length, 0, 2); }},
+        {"keys at the start again", 20, [&] { edit(0, 0, 1); }},
+        {"units taken out at the start", 10, [&] { edit(0, 1, 0); }},
+        {"keys inside the first function's fold", 10, [&] { edit(plain[1].hideStart + 1, 0, 1); }},
+        {"the list made anew from its folds", 1, [&] { list = FoldList(list.toVector()); }},
+        {"keys inside the wide fold", 10, [&] { edit(plain[0].hideStart + 100, 0, 1); }},
+        {"keys inside folds anywhere, until the list is packed again", 600,
+         [&] {
+             const size_t before = list.bytes();
+             edit(insideSome(), 0, 1);
+             packed = packed || list.bytes() < before;
+         }},
+        {"keys at the start and inside the last fold in turn", 20,
+         [&] { edit(random() % 2 ? 0 : plain.back().hideStart + 2, 0, 1); }},
+        {"rescans anywhere", 20,
+         [&] {
+             Rescan r;
+             Folds spliced;
+             do {
+                 r = randomRescan(random, length);
+                 spliced = plain;
+                 spliceFolds(spliced, r);
+             } while (!std::is_sorted(spliced.begin(), spliced.end(),
+                                      [](const FoldRegion &a, const FoldRegion &b) { return a.hideStart < b.hideStart; }));
+             plain = spliced;
+             spliceFolds(list, r);
+             length += r.delta;
+         }},
+    };
+    for (const Step &step : steps) {
+        for (int k = 0; k < step.times; ++k) {
+            const std::string where = std::string(step.what) + ", " + std::to_string(k);
+            const std::vector<SeenBlock> before = blocksOf(list);
+            const std::uint64_t stamp = list.stamp();
+            step.run();
+            ASSERT_EQ(list.toVector(), plain) << where;
+            if (list.stamp() != stamp && list.lastChange().stampBefore == stamp)
+                expectChangeAsTold(before, stamp, list, where);
+            if (k % 10 == 0 || k + 1 == step.times) {
+                std::vector<qint64> ends = {std::numeric_limits<qint64>::min(), -1, 0, std::numeric_limits<qint64>::max()};
+                for (size_t f = 0; f < plain.size(); f += plain.size() / 5)
+                    for (const qint64 d : {-1, 0, 1})
+                        ends.push_back(qint64(plain[f].hideEnd) + d);
+                expectSearchesLikeAWalk(list, ends, where);
+            }
+        }
+    }
+    EXPECT_TRUE(packed);
+}
+
 TEST(FoldList, EditsLikeAPlainList)
 {
     // One list edited many times, so that blocks split, shrink and go; each edit against the
@@ -303,6 +407,10 @@ TEST(FoldList, EditsLikeAPlainList)
             expectReadsLike(list, plain, where);
             if (list.stamp() != stamp)
                 expectChangeAsTold(before, stamp, list, where);
+            std::vector<qint64> ends = {-1, 0, length, length + 1};
+            for (size_t k = 0; k < plain.size(); k += std::max<size_t>(1, plain.size() / 10))
+                ends.push_back(plain[k].hideEnd);
+            expectSearchesLikeAWalk(list, ends, where);
             if (plain.size() < 50) {
                 // Refilled now and then, so that the edits keep meeting folds.
                 Folds more = randomFolds(random, 1500, std::int32_t(std::max<qint64>(length, 1)));
