@@ -6,7 +6,6 @@
 #include <QDBusConnection>
 #include <QDBusInterface>
 #include <QDBusReply>
-#include <QDesktopServices>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QHeaderView>
@@ -21,6 +20,7 @@
 
 #include "App/PlainTextPrint.h"
 #include "Platform/Localization.h"
+#include "Platform/UrlOpener.h"
 #include "Workspace/WorkspaceFiles.h"
 
 namespace {
@@ -109,7 +109,7 @@ public:
                 return;
         }
         // No file manager offers to select items: show the folder that holds the file.
-        QDesktopServices::openUrl(QUrl::fromLocalFile(QFileInfo(path).absolutePath()));
+        UrlOpener::handToDesktop(QUrl::fromLocalFile(QFileInfo(path).absolutePath()));
     }
 
     void print(const QString &title, const QString &text) override

@@ -1,9 +1,11 @@
 #include "Platform/ChildProcess.h"
 
 #include "Platform/FileOperations.h"
+#include "Platform/OwnEnvironment.h"
 #include "Platform/PathBytes.h"
 #include "Platform/SafeFile.h"
 
+#include <QProcess>
 
 #include <algorithm>
 #include <cerrno>
@@ -37,6 +39,21 @@ ChildEnvironment ChildEnvironment::inherited()
         if (eq > 0)
             env.vars_[text.left(eq)] = text.mid(eq + 1);
     }
+    // What the program set for its own use goes back to what the user had.
+    for (const auto &[name, value] : OwnEnvironment::userValues()) {
+        if (value)
+            env.vars_[name] = *value;
+        else
+            env.vars_.erase(name);
+    }
+    return env;
+}
+
+QProcessEnvironment ChildEnvironment::processEnvironment() const
+{
+    QProcessEnvironment env;
+    for (const auto &[name, value] : vars_)
+        env.insert(QString::fromLocal8Bit(name), QString::fromLocal8Bit(value));
     return env;
 }
 
@@ -61,6 +78,19 @@ std::vector<QByteArray> ChildEnvironment::entries() const
     for (const auto &[name, value] : vars_)
         list.push_back(name + '=' + value);
     return list;
+}
+
+// ---- Detached children
+
+bool ChildProcess::startDetached(const ChildSpec &spec)
+{
+    QProcess process;
+    process.setProgram(spec.program);
+    process.setArguments(spec.arguments);
+    process.setProcessEnvironment(spec.environment.value_or(ChildEnvironment::inherited()).processEnvironment());
+    if (!spec.workingDirectory.isEmpty())
+        process.setWorkingDirectory(spec.workingDirectory);
+    return process.startDetached();
 }
 
 // ---- Spawning
@@ -127,14 +157,12 @@ int spawn(const ChildSpec &spec, Pipes &pipes, pid_t *pid)
         argv.push_back(a.data());
     argv.push_back(nullptr);
 
-    std::vector<QByteArray> envEntries;
+    std::vector<QByteArray> envEntries =
+        spec.environment ? spec.environment->entries() : ChildEnvironment::inherited().entries();
     std::vector<char *> envp;
-    if (spec.environment) {
-        envEntries = spec.environment->entries();
-        for (QByteArray &e : envEntries)
-            envp.push_back(e.data());
-        envp.push_back(nullptr);
-    }
+    for (QByteArray &e : envEntries)
+        envp.push_back(e.data());
+    envp.push_back(nullptr);
 
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
@@ -163,7 +191,7 @@ int spawn(const ChildSpec &spec, Pipes &pipes, pid_t *pid)
     }
     posix_spawnattr_setflags(&attr, flags);
 
-    char **childEnv = spec.environment ? envp.data() : environ;
+    char **childEnv = envp.data();
     const int rc = program.contains('/')
                        ? ::posix_spawn(pid, program.constData(), &actions, &attr, argv.data(), childEnv)
                        : ::posix_spawnp(pid, program.constData(), &actions, &attr, argv.data(), childEnv);

@@ -1,6 +1,7 @@
 #pragma once
 // Child processes started with posix_spawn from an argument vector, never through a shell, in a
-// chosen folder and environment. Only the three standard streams reach the child: every other
+// chosen folder and environment; unless one is given, the environment every child starts from
+// (ChildEnvironment::inherited: never what the program set for itself). Only the three standard streams reach the child: every other
 // descriptor is closed in it, and signals our process ignores (SIGPIPE) are back to their
 // defaults there.
 //
@@ -10,6 +11,7 @@
 // it for as long as it lives (an SFTP session over ssh).
 #include <QByteArray>
 #include <QByteArrayView>
+#include <QProcessEnvironment>
 #include <QString>
 #include <QStringList>
 
@@ -24,8 +26,11 @@
 class ChildEnvironment
 {
 public:
-    // The environment of our own process.
+    // The environment every child starts from: our process's, with each variable the program
+    // set for its own use back as the user had it (see OwnEnvironment).
     static ChildEnvironment inherited();
+    // The same for a QProcess. Names and values are decoded from the locale's encoding.
+    QProcessEnvironment processEnvironment() const;
 
     void set(const QByteArray &name, const QByteArray &value) { vars_[name] = value; }
     void unset(const QByteArray &name) { vars_.erase(name); }
@@ -47,7 +52,7 @@ struct ChildSpec {
     // is encoded as PathBytes encodes paths, so a name with bytes that are not UTF-8 goes out
     // as those bytes.
     QStringList arguments;
-    // None: the child inherits our environment.
+    // None: ChildEnvironment::inherited().
     std::optional<ChildEnvironment> environment;
     // Empty: our own working folder.
     QString workingDirectory;
@@ -86,6 +91,11 @@ public:
     // Starts a child whose three pipes stay open (blocking descriptors, closed on exec in our
     // own later children). None when it cannot start, with the reason in `error`.
     static std::unique_ptr<ChildProcess> start(const ChildSpec &spec, QString *error = nullptr);
+
+    // Starts a child nobody waits for (a program that outlives us, a file manager): it is not
+    // our child once started. Only the program, arguments, environment and working folder are
+    // used. False when it could not start.
+    static bool startDetached(const ChildSpec &spec);
 
     // Closes the pipes still open, then reaps the child, killing it first when it still runs.
     ~ChildProcess();

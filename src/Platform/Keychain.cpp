@@ -4,6 +4,7 @@
 #include <QMutex>
 
 #include "Platform/Localization.h"
+#include "Platform/OwnEnvironment.h"
 
 #include <libsecret/secret.h>
 
@@ -137,9 +138,9 @@ void setBusName(const QString &name)
     busName() = name;
     // libsecret 0.20 takes the name a new service connects to from its environment only.
     if (name.isEmpty())
-        qunsetenv("SECRET_SERVICE_BUS_NAME");
+        OwnEnvironment::unset("SECRET_SERVICE_BUS_NAME");
     else
-        qputenv("SECRET_SERVICE_BUS_NAME", name.toUtf8());
+        OwnEnvironment::set("SECRET_SERVICE_BUS_NAME", name.toUtf8());
 }
 
 std::optional<QString> get(const QString &account)

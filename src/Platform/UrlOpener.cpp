@@ -3,6 +3,7 @@
 #include <QDesktopServices>
 #include <QStandardPaths>
 
+#include "Platform/ChildProcess.h"
 #include "Platform/SafeFile.h"
 
 namespace UrlOpener {
@@ -36,10 +37,24 @@ bool open(const QUrl &url)
     if (const Opener &opener = installed())
         taken = opener(url);
     else if (!isWeb(url) || desktopOpensWeb())
-        taken = QDesktopServices::openUrl(url);
+        taken = handToDesktop(url);
     if (!taken && refused())
         refused()(url);
     return taken;
+}
+
+bool handToDesktop(const QUrl &url)
+{
+    // The launcher Qt's desktop services would start, with the environment every child gets
+    // instead of ours.
+    const QString launcher = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
+    if (!launcher.isEmpty()) {
+        ChildSpec spec;
+        spec.program = launcher;
+        spec.arguments = {QString::fromLatin1(url.toEncoded())};
+        return ChildProcess::startDetached(spec);
+    }
+    return QDesktopServices::openUrl(url);
 }
 
 void setOpener(Opener opener)

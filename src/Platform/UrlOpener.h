@@ -12,11 +12,16 @@ namespace UrlOpener {
 
 using Opener = std::function<bool(const QUrl &url)>;
 
-// Hands the address to the desktop (QDesktopServices) unless an opener is installed; answers
+// Hands the address to the desktop (handToDesktop) unless an opener is installed; answers
 // whether it was taken. A web address when the desktop knows no browser is not handed on (its
 // launcher would fail after answering that it started). An address not taken goes to the
 // refusal hook.
 bool open(const QUrl &url);
+
+// Hands the address to the desktop's launcher (xdg-open, from PATH) with the environment every
+// child gets (ChildEnvironment::inherited); without one, to QDesktopServices. No opener or
+// refusal hook is asked. Answers whether the launcher started.
+bool handToDesktop(const QUrl &url);
 
 // Installs an opener in the desktop's place; nullptr goes back to the desktop.
 void setOpener(Opener opener);

@@ -1,5 +1,6 @@
 #include "Settings/AppLanguage.h"
 
+#include "Platform/ChildProcess.h"
 #include "Platform/OwnerCheck.h"
 #include "Platform/UserDefaults.h"
 #include "Settings/AppPaths.h"
@@ -9,7 +10,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLibraryInfo>
-#include <QProcess>
 #include <QTranslator>
 
 #include <memory>
@@ -206,10 +206,16 @@ void startPendingRelaunch()
                                                     QCoreApplication::applicationFilePath(),
                                                     QCoreApplication::arguments().mid(1));
     const QString program = QStringLiteral("/bin/sh");
-    if (launcher_)
+    if (launcher_) {
         launcher_(program, arguments, QDir::currentPath());
-    else
-        QProcess::startDetached(program, arguments, QDir::currentPath());
+        return;
+    }
+    // Started with the user's environment: the new run sets its own variables again.
+    ChildSpec spec;
+    spec.program = program;
+    spec.arguments = arguments;
+    spec.workingDirectory = QDir::currentPath();
+    ChildProcess::startDetached(spec);
 }
 
 void setLauncher(Launcher launcher)

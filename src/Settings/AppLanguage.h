@@ -85,5 +85,5 @@ QStringList relaunchArguments(qint64 pid, const QString &program, const QStringL
 
 // How the shell is started (tests replace it): program, arguments, working folder.
 using Launcher = std::function<bool(const QString &, const QStringList &, const QString &)>;
-void setLauncher(Launcher launcher); // empty restores QProcess::startDetached
+void setLauncher(Launcher launcher); // empty restores ChildProcess::startDetached
 }

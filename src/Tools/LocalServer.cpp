@@ -19,6 +19,7 @@
 
 #include "Editor/EditorDocument.h"
 #include "Platform/Beep.h"
+#include "Platform/ChildProcess.h"
 #include "Platform/Localization.h"
 #include "Platform/UrlOpener.h"
 #include "Remote/RemoteSiteStore.h"
@@ -250,6 +251,7 @@ std::optional<QUrl> LocalServer::start(const QString &root)
     child->setWorkingDirectory(root);
     child->setProcessChannelMode(QProcess::MergedChannels);
     child->setStandardInputFile(QProcess::nullDevice());
+    child->setProcessEnvironment(ChildEnvironment::inherited().processEnvironment());
     child->start();
     if (!child->waitForStarted()) {
         Alerts::error(L("No se pudo iniciar el servidor PHP"), child->errorString());

@@ -14,6 +14,7 @@
 
 
 #include "Editor/EditorDocument.h"
+#include "Platform/ChildProcess.h"
 #include "Platform/Localization.h"
 #include "Platform/MainQueue.h"
 #include "Platform/SerialQueue.h"
@@ -298,6 +299,7 @@ public:
             arguments << script_.fileName();
         }
         process_.setProcessChannelMode(QProcess::MergedChannels);
+        process_.setProcessEnvironment(ChildEnvironment::inherited().processEnvironment());
         process_.setWorkingDirectory(runFolder);
         process_.setProgram(php);
         process_.setArguments(arguments);

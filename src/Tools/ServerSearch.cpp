@@ -203,18 +203,13 @@ void ServerSearch::start(const FindInFiles::RemoteSearch &search)
     // Without a secret the helper has nothing to answer: ssh fails instead of asking nobody.
     if (!password || password->isEmpty())
         environment.set("SSH_ASKPASS_REQUIRE", "never");
-    QProcessEnvironment processEnvironment;
-    for (const QByteArray &entry : environment.entries()) {
-        const qsizetype equals = entry.indexOf('=');
-        processEnvironment.insert(QString::fromLocal8Bit(entry.left(equals)), QString::fromLocal8Bit(entry.mid(equals + 1)));
-    }
 
     auto *process = new QProcess(this);
     process_ = process;
     process->setProgram(launcher_.program);
     process->setArguments(launcher_.leadingOptions + SSHCommand::arguments(site_, false)
                           + QStringList{command(search, root_)});
-    process->setProcessEnvironment(processEnvironment);
+    process->setProcessEnvironment(environment.processEnvironment());
     connect(process, &QProcess::readyReadStandardOutput, this, [this, process] { readOutput(process); });
     connect(process, &QProcess::readyReadStandardError, this, [this, process] { readErrors(process); });
     connect(process, &QProcess::errorOccurred, this, [this, process, run](QProcess::ProcessError error) {

@@ -120,7 +120,7 @@ public:
     SSHCommand::Launcher ssh;
     // A password login's password: the keyring's, else one the user typed this session.
     std::function<std::optional<QString>(const RemoteSite &site)> sitePassword;
-    // Our environment (tests replace it).
+    // The environment children start from (tests replace it).
     std::function<ChildEnvironment()> environment = [] { return ChildEnvironment::inherited(); };
     // Runs `work` after `ms` on the main queue (tests step it).
     std::function<void(int ms, std::function<void()> work)> after;

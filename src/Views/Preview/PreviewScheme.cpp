@@ -14,6 +14,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "Platform/OwnEnvironment.h"
 #include "Platform/OwnerCheck.h"
 #include "Platform/PathBytes.h"
 #include "Remote/LocalFileOpen.h"
@@ -30,13 +31,14 @@ void prepareBeforeApplication()
     QByteArray flags = qgetenv("QTWEBENGINE_CHROMIUM_FLAGS")
                        + " --force-webrtc-ip-handling-policy=disable_non_proxied_udp --process-per-site";
     if (::geteuid() == 0 && qEnvironmentVariableIsEmpty("QTWEBENGINE_DISABLE_SANDBOX"))
-        qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+        OwnEnvironment::set("QTWEBENGINE_DISABLE_SANDBOX", "1");
     // The zygote exists to start sandboxed renderers. Without the sandbox it only makes the
     // engine's start wait, on the main thread, until the zygotes have started (a third of a
     // second and more on a busy machine); renderers then start from the engine's launcher thread.
     if (!qEnvironmentVariableIsEmpty("QTWEBENGINE_DISABLE_SANDBOX"))
         flags += " --no-zygote";
-    qputenv("QTWEBENGINE_CHROMIUM_FLAGS", flags);
+    // Both for our engine alone: children get them back as the user had them.
+    OwnEnvironment::set("QTWEBENGINE_CHROMIUM_FLAGS", flags);
     PreviewSoftwareDrawing::beforeApplication();
 }
 

@@ -6,6 +6,8 @@
 
 #include <utility>
 
+#include "Platform/OwnEnvironment.h"
+
 QT_BEGIN_NAMESPACE
 // Qt's own setter, declared as Qt WebEngine declares it.
 Q_GUI_EXPORT void qt_gl_set_global_share_context(QOpenGLContext *context);
@@ -21,7 +23,7 @@ bool integrationSetHere = false;
 void beforeApplication()
 {
     if (!qEnvironmentVariableIsSet(integration)) {
-        qputenv(integration, "none");
+        OwnEnvironment::set(integration, "none");
         integrationSetHere = true;
     }
 }
@@ -34,7 +36,7 @@ void afterApplication()
     // platforms never read it.
     if (QGuiApplication::platformName() == QLatin1String("xcb"))
         (void)QOpenGLContext::supportsThreadedOpenGL();
-    qunsetenv(integration);
+    OwnEnvironment::unset(integration);
 }
 
 void beforeEngineLoads()
