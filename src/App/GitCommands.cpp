@@ -130,9 +130,9 @@ void blameLine(GitManager &git, Workspace &workspace)
                                 "permisos.")
                                   .arg(TempFolder::path()));
     };
-    // Qt opens an unnamed file where the name does not fit (no name for git to read): a failure.
-    if (!file->open() || file->fileName().isEmpty()) {
-        unwritten();
+    if (const QString error = TempFolder::openNamed(*file); !error.isEmpty()) {
+        if (target)
+            target->showToast(error);
         return;
     }
     const auto write = [encoding = document->encoding(), ending = document->lineEnding()](const TextSnapshot &text, QFile &into) {

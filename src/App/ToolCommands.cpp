@@ -10,6 +10,7 @@
 #include <map>
 #include <set>
 #include <stdlib.h>
+#include <unistd.h>
 
 #include "App/CommandRegistry.h"
 #include "App/CommandServices.h"
@@ -69,12 +70,20 @@ std::set<QString> &folders()
 }
 }
 
-std::optional<QString> make()
+std::optional<QString> make(QString *error)
 {
     QByteArray pattern = QFile::encodeName(TempFolder::filePath(QStringLiteral("zudezar-run-XXXXXX")));
-    if (!mkdtemp(pattern.data())) // mode 0700
-        return std::nullopt;
+    const bool made = mkdtemp(pattern.data()); // mode 0700
     const QString folder = QFile::decodeName(pattern);
+    // The compiler is handed the program's path in it, which must fit too.
+    const bool fits = TempFolder::fits(folder + QStringLiteral("/zudezar-run"));
+    if (!made || !fits) {
+        if (made)
+            ::rmdir(pattern.constData());
+        if (error)
+            *error = TempFolder::failure(TempFolder::path(), !fits);
+        return std::nullopt;
+    }
     folders().insert(folder);
     return folder;
 }
@@ -179,9 +188,10 @@ void runFile(Workspace &workspace, RunServices &run, const CommandRegistry &regi
     }
     std::optional<QString> folder;
     if (compiled) {
-        folder = ToolCommands::RunFolders::make();
+        QString error;
+        folder = ToolCommands::RunFolders::make(&error);
         if (!folder) {
-            Alerts::error(L("No se puede ejecutar el archivo"), L("No se pudo crear la carpeta temporal."));
+            Alerts::error(L("No se puede ejecutar el archivo"), error);
             return;
         }
     }

@@ -24,8 +24,9 @@ std::optional<QString> runCommandLine(const QString &languageID, const QString &
 
 // Private folders of C and C++ builds: removed when their terminal session ends and at quit.
 namespace RunFolders {
-// A new folder "zudezar-run-XXXXXX" in the temporary folder, mode 0700; none on failure.
-std::optional<QString> make();
+// A new folder "zudezar-run-XXXXXX" in the temporary folder, mode 0700, with room for the
+// program's path in it; none on failure, with what the user is told in `error`.
+std::optional<QString> make(QString *error = nullptr);
 void remove(const QString &folder);
 void removeAll();
 }

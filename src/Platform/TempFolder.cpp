@@ -2,7 +2,11 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QTemporaryFile>
 
+#include "Platform/Localization.h"
+
+#include <climits>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -33,6 +37,32 @@ QString path()
 QString filePath(const QString &name)
 {
     return path() + QLatin1Char('/') + name;
+}
+
+QString openNamed(QTemporaryFile &file)
+{
+    const QString folder = QFileInfo(file.fileTemplate()).path();
+    if (!file.open())
+        return failure(folder, !fits(file.fileTemplate()));
+    if (file.fileName().isEmpty()) {
+        file.close();
+        return failure(folder, true);
+    }
+    return {};
+}
+
+bool fits(const QString &path)
+{
+    return QFile::encodeName(path).size() < PATH_MAX;
+}
+
+QString failure(const QString &folder, bool tooLong)
+{
+    if (tooLong)
+        return L("No se pudo crear un archivo temporal en %1: la ruta de esa carpeta no deja lugar para el nombre de un "
+                 "archivo. Elegí en TMPDIR una carpeta de ruta más corta.")
+            .arg(folder);
+    return L("No se pudo crear un archivo temporal en %1. Revisá el espacio libre y los permisos.").arg(folder);
 }
 
 }

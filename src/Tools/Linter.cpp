@@ -145,17 +145,21 @@ std::vector<LintIssue> runTool(const Run &run, const QString &text)
 {
     // A private folder (0700) per check, the copy 0600 inside; the checker works in it, so
     // nothing of the program's own working folder is imported or read.
-    QTemporaryDir folder(TempFolder::filePath(QStringLiteral("zudezar-check-XXXXXX")));
+    const QString pattern = TempFolder::filePath(QStringLiteral("zudezar-check-XXXXXX"));
+    QTemporaryDir folder(pattern);
     if (!folder.isValid())
-        return {issue(std::nullopt, L("No se pudo crear una carpeta temporal para la comprobación."))};
+        return {issue(std::nullopt, TempFolder::failure(TempFolder::path(), !TempFolder::fits(pattern)))};
     const QString copy = folder.path() + QStringLiteral("/zudezar-check-")
                          + QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper() + u'.' + run.extension;
     {
+        // The checker is never handed a copy that is not there whole: it would report its own
+        // failure to read it as the file's problem.
         QFile f(copy);
-        if (f.open(QIODevice::WriteOnly)) {
-            f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-            f.write(text.toUtf8());
-        }
+        const QByteArray bytes = text.toUtf8();
+        if (!TempFolder::fits(copy) || !f.open(QIODevice::WriteOnly)
+            || !f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner) || f.write(bytes) != bytes.size()
+            || !f.flush())
+            return {issue(std::nullopt, TempFolder::failure(TempFolder::path(), !TempFolder::fits(copy)))};
     }
     ChildSpec spec;
     spec.program = run.program;

@@ -291,9 +291,17 @@ public:
             arguments << QStringLiteral("-r") << QString::fromUtf8(phpRunAsFile) << QStringLiteral("--") << *file;
         } else {
             script_.setFileTemplate(TempFolder::filePath(QStringLiteral("zudezar-preview-XXXXXXXX.php")));
-            if (script_.open()) {
-                script_.write(text.toUtf8());
-                script_.flush();
+            // php is never handed a script it cannot read whole: it would show its own error page.
+            QString error = TempFolder::openNamed(script_);
+            if (error.isEmpty()) {
+                const QByteArray bytes = text.toUtf8();
+                if (script_.write(bytes) != bytes.size() || !script_.flush())
+                    error = TempFolder::failure(TempFolder::path(), false);
+            }
+            if (!error.isEmpty()) {
+                // Told once the caller has its answer pending, as every other answer is.
+                QTimer::singleShot(0, this, [this, error] { report(PreviewRenderer::noticePage(error)); });
+                return;
             }
             process_.setStandardInputFile(QProcess::nullDevice());
             arguments << script_.fileName();
@@ -563,8 +571,13 @@ QString PreviewRenderer::noPhpPage()
 
 QString PreviewRenderer::phpFailedPage(const QString &error)
 {
-    return QStringLiteral("<p style='font:14px -apple-system, system-ui, sans-serif;padding:20px'>")
-           + escapeHTML(L("No se pudo ejecutar PHP: ") + error) + QStringLiteral("</p>");
+    return noticePage(L("No se pudo ejecutar PHP: ") + error);
+}
+
+QString PreviewRenderer::noticePage(const QString &text)
+{
+    return QStringLiteral("<p style='font:14px -apple-system, system-ui, sans-serif;padding:20px'>") + escapeHTML(text)
+           + QStringLiteral("</p>");
 }
 
 const QString &PreviewRenderer::markedSource()

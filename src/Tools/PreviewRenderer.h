@@ -83,6 +83,8 @@ public:
     static QString jsonPage(const QString &text);
     static QString noPhpPage();
     static QString phpFailedPage(const QString &error);
+    // A page that only says `text`.
+    static QString noticePage(const QString &text);
     // The text as a JSON array of one string that is safe inside a script element: "<" and
     // the JavaScript line separators are written as \u escapes.
     static QString scriptJSON(const QString &text);

@@ -574,7 +574,7 @@ TEST_F(GitSidebarTest, BlameTakesTheCaretLineOfTheUnsavedText)
     const int before = int(ws->output().size());
     services.actions["git.blame"]();
     ASSERT_TRUE(ws->toast().has_value());
-    EXPECT_TRUE(ws->toast()->startsWith(QStringLiteral("No se pudo escribir el texto editado en ") + crowded))
+    EXPECT_TRUE(ws->toast()->startsWith(QStringLiteral("No se pudo crear un archivo temporal en ") + crowded))
         << ws->toast()->toStdString();
     TestSupport::flushEvents();
     EXPECT_EQ(int(ws->output().size()), before);

@@ -270,10 +270,8 @@ void CompareController::compareWithGitHead(EditorDocument *document)
     // HEAD's bytes go to a file as git hands them on, and are compared from there as the saved
     // file is: neither they nor their text are ever whole in memory beside the document.
     auto file = std::make_shared<QTemporaryFile>(TempFolder::filePath(QStringLiteral("zudezar-head-XXXXXX")));
-    // Qt opens an unnamed file where the name does not fit (no name for git to write): a failure.
-    if (!file->open() || file->fileName().isEmpty()) {
-        Alerts::error(L("No se pudo comparar con HEAD"),
-                      L("No se pudo crear un archivo temporal en %1. Revisá el espacio libre y los permisos.").arg(TempFolder::path()));
+    if (const QString error = TempFolder::openNamed(*file); !error.isEmpty()) {
+        Alerts::error(L("No se pudo comparar con HEAD"), error);
         return;
     }
     headFile(*path, file,
