@@ -591,8 +591,18 @@ bool EditorDocument::undoOnWorker(bool redo, std::function<void()> perform)
             perform();
         });
     };
+    // Room made for what the job writes (the text read back into a file) never drops the step
+    // it runs.
+    job.finished = [self, source = back->source] {
+        if (self && self->storage_.heldStep() == source)
+            self->storage_.holdStep(nullptr);
+    };
+    const bool free = !DocumentJob::isRunning(*this);
+    if (free)
+        storage_.holdStep(back->source);
     // Asked again while it runs: the job under way is that step (a beep says so).
-    DocumentJob::start(*this, std::move(job));
+    if (!DocumentJob::start(*this, std::move(job)) && free)
+        storage_.holdStep(nullptr);
     return true;
 }
 

@@ -293,6 +293,10 @@ std::optional<TextSnapshot> Packed::unpack(const std::shared_ptr<const Packed> &
     // undo puts the text back at once).
     const size_t bytes = size_t(length_) * sizeof(char16_t);
     QString fileError;
+    // Counted against the document's budget before it is written, as a result is (read for a
+    // step a job runs); the packed file stays counted until the text read back lets go of it.
+    if (!MainQueue::isMainThread())
+        ResultRoom::ask(qint64(bytes));
     if (const int fd = MainQueue::isMainThread() ? -1 : openStowFile(folder_, &fileError); fd >= 0) {
         const bool ok = reserveRoom(fd, 0, off_t(bytes), "", nullptr) && widenPacked(fd_, length_, [&](const char16_t *units, qint64 n) {
             return writeStowBytes(fd, reinterpret_cast<const char *>(units), size_t(n) * sizeof(char16_t), &fileError);
@@ -617,6 +621,9 @@ void stowLater(TextSnapshot text, TextSnapshot unlessSharing, std::function<bool
         QString error;
         std::optional<Stowed> stowed;
         if (!shares) {
+            // The files of the steps dropped to make room for this one close on the release
+            // thread: closed first, they and this one never take the disk at once.
+            ReleaseElsewhere::queue().drain();
             stowed = stow(text, folder, stopped, &error);
             if (!stowed && stopped())
                 return;

@@ -45,8 +45,9 @@ public:
     Packed &operator=(const Packed &) = delete;
     qint64 length() const { return length_; }
     // The text read back: into a file of its own beside this one, mapped back (into memory
-    // when there is no room for that); nothing (and `*error` set) when the file cannot be read
-    // or the memory is not there. Any thread.
+    // when there is no room for that, or on the main thread); nothing (and `*error` set) when
+    // the file cannot be read or the memory is not there. Any thread; off the main thread the
+    // thread's ResultRoom is asked for the file's room before it is made.
     std::optional<TextSnapshot> unpack(const std::shared_ptr<const Packed> &self, QString *error) const;
 
 private:
@@ -93,7 +94,8 @@ std::optional<Stowed> stow(const TextSnapshot &text, const QString &folder, cons
 // to `done` on the main thread. `stowed` is empty when `text` lies partly in a buffer of
 // `unlessSharing` (stowing would free nothing; `error` empty too) or on failure (after a
 // warning; `error` says why). Nothing comes once `stopped` answers true. Both texts are read
-// on the worker only, and `text` is let go there too.
+// on the worker only, and `text` is let go there too. The write starts once the files let go
+// of before it (steps dropped to make room for it) are closed.
 using StowDone = std::function<void(const TextSnapshot &original, const std::optional<Stowed> &stowed, const QString &error)>;
 void stowLater(TextSnapshot text, TextSnapshot unlessSharing, std::function<bool()> stopped, StowDone done);
 // Gives back the pages of a stowed `text` that have been read, unless `unlessSharing` lies in

@@ -483,6 +483,9 @@ void TextStorage::makeRoomFor(const KeptText *kept, qint64 bytes, const TextSnap
                 const std::shared_ptr<KeptText> k = weak.lock();
                 return k && k.get() == key && k->diskBytes > 0;
             };
+            // The step a job is about to run stays, and so do those nearer the present.
+            if (key == heldStep_)
+                break;
             if (key != kept && std::any_of(onDisk_.begin(), onDisk_.end(), onDisk)) {
                 farthest = key;
                 break;

@@ -28,8 +28,11 @@
 // many bytes a unit of its text): a step whose text would pass that, or a result whose file
 // grows past it, drops the steps farthest from the present that keep files first (the redo
 // steps on a tie), and a step whose text the disk refuses is dropped (with every step beyond
-// it) rather than kept in memory; historyShortened says so each time. Only what the document
-// itself must hold at once (its text, the text a new step keeps, the result) can pass it.
+// it) rather than kept in memory; historyShortened says so each time. Room is made before a
+// step's copy, a result or the text a job reads back for a step it runs is written (that step,
+// held by holdStep, is never dropped for it). Only what the document itself must hold at once
+// (its text, the text a new step keeps, the result, and a result's file while its packed copy
+// is written) can pass it.
 //
 // Ids stand for contents: every change of the characters gives the text a new id, except an
 // undo or redo that finds the text its edit left (by its id) and so puts back exactly the text
@@ -170,6 +173,10 @@ public:
     void makeRoomForResult(qint64 bytes);
     // That result landed (it is then the document's text, counted as such) or went.
     void resultEnded() { resultBytes_ = 0; }
+    // A step of the history (its key, as UndoManager keeps it) that a job reads and will run:
+    // room made meanwhile never drops it, nor a step nearer the present. Null: none.
+    void holdStep(const void *key) { heldStep_ = key; }
+    const void *heldStep() const { return heldStep_; }
     // Why steps of the history were dropped.
     enum class HistoryCut { OverBudget, DiskRefused, Unreadable };
     // The bytes the history's files and the document's own take now, or will once the writes
@@ -273,6 +280,8 @@ private:
     // The file of a result being written (see makeRoomForResult), and the budget's measure.
     qint64 resultBytes_ = 0;
     std::function<qint64()> fileBytes_;
+    // See holdStep().
+    const void *heldStep_ = nullptr;
     // The kept texts follow() follows, and the size at which the gone ones are next swept out.
     std::vector<std::weak_ptr<KeptText>> followed_;
     size_t followedSweep_ = 64;

@@ -204,10 +204,13 @@ ssize_t sampledWrite(int fd, const void *data, size_t bytes)
 // A document of a file of 16 units, edited by whole-text replacements typed in (a paste over
 // everything: the text in memory) and whole-text commands run as jobs whose results are written
 // to files as they are made. The unnamed files stay within four times the file at rest, however
-// long the texts grow, and while a result is written the farthest steps go to make room for it:
-// at every moment of a command the files take no more than the budget, or than what the
-// document must hold at once when that is more (its text's file, the text it replaces, written
-// ahead, and the result). Each cut is told.
+// long the texts grow, and before a step's copy or a result is written the farthest steps go
+// to make room for it (and their files are closed): at every moment of an edit the
+// files take no more than the budget, or than what the document must hold at once when that is
+// more (its text's file, the text it replaces, written ahead, and the result). Each cut is told.
+// The steps left are undone here (the text read back into memory) and as the editor undoes a
+// long whole text, on a worker, the text read back into a file of its own counted as it is
+// written: the steps farther than the one undone go first, never that one.
 TEST(DocumentJob, AResultsFileCountsAgainstTheHistorysBudgetAsItIsWritten)
 {
     constexpr qint64 file = 16, budget = TextStorage::historyDiskFactor * file;
@@ -227,25 +230,29 @@ TEST(DocumentJob, AResultsFileCountsAgainstTheHistorysBudgetAsItIsWritten)
         const char *name;
         std::vector<Edit> edits;
         qint64 most; // the files at any moment of the last edit, at most
-        int undos;
+        int undos, undosOnWorker; // the steps left to undo here, and undoing on a worker
         bool cut;
     };
     const Case cases[] = {
         // Three packed steps and the text written ahead leave no room for the result: they go
         // before it is written (before, 112 at once and 96 at rest).
-        {"typed three times, then a result a half longer", {{false, 16}, {false, 16}, {false, 16}, {true, 24}}, budget, 1, true},
-        // The budget is the file's, not the longer text's (96 before: every step stayed).
-        {"texts typed longer than the file", {{false, 24}, {false, 24}, {false, 24}, {false, 24}}, budget, 2, true},
-        {"one result as long as the file", {{true, 16}}, budget, 1, false},
+        {"typed three times, then a result a half longer", {{false, 16}, {false, 16}, {false, 16}, {true, 24}}, budget, 1, 1, true},
+        // The budget is the file's, not the longer text's (96 before: every step stayed). On a
+        // worker the text undone to takes 48 in its file, and with the redo step's 24 no older
+        // step fits: the text read back makes room by dropping it before it is written.
+        {"texts typed longer than the file", {{false, 24}, {false, 24}, {false, 24}, {false, 24}}, budget, 2, 1, true},
+        {"one result as long as the file", {{true, 16}}, budget, 1, 1, false},
         // The text shown is a result (two bytes a unit), written ahead packed while the next
         // result is written: 5 and 6 times the file at once, every older step gone for it.
-        {"a chain of results", {{true, 16}, {true, 16}, {true, 16}}, 5 * file, 1, true},
-        {"a result a half longer after a result", {{true, 16}, {true, 24}}, 6 * file, 1, true},
+        {"a chain of results", {{true, 16}, {true, 16}, {true, 16}}, 5 * file, 1, 1, true},
+        {"a result a half longer after a result", {{true, 16}, {true, 24}}, 6 * file, 1, 1, true},
     };
     QTemporaryDir folder;
     ASSERT_TRUE(folder.isValid());
-    for (const Case &c : cases) {
+    for (const Case &c : cases)
+    for (const bool undoOnWorker : {false, true}) {
         SCOPED_TRACE(c.name);
+        SCOPED_TRACE(undoOnWorker ? "undone on a worker" : "undone here");
         const QString path = folder.filePath(QStringLiteral("opened.txt"));
         const QString opened(int(file), QLatin1Char('a'));
         {
@@ -301,18 +308,22 @@ TEST(DocumentJob, AResultsFileCountsAgainstTheHistorysBudgetAsItIsWritten)
             EXPECT_LE(TestSupport::unnamedBytesHeld(), budget) << i;
             EXPECT_EQ(TestSupport::unnamedBytesHeld(), doc->storage().historyDiskBytes()) << i;
             // A result's room is made, and the files dropped for it closed, before it is written.
-            if (e.job) {
-                EXPECT_LE(mostHeld.load(), c.most) << i;
-            }
+            EXPECT_LE(mostHeld.load(), e.job ? c.most : budget) << i;
         }
         EXPECT_EQ(cuts > 0, c.cut);
         // The steps left undo to the very texts.
         ASSERT_EQ(doc->undoManager().undoCount(), c.undos);
-        for (int i = 1; i <= c.undos; ++i) {
-            doc->undoManager().undo();
+        for (int i = 1; i <= (undoOnWorker ? c.undosOnWorker : c.undos); ++i) {
+            EditorDocument *d = doc.get();
+            // As the editor undoes a whole text: read back on a worker into a file of its own.
+            if (!undoOnWorker || !doc->undoOnWorker(false, [d] { d->undoManager().undo(); }))
+                doc->undoManager().undo();
+            ASSERT_TRUE(waitUntil([&] { return !DocumentJob::isRunning(*doc); }));
             EXPECT_EQ(doc->text(), texts[texts.size() - 1 - size_t(i)]) << i;
             settleWrites();
+            EXPECT_EQ(TestSupport::unnamedBytesHeld(), doc->storage().historyDiskBytes()) << i;
         }
+        EXPECT_EQ(doc->undoManager().undoCount(), 0);
         doc.reset();
         settleWrites();
     }
