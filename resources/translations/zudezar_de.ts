@@ -2916,16 +2916,12 @@ Kopieren Sie sie, um sie in einem anderen Browser zu öffnen, oder installieren 
             <translation>Ordner konnte nicht erstellt werden</translation>
         </message>
         <message>
-            <source>No se pudo crear la carpeta temporal.</source>
-            <translation>Der temporäre Ordner konnte nicht erstellt werden.</translation>
-        </message>
-        <message>
             <source>No se pudo crear un archivo temporal en %1. Revisá el espacio libre y los permisos.</source>
             <translation>Im Ordner %1 konnte keine temporäre Datei angelegt werden. Prüfe den freien Speicherplatz und die Berechtigungen.</translation>
         </message>
         <message>
-            <source>No se pudo crear una carpeta temporal para la comprobación.</source>
-            <translation>Für die Prüfung konnte kein temporärer Ordner erstellt werden.</translation>
+            <source>No se pudo crear un archivo temporal en %1: la ruta de esa carpeta no deja lugar para el nombre de un archivo. Elegí en TMPDIR una carpeta de ruta más corta.</source>
+            <translation>In %1 konnte keine temporäre Datei angelegt werden: Der Pfad dieses Ordners lässt keinen Platz für einen Dateinamen. Wähle in TMPDIR einen Ordner mit kürzerem Pfad.</translation>
         </message>
         <message>
             <source>No se pudo decodificar</source>

@@ -2916,16 +2916,12 @@ Copy it to open it in another browser, or install one.</translation>
             <translation>Could not create the folder</translation>
         </message>
         <message>
-            <source>No se pudo crear la carpeta temporal.</source>
-            <translation>The temporary folder could not be created.</translation>
-        </message>
-        <message>
             <source>No se pudo crear un archivo temporal en %1. Revisá el espacio libre y los permisos.</source>
             <translation>Could not create a temporary file in %1. Check the free space and the permissions.</translation>
         </message>
         <message>
-            <source>No se pudo crear una carpeta temporal para la comprobación.</source>
-            <translation>Could not create a temporary folder for the check.</translation>
+            <source>No se pudo crear un archivo temporal en %1: la ruta de esa carpeta no deja lugar para el nombre de un archivo. Elegí en TMPDIR una carpeta de ruta más corta.</source>
+            <translation>Could not create a temporary file in %1: that folder&apos;s path leaves no room for a file name. Choose a folder with a shorter path in TMPDIR.</translation>
         </message>
         <message>
             <source>No se pudo decodificar</source>
@@ -2961,7 +2957,7 @@ Copy it to open it in another browser, or install one.</translation>
         </message>
         <message>
             <source>No se pudo escribir el texto editado en %1 para preguntarle a Git. Revisá el espacio libre y los permisos.</source>
-            <translation>Couldn&apos;t write the edited text to %1 to ask Git. Check the free space and the permissions.</translation>
+            <translation>Couldn't write the edited text to %1 to ask Git. Check the free space and the permissions.</translation>
         </message>
         <message>
             <source>No se pudo formatear</source>

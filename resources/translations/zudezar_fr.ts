@@ -2916,16 +2916,12 @@ Copiez-la pour l’ouvrir dans un autre navigateur, ou installez-en un.</transla
             <translation>Impossible de créer le dossier</translation>
         </message>
         <message>
-            <source>No se pudo crear la carpeta temporal.</source>
-            <translation>Impossible de créer le dossier temporaire.</translation>
-        </message>
-        <message>
             <source>No se pudo crear un archivo temporal en %1. Revisá el espacio libre y los permisos.</source>
             <translation>Impossible de créer un fichier temporaire dans %1. Vérifiez l’espace libre et les autorisations.</translation>
         </message>
         <message>
-            <source>No se pudo crear una carpeta temporal para la comprobación.</source>
-            <translation>Impossible de créer un dossier temporaire pour la vérification.</translation>
+            <source>No se pudo crear un archivo temporal en %1: la ruta de esa carpeta no deja lugar para el nombre de un archivo. Elegí en TMPDIR una carpeta de ruta más corta.</source>
+            <translation>Impossible de créer un fichier temporaire dans %1 : le chemin de ce dossier ne laisse pas de place pour un nom de fichier. Choisissez dans TMPDIR un dossier au chemin plus court.</translation>
         </message>
         <message>
             <source>No se pudo decodificar</source>
@@ -2961,7 +2957,7 @@ Copiez-la pour l’ouvrir dans un autre navigateur, ou installez-en un.</transla
         </message>
         <message>
             <source>No se pudo escribir el texto editado en %1 para preguntarle a Git. Revisá el espacio libre y los permisos.</source>
-            <translation>Impossible d&apos;écrire le texte modifié dans %1 pour interroger Git. Vérifiez l&apos;espace libre et les permissions.</translation>
+            <translation>Impossible d'écrire le texte modifié dans %1 pour interroger Git. Vérifiez l'espace libre et les permissions.</translation>
         </message>
         <message>
             <source>No se pudo formatear</source>

@@ -2916,16 +2916,12 @@ Copialo per aprirlo in un altro browser, oppure installane uno.</translation>
             <translation>Impossibile creare la cartella</translation>
         </message>
         <message>
-            <source>No se pudo crear la carpeta temporal.</source>
-            <translation>Impossibile creare la cartella temporanea.</translation>
-        </message>
-        <message>
             <source>No se pudo crear un archivo temporal en %1. Revisá el espacio libre y los permisos.</source>
             <translation>Impossibile creare un file temporaneo in %1. Controlla lo spazio libero e i permessi.</translation>
         </message>
         <message>
-            <source>No se pudo crear una carpeta temporal para la comprobación.</source>
-            <translation>Impossibile creare una cartella temporanea per la verifica.</translation>
+            <source>No se pudo crear un archivo temporal en %1: la ruta de esa carpeta no deja lugar para el nombre de un archivo. Elegí en TMPDIR una carpeta de ruta más corta.</source>
+            <translation>Impossibile creare un file temporaneo in %1: il percorso di quella cartella non lascia spazio per il nome di un file. Scegli in TMPDIR una cartella con un percorso più corto.</translation>
         </message>
         <message>
             <source>No se pudo decodificar</source>

@@ -2916,16 +2916,12 @@ Copiala para abrirla en otro navegador, o instalá uno.</source>
             <translation>フォルダを作成できませんでした</translation>
         </message>
         <message>
-            <source>No se pudo crear la carpeta temporal.</source>
-            <translation>一時フォルダを作成できませんでした。</translation>
-        </message>
-        <message>
             <source>No se pudo crear un archivo temporal en %1. Revisá el espacio libre y los permisos.</source>
             <translation>%1 に一時ファイルを作成できませんでした。空き容量とアクセス権を確認してください。</translation>
         </message>
         <message>
-            <source>No se pudo crear una carpeta temporal para la comprobación.</source>
-            <translation>チェック用の一時フォルダを作成できませんでした。</translation>
+            <source>No se pudo crear un archivo temporal en %1: la ruta de esa carpeta no deja lugar para el nombre de un archivo. Elegí en TMPDIR una carpeta de ruta más corta.</source>
+            <translation>%1 に一時ファイルを作成できませんでした: そのフォルダのパスにはファイル名を付ける余地がありません。TMPDIR にもっと短いパスのフォルダを指定してください。</translation>
         </message>
         <message>
             <source>No se pudo decodificar</source>

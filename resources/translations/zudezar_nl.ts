@@ -2916,16 +2916,12 @@ Kopieer het om het in een andere browser te openen, of installeer er een.</trans
             <translation>Kon de map niet maken</translation>
         </message>
         <message>
-            <source>No se pudo crear la carpeta temporal.</source>
-            <translation>De tijdelijke map kon niet worden aangemaakt.</translation>
-        </message>
-        <message>
             <source>No se pudo crear un archivo temporal en %1. Revisá el espacio libre y los permisos.</source>
             <translation>Kon geen tijdelijk bestand maken in %1. Controleer de vrije ruimte en de rechten.</translation>
         </message>
         <message>
-            <source>No se pudo crear una carpeta temporal para la comprobación.</source>
-            <translation>Kon geen tijdelijke map voor de controle maken.</translation>
+            <source>No se pudo crear un archivo temporal en %1: la ruta de esa carpeta no deja lugar para el nombre de un archivo. Elegí en TMPDIR una carpeta de ruta más corta.</source>
+            <translation>Kon geen tijdelijk bestand maken in %1: het pad van die map laat geen ruimte voor een bestandsnaam. Kies in TMPDIR een map met een korter pad.</translation>
         </message>
         <message>
             <source>No se pudo decodificar</source>

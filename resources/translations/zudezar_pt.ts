@@ -2916,16 +2916,12 @@ Copie-o para abri-lo em outro navegador, ou instale um.</translation>
             <translation>Não foi possível criar a pasta</translation>
         </message>
         <message>
-            <source>No se pudo crear la carpeta temporal.</source>
-            <translation>Não foi possível criar a pasta temporária.</translation>
-        </message>
-        <message>
             <source>No se pudo crear un archivo temporal en %1. Revisá el espacio libre y los permisos.</source>
             <translation>Não foi possível criar um arquivo temporário em %1. Verifique o espaço livre e as permissões.</translation>
         </message>
         <message>
-            <source>No se pudo crear una carpeta temporal para la comprobación.</source>
-            <translation>Não foi possível criar uma pasta temporária para a verificação.</translation>
+            <source>No se pudo crear un archivo temporal en %1: la ruta de esa carpeta no deja lugar para el nombre de un archivo. Elegí en TMPDIR una carpeta de ruta más corta.</source>
+            <translation>Não foi possível criar um arquivo temporário em %1: o caminho dessa pasta não deixa espaço para o nome de um arquivo. Escolha em TMPDIR uma pasta com um caminho mais curto.</translation>
         </message>
         <message>
             <source>No se pudo decodificar</source>

@@ -2916,16 +2916,12 @@ Copiala para abrirla en otro navegador, o instalá uno.</source>
             <translation>Не удалось создать папку</translation>
         </message>
         <message>
-            <source>No se pudo crear la carpeta temporal.</source>
-            <translation>Не удалось создать временную папку.</translation>
-        </message>
-        <message>
             <source>No se pudo crear un archivo temporal en %1. Revisá el espacio libre y los permisos.</source>
             <translation>Не удалось создать временный файл в %1. Проверьте свободное место и права доступа.</translation>
         </message>
         <message>
-            <source>No se pudo crear una carpeta temporal para la comprobación.</source>
-            <translation>Не удалось создать временную папку для проверки.</translation>
+            <source>No se pudo crear un archivo temporal en %1: la ruta de esa carpeta no deja lugar para el nombre de un archivo. Elegí en TMPDIR una carpeta de ruta más corta.</source>
+            <translation>Не удалось создать временный файл в %1: путь к этой папке не оставляет места для имени файла. Укажите в TMPDIR папку с более коротким путём.</translation>
         </message>
         <message>
             <source>No se pudo decodificar</source>

@@ -2916,16 +2916,12 @@ Copiala para abrirla en otro navegador, o instalá uno.</source>
             <translation>无法创建文件夹</translation>
         </message>
         <message>
-            <source>No se pudo crear la carpeta temporal.</source>
-            <translation>无法创建临时文件夹。</translation>
-        </message>
-        <message>
             <source>No se pudo crear un archivo temporal en %1. Revisá el espacio libre y los permisos.</source>
             <translation>无法在 %1 中创建临时文件。请检查可用空间和权限。</translation>
         </message>
         <message>
-            <source>No se pudo crear una carpeta temporal para la comprobación.</source>
-            <translation>无法为检查创建临时文件夹。</translation>
+            <source>No se pudo crear un archivo temporal en %1: la ruta de esa carpeta no deja lugar para el nombre de un archivo. Elegí en TMPDIR una carpeta de ruta más corta.</source>
+            <translation>无法在 %1 中创建临时文件：该文件夹的路径没有留出文件名的空间。请在 TMPDIR 中选择路径更短的文件夹。</translation>
         </message>
         <message>
             <source>No se pudo decodificar</source>
