@@ -9,6 +9,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
@@ -30,8 +31,67 @@ namespace {
 
 using namespace GitTesting;
 
+// The users that hand a temporary file's name to a program, each program in between writing
+// down what it was handed: git for blame of an edited text (`handed`), HEAD's file for
+// «Comparar con HEAD» (`headFile`), a checker (`checked`) and php for the preview (`ran`, and the
+// path printed as the page).
 class TemporaryFiles : public GitFixture
 {
+protected:
+    ~TemporaryFiles() override
+    {
+        if (!controller)
+            return;
+        for (QWidget *w : controller->windows())
+            w->close();
+        TestSupport::flushEvents();
+    }
+
+    void rigUsers(const QString &root)
+    {
+        doc = openDocument(root + QStringLiteral("/a.txt"), QStringLiteral("nueva\none\ntwo\n"));
+        doc->setDirty(true);
+        ws->setEditorFactory([this](const std::shared_ptr<EditorDocument> &d, const QUuid &p) {
+            auto *made = new SelectingEditor(d, p);
+            if (d == doc)
+                editor = made;
+            return made;
+        });
+        ws->editorView(doc, ws->activePane());
+        ASSERT_NE(editor, nullptr);
+        GitCommands::install(services, *git, *ws);
+        handed = path(QStringLiteral("handed"));
+        writeScript(path(QStringLiteral("git")), "prev=\nfor a in \"$@\"; do\n  if [ \"$prev\" = --contents ]; then echo \"$a\" >> '"
+                                                     + QFile::encodeName(handed) + "'; fi\n  prev=$a\ndone\nexec "
+                                                     + QFile::encodeName(GitManager::defaultGitPath) + " \"$@\"\n");
+        GitManager::setGitPath(path(QStringLiteral("git")));
+        controller = std::make_unique<CompareController>(*ws, prefs);
+        controller->headFile = [this](const QString &file, std::shared_ptr<QFile> into, std::function<void(bool)> done) {
+            headFile = into->fileName();
+            git->headToFile(file, std::move(into), std::move(done));
+        };
+        checker = path(QStringLiteral("checker"));
+        checked = path(QStringLiteral("checked"));
+        writeScript(checker, "echo \"$1\" >> '" + QFile::encodeName(checked) + "'\n");
+        const QString php = path(QStringLiteral("php"));
+        ran = path(QStringLiteral("ran"));
+        writeScript(php, "for a in \"$@\"; do last=$a; done\necho \"$last\" >> '" + QFile::encodeName(ran)
+                             + "'\nprintf %s \"$last\"\n");
+        renderer.phpPath = [php] { return std::optional<QString>(php); };
+        script = TestSupport::addDocument(*ws, DocOrigin::untitled(), "php", QStringLiteral("<?php echo 1;"));
+    }
+
+    std::shared_ptr<EditorDocument> doc;
+    SelectingEditor *editor = nullptr;
+    CommandServices services;
+    QString handed;
+    std::unique_ptr<CompareController> controller;
+    QString headFile;
+    QString checker;
+    QString checked;
+    QString ran;
+    PreviewRenderer renderer;
+    std::shared_ptr<EditorDocument> script;
 };
 
 QString lastLine(const QString &file)
@@ -61,47 +121,7 @@ TEST_F(TemporaryFiles, EveryOneGoesInTheTemporaryFolderAndNeverInTheWorkingOne)
     };
     const QStringList workingBefore = entries(root);
 
-    // Blame of an edited text: a git in between tells the file it was handed.
-    auto doc = openDocument(root + QStringLiteral("/a.txt"), QStringLiteral("nueva\none\ntwo\n"));
-    doc->setDirty(true);
-    SelectingEditor *editor = nullptr;
-    ws->setEditorFactory([&](const std::shared_ptr<EditorDocument> &d, const QUuid &p) {
-        auto *made = new SelectingEditor(d, p);
-        if (d == doc)
-            editor = made;
-        return made;
-    });
-    ws->editorView(doc, ws->activePane());
-    ASSERT_NE(editor, nullptr);
-    CommandServices services;
-    GitCommands::install(services, *git, *ws);
-    const QString handed = path(QStringLiteral("handed"));
-    writeScript(path(QStringLiteral("git")), "prev=\nfor a in \"$@\"; do\n  if [ \"$prev\" = --contents ]; then echo \"$a\" >> '"
-                                                 + QFile::encodeName(handed) + "'; fi\n  prev=$a\ndone\nexec "
-                                                 + QFile::encodeName(GitManager::defaultGitPath) + " \"$@\"\n");
-    GitManager::setGitPath(path(QStringLiteral("git")));
-
-    // «Comparar con HEAD»: the file HEAD's bytes are written to.
-    CompareController controller(*ws, prefs);
-    QString headFile;
-    controller.headFile = [&](const QString &file, std::shared_ptr<QFile> into, std::function<void(bool)> done) {
-        headFile = into->fileName();
-        git->headToFile(file, std::move(into), std::move(done));
-    };
-    const auto closeCompares = qScopeGuard([&] {
-        for (QWidget *w : controller.windows())
-            w->close();
-        TestSupport::flushEvents();
-    });
-
-    // A checker's copy and a PHP preview's script: programs in between tell the path given.
-    const QString checker = path(QStringLiteral("checker")), checked = path(QStringLiteral("checked"));
-    writeScript(checker, "echo \"$1\" >> '" + QFile::encodeName(checked) + "'\n");
-    const QString php = path(QStringLiteral("php"));
-    writeScript(php, "for a in \"$@\"; do last=$a; done\nprintf %s \"$last\"\n");
-    PreviewRenderer renderer;
-    renderer.phpPath = [php] { return std::optional<QString>(php); };
-    auto script = TestSupport::addDocument(*ws, DocOrigin::untitled(), "php", QStringLiteral("<?php echo 1;"));
+    ASSERT_NO_FATAL_FAILURE(rigUsers(root));
 
     struct User {
         const char *name;
@@ -123,9 +143,9 @@ TEST_F(TemporaryFiles, EveryOneGoesInTheTemporaryFolderAndNeverInTheWorkingOne)
         {"Comparar con HEAD",
          [&] {
              headFile.clear();
-             const size_t before = controller.windows().size();
-             controller.compareWithGitHead(doc.get());
-             EXPECT_TRUE(waitUntil([&] { return controller.windows().size() > before; }));
+             const size_t before = controller->windows().size();
+             controller->compareWithGitHead(doc.get());
+             EXPECT_TRUE(waitUntil([&] { return controller->windows().size() > before; }));
              return headFile;
          }},
         {"a checker's copy",
@@ -207,43 +227,7 @@ TEST_F(TemporaryFiles, AFolderLeavingNoRoomForANameIsRefusedAndNothingIsHandedOn
         hadTemporary ? qputenv("TMPDIR", previousTemporary) : qunsetenv("TMPDIR");
     });
 
-    auto doc = openDocument(root + QStringLiteral("/a.txt"), QStringLiteral("nueva\none\ntwo\n"));
-    doc->setDirty(true);
-    SelectingEditor *editor = nullptr;
-    ws->setEditorFactory([&](const std::shared_ptr<EditorDocument> &d, const QUuid &p) {
-        auto *made = new SelectingEditor(d, p);
-        if (d == doc)
-            editor = made;
-        return made;
-    });
-    ws->editorView(doc, ws->activePane());
-    ASSERT_NE(editor, nullptr);
-    CommandServices services;
-    GitCommands::install(services, *git, *ws);
-    // Each program in between writes down the path it was handed.
-    const QString handed = path(QStringLiteral("handed"));
-    writeScript(path(QStringLiteral("git")), "prev=\nfor a in \"$@\"; do\n  if [ \"$prev\" = --contents ]; then echo \"$a\" >> '"
-                                                 + QFile::encodeName(handed) + "'; fi\n  prev=$a\ndone\nexec "
-                                                 + QFile::encodeName(GitManager::defaultGitPath) + " \"$@\"\n");
-    GitManager::setGitPath(path(QStringLiteral("git")));
-    CompareController controller(*ws, prefs);
-    QString headFile;
-    controller.headFile = [&](const QString &file, std::shared_ptr<QFile> into, std::function<void(bool)> done) {
-        headFile = into->fileName();
-        git->headToFile(file, std::move(into), std::move(done));
-    };
-    const auto closeCompares = qScopeGuard([&] {
-        for (QWidget *w : controller.windows())
-            w->close();
-        TestSupport::flushEvents();
-    });
-    const QString checker = path(QStringLiteral("checker")), checked = path(QStringLiteral("checked"));
-    writeScript(checker, "echo \"$1\" >> '" + QFile::encodeName(checked) + "'\n");
-    const QString php = path(QStringLiteral("php")), ran = path(QStringLiteral("ran"));
-    writeScript(php, "for a in \"$@\"; do last=$a; done\necho \"$last\" >> '" + QFile::encodeName(ran) + "'\nprintf %s \"$last\"\n");
-    PreviewRenderer renderer;
-    renderer.phpPath = [php] { return std::optional<QString>(php); };
-    auto script = TestSupport::addDocument(*ws, DocOrigin::untitled(), "php", QStringLiteral("<?php echo 1;"));
+    ASSERT_NO_FATAL_FAILURE(rigUsers(root));
 
     struct Outcome {
         QString handedOn; // the path a program was handed, if any
@@ -273,9 +257,9 @@ TEST_F(TemporaryFiles, AFolderLeavingNoRoomForANameIsRefusedAndNothingIsHandedOn
          [&] {
              headFile.clear();
              alerts.clear();
-             const size_t before = controller.windows().size();
-             controller.compareWithGitHead(doc.get());
-             waitUntil([&] { return !alerts.empty() || controller.windows().size() > before; });
+             const size_t before = controller->windows().size();
+             controller->compareWithGitHead(doc.get());
+             waitUntil([&] { return !alerts.empty() || controller->windows().size() > before; });
              return Outcome{headFile, alerts.empty() ? QString() : alerts.back().message};
          }},
         {"a checker's copy",
