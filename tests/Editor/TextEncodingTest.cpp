@@ -11,6 +11,9 @@
 #include "Editor/EncodedStream.h"
 #include "Editor/TextEncoding.h"
 #include "Settings/Preferences.h"
+#include "support/PieceBytes.h"
+
+using TestSupport::PieceBytes;
 
 namespace {
 
@@ -347,25 +350,6 @@ std::vector<DecodeCase> decodeCases()
         {"forced Shift JIS", bytes({0x93, 0xFA, 0x96, 0x7B}), "shift-jis", defaults, "日本", "shift-jis", LineEnding::lf, false},
     };
 }
-
-// Hands out `piece` bytes at a time, each piece a fresh copy, so that a view decoding kept
-// past the next call reads freed memory.
-class PieceBytes final : public ByteSource
-{
-public:
-    PieceBytes(QByteArray bytes, qsizetype piece) : bytes_(std::move(bytes)), piece_(piece) {}
-    QByteArrayView from(qint64 offset) override
-    {
-        last_ = bytes_.mid(qsizetype(offset), piece_);
-        return last_;
-    }
-    qint64 expectedSize() const override { return bytes_.size(); }
-
-private:
-    QByteArray bytes_;
-    qsizetype piece_;
-    QByteArray last_;
-};
 
 }
 

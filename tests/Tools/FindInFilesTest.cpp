@@ -18,6 +18,9 @@
 #include "Tools/FindInFilesStream.h"
 #include "Tools/FindInFilesSupport.h"
 #include "support/TextPieces.h"
+#include "support/PieceBytes.h"
+
+using TestSupport::PieceBytes;
 
 namespace {
 
@@ -31,25 +34,6 @@ QList<LineMatch> withoutIDs(QList<LineMatch> found)
         m.id = QUuid();
     return found;
 }
-
-// Hands out `piece` bytes at a time, each a fresh copy, so that a view kept past the next call
-// reads freed memory.
-class PieceBytes final : public ByteSource
-{
-public:
-    PieceBytes(QByteArray bytes, qsizetype piece) : bytes_(std::move(bytes)), piece_(piece) {}
-    QByteArrayView from(qint64 offset) override
-    {
-        last_ = bytes_.mid(qsizetype(offset), piece_);
-        return last_;
-    }
-    qint64 expectedSize() const override { return bytes_.size(); }
-
-private:
-    QByteArray bytes_;
-    qsizetype piece_;
-    QByteArray last_;
-};
 
 // The text as a file holds it: UTF-8 with line feeds, UTF-8 with CRLF, and, when it has
 // characters past ASCII that Latin-1 holds, windows-1252 (which fails as UTF-8 part way).

@@ -8,26 +8,9 @@
 #include "Editor/ByteSource.h"
 
 #include "Editor/TextEncoding.h"
+#include "support/PieceBytes.h"
 
 namespace {
-
-// The file in pieces of `piece` bytes, as opening reads it.
-class Pieces : public ByteSource
-{
-public:
-    Pieces(QByteArrayView bytes, qsizetype piece) : bytes_(bytes), piece_(piece) {}
-    QByteArrayView from(qint64 offset) override
-    {
-        if (offset >= bytes_.size())
-            return {};
-        return bytes_.sliced(offset, std::min<qint64>(piece_, bytes_.size() - offset));
-    }
-    qint64 expectedSize() const override { return bytes_.size(); }
-
-private:
-    QByteArrayView bytes_;
-    qsizetype piece_;
-};
 
 // The slices joined, what a given-up attempt gave dropped.
 class Joined : public TextSlices
@@ -59,12 +42,12 @@ ZUDEZAR_FUZZ_TARGET(encodings)
     const std::optional<TextEncodingOption> forced = pick < options.size() ? std::optional(options[pick]) : std::nullopt;
 
     const DecodedText decoded = TextCodec::decode(bytes, forced, TextCodec::Settings());
-    Pieces pieces(bytes, 16 + qsizetype(size % 23));
+    TestSupport::PieceBytes pieces(bytes.toByteArray(), 16 + qsizetype(size % 23));
     const DecodedText piecewise = decodeSource(pieces, forced, TextCodec::Settings());
     Fuzz::check(piecewise.text == decoded.text && piecewise.encoding == decoded.encoding &&
                     piecewise.lineEnding == decoded.lineEnding && piecewise.looksBinary == decoded.looksBinary,
                 "a file read in pieces decodes as it does whole");
-    Pieces slicedPieces(bytes, 16 + qsizetype(size % 37));
+    TestSupport::PieceBytes slicedPieces(bytes.toByteArray(), 16 + qsizetype(size % 37));
     Joined joined;
     const DecodedText sliced = decodeSourceInSlices(slicedPieces, forced, TextCodec::Settings(), joined);
     Fuzz::check(joined.text == decoded.text && sliced.encoding == decoded.encoding &&

@@ -9,25 +9,9 @@
 #include "Editor/TextEncoding.h"
 #include "Tools/FindInFiles.h"
 #include "Tools/FindInFilesStream.h"
+#include "support/PieceBytes.h"
 
 namespace {
-
-class Pieces : public ByteSource
-{
-public:
-    Pieces(QByteArrayView bytes, qsizetype piece) : bytes_(bytes), piece_(piece) {}
-    QByteArrayView from(qint64 offset) override
-    {
-        if (offset >= bytes_.size())
-            return {};
-        return bytes_.sliced(offset, std::min<qint64>(piece_, bytes_.size() - offset));
-    }
-    qint64 expectedSize() const override { return bytes_.size(); }
-
-private:
-    QByteArrayView bytes_;
-    qsizetype piece_;
-};
 
 QList<LineMatch> withoutIDs(QList<LineMatch> found)
 {
@@ -58,7 +42,7 @@ ZUDEZAR_FUZZ_TARGET(streamed_search)
     const QList<LineMatch> whole = FindInFiles::search(decoded.text, wholeMatcher, limit, &wholeTimedOut);
 
     RegexMatcher matcher(*regex);
-    Pieces source(file, 16 + in.byte(2, 1));
+    TestSupport::PieceBytes source(file, 16 + in.byte(2, 1));
     const FindInFilesStream::Result streamed =
         FindInFilesStream::search(source, codec, matcher, limit, nullptr, 1 + in.byte(2, 2));
     Fuzz::check(streamed.binary == TextCodec::looksBinary(file), "a binary file is told as when read whole");
