@@ -1,9 +1,9 @@
 #pragma once
 // Child processes started with posix_spawn from an argument vector, never through a shell, in a
 // chosen folder and environment; unless one is given, the environment every child starts from
-// (ChildEnvironment::inherited: never what the program set for itself). Only the three standard streams reach the child: every other
-// descriptor is closed in it, and signals our process ignores (SIGPIPE) are back to their
-// defaults there.
+// (ChildEnvironment::inherited: never what the program set for itself). Only the three
+// standard streams reach the child: every other descriptor is closed in it, and signals our
+// process ignores (SIGPIPE) are back to their defaults there.
 //
 // ChildProcess::run runs a child to its end: one poll loop feeds its standard input and drains
 // its standard output and error together, so neither side can fill a pipe and stall the other.

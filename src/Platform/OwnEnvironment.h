@@ -6,10 +6,11 @@
 // Invariants:
 // - Every change the program makes to its own environment goes through set() or unset(), so
 //   that the value the variable had before the first change (or its absence) is remembered.
-// - forChildren() is the process's environment with each such variable back as it was before
-//   the program first changed it: a weakened sandbox or a flag meant for our engine never
-//   reaches a shell, a task, git, ssh or a browser started from them, and a value the user
-//   already had reaches them as the user had it. Variables changed by anyone else (a test
+// - userValues() gives each such variable as it was before the program first changed it, and
+//   ChildEnvironment::inherited() puts it back so in the environment every child starts from:
+//   a weakened sandbox or a flag meant for our engine never reaches a shell, a task, git, ssh
+//   or a browser started from them, and a value the user already had reaches them as the user
+//   had it. Variables changed by anyone else (a test
 //   standing in for the user's environment) pass as they are.
 #include <QByteArray>
 
