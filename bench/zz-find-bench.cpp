@@ -163,8 +163,9 @@ void writeCorpus(const QString &root, int files, qint64 megabytes)
     }
 }
 
-// Waits in an event loop, as the program does, until a search of `model` ends; its milliseconds.
-double runSearch(FindInFiles &model)
+// Waits in an event loop, as the program does, until a search of `model` ends; its milliseconds,
+// and in `returnedMs` how long run() held its caller.
+double runSearch(FindInFiles &model, double *returnedMs = nullptr)
 {
     QEventLoop loop;
     QObject::connect(&model, &FindInFiles::runningChanged, &loop, [&] {
@@ -174,6 +175,8 @@ double runSearch(FindInFiles &model)
     QElapsedTimer clock;
     clock.start();
     model.run();
+    if (returnedMs)
+        *returnedMs = double(clock.nsecsElapsed()) / 1e6;
     if (model.running())
         loop.exec();
     return double(clock.nsecsElapsed()) / 1e6;
@@ -269,19 +272,10 @@ void largeFiles(const QString &folder)
     model.setScope(SearchScope::openDocuments);
     model.setQuery(QStringLiteral("needleInHaystack"));
     model.setUseRegex(false);
-    QEventLoop loop;
-    QObject::connect(&model, &FindInFiles::runningChanged, &loop, [&] {
-        if (!model.running())
-            loop.quit();
-    });
-    QElapsedTimer clock;
-    clock.start();
-    model.run();
-    const double returned = double(clock.nsecsElapsed()) / 1e6;
-    if (model.running())
-        loop.exec();
-    std::printf("fif-open-docs-run-returns-ms %.1f\nfif-open-docs-ms %.1f\nfif-open-docs-matches %lld\n", returned,
-                double(clock.nsecsElapsed()) / 1e6, qlonglong(model.totalMatches()));
+    double returned = 0;
+    const double total = runSearch(model, &returned);
+    std::printf("fif-open-docs-run-returns-ms %.1f\nfif-open-docs-ms %.1f\nfif-open-docs-matches %lld\n", returned, total,
+                qlonglong(model.totalMatches()));
 
     const auto regex = Regex::compile(QStringLiteral("needleInHaystack"), true, Regex::Source::literal);
     const auto replaced = [&](qint64 flatCopyLimit, const char *name) {

@@ -234,6 +234,22 @@ Rescan randomRescan(std::mt19937 &random, qint64 length)
     return r;
 }
 
+// A random rescan whose splice keeps the starts in order, as the highlighter's do (one that
+// would not is drawn again), with `plain` spliced by it.
+Rescan orderedRescan(std::mt19937 &random, qint64 length, Folds &plain)
+{
+    Rescan r;
+    Folds spliced;
+    do {
+        r = randomRescan(random, length);
+        spliced = plain;
+        spliceFolds(spliced, r);
+    } while (!std::is_sorted(spliced.begin(), spliced.end(),
+                             [](const FoldRegion &a, const FoldRegion &b) { return a.hideStart < b.hideStart; }));
+    plain = spliced;
+    return r;
+}
+
 // The blocks of a list, as a reader that keeps something for each sees them.
 struct SeenBlock {
     std::uint64_t serial;
@@ -332,15 +348,7 @@ TEST(FoldList, KeysAtEitherEndAndManyBetweenLikeAPlainList)
          [&] { edit(random() % 2 ? 0 : plain.back().hideStart + 2, 0, 1); }},
         {"rescans anywhere", 20,
          [&] {
-             Rescan r;
-             Folds spliced;
-             do {
-                 r = randomRescan(random, length);
-                 spliced = plain;
-                 spliceFolds(spliced, r);
-             } while (!std::is_sorted(spliced.begin(), spliced.end(),
-                                      [](const FoldRegion &a, const FoldRegion &b) { return a.hideStart < b.hideStart; }));
-             plain = spliced;
+             const Rescan r = orderedRescan(random, length, plain);
              spliceFolds(list, r);
              length += r.delta;
          }},
@@ -387,16 +395,8 @@ TEST(FoldList, EditsLikeAPlainList)
                     length += map.stretches().back().newTo - map.stretches().back().oldTo;
             } else {
                 // The highlighter's splices keep the starts in order (what starts after the
-                // edit and stays ends after the stretch); one that would not is drawn again.
-                Rescan r;
-                Folds spliced;
-                do {
-                    r = randomRescan(random, length);
-                    spliced = plain;
-                    spliceFolds(spliced, r);
-                } while (!std::is_sorted(spliced.begin(), spliced.end(),
-                                         [](const FoldRegion &a, const FoldRegion &b) { return a.hideStart < b.hideStart; }));
-                plain = spliced;
+                // edit and stays ends after the stretch).
+                const Rescan r = orderedRescan(random, length, plain);
                 // The rescan's folds as a list, or packed as a scan hands them over.
                 if (random() % 2)
                     spliceFolds(list, r);
