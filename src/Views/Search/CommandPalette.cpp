@@ -261,9 +261,18 @@ CommandPalette::CommandPalette(Workspace &workspace, PaletteMode mode, const std
         selected_ = 0;
         rebuild();
     });
-    for (auto signal : {&Workspace::changed, &Workspace::documentsChanged, &Workspace::projectFoldersChanged,
-                        &Workspace::activePaneIDChanged})
+    for (auto signal : {&Workspace::changed, &Workspace::documentsChanged}) {
+        connect(&workspace_, signal, this, [this] {
+            documents_.reset();
+            rebuild();
+        });
+    }
+    for (auto signal : {&Workspace::projectFoldersChanged, &Workspace::activePaneIDChanged})
         connect(&workspace_, signal, this, &CommandPalette::rebuild);
+    connect(&workspace_, &Workspace::documentRetitled, this, [this] {
+        documents_.reset();
+        rebuild();
+    });
 
     const QPalette pal = palette();
     icon_->setPixmap(SymbolImage::pixmap(modeIcon(mode), ViewStyle::secondary(pal), 18, devicePixelRatioF()));
@@ -307,8 +316,16 @@ QString CommandPalette::modeIcon(PaletteMode mode)
 PaletteSource CommandPalette::source() const
 {
     PaletteSource s;
-    for (const auto &doc : workspace_.documents())
-        s.documents.push_back({doc->id(), doc->title(), doc->pathDescription(), doc->fileURL()});
+    if (wantsDocuments()) {
+        if (!documents_) {
+            const auto &open = workspace_.documents();
+            documents_.emplace();
+            documents_->reserve(open.size());
+            for (const auto &doc : open)
+                documents_->push_back({doc->id(), doc->title(), doc->pathDescription(), doc->fileURL()});
+        }
+        s.documents = *documents_;
+    }
     s.projectFolders = workspace_.projectFolders();
     if (wantsSymbols()) {
         const auto active = originDocument();
@@ -346,6 +363,12 @@ bool CommandPalette::wantsSymbols() const
     const QString text = field_->text();
     return mode_ == PaletteMode::symbols
            || (mode_ == PaletteMode::files && (text.startsWith(QLatin1Char('@')) || text.startsWith(QLatin1String(">@"))));
+}
+
+bool CommandPalette::wantsDocuments() const
+{
+    const QString text = field_->text();
+    return mode_ == PaletteMode::files && !text.startsWith(QLatin1Char('>')) && !text.startsWith(QLatin1Char('@'));
 }
 
 std::shared_ptr<EditorDocument> CommandPalette::originDocument() const

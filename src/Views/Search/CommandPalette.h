@@ -17,6 +17,7 @@
 
 #include <atomic>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "Tools/PaletteItems.h"
@@ -87,6 +88,8 @@ private:
     void startLoad();
     // Whether the field asks for the active document's symbols.
     bool wantsSymbols() const;
+    // Whether the field's rows are those of files (open documents among them).
+    bool wantsDocuments() const;
     // What a symbol list was read from: a document's text in one language.
     struct SymbolsKey {
         QUuid document;
@@ -117,6 +120,9 @@ private:
     bool filesLoaded_ = false;
     bool loadStarted_ = false;
     std::shared_ptr<const PaletteSymbols> symbols_;
+    // The open documents' rows as last read, until the workspace says they changed: with
+    // thousands open, reading each one's title and path at every key held the window.
+    mutable std::optional<std::vector<PaletteSource::Document>> documents_;
     SymbolsKey symbolsKey_; // of the list shown or being read
     QMetaObject::Connection symbolsWatch_;
     quint64 rowsAsked_ = 0; // the rows of each rebuild, numbered

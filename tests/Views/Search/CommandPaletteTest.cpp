@@ -228,6 +228,46 @@ TEST_F(PaletteView, ProjectFilesJoinWhenTheirListArrivesAndOldListsAreDropped)
     TestSupport::settle(50);
 }
 
+// The open documents' rows are read once for an opening and read again whenever the workspace
+// says they changed: a document opened, closed or renamed while the panel shows is seen at once.
+TEST_F(PaletteView, OpenDocumentRowsFollowTheWorkspaceWhileThePanelShows)
+{
+    auto view = showView();
+    open("uno.txt");
+    auto dos = open("dos.txt");
+    flushEvents();
+    CommandPalette *palette = openPalette(*view, PaletteMode::files);
+    ASSERT_TRUE(palette);
+    const auto titles = [&] {
+        QStringList list;
+        for (const PaletteItem &row : palette->rows())
+            list << row.title;
+        list.sort();
+        return list.join(",").toStdString();
+    };
+    EXPECT_EQ(titles(), "dos.txt,uno.txt");
+
+    struct Step {
+        const char *what;
+        std::function<void()> act;
+        const char *rows;
+    };
+    std::shared_ptr<EditorDocument> tres;
+    const std::vector<Step> steps = {
+        {"opened", [&] { tres = open("tres.txt"); }, "dos.txt,tres.txt,uno.txt"},
+        {"renamed", [&] { dos->setOrigin(DocOrigin::local(dir.filePath("cuatro.txt"))); }, "cuatro.txt,tres.txt,uno.txt"},
+        {"closed", [&] { ws->close(tres, nullptr, true); }, "cuatro.txt,uno.txt"},
+        {"typed", [&] { palette->field()->setText("cua"); }, "cuatro.txt"},
+        {"commands", [&] { palette->field()->setText(">Alfa"); }, "Alfa"},
+        {"back to files", [&] { palette->field()->setText(""); }, "cuatro.txt,uno.txt"},
+    };
+    for (const Step &step : steps) {
+        step.act();
+        flushEvents();
+        EXPECT_EQ(titles(), step.rows) << step.what;
+    }
+}
+
 // The symbols are read on a worker: the panel opens at once and fills when they arrive, shares
 // the document's read with the function list, keeps the list for the document, and never shows
 // a list read from an older text.
