@@ -27,6 +27,7 @@
 #include <cmath>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 #include <utility>
 
 #include "Settings/AppPaths.h"
@@ -37,6 +38,7 @@
 #include "Platform/Localization.h"
 #include "Platform/MainQueue.h"
 #include "Platform/OwnFiles.h"
+#include "Platform/PathBytes.h"
 #include "Platform/SafeFile.h"
 #include "Syntax/Languages.h"
 #include "Workspace/Alerts.h"
@@ -758,14 +760,18 @@ void Workspace::waitForSessionWrites()
         sessionWriter_->wait();
 }
 
-void Workspace::discardBackup(const QUuid &id)
+void Workspace::discardBackups(std::vector<QUuid> ids)
 {
-    backupVersions_.erase(id);
-    pendingEdits_.erase(id);
-    QFile::remove(BackupJournal::pathFor(backupPath(id)));
-    backupProblemsTold_.remove(id);
-    QFile::remove(backupPath(id));
-    sessionWriter().discard(id); // again after a write of it that may still be queued
+    for (const QUuid &id : ids) {
+        backupVersions_.erase(id);
+        pendingEdits_.erase(id);
+        backupProblemsTold_.remove(id);
+        // Plain unlinks: QFile's would make an error text for every backup that never was.
+        const QString path = backupPath(id);
+        ::unlink(PathBytes::toBytes(BackupJournal::pathFor(path)).constData());
+        ::unlink(PathBytes::toBytes(path).constData());
+    }
+    sessionWriter().discard(std::move(ids)); // again after a write of them that may still be queued
 }
 
 void Workspace::restoreSessionSoon()

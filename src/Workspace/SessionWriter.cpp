@@ -56,11 +56,13 @@ void SessionWriter::adopt(const QSet<QUuid> &ids)
     queue_.async([this, ids] { owned_.unite(ids); });
 }
 
-void SessionWriter::discard(const QUuid &id)
+void SessionWriter::discard(std::vector<QUuid> ids)
 {
-    queue_.async([this, id] {
-        removeBackup(id);
-        owned_.remove(id);
+    queue_.async([this, ids = std::move(ids)] {
+        for (const QUuid &id : ids) {
+            removeBackup(id);
+            owned_.remove(id);
+        }
     });
 }
 

@@ -57,8 +57,9 @@ public:
 
     // Backups read at launch: this run's to remove once no session needs them.
     void adopt(const QSet<QUuid> &ids);
-    // Removes a document's backup, after any write of it still queued.
-    void discard(const QUuid &id);
+    // Removes documents' backups, after any write of them still queued: one job for them all,
+    // so closing thousands wakes the writer once.
+    void discard(std::vector<QUuid> ids);
     // Queues a save; `done` runs on the main thread afterwards.
     void save(std::vector<Backup> backups, SessionData session, std::function<void(const Result &)> done);
     // Queues a save and waits for it.

@@ -685,6 +685,8 @@ void Workspace::removeTabs(Pane &pane, const QSet<QUuid> &ids, const std::vector
             gone.insert(doc->id());
         const auto before = documents_.size();
         std::erase_if(documents_, [&](const auto &d) { return gone.contains(d->id()); });
+        std::vector<QUuid> discarded;
+        discarded.reserve(leaving.size());
         for (const auto &doc : leaving) {
             const QUuid id = doc->id();
             documentsByID_.remove(id);
@@ -696,8 +698,9 @@ void Workspace::removeTabs(Pane &pane, const QSet<QUuid> &ids, const std::vector
             disconnect(&doc->storage(), nullptr, this, nullptr);
             if (!doc->origin().isUntitled())
                 closedStack_.push_back(doc->origin());
-            discardBackup(id);
+            discarded.push_back(id);
         }
+        discardBackups(std::move(discarded));
         if (documents_.size() != before)
             Q_EMIT documentsChanged();
     }

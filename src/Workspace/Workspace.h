@@ -379,8 +379,8 @@ public:
     // read on a worker, such files are read there first and the session is restored on a later
     // turn, ahead of every openSoon asked for meanwhile (whenOpened waits for it too).
     void restoreSessionSoon();
-    // Removes a closed document's backup.
-    void discardBackup(const QUuid &documentID);
+    // Removes closed documents' backups.
+    void discardBackups(std::vector<QUuid> documentIDs);
 
 private:
     bool saveByOrigin(EditorDocument &document, bool background);
