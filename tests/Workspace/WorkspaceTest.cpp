@@ -6,6 +6,7 @@
 #include "Platform/Beep.h"
 #include "Platform/NotificationCenter.h"
 #include "Settings/AppPaths.h"
+#include "Workspace/BackupJournal.h"
 #include "support/TestEnvironment.h"
 
 using namespace WorkspaceTesting;
@@ -559,6 +560,19 @@ TEST_F(WorkspaceTest, ClosingDeletesTheBackupButClosingOneOfTwoTabsDoesNot)
     EXPECT_TRUE(ws->closedStack().empty());
     // A document without a backup file closes all the same.
     EXPECT_TRUE(ws->close(open("plain.txt")));
+    // Closing all at once removes every one's backup and its journal.
+    std::vector<std::shared_ptr<EditorDocument>> many;
+    for (int i = 0; i < 3; ++i) {
+        many.push_back(ws->newDocument(QStringLiteral("text %1").arg(i)));
+        writeBackup(many.back());
+        QFile journal(BackupJournal::pathFor(Workspace::backupPath(many.back()->id())));
+        EXPECT_TRUE(journal.open(QIODevice::WriteOnly));
+    }
+    EXPECT_TRUE(ws->closeAll());
+    for (const auto &d : many) {
+        EXPECT_FALSE(QFile::exists(Workspace::backupPath(d->id())));
+        EXPECT_FALSE(QFile::exists(BackupJournal::pathFor(Workspace::backupPath(d->id()))));
+    }
 }
 
 // ---- Editor hooks: delayed backup and autosave.
