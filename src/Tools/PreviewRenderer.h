@@ -92,7 +92,7 @@ public:
     // pair split between pieces stays one character, and a lone surrogate keeps its value).
     static void appendScriptJSON(QByteArray &out, const TextSnapshot &text, TextRange range);
     static QString escapeHTML(const QString &text);
-    // The marked library among the resources, read once; empty when missing.
+    // The marked library among the resources, read once (any thread); empty when missing.
     static const QString &markedSource();
 
 private:

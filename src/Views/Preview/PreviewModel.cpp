@@ -92,6 +92,9 @@ void PreviewModel::prepareEngine(std::function<void()> ready)
     static WorkerPool loads(QStringLiteral("zudezar.preview.load"));
     PreviewEngineLoader::beforeLoading();
     loads.async([self = QPointer<PreviewModel>(this), files = engineFiles] {
+        // The first Markdown page needs the marked library, read once: read here, not in the
+        // window's turn that makes that page.
+        PreviewRenderer::markedSource();
         PreviewEngineLoader::preload(files);
         MainQueue::async([self] {
             if (!self)
