@@ -33,6 +33,10 @@ until the program is idle. Scenarios (all without arguments):
   case      big.js opened (open), all selected and «MAYÚSCULAS» (upper), all selected and
             «minúsculas» (lower), all selected and «Base64: codificar» (base64), then five seconds
             later at rest (rest): the results of the text tools and the history's files
+  case-undo  big.js opened (open), all selected and «MAYÚSCULAS» (upper), all selected and
+            «Base64: codificar» (base64), Ctrl+Z twice (undo-base64, undo-upper: each text read
+            back on a worker), Ctrl+Shift+Z twice (redo-upper, redo-base64), then five seconds
+            later at rest (rest)
   commands  big.js opened, "k" typed, then each whole-text command after Ctrl+A, in a row: sort
             (sort), comment (comment), Tab (tab), Shift+Tab (backtab), join (join), remove
             duplicates (unique); each span from the command until idle
@@ -135,7 +139,9 @@ span (main_cpu_ms: the window's own work, which a loaded machine stretches in wa
 in ticks; about 60 ms a second of it is the probe's pings), the time the main thread waited for
 a processor while it had work (main_wait_ms: the machine's load, or the program's own workers
 taking the processors), the processor time of the program's other threads (workers_cpu_ms), and
-unnamed_peak_x, the unnamed files' most over the span (read every 50 ms) ÷ the file's bytes. Then
+unnamed_peak_x, the unnamed files' most over the span (read every 50 ms) ÷ the file's bytes, and
+history_peak_x, the same of those in the program's cache folder only (the undo history's files
+and the results'; a save or backup is written unnamed too until it is whole). Then
 "load" with the load averages. With
 ZZ_WINDOW_PERF=FILE, `perf record` samples the main thread (with its stacks) from the window's
 showing to the end, into FILE, on the monotonic clock, with its switches off the processor
@@ -276,14 +282,15 @@ def tree_ticks(pid):
 
 
 # Bytes of the unnamed files the process holds open (memfd and deleted files): memory or disk the
-# program keeps that neither VmRSS nor the folder shows.
-def unnamed_bytes(pid):
+# program keeps that neither VmRSS nor the folder shows. `history`: only those in its cache folder
+# (the undo history's and the results'), not a save or backup written unnamed until it is whole.
+def unnamed_bytes(pid, history=False):
     total = 0
     folder = "/proc/%d/fd" % pid
     for fd in os.listdir(folder):
         try:
             target = os.readlink(os.path.join(folder, fd))
-            if target.startswith("/memfd:") or target.endswith(" (deleted)"):
+            if (target.startswith("/memfd:") or target.endswith(" (deleted)")) and (not history or "/cache/" in target):
                 total += os.stat(os.path.join(folder, fd)).st_size
         except OSError:
             pass
@@ -382,6 +389,7 @@ class Run:
 
 
         self.unnamed_peak = unnamed_bytes(self.app.pid)
+        self.history_peak = unnamed_bytes(self.app.pid, True)
         self.sample_unnamed()
 
     # The unnamed files' most since the span's start, read every 50 ms on a thread of its own (a
@@ -394,6 +402,7 @@ class Run:
             while not getattr(self, "ended", False):
                 try:
                     self.unnamed_peak = max(self.unnamed_peak, unnamed_bytes(self.app.pid))
+                    self.history_peak = max(self.history_peak, unnamed_bytes(self.app.pid, True))
                 except OSError:
                     pass
                 time.sleep(0.05)
@@ -426,14 +435,15 @@ class Run:
         unnamed = unnamed_bytes(self.app.pid)
         line = ("%s hold_ms %s over_250 %s vmhwm_x %.2f rss_x %.2f unnamed_x %.2f seconds %.2f faults %d"
                 " anon_x %.2f mapped_x %.2f main_cpu_ms %d main_wait_ms %d workers_cpu_ms %d"
-                " unnamed_peak_x %.2f") % (
+                " unnamed_peak_x %.2f history_peak_x %.2f") % (
             name, values["hold_ms"], values["over_250"], float(values["vmhwm_mb"]) * MIB / self.bytes,
             float(values["vmrss_mb"]) * MIB / self.bytes, unnamed / self.bytes, seconds,
             page_faults(self.app.pid) - self.faults, anon / self.bytes, mapped / self.bytes,
             (main_thread_ticks(self.app.pid) - self.main_ticks) * 1000 // os.sysconf("SC_CLK_TCK"),
             (main_thread_waited_ns(self.app.pid) - self.main_waited) // 1000000,
             (worker_ticks(self.app.pid) - self.worker_ticks) * 1000 // os.sysconf("SC_CLK_TCK"),
-            max(self.unnamed_peak, unnamed) / self.bytes)
+            max(self.unnamed_peak, unnamed) / self.bytes,
+            max(self.history_peak, unnamed_bytes(self.app.pid, True)) / self.bytes)
         print(line, flush=True)
         if os.environ.get("ZZ_WINDOW_SHOTS"):
             self.ask("shot " + os.path.join(os.environ["ZZ_WINDOW_SHOTS"], name + ".ppm"))
@@ -627,6 +637,26 @@ def scenario_case(r):
     time.sleep(5)
     r.mark()
     r.report("case.rest", r.idle())
+
+
+# A large command's result undone and done again, the text read back from the history's files on
+# a worker: memory, the unnamed files at their most and the holds of each.
+def scenario_case_undo(r):
+    r.report("case-undo.open", r.idle())
+    r.focus()
+    steps = [("upper", lambda: r.command("MAYÚSCULAS")), ("base64", lambda: r.command("Base64: codificar")),
+             ("undo-base64", lambda: r.keys("ctrl+z")), ("undo-upper", lambda: r.keys("ctrl+z")),
+             ("redo-upper", lambda: r.keys("ctrl+shift+z")), ("redo-base64", lambda: r.keys("ctrl+shift+z"))]
+    for name, run in steps:
+        if name in ("upper", "base64"):
+            r.keys("ctrl+a")
+            time.sleep(0.3)
+        r.mark()
+        run()
+        r.report("case-undo." + name, r.idle())
+    time.sleep(5)
+    r.mark()
+    r.report("case-undo.rest", r.idle())
 
 
 # Five different whole-text commands in a row over the whole text, then five seconds at rest: what
@@ -1231,6 +1261,7 @@ SCENARIOS = {"js-early": ("big.js", scenario_js_early),
              "short": ("short.js", scenario_short),
              "json": ("big.json", scenario_json),
              "case": ("big.js", scenario_case),
+             "case-undo": ("big.js", scenario_case_undo),
              "restore": ("big.js", scenario_restore),
              "md": ("big.md", scenario_md),
              "md-small": ("small.md", scenario_md_small),
