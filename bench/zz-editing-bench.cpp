@@ -29,6 +29,11 @@
 //   fold-keys  after "Plegar todo", ten keys (ZZ_BENCH_KEYS when set) typed at the start of the text, each once the one
 //              before has settled: key_cpu_ms (the main thread's processor time a key, from the
 //              key until settled, on average), key_max_cpu_ms and key_stall_ms (over the ten)
+//   fold-enter  after "Plegar todo", at the function on the fourth line and at one in the middle:
+//              Return at its header's end, Backspace over the line it made, the same at the
+//              header's start, ZZ_BENCH_KEYS / 4 times (once at least), each key once the one
+//              before has settled (keys, key_cpu_ms, key_max_cpu_ms, key_stall_ms as fold-keys)
+//   enter-keys  the same on the file as opened (nothing folded)
 //   fold-click  after "Plegar todo", a click on the first line's fold mark in the gutter (that
 //              region unfolds; the others stay collapsed)
 //   fold-click-paint  after "Plegar todo" and two clicks on the first line's fold mark (it
@@ -776,6 +781,58 @@ public:
         note("key_cpu_ms", total / count);
         note("key_max_cpu_ms", most);
         note("key_stall_ms", stall);
+    }
+    // Keys that add and remove a line at the function whose header is line `header`: Return at
+    // the header's end (inside its region), then the line it made taken out again with
+    // Backspace over it, then the same at the header's start (beside the region), keyCount() / 4
+    // times (once at least), each key once the one before has settled. Adds to the totals
+    // lineKeysNote() tells.
+    void lineKeysSettled(qint64 header)
+    {
+        const int rounds = std::max(1, keyCount() / 4);
+        const auto settle = [&](auto &&press) {
+            const double cpu0 = threadCpuMs();
+            press();
+            waitUntil([&] { return quiet(); });
+            const double cpu = threadCpuMs() - cpu0;
+            lineKeysTotal_ += cpu;
+            lineKeysMost_ = std::max(lineKeysMost_, cpu);
+            lineKeysStall_ = std::max(lineKeysStall_, lapStall());
+            ++lineKeys_;
+        };
+        for (int k = 0; k < rounds; ++k) {
+            for (const bool atEnd : {true, false}) {
+                const auto doc = document();
+                const qint64 at = atEnd ? doc->lines().start(header + 1) - 1 : doc->lines().start(header);
+                view()->setSelectedRange(TextRange(at, 0));
+                settle([&] { key(Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r")); });
+                const qint64 caret = view()->selectedRange().location;
+                view()->setSelectedRange(TextRange(at, caret - at));
+                settle([&] { key(Qt::Key_Backspace); });
+            }
+        }
+    }
+    void lineKeysStart()
+    {
+        lineKeysTotal_ = lineKeysMost_ = lineKeysStall_ = 0;
+        lineKeys_ = 0;
+        lapStall();
+    }
+    void lineKeysNote()
+    {
+        note("keys", lineKeys_);
+        note("key_cpu_ms", lineKeys_ ? lineKeysTotal_ / lineKeys_ : 0);
+        note("key_max_cpu_ms", lineKeysMost_);
+        note("key_stall_ms", lineKeysStall_);
+    }
+    // Return and the line taken out again near the start (the most folds after it) and in the
+    // middle of the short functions.
+    void lineKeysAtStartAndMiddle()
+    {
+        lineKeysStart();
+        lineKeysSettled(3);
+        lineKeysSettled(originalLines() / 2 / 3 * 3);
+        lineKeysNote();
     }
     // A click on the fold mark of a line on screen, in the editor's gutter.
     void clickFoldMark(qint64 line)
@@ -1741,6 +1798,8 @@ private:
     quint64 untrimmed_ = 0;
     quint64 original_ = 0;
     qint64 originalLength_ = 0, originalLines_ = 0, returns_ = 0;
+    double lineKeysTotal_ = 0, lineKeysMost_ = 0, lineKeysStall_ = 0;
+    int lineKeys_ = 0;
     QString originalStart_;
     bool fresh_ = false;
     int clipboardChanges_ = 0;
@@ -2026,6 +2085,28 @@ std::vector<Step> steps()
                               && doc->folded().size() == doc->highlighter().folds().size() && b.view()->isLineHidden(1)
                               && b.view()->isLineHidden(lines - 3) && !b.view()->isLineHidden(lines - 2);
                    }});
+    // Return at a function's header and the line taken out again with Backspace, inside and
+    // beside its region, near the start and in the middle, after "Plegar todo" (fold-enter)
+    // and on the file as opened (enter-keys): keys that change how many lines the regions
+    // span or hide, each once the one before has settled.
+    for (const bool folded : {true, false})
+        all.push_back({folded ? "fold-enter" : "enter-keys",
+                       [folded](Bench &b) {
+                           if (folded) {
+                               b.foldAllLanded();
+                           } else {
+                               b.ensureFresh();
+                               b.changed();
+                           }
+                       },
+                       [](Bench &b) { b.lineKeysAtStartAndMiddle(); },
+                       [](Bench &b) { return b.document()->storage().length() == b.originalLength() && b.quiet(); },
+                       [folded](Bench &b) {
+                           const auto doc = b.document();
+                           const qint64 lines = doc->lines().count();
+                           return lines == b.originalLines() && doc->storage().text(TextRange(0, 8)) == b.originalStart()
+                                  && b.view()->isLineHidden(lines - 3) == folded && !b.view()->isLineHidden(lines - 2);
+                       }});
     // After "Plegar todo", a click on the fold mark of the first line: that region unfolds.
     all.push_back({"fold-click",
                    [](Bench &b) {

@@ -28,6 +28,11 @@ until the program is idle. Scenarios (all without arguments):
             end (key-end), «Desplegar todo» from the palette (unfold-all), then 5 s later (rest)
   fold-keys  short.js opened (open), "Plegar todo" (fold-all), Ctrl+Home, "k" typed (first-key),
             then "abcde" a key every 0.2 s (keys): keys among 4.27 M collapsed regions
+  fold-enter  short.js opened (open), "Plegar todo" (fold-all), then at the function on line 4
+            and at the one on line 6,400,000 (reached with Ctrl+L): Return at the header's end
+            (enter-in), Backspace (join-in), Return at its start (enter-beside), Backspace
+            (join-beside), each a span; then «Desplegar todo» (unfold-all) and the same keys with
+            nothing folded (spans folded-start.*, folded-middle.*, open-start.*, open-middle.*)
   js-keys   big.js opened (open), "k" typed (first-key), then "abcde" a key every 0.2 s (keys)
   json      big.json opened (open), Ctrl+Home, "Buscar…", "tags" typed and Return (find-top)
   case      big.js opened (open), all selected and «MAYÚSCULAS» (upper), all selected and
@@ -606,6 +611,38 @@ def scenario_fold_keys(r):
     r.keys("ctrl+Home")
     r.idle()
     keys_after(r, "fold-keys")
+
+
+# Keys that add or remove a line inside and beside a function's region, at the function on
+# line LINE (1-based, a header line): Return at the header's end and Backspace after it (inside),
+# Return at the header's start and Backspace after it (beside), each span until idle.
+def enter_keys_at(r, name, line):
+    r.keys("ctrl+l")
+    time.sleep(0.3)
+    r.tool("xdotool", "type", "--delay", "20", str(line))
+    r.keys("Return")
+    r.idle()
+    for span, keys in (("enter-in", ("End", "Return")), ("join-in", ("BackSpace",)),
+                       ("enter-beside", ("Home", "Return")), ("join-beside", ("BackSpace",))):
+        r.mark()
+        r.keys(*keys)
+        r.report("%s.%s" % (name, span), r.idle())
+
+
+def scenario_fold_enter(r):
+    r.report("fold-enter.open", r.idle())
+    r.focus()
+    r.mark()
+    r.keys("ctrl+alt+0")
+    r.report("fold-enter.fold-all", r.idle())
+    # Near the start (the longest tail after it) and in the middle, folded, then unfolded.
+    enter_keys_at(r, "fold-enter.folded-start", 4)
+    enter_keys_at(r, "fold-enter.folded-middle", 6400000)
+    r.mark()
+    r.command("Desplegar todo")
+    r.report("fold-enter.unfold-all", r.idle())
+    enter_keys_at(r, "fold-enter.open-start", 4)
+    enter_keys_at(r, "fold-enter.open-middle", 6400000)
 
 
 def scenario_js_keys(r):
@@ -1285,6 +1322,7 @@ SCENARIOS = {"js-early": ("big.js", scenario_js_early),
              "folds": ("short.js", scenario_folds),
              "folds-type": ("short.js", scenario_folds_type),
              "fold-keys": ("short.js", scenario_fold_keys),
+             "fold-enter": ("short.js", scenario_fold_enter),
              "js-keys": ("big.js", scenario_js_keys),
              "nolf": ("nolf.json", scenario_nolf),
              "history": ("big.js", scenario_history),
