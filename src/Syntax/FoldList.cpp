@@ -7,6 +7,7 @@
 #include <queue>
 #include <cstring>
 #include <limits>
+#include <utility>
 
 namespace {
 
@@ -131,7 +132,7 @@ void FoldList::Rebuild::keepRun(size_t until, qint64 shift)
     if (until <= next_)
         return;
     // The regions added so far go before it.
-    closeBlock();
+    endStretch();
     if (!runs_.empty() && !runs_.back().made && runs_.back().to == next_ && runs_.back().shift == shift)
         runs_.back().to = until;
     else
@@ -169,8 +170,62 @@ void FoldList::Rebuild::add(const FoldRegion &f)
     lastStart_ = f.hideStart;
     if (f.hideStart >= f.hideEnd)
         open_.hollow = 1;
-    if (++open_.count == blockSize)
+    if (++open_.count == cap_)
         closeBlock();
+}
+
+void FoldList::Rebuild::endStretch()
+{
+    closeBlock();
+    const size_t taken = std::exchange(stretchTaken_, 0);
+    const size_t made = made_.size() - stretchFrom_;
+    const size_t off = made > taken ? made - taken : taken - made;
+    // Only a few blocks off, and only the last few made are made again.
+    constexpr size_t mostOff = 4;
+    size_t target = 0;
+    size_t popped = 0;
+    if (taken != 0 && made != 0 && off != 0 && off <= mostOff) {
+        size_t regions = 0;
+        while (popped < made && popped < 3 * mostOff) {
+            regions += made_[made_.size() - ++popped].count;
+            if (made > taken ? popped > off && regions <= mostInBlock * (popped - off) : regions >= blockSize / 4 * (popped + off)) {
+                target = made > taken ? popped - off : popped + off;
+                break;
+            }
+        }
+    }
+    if (target != 0) {
+        std::vector<FoldRegion> again;
+        const size_t first = made_.size() - popped;
+        for (size_t k = first; k < made_.size(); ++k) {
+            const Block &b = made_[k];
+            const std::uint8_t *at = side_.data() + b.offset;
+            std::int32_t start = b.base;
+            for (size_t i = 0; i < b.count; ++i) {
+                std::uint32_t distance = 0;
+                std::uint32_t length;
+                if (i != 0)
+                    at = number(at, distance);
+                at = number(at, length);
+                start = plus(start, distance);
+                again.push_back(FoldRegion{start, plus(start, length)});
+            }
+        }
+        side_.resize(made_[first].offset);
+        made_.resize(first);
+        runs_.back().to = made_.size();
+        if (runs_.back().from == runs_.back().to)
+            runs_.pop_back();
+        // Spread evenly: none empty, none over mostInBlock.
+        size_t next = 0;
+        for (size_t k = 0; k < target; ++k) {
+            cap_ = again.size() / target + (k < again.size() % target ? 1 : 0);
+            for (size_t i = 0; i < cap_; ++i)
+                add(again[next++]);
+        }
+        cap_ = blockSize;
+    }
+    stretchFrom_ = made_.size();
 }
 
 void FoldList::Rebuild::addRest(const FoldList &source, Iterator from)
@@ -179,7 +234,7 @@ void FoldList::Rebuild::addRest(const FoldList &source, Iterator from)
     const size_t first = from.block_;
     for (; from != end && from.block_ == first; ++from)
         add(*from);
-    closeBlock();
+    endStretch();
     if (from.block_ >= source.blocks_.size())
         return;
     for (size_t b = from.block_; b < source.blocks_.size(); ++b) {
@@ -197,6 +252,7 @@ void FoldList::Rebuild::addRest(const FoldList &source, Iterator from)
         runs_.back().to = made_.size();
     else
         runs_.push_back(Run{made_.size() - (source.blocks_.size() - from.block_), made_.size(), 0, true});
+    stretchFrom_ = made_.size();
 }
 
 void FoldList::Rebuild::take(std::vector<FoldRegion> &into)
@@ -214,13 +270,14 @@ void FoldList::Rebuild::drop()
     gone_ += b.count;
     goneBytes_ += b.size;
     ++read_;
+    ++stretchTaken_;
     ++next_;
 }
 
 void FoldList::Rebuild::finish()
 {
     keepRest(0);
-    closeBlock();
+    endStretch();
     FoldList &list = list_;
     std::vector<Block> &blocks = list.blocks_;
     const size_t oldCount = blocks.size();

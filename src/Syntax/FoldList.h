@@ -1,7 +1,7 @@
 #pragma once
 // Fold regions ordered by hideStart, packed: a large file has millions of them, kept for as long
 // as the document is open, and a plain list of them costs 8 bytes a region. Here regions lie in
-// blocks of up to `blockSize`; a block keeps its first start, the farthest end among its regions
+// blocks of up to `blockSize` (up to `mostInBlock` where an edit made blocks again); a block keeps its first start, the farthest end among its regions
 // and where its bytes are, and its bytes hold each region as variable-length numbers: the
 // distance from the start before it (none for the first) and its length (about 2.5 bytes a
 // region in code). Moving every region after an edit moves the blocks' starts only; a region is
@@ -15,7 +15,8 @@
 // when the list is packed again. Rebuilds find where an edit reaches by searches (starts by
 // bisection, reaches through a small tree of each run of blocks' farthest reach) rather than by
 // looking at every block. So a key costs the blocks around it, not the list's length, unless it
-// changes how many blocks there are: then the blocks after it are moved to their new places.
+// changes how many blocks there are: then the blocks after it are moved to their new places. A
+// key that adds or takes out a few regions leaves the count as it was (see Rebuild).
 //
 // Each block made gets a serial no other block of any list has had; a block kept whole through a
 // rebuild keeps its own (moved or not), so what a reader worked out for a block stays true while
@@ -58,8 +59,10 @@ class FoldList
 
 public:
     static constexpr size_t blockSize = 128;
+    // Blocks a rebuild makes in place of others may hold up to this many: see Rebuild.
+    static constexpr size_t mostInBlock = 2 * blockSize - 1;
     // A region takes at most ten bytes: a block's fit its `size`, its count its `count`.
-    static_assert(blockSize * 10 < (size_t(1) << 15) && blockSize < 256);
+    static_assert(mostInBlock * 10 < (size_t(1) << 15) && mostInBlock < 256);
 
     FoldList() = default;
     // `folds` in the order they are to keep (ascending by hideStart).
@@ -226,6 +229,10 @@ public:
     // place, and any others, in order; blocks it does not reach are kept unmoved. The list
     // changes in place once the walk is done: runs of kept blocks are moved as runs, only where
     // what comes before them changed, and only the bytes of the blocks added are written.
+    // Regions added in place of a few blocks taken are spread over as many blocks when a few
+    // more or fewer regions fit them (blocks of `blockSize / 4` to `mostInBlock`): a region
+    // folded, unfolded or rescanned leaves the number of blocks as it was, so the blocks after
+    // it keep their places.
     class Rebuild
     {
     public:
@@ -261,6 +268,9 @@ public:
         explicit Rebuild(FoldList &list) : list_(list) {}
         void keepRun(size_t until, qint64 shift);
         void closeBlock();
+        // Ends a stretch of blocks made between kept ones: made again as many as were taken
+        // there, when that takes few and fits.
+        void endStretch();
         void finish();
 
         // What the list becomes, in order: runs of its blocks kept (moved by a shift), and runs
@@ -284,6 +294,11 @@ public:
         size_t gone_ = 0;      // regions of the blocks taken or left out
         size_t goneBytes_ = 0; // their bytes
         size_t read_ = 0;      // blocks taken or left out
+        // The stretch since the last kept run: blocks taken or left out, and the first of the
+        // blocks made there (in made_).
+        size_t stretchTaken_ = 0;
+        size_t stretchFrom_ = 0;
+        size_t cap_ = blockSize; // regions in the block being filled at most
     };
     template <typename Edit> void rebuild(Edit &&edit)
     {

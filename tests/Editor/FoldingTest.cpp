@@ -220,9 +220,10 @@ TEST(Folding, AViewReadsTheLinesItHidesFromTheDocumentsFoldsAsTheyChange)
 }
 
 // An edit moves the document's collapsed regions in place: only the blocks of the list whose
-// regions reach the edit are made again, those after it move whole, and the list is the one a
-// rebuild of every region gives (those the edit overlaps go, those after it move, those at a
-// block's seam, whose end is the edit's place, and those reaching the text's end stay).
+// regions reach the edit are made again, those after it move whole (as many blocks as before),
+// and the list is the one a rebuild of every region gives (those the edit overlaps go, those
+// after it move, those at a block's seam, whose end is the edit's place, and those reaching the
+// text's end stay).
 TEST(Folding, AnEditRebuildsOnlyTheCollapsedBlocksItReaches)
 {
     const int functions = int(40 * FoldList::blockSize);
@@ -272,6 +273,8 @@ TEST(Folding, AnEditRebuildsOnlyTheCollapsedBlocksItReaches)
         const FoldList::Change &change = doc->folded().lastChange();
         EXPECT_LE(change.made, c.most) << c.what;
         EXPECT_LE(change.read, c.most) << c.what;
+        // A region or two gone leaves as many blocks: those after the edit stay where they were.
+        EXPECT_EQ(doc->folded().blockCount(), 40u) << c.what;
     }
 }
 

@@ -374,6 +374,79 @@ TEST(FoldList, KeysAtEitherEndAndManyBetweenLikeAPlainList)
     EXPECT_TRUE(packed);
 }
 
+TEST(FoldList, AFewRegionsAddedOrTakenOutLeaveTheBlocksAfterThemInPlace)
+{
+    // A function's fold every 30 units over 60 blocks. A rescan of one function's stretch adds
+    // a fold nested in it or takes one out; the blocks after it keep their places (no move of
+    // the tail) while the blocks made again can hold the regions, and the list reads as the
+    // plain one whatever happens.
+    const size_t functions = 60 * FoldList::blockSize;
+    Folds plain;
+    for (size_t i = 0; i < functions; ++i)
+        plain.push_back({std::int32_t(30 * i + 10), std::int32_t(30 * i + 25)});
+    FoldList list(plain);
+    const auto rescanFunction = [&](size_t i, int change) {
+        Rescan r;
+        r.from = qint64(30 * i);
+        r.editPrefix = r.from;
+        r.oldTo = r.from + 30;
+        // The folds the splice replaces: those ending within the stretch.
+        for (const FoldRegion &f : plain)
+            if (f.hideEnd >= r.from && f.hideEnd < r.oldTo)
+                r.folds.push_back(f);
+        if (change > 0)
+            r.folds.push_back({std::int32_t(r.from + 11), std::int32_t(r.from + 11 + std::int32_t(r.folds.size() % 12))});
+        else if (!r.folds.empty())
+            r.folds.pop_back();
+        sortByStart(r.folds);
+        spliceFolds(plain, r);
+        spliceFolds(list, r);
+    };
+    struct Step {
+        const char *what;
+        int times;
+        bool sameCount; // every time
+        std::function<void(int)> run;
+    };
+    const Step steps[] = {
+        {"a fold added in the first block", 1, true, [&](int) { rescanFunction(0, 1); }},
+        {"a fold taken out in the first block", 1, true, [&](int) { rescanFunction(1, -1); }},
+        {"a fold added in the last block", 1, true, [&](int) { rescanFunction(functions - 1, 1); }},
+        {"a fold taken out in the last block", 1, true, [&](int) { rescanFunction(functions - 2, -1); }},
+        {"added and taken out in turn at the start", 40, true, [&](int k) { rescanFunction(0, k % 2 ? -1 : 1); }},
+        {"folds added at one place, many in a row", 300, false, [&](int) { rescanFunction(functions / 2, 1); }},
+        {"folds taken out one after another", 300, false, [&](int k) { rescanFunction(functions / 3 + size_t(k), -1); }},
+        {"the list made anew", 1, true, [&](int) { list = FoldList(list.toVector()); }},
+        {"then a fold added and one taken out in the middle", 2, true, [&](int k) { rescanFunction(functions / 4, k ? -1 : 1); }},
+    };
+    bool grew = false;
+    for (const Step &step : steps) {
+        for (int k = 0; k < step.times; ++k) {
+            const std::string where = std::string(step.what) + ", " + std::to_string(k);
+            const std::vector<SeenBlock> before = blocksOf(list);
+            const std::uint64_t stamp = list.stamp();
+            step.run(k);
+            ASSERT_EQ(list.toVector(), plain) << where;
+            if (list.lastChange().stampBefore == stamp)
+                expectChangeAsTold(before, stamp, list, where);
+            if (step.sameCount) {
+                ASSERT_EQ(list.blockCount(), before.size()) << where;
+            }
+            grew = grew || list.blockCount() > before.size();
+            // No block empty or over its most.
+            std::vector<size_t> counts(list.blockCount());
+            for (auto it = list.begin(); it != list.end(); ++it)
+                ++counts[it.block()];
+            ASSERT_EQ(std::count_if(counts.begin(), counts.end(), [](size_t n) { return n == 0 || n > FoldList::mostInBlock; }), 0)
+                << where;
+            if (k % 50 == 0 || k + 1 == step.times)
+                expectSearchesLikeAWalk(list, {-1, 0, plain[plain.size() / 2].hideEnd, plain.back().hideEnd, plain.back().hideEnd + 1}, where);
+        }
+    }
+    // More than the blocks made again can hold: the list has more blocks then.
+    EXPECT_TRUE(grew);
+}
+
 TEST(FoldList, EditsLikeAPlainList)
 {
     // One list edited many times, so that blocks split, shrink and go; each edit against the
