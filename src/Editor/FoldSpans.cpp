@@ -62,6 +62,7 @@ void FoldSpans::count(const FoldList &folds, const LineIndex &lines, qint64 leng
     text_ = nullptr;
     cachedGroup_ = npos;
     std::vector<Tally>().swap(tallies_);
+    noPending();
     const std::uint64_t known = FoldList::latestSerial();
     const size_t blocks = folds.blockCount();
     tallies_.resize(blocks);
@@ -105,6 +106,7 @@ void FoldSpans::attach(const FoldList &folds, const LineIndex &lines, const Text
                       && (tallies_.empty() || tallies_.back().serial == folds.blockSerial(folds.blockCount() - 1));
     if (!same && !follows(folds)) {
         std::vector<Tally>().swap(tallies_);
+        noPending();
         anySynced_ = false;
     }
     folds_ = &folds;
@@ -132,7 +134,7 @@ bool FoldSpans::follow() const
     // The blocks before `first` are as they were, but the group holding the last of them may
     // take in those after it: counted again from its start.
     const size_t from = c.first == 0 ? 0 : old[c.first - 1].group;
-    qint64 before = from < old.size() ? old[from].before : 0;
+    qint64 before = from < old.size() ? beforeOf(from) : 0;
     qint64 reach = std::numeric_limits<qint64>::min();
     // Counted again up to the first group that starts with a block of the moved run, as a group
     // did before the change: from there on the groups are those counted before, moved.
@@ -158,12 +160,38 @@ bool FoldSpans::follow() const
     }
     // Those kept move to their places, then the counted ones go in before them.
     const size_t keptFrom = size_t(std::ptrdiff_t(g) - added); // in `old`
-    const qint64 moreBefore = g < blocks ? before - old[keptFrom].before : 0;
-    if (g < blocks && (added != 0 || moreBefore != 0)) {
-        for (size_t b = keptFrom; b < old.size(); ++b) {
-            old[b].group = size_t(std::ptrdiff_t(old[b].group) + added);
-            old[b].before += moreBefore;
+    const qint64 moreBefore = g < blocks ? before - beforeOf(keptFrom) : 0;
+    if (g < blocks && added != 0) {
+        // The blocks after it have new places (a change of how many there are, seldom): every
+        // tally after it written.
+        for (size_t b = std::min(pendingFrom_, keptFrom); b < old.size(); ++b) {
+            if (b >= pendingFrom_)
+                old[b].before += pending_;
+            if (b >= keptFrom) {
+                old[b].group = size_t(std::ptrdiff_t(old[b].group) + added);
+                old[b].before += moreBefore;
+            }
         }
+        noPending();
+    } else if (g < blocks) {
+        // The tail's sum goes aside with what was there; the tallies between where that started
+        // and the tail (between this change and the one before) have theirs written in.
+        const size_t aside = pending_ == 0 ? keptFrom : pendingFrom_;
+        if (aside >= keptFrom) {
+            for (size_t b = keptFrom; b < std::min(aside, old.size()); ++b)
+                old[b].before += moreBefore;
+            pendingFrom_ = aside;
+        } else {
+            for (size_t b = aside; b < from; ++b)
+                old[b].before += pending_;
+            pendingFrom_ = keptFrom;
+        }
+        pending_ += moreBefore;
+    } else {
+        // Nothing kept after the counted ones: what was aside is written in before them.
+        for (size_t b = std::min(pendingFrom_, from); b < from; ++b)
+            old[b].before += pending_;
+        noPending();
     }
     if (counted.size() == keptFrom - from) {
         std::copy(counted.begin(), counted.end(), old.begin() + std::ptrdiff_t(from));
@@ -245,6 +273,7 @@ void FoldSpans::sync() const
         g = to;
     }
     tallies_.swap(next);
+    noPending();
     synced_ = folds.stamp();
     anySynced_ = true;
     known_ = known;
@@ -335,8 +364,8 @@ qint64 FoldSpans::hiddenLines() const
     sync();
     if (tallies_.empty())
         return 0;
-    const Tally &last = tallies_[tallies_.back().group];
-    return last.before + last.lines;
+    const size_t last = tallies_.back().group;
+    return beforeOf(last) + tallies_[last].lines;
 }
 
 qint64 FoldSpans::hiddenBefore(qint64 line) const
@@ -349,7 +378,7 @@ qint64 FoldSpans::hiddenBefore(qint64 line) const
     const size_t g = groupAt(lines_->range(line, length()).location);
     if (g == npos)
         return 0;
-    qint64 n = tallies_[g].before;
+    qint64 n = beforeOf(g);
     for (const Piece &p : pieces(g)) {
         if (p.last < p.first)
             continue;
@@ -383,8 +412,8 @@ qint64 FoldSpans::lineAtVisibleIndex(qint64 index) const
     // before it above it, and these visible indexes grow from group to group: the groups are
     // searched by them, then one group's ranges are walked.
     const auto headerShown = [&](size_t block) {
-        const Tally &group = tallies_[tallies_[block].group];
-        return lines_->line(std::min(folds_->blockBase(tallies_[block].group), length())) - group.before;
+        const size_t group = tallies_[block].group;
+        return lines_->line(std::min(folds_->blockBase(group), length())) - beforeOf(group);
     };
     size_t lo = 0, hi = tallies_.size();
     while (lo < hi) {
@@ -397,7 +426,7 @@ qint64 FoldSpans::lineAtVisibleIndex(qint64 index) const
     if (lo == 0)
         return std::min(index, lastLine);
     const size_t g = tallies_[lo - 1].group;
-    qint64 hidden = tallies_[g].before;
+    qint64 hidden = beforeOf(g);
     for (const Piece &p : pieces(g)) {
         if (p.last < p.first)
             continue;

@@ -17,10 +17,15 @@
 // front and moved whole at its end is not looked at again: only the groups between are
 // counted, and those after them move, so a key costs what it changed, not the list's length.
 //
+// A change of the hidden lines adds to those the groups after it have before them: that sum is
+// kept aside for every tally from a given one on (`pendingFrom_`, `pending_`) and written in
+// only where a later change meets those tallies, so a key among millions of collapsed regions
+// does not visit the tallies after it.
+//
 // Invariants, once synced with the list's stamp: one tally per block of the list, with its
 // serial and its group's first block; a group's first tally holds the lines the group hides
-// and those the groups before it hide; every serial of a block made since the last sync is
-// above `known_`.
+// and those the groups before it hide, less `pending_` from `pendingFrom_` on; every serial of
+// a block made since the last sync is above `known_`.
 #include <QtGlobal>
 
 #include <cstdint>
@@ -106,11 +111,20 @@ private:
     static qint64 groupHiddenLines(const FoldList &folds, size_t from, size_t to, LineIndex::Walker &headers,
                                    LineIndex::Walker &ends, qint64 lineCount, qint64 length);
     std::optional<Piece> pieceContaining(qint64 offset) const;
+    // The lines the groups before the group starting at `group` hide.
+    qint64 beforeOf(size_t group) const { return tallies_[group].before + (group >= pendingFrom_ ? pending_ : 0); }
+    void noPending() const
+    {
+        pendingFrom_ = npos;
+        pending_ = 0;
+    }
 
     const FoldList *folds_ = nullptr;
     const LineIndex *lines_ = nullptr;
     const TextStorage *text_ = nullptr;
     mutable std::vector<Tally> tallies_;
+    mutable size_t pendingFrom_ = npos;
+    mutable qint64 pending_ = 0;
     mutable std::uint64_t synced_ = 0; // the list's stamp the tallies are for
     mutable bool anySynced_ = false;
     mutable std::uint64_t known_ = 0; // the latest serial when they were counted

@@ -195,6 +195,21 @@ TEST(Folding, AViewReadsTheLinesItHidesFromTheDocumentsFoldsAsTheyChange)
         {"the folds set anew as they are", [&] { doc->setFolded(doc->folded().toVector()); }},
         {"a key inside the first fold", edit([&] { return TextRange(nth(0).hideStart + 2, 0); }, QStringLiteral("x"))},
         {"a key at the start after that", edit([] { return TextRange(0, 0); }, QStringLiteral("x"))},
+        // Lines put in and taken out inside collapsed regions (each goes, and the lines hidden
+        // after it change) here and there: the sum of the lines hidden before the groups after
+        // one is kept aside and met by the next elsewhere, before or after it.
+        {"a line put in inside a fold near the start", edit([&] { return TextRange(nth(3).hideStart + 1, 0); }, QStringLiteral("\n"))},
+        {"a line put in inside a fold near the end",
+         edit([&] { return TextRange(nth(doc->folded().size() - 3).hideStart + 1, 0); }, QStringLiteral("\n"))},
+        {"a line put in inside a middle fold", edit([&] { return TextRange(nth(350).hideStart + 1, 0); }, QStringLiteral("\n"))},
+        {"a line put in inside a fold before that one", edit([&] { return TextRange(nth(200).hideStart + 1, 0); }, QStringLiteral("\n"))},
+        {"a line put in inside a fold after both", edit([&] { return TextRange(nth(500).hideStart + 1, 0); }, QStringLiteral("\n"))},
+        {"a line feed inside a fold near the start taken out", edit([&] { return TextRange(nth(10).hideStart + 1, 1); }, QString())},
+        {"lines put in inside folds at the start and the end in turn",
+         [&] {
+             for (int k = 0; k < 6; ++k)
+                 doc->storage().replace(TextRange(nth(k % 2 ? doc->folded().size() - 2 : 5).hideStart + 1, 0), QStringLiteral("\n"));
+         }},
         // The last region of the list's first block, which ends at its line feed: the lines
         // it hides change though no region goes.
         {"the line feed ending the last fold of a block taken out", edit([&] { return TextRange(nth(127).hideEnd, 1); }, QString())},
