@@ -234,9 +234,10 @@ void FoldList::Rebuild::addRest(const FoldList &source, Iterator from)
     const size_t first = from.block_;
     for (; from != end && from.block_ == first; ++from)
         add(*from);
-    endStretch();
+    // Nothing to copy whole: the block being filled goes on, as after add().
     if (from.block_ >= source.blocks_.size())
         return;
+    endStretch();
     for (size_t b = from.block_; b < source.blocks_.size(); ++b) {
         Block block = source.blocks_[b];
         const std::uint8_t *const at = source.data(block);

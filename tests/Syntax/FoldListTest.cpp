@@ -385,7 +385,7 @@ TEST(FoldList, AFewRegionsAddedOrTakenOutLeaveTheBlocksAfterThemInPlace)
     for (size_t i = 0; i < functions; ++i)
         plain.push_back({std::int32_t(30 * i + 10), std::int32_t(30 * i + 25)});
     FoldList list(plain);
-    const auto rescanFunction = [&](size_t i, int change) {
+    const auto rescanFunction = [&](size_t i, int change, bool packed = false) {
         Rescan r;
         r.from = qint64(30 * i);
         r.editPrefix = r.from;
@@ -400,7 +400,10 @@ TEST(FoldList, AFewRegionsAddedOrTakenOutLeaveTheBlocksAfterThemInPlace)
             r.folds.pop_back();
         sortByStart(r.folds);
         spliceFolds(plain, r);
-        spliceFolds(list, r);
+        if (packed)
+            spliceFolds(list, r, FoldList(r.folds));
+        else
+            spliceFolds(list, r);
     };
     struct Step {
         const char *what;
@@ -414,6 +417,7 @@ TEST(FoldList, AFewRegionsAddedOrTakenOutLeaveTheBlocksAfterThemInPlace)
         {"a fold added in the last block", 1, true, [&](int) { rescanFunction(functions - 1, 1); }},
         {"a fold taken out in the last block", 1, true, [&](int) { rescanFunction(functions - 2, -1); }},
         {"added and taken out in turn at the start", 40, true, [&](int k) { rescanFunction(0, k % 2 ? -1 : 1); }},
+        {"rescans handing their folds over packed, in the middle", 20, true, [&](int k) { rescanFunction(functions / 5, k % 3 ? 0 : 1, true); }},
         {"folds added at one place, many in a row", 300, false, [&](int) { rescanFunction(functions / 2, 1); }},
         {"folds taken out one after another", 300, false, [&](int k) { rescanFunction(functions / 3 + size_t(k), -1); }},
         {"the list made anew", 1, true, [&](int) { list = FoldList(list.toVector()); }},
