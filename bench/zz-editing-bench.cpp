@@ -32,8 +32,12 @@
 //   fold-enter  after "Plegar todo", at the function on the fourth line and at one in the middle:
 //              Return at its header's end, Backspace over the line it made, the same at the
 //              header's start, ZZ_BENCH_KEYS / 4 times (once at least), each key once the one
-//              before has settled (keys, key_cpu_ms, key_max_cpu_ms, key_stall_ms as fold-keys)
+//              before has settled (keys, key_cpu_ms, key_max_cpu_ms, key_stall_ms as fold-keys;
+//              keys_changing_blocks: those after which a fold list had more or fewer blocks)
 //   enter-keys  the same on the file as opened (nothing folded)
+//   fold-brace  after "Plegar todo", at the same two functions: "{" typed at the header's start
+//              (closed as typed), Return, then Backspace over what they typed (a region more,
+//              then gone), ZZ_BENCH_KEYS / 4 times, as fold-enter
 //   fold-click  after "Plegar todo", a click on the first line's fold mark in the gutter (that
 //              region unfolds; the others stay collapsed)
 //   fold-click-paint  after "Plegar todo" and two clicks on the first line's fold mark (it
@@ -787,13 +791,17 @@ public:
     // Backspace over it, then the same at the header's start (beside the region), keyCount() / 4
     // times (once at least), each key once the one before has settled. Adds to the totals
     // lineKeysNote() tells.
-    void lineKeysSettled(qint64 header)
+    void lineKeysSettled(qint64 header, bool brace)
     {
         const int rounds = std::max(1, keyCount() / 4);
         const auto settle = [&](auto &&press) {
+            const auto doc = document();
+            const size_t folded = doc->folded().blockCount();
+            const size_t scanned = doc->highlighter().rawFolds().blockCount();
             const double cpu0 = threadCpuMs();
             press();
             waitUntil([&] { return quiet(); });
+            lineKeysRecounted_ += doc->folded().blockCount() != folded || doc->highlighter().rawFolds().blockCount() != scanned;
             const double cpu = threadCpuMs() - cpu0;
             lineKeysTotal_ += cpu;
             lineKeysMost_ = std::max(lineKeysMost_, cpu);
@@ -802,6 +810,8 @@ public:
         };
         for (int k = 0; k < rounds; ++k) {
             for (const bool atEnd : {true, false}) {
+                if (brace)
+                    break;
                 const auto doc = document();
                 const qint64 at = atEnd ? doc->lines().start(header + 1) - 1 : doc->lines().start(header);
                 view()->setSelectedRange(TextRange(at, 0));
@@ -810,28 +820,42 @@ public:
                 view()->setSelectedRange(TextRange(at, caret - at));
                 settle([&] { key(Qt::Key_Backspace); });
             }
+            if (!brace)
+                continue;
+            // A block typed at the header's start ("{", closed as typed, then Return between):
+            // a region more, then taken out again with Backspace over what was typed.
+            const auto doc = document();
+            const qint64 at = doc->lines().start(header);
+            const qint64 length = doc->storage().length();
+            view()->setSelectedRange(TextRange(at, 0));
+            settle([&] { key(Qt::Key_BraceLeft, Qt::NoModifier, QStringLiteral("{")); });
+            settle([&] { key(Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r")); });
+            view()->setSelectedRange(TextRange(at, doc->storage().length() - length));
+            settle([&] { key(Qt::Key_Backspace); });
         }
     }
     void lineKeysStart()
     {
         lineKeysTotal_ = lineKeysMost_ = lineKeysStall_ = 0;
-        lineKeys_ = 0;
+        lineKeys_ = lineKeysRecounted_ = 0;
         lapStall();
     }
     void lineKeysNote()
     {
         note("keys", lineKeys_);
+        // Keys after which a fold list has more or fewer blocks (those after the key moved).
+        note("keys_changing_blocks", lineKeysRecounted_);
         note("key_cpu_ms", lineKeys_ ? lineKeysTotal_ / lineKeys_ : 0);
         note("key_max_cpu_ms", lineKeysMost_);
         note("key_stall_ms", lineKeysStall_);
     }
     // Return and the line taken out again near the start (the most folds after it) and in the
     // middle of the short functions.
-    void lineKeysAtStartAndMiddle()
+    void lineKeysAtStartAndMiddle(bool brace)
     {
         lineKeysStart();
-        lineKeysSettled(3);
-        lineKeysSettled(originalLines() / 2 / 3 * 3);
+        lineKeysSettled(3, brace);
+        lineKeysSettled(originalLines() / 2 / 3 * 3, brace);
         lineKeysNote();
     }
     // A click on the fold mark of a line on screen, in the editor's gutter.
@@ -1799,7 +1823,7 @@ private:
     quint64 original_ = 0;
     qint64 originalLength_ = 0, originalLines_ = 0, returns_ = 0;
     double lineKeysTotal_ = 0, lineKeysMost_ = 0, lineKeysStall_ = 0;
-    int lineKeys_ = 0;
+    int lineKeys_ = 0, lineKeysRecounted_ = 0;
     QString originalStart_;
     bool fresh_ = false;
     int clipboardChanges_ = 0;
@@ -2099,7 +2123,7 @@ std::vector<Step> steps()
                                b.changed();
                            }
                        },
-                       [](Bench &b) { b.lineKeysAtStartAndMiddle(); },
+                       [](Bench &b) { b.lineKeysAtStartAndMiddle(false); },
                        [](Bench &b) { return b.document()->storage().length() == b.originalLength() && b.quiet(); },
                        [folded](Bench &b) {
                            const auto doc = b.document();
@@ -2107,6 +2131,14 @@ std::vector<Step> steps()
                            return lines == b.originalLines() && doc->storage().text(TextRange(0, 8)) == b.originalStart()
                                   && b.view()->isLineHidden(lines - 3) == folded && !b.view()->isLineHidden(lines - 2);
                        }});
+    // After "Plegar todo", "{" and Return typed at those headers' start (a region more), then
+    // Backspace over them.
+    all.push_back({"fold-brace", [](Bench &b) { b.foldAllLanded(); }, [](Bench &b) { b.lineKeysAtStartAndMiddle(true); },
+                   [](Bench &b) { return b.document()->storage().length() == b.originalLength() && b.quiet(); },
+                   [](Bench &b) {
+                       const auto doc = b.document();
+                       return doc->lines().count() == b.originalLines() && doc->storage().text(TextRange(0, 8)) == b.originalStart();
+                   }});
     // After "Plegar todo", a click on the fold mark of the first line: that region unfolds.
     all.push_back({"fold-click",
                    [](Bench &b) {
