@@ -4436,6 +4436,10 @@ Kopieren Sie sie, um sie in einem anderen Browser zu öffnen, oder installieren 
             <translation>Code</translation>
         </message>
         <message>
+            <source>el documento cambió mientras se reemplazaba</source>
+            <translation>das Dokument hat sich während des Ersetzens geändert</translation>
+        </message>
+        <message>
             <source>el documento es de solo lectura</source>
             <translation>das Dokument ist schreibgeschützt</translation>
         </message>
@@ -4546,6 +4550,10 @@ Kopieren Sie sie, um sie in einem anderen Browser zu öffnen, oder installieren 
         <message>
             <source>saludar</source>
             <translation>gruessen</translation>
+        </message>
+        <message>
+            <source>se detuvo antes de terminar</source>
+            <translation>vor dem Ende angehalten</translation>
         </message>
         <message>
             <source>servidor.example.com o 192.168.1.10</source>

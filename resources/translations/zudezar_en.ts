@@ -4436,6 +4436,10 @@ Copy it to open it in another browser, or install one.</translation>
             <translation>code</translation>
         </message>
         <message>
+            <source>el documento cambió mientras se reemplazaba</source>
+            <translation>the document changed while it was being replaced</translation>
+        </message>
+        <message>
             <source>el documento es de solo lectura</source>
             <translation>the document is read-only</translation>
         </message>
@@ -4546,6 +4550,10 @@ Copy it to open it in another browser, or install one.</translation>
         <message>
             <source>saludar</source>
             <translation>greet</translation>
+        </message>
+        <message>
+            <source>se detuvo antes de terminar</source>
+            <translation>stopped before it finished</translation>
         </message>
         <message>
             <source>servidor.example.com o 192.168.1.10</source>

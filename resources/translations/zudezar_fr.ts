@@ -4436,6 +4436,10 @@ Copiez-la pour l’ouvrir dans un autre navigateur, ou installez-en un.</transla
             <translation>code</translation>
         </message>
         <message>
+            <source>el documento cambió mientras se reemplazaba</source>
+            <translation>le document a changé pendant le remplacement</translation>
+        </message>
+        <message>
             <source>el documento es de solo lectura</source>
             <translation>le document est en lecture seule</translation>
         </message>
@@ -4546,6 +4550,10 @@ Copiez-la pour l’ouvrir dans un autre navigateur, ou installez-en un.</transla
         <message>
             <source>saludar</source>
             <translation>saluer</translation>
+        </message>
+        <message>
+            <source>se detuvo antes de terminar</source>
+            <translation>arrêté avant la fin</translation>
         </message>
         <message>
             <source>servidor.example.com o 192.168.1.10</source>

@@ -4436,6 +4436,10 @@ Copialo per aprirlo in un altro browser, oppure installane uno.</translation>
             <translation>codice</translation>
         </message>
         <message>
+            <source>el documento cambió mientras se reemplazaba</source>
+            <translation>il documento è cambiato durante la sostituzione</translation>
+        </message>
+        <message>
             <source>el documento es de solo lectura</source>
             <translation>il documento è di sola lettura</translation>
         </message>
@@ -4546,6 +4550,10 @@ Copialo per aprirlo in un altro browser, oppure installane uno.</translation>
         <message>
             <source>saludar</source>
             <translation>saluta</translation>
+        </message>
+        <message>
+            <source>se detuvo antes de terminar</source>
+            <translation>interrotto prima di finire</translation>
         </message>
         <message>
             <source>servidor.example.com o 192.168.1.10</source>

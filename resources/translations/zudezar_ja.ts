@@ -4436,6 +4436,10 @@ Copiala para abrirla en otro navegador, o instalá uno.</source>
             <translation>コード</translation>
         </message>
         <message>
+            <source>el documento cambió mientras se reemplazaba</source>
+            <translation>置換中にドキュメントが変更されました</translation>
+        </message>
+        <message>
             <source>el documento es de solo lectura</source>
             <translation>ドキュメントは読み取り専用です</translation>
         </message>
@@ -4546,6 +4550,10 @@ Copiala para abrirla en otro navegador, o instalá uno.</source>
         <message>
             <source>saludar</source>
             <translation>greet</translation>
+        </message>
+        <message>
+            <source>se detuvo antes de terminar</source>
+            <translation>完了前に停止しました</translation>
         </message>
         <message>
             <source>servidor.example.com o 192.168.1.10</source>

@@ -4436,6 +4436,10 @@ Kopieer het om het in een andere browser te openen, of installeer er een.</trans
             <translation>code</translation>
         </message>
         <message>
+            <source>el documento cambió mientras se reemplazaba</source>
+            <translation>het document is tijdens het vervangen gewijzigd</translation>
+        </message>
+        <message>
             <source>el documento es de solo lectura</source>
             <translation>het document is alleen-lezen</translation>
         </message>
@@ -4546,6 +4550,10 @@ Kopieer het om het in een andere browser te openen, of installeer er een.</trans
         <message>
             <source>saludar</source>
             <translation>groet</translation>
+        </message>
+        <message>
+            <source>se detuvo antes de terminar</source>
+            <translation>gestopt voordat het klaar was</translation>
         </message>
         <message>
             <source>servidor.example.com o 192.168.1.10</source>

@@ -4436,6 +4436,10 @@ Copie-o para abri-lo em outro navegador, ou instale um.</translation>
             <translation>código</translation>
         </message>
         <message>
+            <source>el documento cambió mientras se reemplazaba</source>
+            <translation>o documento mudou enquanto era substituído</translation>
+        </message>
+        <message>
             <source>el documento es de solo lectura</source>
             <translation>o documento é somente leitura</translation>
         </message>
@@ -4546,6 +4550,10 @@ Copie-o para abri-lo em outro navegador, ou instale um.</translation>
         <message>
             <source>saludar</source>
             <translation>saudar</translation>
+        </message>
+        <message>
+            <source>se detuvo antes de terminar</source>
+            <translation>parou antes de terminar</translation>
         </message>
         <message>
             <source>servidor.example.com o 192.168.1.10</source>

@@ -4436,6 +4436,10 @@ Copiala para abrirla en otro navegador, o instalá uno.</source>
             <translation>код</translation>
         </message>
         <message>
+            <source>el documento cambió mientras se reemplazaba</source>
+            <translation>документ изменился во время замены</translation>
+        </message>
+        <message>
             <source>el documento es de solo lectura</source>
             <translation>документ доступен только для чтения</translation>
         </message>
@@ -4546,6 +4550,10 @@ Copiala para abrirla en otro navegador, o instalá uno.</source>
         <message>
             <source>saludar</source>
             <translation>greet</translation>
+        </message>
+        <message>
+            <source>se detuvo antes de terminar</source>
+            <translation>остановлено до завершения</translation>
         </message>
         <message>
             <source>servidor.example.com o 192.168.1.10</source>

@@ -4436,6 +4436,10 @@ Copiala para abrirla en otro navegador, o instalá uno.</source>
             <translation>代码</translation>
         </message>
         <message>
+            <source>el documento cambió mientras se reemplazaba</source>
+            <translation>替换期间文档已更改</translation>
+        </message>
+        <message>
             <source>el documento es de solo lectura</source>
             <translation>文档为只读</translation>
         </message>
@@ -4546,6 +4550,10 @@ Copiala para abrirla en otro navegador, o instalá uno.</source>
         <message>
             <source>saludar</source>
             <translation>greet</translation>
+        </message>
+        <message>
+            <source>se detuvo antes de terminar</source>
+            <translation>在完成前已停止</translation>
         </message>
         <message>
             <source>servidor.example.com o 192.168.1.10</source>

@@ -135,7 +135,8 @@ public:
     // Stops the search under way; the results and summary keep what they hold.
     void cancel();
     // Replaces every match of the listed files after a confirmation: open documents in the
-    // editor (one undo step each), the other local files on disk; then searches again.
+    // editor (one undo step each; a long one on a worker, as the editor's replace all does), the
+    // other local files on disk once every document is done; then searches again.
     void replaceAll();
     // At start: tells of replacements on disk an earlier run of the program did not finish
     // (killed, the machine off), with the files they had changed, and removes the temporary
@@ -226,8 +227,10 @@ private:
     void finish(qint64 examined, qint64 skipped = 0, qint64 tooLarge = 0);
     void searchOpenDocuments(const Regex &regex);
     void startWalk(const QStringList &roots, const Regex &regex);
-    void replaceOnDisk(const Regex &regex, const QString &templ, const QStringList &paths, int changed,
-                       QStringList failures);
+    void replaceInDocument(EditorDocument &document, const Regex &regex, const QString &templ,
+                           const std::shared_ptr<Replacement> &outcome, const std::shared_ptr<void> &hold);
+    void replaceOnDisk(const Regex &regex, const QString &templ, const QStringList &paths,
+                       const std::shared_ptr<Replacement> &outcome);
     void endReplacement(int changed, const QStringList &failures, const QStringList &written, quint64 replacementRun);
 
     Workspace &workspace_;

@@ -1,6 +1,7 @@
 // Replacing across the results of a search, and opening a result.
 #include "Tools/FindInFiles.h"
 
+#include "Editor/DocumentJob.h"
 #include "Editor/PaneEditor.h"
 #include "Editor/TextEncoding.h"
 #include "Platform/FileOperations.h"
@@ -23,6 +24,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdlib>
+#include <utility>
 
 namespace {
 
@@ -109,6 +111,88 @@ FileOutcome replaceInFile(const QString &path, const QString &target, RegexMatch
 
 }
 
+// One replacement across the listed files: its run, what it changed and what it left. The open
+// documents' jobs add to it on the main thread; the files on disk take it over after them.
+struct FindInFiles::Replacement {
+    quint64 run = 0;
+    std::shared_ptr<std::atomic<bool>> cancelled;
+    int changed = 0;
+    QStringList failures;
+};
+
+namespace {
+
+// Runs `then` on the main thread once the last copy is let go: each open document's job holds one
+// until it has ended, however it ends (landed, stopped, its text changed, its document closed).
+class WhenReleased
+{
+public:
+    explicit WhenReleased(std::function<void()> then) : then_(std::move(then)) {}
+    ~WhenReleased() { MainQueue::async(std::move(then_)); }
+    WhenReleased(const WhenReleased &) = delete;
+    WhenReleased &operator=(const WhenReleased &) = delete;
+
+private:
+    std::function<void()> then_;
+};
+
+// A document's text with every match replaced, when that changes it; or why it was left.
+struct DocumentReplaced {
+    std::optional<QString> text;
+    std::optional<QString> why;
+};
+
+DocumentReplaced replaceInText(const TextSnapshot &text, const Regex &regex, const QString &templ,
+                               const std::atomic<bool> *stop)
+{
+    RegexMatcher matcher(regex);
+    matcher.setStop(stop);
+    qint64 count = 0;
+    auto status = RegexMatcher::Status::none;
+    std::optional<QString> replaced = FindInFilesSupport::replaceAll(text, matcher, templ, &count, &status);
+    if (!replaced)
+        return {std::nullopt, status == RegexMatcher::Status::timedOut ? tooSlow() : badTemplate()};
+    if (count == 0 || FindInFilesSupport::sameText(text, *replaced))
+        return {};
+    return {std::move(replaced), std::nullopt};
+}
+
+QString readOnlyDocument() { return L("el documento es de solo lectura"); }
+
+// Makes `found` the document's text as one undo step; `lines`, when given, indexes it.
+void land(EditorDocument &document, const QString &name, const DocumentReplaced &found,
+          const std::shared_ptr<LineIndex> &lines, int &changed, QStringList &failures)
+{
+    if (found.why) {
+        failures << failure(name, *found.why);
+        return;
+    }
+    if (!found.text)
+        return;
+    if (document.readOnly()) {
+        failures << failure(name, readOnlyDocument());
+        return;
+    }
+    document.editWithLines(*found.text, lines,
+                           [&] { document.replaceAllPreservingUndo(*found.text, L("Reemplazar en archivos")); });
+    ++changed;
+}
+
+// Starts `job` on `document` now, or once the job running there has ended.
+void startWhenFree(EditorDocument &document, DocumentJob::Job job)
+{
+    if (!DocumentJob::isRunning(document)) {
+        DocumentJob::start(document, std::move(job));
+        return;
+    }
+    DocumentJob::afterCurrent(document, [target = QPointer<EditorDocument>(&document), job = std::move(job)]() mutable {
+        if (target)
+            startWhenFree(*target, std::move(job));
+    });
+}
+
+}
+
 void FindInFiles::replaceAll()
 {
     if (results_.isEmpty() || !resultsQuery_ || resultsQuery_->query.isEmpty())
@@ -135,11 +219,14 @@ void FindInFiles::replaceAll()
         return;
     cancel();
     const QString templ = resultsQuery_->useRegex ? replacement_ : Regex::escapedTemplate(replacement_);
+    const auto outcome = std::make_shared<Replacement>();
+    outcome->run = currentRun_ = ++lastRun_;
+    outcome->cancelled = cancelled_ = std::make_shared<std::atomic<bool>>(false);
+    setRunning(true);
+    setSummary(L("Reemplazando…"));
 
-    // Open documents first, here: each becomes one undo step and stays unsaved.
-    int changed = 0;
-    QStringList failures, onDisk;
-    RegexMatcher matcher(*regex);
+    std::vector<std::shared_ptr<EditorDocument>> documents;
+    QStringList onDisk;
     for (const FileMatches &entry : entries) {
         std::shared_ptr<EditorDocument> document;
         for (const auto &candidate : workspace_.documents())
@@ -147,47 +234,73 @@ void FindInFiles::replaceAll()
                 document = candidate;
                 break;
             }
-        if (!document) {
-            if (entry.url)
-                onDisk << *entry.url;
-            continue;
-        }
-        if (document->readOnly()) {
-            failures << failure(document->pathDescription(), L("el documento es de solo lectura"));
-            continue;
-        }
-        const TextSnapshot text = document->storage().snapshot();
-        qint64 count = 0;
-        auto status = RegexMatcher::Status::none;
-        const std::optional<QString> replaced = FindInFilesSupport::replaceAll(text, matcher, templ, &count, &status);
-        if (!replaced) {
-            failures << failure(document->pathDescription(), status == RegexMatcher::Status::timedOut ? tooSlow() : badTemplate());
-            continue;
-        }
-        if (count > 0 && !FindInFilesSupport::sameText(text, *replaced)) {
-            document->replaceAllPreservingUndo(*replaced, L("Reemplazar en archivos"));
-            ++changed;
-        }
+        if (document)
+            documents.push_back(std::move(document));
+        else if (entry.url)
+            onDisk << *entry.url;
     }
-    if (onDisk.isEmpty()) {
-        currentRun_ = ++lastRun_;
-        endReplacement(changed, failures, {}, currentRun_);
-        return;
-    }
-    replaceOnDisk(*regex, templ, onDisk, changed, failures);
+    // The files on disk wait until every open document is done: the count and the search after
+    // them see it all, and a document's new text is not held beside a file's.
+    const auto documentsDone = std::make_shared<WhenReleased>(
+        [model = QPointer<FindInFiles>(this), regex = *regex, templ, onDisk, outcome] {
+            if (!model)
+                return;
+            if (onDisk.isEmpty() || *outcome->cancelled)
+                model->endReplacement(outcome->changed, outcome->failures, {}, outcome->run);
+            else
+                model->replaceOnDisk(regex, templ, onDisk, outcome);
+        });
+    // Open documents first: each becomes one undo step and stays unsaved.
+    for (const auto &document : documents)
+        replaceInDocument(*document, *regex, templ, outcome, documentsDone);
 }
 
-void FindInFiles::replaceOnDisk(const Regex &regex, const QString &templ, const QStringList &paths, int changed,
-                                QStringList failures)
+void FindInFiles::replaceInDocument(EditorDocument &document, const Regex &regex, const QString &templ,
+                                    const std::shared_ptr<Replacement> &outcome, const std::shared_ptr<void> &hold)
+{
+    const QString name = document.pathDescription();
+    if (document.readOnly()) {
+        outcome->failures << failure(name, readOnlyDocument());
+        return;
+    }
+    if (document.storage().length() < DocumentJob::backgroundUnits) {
+        const DocumentReplaced found = replaceInText(document.storage().snapshot(), regex, templ, nullptr);
+        land(document, name, found, nullptr, outcome->changed, outcome->failures);
+        return;
+    }
+    // A long text is searched and rewritten on a worker while the window answers; what lands
+    // replaces it only if it is still the text searched. The job's closures hold `hold` until
+    // they are let go, after the landing.
+    const QPointer<EditorDocument> target(&document);
+    DocumentJob::Job job;
+    job.status = L("Reemplazando…");
+    job.wholeText = true;
+    job.work = [regex, templ, target, name, outcome](const TextSnapshot &text,
+                                                     const DocumentJob::Stop &stop) -> DocumentJob::Landing {
+        DocumentReplaced found = replaceInText(text, regex, templ, stop.flag());
+        if (stop.requested() || (!found.text && !found.why))
+            return {};
+        const std::shared_ptr<LineIndex> lines = found.text ? EditorDocument::linesOf(*found.text) : nullptr;
+        return [target, name, outcome, found = std::move(found), lines] {
+            if (target)
+                land(*target, name, found, lines, outcome->changed, outcome->failures);
+        };
+    };
+    job.textChanged = [name, outcome, hold] {
+        outcome->failures << failure(name, L("el documento cambió mientras se reemplazaba"));
+    };
+    job.stopped = [name, outcome, hold] { outcome->failures << failure(name, L("se detuvo antes de terminar")); };
+    startWhenFree(document, std::move(job));
+}
+
+void FindInFiles::replaceOnDisk(const Regex &regex, const QString &templ, const QStringList &paths,
+                                const std::shared_ptr<Replacement> &outcome)
 {
     // The files on a worker, while the sidebar shows the work running.
-    currentRun_ = ++lastRun_;
-    cancelled_ = std::make_shared<std::atomic<bool>>(false);
-    setRunning(true);
-    setSummary(L("Reemplazando…"));
-    replacePool().async([model = QPointer<FindInFiles>(this), run = currentRun_, pattern = regex.pattern(),
-                         caseSensitive = regex.caseSensitive(), source = regex.source(), templ, paths, changed, failures,
-                         codec = TextCodec::Settings::from(preferences_), cancelled = cancelled_,
+    replacePool().async([model = QPointer<FindInFiles>(this), run = outcome->run, pattern = regex.pattern(),
+                         caseSensitive = regex.caseSensitive(), source = regex.source(), templ, paths,
+                         changed = outcome->changed, failures = outcome->failures,
+                         codec = TextCodec::Settings::from(preferences_), cancelled = outcome->cancelled,
                          writeError = writeError, roots = resultsRoots_,
                          recordFolder = recordFolder ? recordFolder() : AppPaths::support()]() mutable {
         // Kept until the last file is done: a run cut short is told at the next start.

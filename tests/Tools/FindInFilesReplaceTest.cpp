@@ -2,16 +2,21 @@
 
 #include <QDir>
 #include <QFile>
+#include <QScopeGuard>
 #include <QTimer>
 
 #include <cerrno>
+#include <condition_variable>
 #include <functional>
+#include <map>
+#include <mutex>
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <utime.h>
 
+#include "Editor/DocumentJob.h"
 #include "Platform/PathBytes.h"
 #include "Tools/ReplaceRecord.h"
 #include "Views/Search/SearchResultsModel.h"
@@ -325,6 +330,81 @@ TEST_F(ReplaceInFilesTest, UntitledDocumentsChangeAndServerResultsAreOnlyCounted
     EXPECT_EQ(asked.title, QStringLiteral("¿Reemplazar 3 coincidencias en 1 archivos?"));
     EXPECT_EQ(untitled->text(), QStringLiteral("bar"));
     EXPECT_EQ(ws->toast(), QStringLiteral("Reemplazado en 1 archivos"));
+}
+
+// Long open documents are searched and rewritten on workers while the window answers; the files
+// on disk wait for them all. Each document's job may land, find its text typed into, be stopped,
+// or wait for another job running on it.
+TEST_F(ReplaceInFilesTest, LongOpenDocumentsAreReplacedOnWorkersBeforeTheFilesOnDisk)
+{
+    const qint64 units = DocumentJob::backgroundUnits;
+    DocumentJob::backgroundUnits = 8;
+    const auto restore = qScopeGuard([units] { DocumentJob::backgroundUnits = units; });
+    const QString text = QStringLiteral("foo and foo, long enough for a worker");
+    const QString replaced = QString(text).replace(QStringLiteral("foo"), QStringLiteral("bar"));
+    write("disk.txt", "foo on disk");
+    std::map<QString, std::shared_ptr<EditorDocument>> docs;
+    for (const QString name : {"lands.txt", "typed.txt", "stopped.txt", "busy.txt"}) {
+        write(name, text.toUtf8());
+        docs[name] = open(text, DocOrigin::local(root + QLatin1Char('/') + name));
+        docs[name]->setLastTextView(editor().textLink()); // as its tab's showing does, a turn later
+    }
+    search(QStringLiteral("foo"));
+    ASSERT_EQ(model.results().size(), 5);
+
+    // Another job holds busy.txt until the gate opens.
+    struct Gate {
+        std::mutex mutex;
+        std::condition_variable opened;
+        bool open = false;
+    };
+    const auto gate = std::make_shared<Gate>();
+    DocumentJob::Job other;
+    other.status = QStringLiteral("Ocupado");
+    other.work = [gate](const TextSnapshot &, const DocumentJob::Stop &) -> DocumentJob::Landing {
+        std::unique_lock lock(gate->mutex);
+        gate->opened.wait(lock, [&] { return gate->open; });
+        return {};
+    };
+    ASSERT_TRUE(DocumentJob::start(*docs["busy.txt"], std::move(other)));
+
+    model.setReplacement(QStringLiteral("bar"));
+    {
+        ScriptedAlerts alerts;
+        alerts.answer(0);
+        model.replaceAll();
+    }
+    // Back at once: nothing landed, nothing written, the work shown.
+    for (const auto &[name, doc] : docs)
+        EXPECT_EQ(doc->text(), text) << name.toStdString();
+    EXPECT_EQ(docs["lands.txt"]->status(), QStringLiteral("Reemplazando…"));
+    EXPECT_EQ(docs["busy.txt"]->status(), QStringLiteral("Ocupado"));
+    EXPECT_TRUE(model.running());
+    EXPECT_EQ(model.summary(), QStringLiteral("Reemplazando…"));
+    EXPECT_EQ(read("disk.txt"), "foo on disk");
+
+    docs["typed.txt"]->storage().replace(TextRange(0, 0), QStringLiteral("x "));
+    DocumentJob::stop(*docs["stopped.txt"]);
+    {
+        std::lock_guard lock(gate->mutex);
+        gate->open = true;
+        gate->opened.notify_all();
+    }
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return !model.running(); }));
+
+    for (const QString name : {"lands.txt", "busy.txt"}) {
+        EXPECT_EQ(docs[name]->text(), replaced) << name.toStdString();
+        EXPECT_EQ(docs[name]->undoManager().undoActionName(), QStringLiteral("Reemplazar en archivos")) << name.toStdString();
+        EXPECT_EQ(docs[name]->status(), std::nullopt);
+    }
+    EXPECT_EQ(docs["typed.txt"]->text(), QStringLiteral("x ") + text);
+    EXPECT_EQ(docs["stopped.txt"]->text(), text);
+    EXPECT_EQ(read("disk.txt"), "bar on disk");
+    EXPECT_EQ(ws->toast(), QStringLiteral("Reemplazado en 3 archivos; 2 sin cambiar"));
+    QStringList errors = errorLines();
+    errors.sort();
+    EXPECT_EQ(errors, (QStringList{root + QStringLiteral("/stopped.txt: se detuvo antes de terminar"),
+                                   root + QStringLiteral("/typed.txt: el documento cambió mientras se reemplazaba")}));
 }
 
 // ---- Opening results
