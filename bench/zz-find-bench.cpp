@@ -20,7 +20,10 @@
 //   resident peak's growth ÷ the file; fif-open-docs-run-returns-ms, fif-open-docs-ms: the open
 //   documents scope over an edited 64 MiB document, how long run() holds the main thread and
 //   the whole search; replace-in-place-*, replace-flat-copy-*: replacing in that document's
-//   pieces where they lie and through a flat copy. ZUDEZAR_BENCH_FIND_LARGE_ONLY=1 runs these alone.
+//   pieces where they lie and through a flat copy; replace-open-docs-returns-ms,
+//   replace-open-docs-ms, replace-open-docs-growth-x: «Reemplazar todo» over it from the
+//   sidebar's model, how long it holds the main thread, until it has landed, the resident peak's
+//   growth. ZUDEZAR_BENCH_FIND_LARGE_ONLY=1 runs these alone.
 // Usage: zz-find-bench [FILES [MEGABYTES [FOLDER]]] (default 50,000 files, 1,000 MB, a temporary
 // folder). The corpus is written once and left in FOLDER when one is given.
 #include <QApplication>
@@ -34,10 +37,12 @@
 #include <algorithm>
 #include <limits>
 #include <cstdio>
+#include <functional>
 #include <vector>
 
 #include "BenchSupport.h"
 #include "Editor/EditorDocument.h"
+#include "Workspace/Alerts.h"
 #include "Platform/ChildProcess.h"
 #include "Platform/Regex.h"
 #include "Platform/UserDefaults.h"
@@ -165,7 +170,9 @@ void writeCorpus(const QString &root, int files, qint64 megabytes)
 
 // Waits in an event loop, as the program does, until a search of `model` ends; its milliseconds,
 // and in `returnedMs` how long run() held its caller.
-double runSearch(FindInFiles &model, double *returnedMs = nullptr)
+// Runs `start` (a search, by default) and waits until the model stops running; `returnedMs`
+// receives how long `start` held its caller.
+double runSearch(FindInFiles &model, double *returnedMs = nullptr, const std::function<void()> &start = {})
 {
     QEventLoop loop;
     QObject::connect(&model, &FindInFiles::runningChanged, &loop, [&] {
@@ -174,7 +181,10 @@ double runSearch(FindInFiles &model, double *returnedMs = nullptr)
     });
     QElapsedTimer clock;
     clock.start();
-    model.run();
+    if (start)
+        start();
+    else
+        model.run();
     if (returnedMs)
         *returnedMs = double(clock.nsecsElapsed()) / 1e6;
     if (model.running())
@@ -294,6 +304,20 @@ void largeFiles(const QString &folder)
     };
     replaced(FindInFiles::flatCopyLimit, "replace-in-place");
     replaced(std::numeric_limits<qint64>::max(), "replace-flat-copy");
+
+    // «Reemplazar todo» over the same listed document, confirmed at once: how long it holds the
+    // main thread, and until the document has its new text.
+    runSearch(model);
+    model.setReplacement(QStringLiteral("needle"));
+    Alerts::setResponder([](const Alerts::Request &) { return Alerts::Response{0, {}}; });
+    double replaceReturned = 0;
+    double replaceMs = 0;
+    const double replaceGrowth = residentGrowthMb([&] {
+        replaceMs = runSearch(model, &replaceReturned, [&] { model.replaceAll(); });
+    });
+    Alerts::setResponder(nullptr);
+    std::printf("replace-open-docs-returns-ms %.1f\nreplace-open-docs-ms %.1f\nreplace-open-docs-growth-x %.2f\n",
+                replaceReturned, replaceMs, replaceGrowth / editedMb);
 }
 
 QSet<QString> lines(const QByteArray &out)

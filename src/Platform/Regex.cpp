@@ -1,6 +1,8 @@
 #include "Platform/Regex.h"
 
 #include <unicode/regex.h>
+#include <unicode/uchar.h>
+#include <unicode/ustring.h>
 #include <unicode/unistr.h>
 
 #include <algorithm>
@@ -175,19 +177,188 @@ RegexMatcher::Status RegexMatcher::lookingAt()
     return result(found, status);
 }
 
+namespace {
+
+// A replacement template read once, the way ICU's appendReplacement reads it: runs of literal
+// text, each followed by the group put after it (-1: none).
+struct TemplatePart {
+    QString literal;
+    int group = -1;
+};
+
+// A position in a template that moves a character (code point) at a time, as the engine's text
+// iterator does: at either end it stays and reads U_SENTINEL.
+struct TemplateCursor {
+    QStringView text;
+    qsizetype at = 0;
+
+    UChar32 current() const
+    {
+        if (at >= text.size())
+            return U_SENTINEL;
+        const QChar c = text.at(at);
+        if (c.isHighSurrogate() && at + 1 < text.size() && text.at(at + 1).isLowSurrogate())
+            return UChar32(QChar::surrogateToUcs4(c, text.at(at + 1)));
+        return c.unicode();
+    }
+    UChar32 next()
+    {
+        const UChar32 c = current();
+        if (c != U_SENTINEL)
+            at += U16_LENGTH(c);
+        return c;
+    }
+    UChar32 previous()
+    {
+        if (at <= 0)
+            return U_SENTINEL;
+        --at;
+        if (at > 0 && text.at(at).isLowSurrogate() && text.at(at - 1).isHighSurrogate())
+            --at;
+        return current();
+    }
+    void move(int32_t by)
+    {
+        for (; by > 0 && current() != U_SENTINEL; --by)
+            next();
+        for (; by < 0 && previous() != U_SENTINEL; ++by) {
+        }
+    }
+};
+
+// What the engine's unescaping reads a "\u" escape through: offsets from where the escape
+// began, each read moving the cursor as it goes (and leaving it where the reading ended).
+struct UnescapeReader {
+    TemplateCursor *cursor;
+    int32_t lastOffset = -1;
+
+    static UChar charAt(int32_t offset, void *context)
+    {
+        auto *self = static_cast<UnescapeReader *>(context);
+        UChar32 c;
+        if (offset == self->lastOffset + 1) {
+            c = self->cursor->next();
+            ++self->lastOffset;
+        } else if (offset == self->lastOffset) {
+            c = self->cursor->previous();
+            self->cursor->next();
+        } else {
+            self->cursor->move(offset - self->lastOffset - 1);
+            c = self->cursor->next();
+            self->lastOffset = offset;
+        }
+        return U_IS_BMP(c) ? UChar(c) : UChar(0);
+    }
+};
+
+// None when the template names a group the expression does not have or ends in a lone "$".
+std::optional<std::vector<TemplatePart>> readTemplate(QStringView templ, const icu::RegexPattern &pattern, int groups)
+{
+    std::vector<TemplatePart> parts(1);
+    const auto literal = [&parts](UChar32 c) { parts.back().literal += QStringView(QChar::fromUcs4(char32_t(c))); };
+    TemplateCursor cursor{templ};
+    for (UChar32 c = cursor.next(); c != U_SENTINEL; c = cursor.next()) {
+        if (c == u'\\') {
+            // The next character is literal; "\uhhhh" and "\Uhhhhhhhh" name one. A trailing
+            // backslash is dropped; an escape that does not read leaves the cursor where the
+            // reading stopped.
+            c = cursor.current();
+            if (c == U_SENTINEL)
+                break;
+            if (c == u'u' || c == u'U') {
+                UnescapeReader reader{&cursor};
+                int32_t offset = 0;
+                const UChar32 escaped = u_unescapeAt(&UnescapeReader::charAt, &offset, INT32_MAX, &reader);
+                if (escaped != UChar32(0xFFFFFFFF)) {
+                    literal(escaped);
+                    if (reader.lastOffset == offset)
+                        cursor.previous();
+                    else if (reader.lastOffset != offset - 1)
+                        cursor.move(offset - reader.lastOffset - 1);
+                }
+                continue;
+            }
+            cursor.next();
+            literal(c);
+            continue;
+        }
+        if (c != u'$') {
+            literal(c);
+            continue;
+        }
+        int group = 0;
+        UChar32 next = cursor.current();
+        if (next == u'{') {
+            // ${name}: letters and the digits 1 to 9, as the engine reads names here.
+            cursor.next();
+            icu::UnicodeString name;
+            while (next != u'}') {
+                next = cursor.next();
+                if (next == U_SENTINEL)
+                    return std::nullopt;
+                if ((next >= u'A' && next <= u'Z') || (next >= u'a' && next <= u'z') || (next >= u'1' && next <= u'9'))
+                    name.append(next);
+                else if (next != u'}')
+                    return std::nullopt;
+            }
+            UErrorCode error = U_ZERO_ERROR;
+            group = pattern.groupNumberFromName(name, error);
+            if (U_FAILURE(error) || group <= 0)
+                return std::nullopt;
+        } else if (next != U_SENTINEL && u_isdigit(next)) {
+            // $n: digits as long as the number stays a group of the expression.
+            int digits = 0;
+            for (UChar32 d = cursor.current(); d != U_SENTINEL && u_isdigit(d); d = cursor.current()) {
+                const int value = u_charDigitValue(d);
+                if (group * 10 + value > groups) {
+                    if (digits == 0)
+                        return std::nullopt;
+                    break;
+                }
+                cursor.next();
+                group = group * 10 + value;
+                ++digits;
+            }
+        } else {
+            return std::nullopt;
+        }
+        parts.back().group = group;
+        parts.emplace_back();
+    }
+    return parts;
+}
+
+}
+
+void RegexMatcher::appendInput(QString &out, qint64 from, qint64 to) const
+{
+    // Straight from the text searched into the new one: a long stretch between matches is not
+    // copied anywhere first.
+    constexpr qint64 step = qint64(1) << 26;
+    UText *input = matcher_->inputText();
+    while (from < to) {
+        const qint64 length = std::min(to - from, step);
+        const qsizetype at = out.size();
+        out.resize(at + length);
+        UErrorCode error = U_ZERO_ERROR;
+        const int32_t got = utext_extract(input, from, from + length, reinterpret_cast<UChar *>(out.data() + at),
+                                          int32_t(length), &error);
+        out.resize(at + std::max<int32_t>(0, got));
+        if (got <= 0)
+            return;
+        from += length;
+    }
+}
+
 std::optional<QString> RegexMatcher::replaceAll(const QString &replacementTemplate, qint64 *count, Status *status)
 {
-    const icu::UnicodeString replacement(units(replacementTemplate), int32_t(replacementTemplate.size()));
-    // ICU writes the text before each match and its replacement here; it moves on to `out`,
-    // which grows where it lies (its pages remapped, not copied), so the new text is never in
-    // memory twice.
-    icu::UnicodeString piece;
+    // The template is read once; the text before each match and the groups are copied from the
+    // text searched into `out`, which grows where it lies (its pages remapped, not copied), so
+    // that neither the new text nor a stretch of the old one is ever in memory twice.
+    const std::optional<std::vector<TemplatePart>> parts = readTemplate(replacementTemplate, *pattern_, matcher_->groupCount());
     QString out;
-    const auto moveOn = [&] {
-        out.append(QStringView(reinterpret_cast<const char16_t *>(piece.getBuffer()), piece.length()));
-        piece.truncate(0);
-    };
     qint64 n = 0;
+    int64_t appended = 0;
     for (;;) {
         const Status found = findNext();
         if (found == Status::timedOut) {
@@ -197,13 +368,22 @@ std::optional<QString> RegexMatcher::replaceAll(const QString &replacementTempla
         if (found == Status::none)
             break;
         ++n;
-        UErrorCode error = U_ZERO_ERROR;
-        matcher_->appendReplacement(piece, replacement, error);
-        if (U_FAILURE(error)) {
+        if (!parts) {
             *status = Status::found;
             return std::nullopt;
         }
-        moveOn();
+        UErrorCode error = U_ZERO_ERROR;
+        const int64_t start = matcher_->start64(error);
+        appendInput(out, appended, start);
+        for (const TemplatePart &part : *parts) {
+            out += part.literal;
+            if (part.group < 0)
+                continue;
+            const int64_t from = matcher_->start64(part.group, error);
+            if (from >= 0)
+                appendInput(out, from, matcher_->end64(part.group, error));
+        }
+        appended = matcher_->end64(error);
     }
     *count = n;
     if (stop_ && stop_->load(std::memory_order_relaxed)) {
@@ -213,8 +393,7 @@ std::optional<QString> RegexMatcher::replaceAll(const QString &replacementTempla
     *status = n > 0 ? Status::found : Status::none;
     if (n == 0)
         return QString(); // nothing to replace: the text is not copied for nothing
-    matcher_->appendTail(piece);
-    moveOn();
+    appendInput(out, appended, utext_nativeLength(matcher_->inputText()));
     return out;
 }
 

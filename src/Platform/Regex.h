@@ -120,6 +120,8 @@ public:
 
 private:
     Status result(bool found, int error);
+    // Appends the text searched from `from` to `to` (the engine's offsets) to `out`.
+    void appendInput(QString &out, qint64 from, qint64 to) const;
     // Starts the time limit of one search.
     void startSearch();
     std::shared_ptr<const icu::RegexPattern> pattern_;

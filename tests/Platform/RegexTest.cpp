@@ -2,6 +2,8 @@
 
 #include "Platform/Regex.h"
 
+#include <unicode/regex.h>
+
 #include <atomic>
 #include <vector>
 
@@ -76,6 +78,45 @@ TEST(Regex, TemplatesExpandGroupsUnlessEscaped)
     Status status;
     EXPECT_EQ(matcher.replaceAll(Regex::escapedTemplate(u"$1\\n"), &count, &status), QStringLiteral("a$1\\nc"));
     EXPECT_EQ(count, 1);
+}
+
+// Templates are read here rather than by the engine (so that the text between matches is copied
+// once): every way of writing one must give what the engine's own replace all gives, or fail
+// where it fails.
+TEST(Regex, TemplatesReadAsTheEngineReadsThem)
+{
+    const char16_t *patterns[] = {u"(a)(b)?", u"(?<first>a)(?<n2>b)?", u"(a)(b)(c)(d)(e)(f)(g)(h)(i)(j)", u"x*"};
+    const char16_t *templates[] = {
+        u"$1$2",   u"[$2]",    u"$0$00",  u"$01",    u"$10",     u"$11",     u"$9",       u"$",          u"a$",
+        u"$x",     u"\\$1",    u"\\\\$1", u"\\",     u"x\\",     u"\\n\\q",  u"\\u0041",  u"\\U0001F600", u"\\uD83D\\uDE00",
+        u"\\uD83D", u"\\uZZ",  u"\\u004",  u"\\U110000", u"\\x41",  u"${first}", u"${n2}",   u"${first",    u"${}",
+        u"${0}",   u"${nope}", u"${f-i}",  u"$\u0661", u"$\U0001D7CF", u"😀$1",  u"\\😀",    u"\\\U0001D7CF"};
+    const QString text = QStringLiteral("ab a xabcdefghij b");
+    for (const char16_t *pattern : patterns) {
+        const auto regex = Regex::compile(QString::fromUtf16(pattern), true);
+        ASSERT_TRUE(regex);
+        for (const char16_t *templ : templates) {
+            SCOPED_TRACE(QString::fromUtf16(pattern).toStdString() + " " + QString::fromUtf16(templ).toStdString());
+            UErrorCode error = U_ZERO_ERROR;
+            icu::RegexMatcher engine(icu::UnicodeString(pattern), 0, error);
+            ASSERT_TRUE(U_SUCCESS(error));
+            const icu::UnicodeString input(text.utf16(), int32_t(text.size()));
+            engine.reset(input);
+            const icu::UnicodeString expected = engine.replaceAll(icu::UnicodeString(templ), error);
+
+            RegexMatcher matcher(*regex);
+            matcher.reset(text);
+            qint64 count = 0;
+            Status status = Status::none;
+            const std::optional<QString> replaced = matcher.replaceAll(QString::fromUtf16(templ), &count, &status);
+            if (U_FAILURE(error)) {
+                EXPECT_EQ(replaced, std::nullopt);
+                EXPECT_EQ(status, Status::found);
+            } else {
+                EXPECT_EQ(replaced, QString::fromUtf16(expected.getBuffer(), expected.length()));
+            }
+        }
+    }
 }
 
 TEST(Regex, ReplaceAllWithoutAMatchCopiesNothingAndAStopEndsIt)

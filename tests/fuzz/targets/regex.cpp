@@ -1,11 +1,15 @@
 // The user's regular expressions through the wrapper every search uses: compiling (also as a
 // whole word), searching within a range, replacing and expanding templates, all under its time
-// and stack limits. A literal escaped with Regex::escaped must match exactly itself.
+// and stack limits. A literal escaped with Regex::escaped must match exactly itself, and a
+// replace all must give what the engine's own gives from the same template (or fail where it
+// fails): the wrapper reads templates itself.
 // Input: piece 0 the pattern, piece 1 the text, piece 2 the replacement template, piece 3
 // flags (bit 0 case-sensitive) and the range (bytes 1 to 4).
 #include "fuzz/FuzzTarget.h"
 
 #include "Platform/Regex.h"
+
+#include <unicode/regex.h>
 
 namespace {
 
@@ -21,6 +25,30 @@ void findAll(RegexMatcher &matcher, qint64 from, qint64 to)
         Fuzz::check(m.start >= last && m.length >= 0 && m.end() <= to, "matches in order inside the range");
         last = m.start;
     }
+}
+
+// The engine's own replace all of `text`, with a time limit of its own: where it gives up, or
+// the wrapper's limit did, there is nothing to compare.
+void sameAsTheEngine(const QString &pattern, bool caseSensitive, const QString &text, const QString &replacement,
+                     const std::optional<QString> &replaced)
+{
+    const auto units = [](const QString &s) { return icu::UnicodeString(s.utf16(), int32_t(s.size())); };
+    UErrorCode error = U_ZERO_ERROR;
+    icu::RegexMatcher engine(units(pattern), UREGEX_MULTILINE | (caseSensitive ? 0 : UREGEX_CASE_INSENSITIVE), error);
+    if (U_FAILURE(error))
+        return;
+    engine.setTimeLimit(RegexMatcher::timeLimit, error);
+    engine.setStackLimit(RegexMatcher::stackLimit, error);
+    const icu::UnicodeString input = units(text);
+    engine.reset(input);
+    const icu::UnicodeString expected = engine.replaceAll(units(replacement), error);
+    if (error == U_REGEX_TIME_OUT || error == U_REGEX_STACK_OVERFLOW)
+        return;
+    if (U_FAILURE(error))
+        Fuzz::check(!replaced, "a template the engine refuses replaces nothing");
+    else
+        Fuzz::check(replaced == QString::fromUtf16(expected.getBuffer(), expected.length()),
+                    "a replace all gives what the engine's own gives");
 }
 
 }
@@ -47,7 +75,9 @@ ZUDEZAR_FUZZ_TARGET(regex)
         matcher.reset(text);
         qint64 count = 0;
         RegexMatcher::Status status = RegexMatcher::Status::none;
-        (void)matcher.replaceAll(replacement, &count, &status);
+        const std::optional<QString> replaced = matcher.replaceAll(replacement, &count, &status);
+        if (count > 0 || (!replaced && status == RegexMatcher::Status::found))
+            sameAsTheEngine(p, caseSensitive, text, replacement, replaced);
         matcher.reset(text);
         if (matcher.lookingAt() == RegexMatcher::Status::found)
             (void)matcher.expandAtStart(replacement);
