@@ -23,7 +23,8 @@
 //   pieces where they lie and through a flat copy; replace-open-docs-returns-ms,
 //   replace-open-docs-ms, replace-open-docs-growth-x: «Reemplazar todo» over it from the
 //   sidebar's model, how long it holds the main thread, until it has landed, the resident peak's
-//   growth. ZUDEZAR_BENCH_FIND_LARGE_ONLY=1 runs these alone.
+//   growth; replace-on-disk-*: the same over the 30 MiB file, rewritten on disk (growth ÷ that
+//   file). ZUDEZAR_BENCH_FIND_LARGE_ONLY=1 runs these alone.
 // Usage: zz-find-bench [FILES [MEGABYTES [FOLDER]]] (default 50,000 files, 1,000 MB, a temporary
 // folder). The corpus is written once and left in FOLDER when one is given.
 #include <QApplication>
@@ -315,9 +316,20 @@ void largeFiles(const QString &folder)
     const double replaceGrowth = residentGrowthMb([&] {
         replaceMs = runSearch(model, &replaceReturned, [&] { model.replaceAll(); });
     });
-    Alerts::setResponder(nullptr);
     std::printf("replace-open-docs-returns-ms %.1f\nreplace-open-docs-ms %.1f\nreplace-open-docs-growth-x %.2f\n",
                 replaceReturned, replaceMs, replaceGrowth / editedMb);
+
+    // The same over the 30 MiB file that is not open: read, replaced and written on disk.
+    model.setScope(SearchScope::project);
+    model.setQuery(QStringLiteral("needleInHaystack"));
+    runSearch(model);
+    double diskMs = 0;
+    const double diskGrowth = residentGrowthMb([&] { diskMs = runSearch(model, nullptr, [&] { model.replaceAll(); }); });
+    Alerts::setResponder(nullptr);
+    QFile written(project + QStringLiteral("/large.txt"));
+    const bool landed = written.open(QIODevice::ReadOnly) && written.readAll().contains("needle(7);");
+    std::printf("replace-on-disk-ms %.1f\nreplace-on-disk-growth-x %.2f\nreplace-on-disk-written %s\n", diskMs,
+                diskGrowth / fileMb, landed ? "yes" : "no");
 }
 
 QSet<QString> lines(const QByteArray &out)

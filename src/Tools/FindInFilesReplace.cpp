@@ -68,12 +68,13 @@ std::optional<QString> targetInside(const QString &path, const std::vector<std::
 // whose bytes would not come back the same from its decoded text (mixed line endings, invalid
 // sequences) is left alone: rewriting it would change lines nobody matched. So is a file the
 // user may not write (`writeError` answers why): the writer renames a new file over the old
-// one, which the folder's permissions allow whatever the file's say.
+// one, which the folder's permissions allow whatever the file's say. Each copy goes once the
+// next is made (bytes, text, new text, new bytes): a large file is not held four times over.
 FileOutcome replaceInFile(const QString &path, const QString &target, RegexMatcher &matcher, const QString &templ,
                           const TextCodec::Settings &codec, const std::function<int(const QString &)> &writeError,
                           ReplaceRecord &record)
 {
-    const SafeFile::ReadResult read = SafeFile::read(target);
+    SafeFile::ReadResult read = SafeFile::read(target);
     if (!read.ok()) {
         const QString why = read.status == SafeFile::ReadStatus::unreadable ? FileOperations::errorText(read.error)
                                                                           : L("no se pudo leer");
@@ -81,24 +82,43 @@ FileOutcome replaceInFile(const QString &path, const QString &target, RegexMatch
     }
     if (const int error = writeError(target))
         return {false, failure(path, FileOperations::errorText(error))};
-    const DecodedText decoded = TextCodec::decode(read.bytes, std::nullopt, codec);
+    DecodedText decoded = TextCodec::decode(read.bytes, std::nullopt, codec);
+    matcher.reset(decoded.text);
+    const RegexMatcher::Status first = matcher.findNext();
+    if (first == RegexMatcher::Status::timedOut)
+        return {false, failure(path, tooSlow())};
+    if (first == RegexMatcher::Status::none)
+        return {};
+    // Whether the bytes come back the same is asked before replacing, so that they can go first;
+    // it is told only where the replacement changes something.
+    std::optional<QString> refused;
+    try {
+        if (TextCodec::encode(decoded.text, decoded.encoding, decoded.lineEnding) != read.bytes)
+            refused = L("sus bytes no vuelven iguales al escribirlo (finales de línea mezclados o "
+                        "secuencias no válidas)");
+    } catch (const TextCodec::EncodeError &error) {
+        refused = error.errorDescription();
+    }
+    read.bytes = QByteArray();
     matcher.reset(decoded.text);
     qint64 count = 0;
     auto status = RegexMatcher::Status::none;
-    const std::optional<QString> replaced = matcher.replaceAll(templ, &count, &status);
+    std::optional<QString> replaced = matcher.replaceAll(templ, &count, &status);
     if (!replaced)
         return {false, failure(path, status == RegexMatcher::Status::timedOut ? tooSlow() : badTemplate())};
     if (count == 0 || *replaced == decoded.text)
         return {};
+    if (refused)
+        return {false, failure(path, *refused)};
+    matcher.reset(QStringView());
+    decoded.text = QString();
     QByteArray bytes;
     try {
-        if (TextCodec::encode(decoded.text, decoded.encoding, decoded.lineEnding) != read.bytes)
-            return {false, failure(path, L("sus bytes no vuelven iguales al escribirlo (finales de línea mezclados o "
-                                           "secuencias no válidas)"))};
         bytes = TextCodec::encode(*replaced, decoded.encoding, decoded.lineEnding);
     } catch (const TextCodec::EncodeError &error) {
         return {false, failure(path, error.errorDescription())};
     }
+    replaced.reset();
     const SafeFile::Replaced written = SafeFile::replaceContents(
         target, {QByteArrayView(bytes)},
         {std::nullopt, QString(), [&record](const QByteArray &temporary) { record.temporaryMade(temporary); }});
