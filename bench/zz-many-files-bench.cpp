@@ -8,7 +8,8 @@
 // file over the first and the last quarter of the files and their ratio (1 when a tab costs the
 // same however many are open), the wall milliseconds likewise, the seconds in all, the resident
 // peak and the kilobytes each open tab adds to the resident size. Then every tab is closed at
-// once (Workspace::closeAll): its processor and wall milliseconds, and the processor
+// once (Workspace::closeAll): its processor and wall milliseconds with the turns after it, the
+// closing turn's own milliseconds (what holds the window at once), and the processor
 // microseconds a tab (the same at 2,000 and at 8,000 tabs when closing is linear).
 #include <QApplication>
 #include <QDir>
@@ -127,6 +128,7 @@ int main(int argc, char **argv)
     QElapsedTimer closeWall;
     closeWall.start();
     ws.closeAll();
+    const double closeTurnMs = double(closeWall.nsecsElapsed()) / 1e6;
     waitUntil([] { return false; }, 0.2); // the views follow on the next turn
     const double closeWallMs = double(closeWall.nsecsElapsed()) / 1e6 - 200;
     const double closeCpuMs = threadCpuMs() - closeCpuStart;
@@ -151,6 +153,7 @@ int main(int argc, char **argv)
     std::printf("many_window.kb_per_tab %.1f\n", (endMb - startMb) * 1024 / count);
     std::printf("many_window.close_all_cpu_ms %.1f\n", closeCpuMs);
     std::printf("many_window.close_all_ms %.1f\n", closeWallMs);
+    std::printf("many_window.close_all_turn_ms %.1f\n", closeTurnMs);
     std::printf("many_window.close_all_us_per_tab %.1f\n", closeCpuMs * 1000 / double(open));
     std::fflush(stdout);
     // The documents and the window are not torn down one by one: the process ends here, its

@@ -25,9 +25,12 @@
 #include <cerrno>
 #include <climits>
 #include <cmath>
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <string>
 #include <unistd.h>
+#include <unordered_set>
 #include <utility>
 
 #include "Settings/AppPaths.h"
@@ -762,14 +765,27 @@ void Workspace::waitForSessionWrites()
 
 void Workspace::discardBackups(std::vector<QUuid> ids)
 {
+    // The folder is listed once and only the files in it are removed, here and now (a closed
+    // document's backup must not come back after a crash): most documents have none, and
+    // closing thousands at once would otherwise try two removals for each.
+    const QByteArray folder = PathBytes::toBytes(AppPaths::backups());
+    std::unordered_set<std::string> present;
+    if (DIR *listing = ::opendir(folder.constData())) {
+        while (const dirent *entry = ::readdir(listing))
+            present.insert(entry->d_name);
+        ::closedir(listing);
+    }
     for (const QUuid &id : ids) {
         backupVersions_.erase(id);
         pendingEdits_.erase(id);
         backupProblemsTold_.remove(id);
-        // Plain unlinks: QFile's would make an error text for every backup that never was.
         const QString path = backupPath(id);
-        ::unlink(PathBytes::toBytes(BackupJournal::pathFor(path)).constData());
-        ::unlink(PathBytes::toBytes(path).constData());
+        for (const QString &file : {BackupJournal::pathFor(path), path}) {
+            const QByteArray bytes = PathBytes::toBytes(file);
+            const qsizetype slash = bytes.lastIndexOf('/');
+            if (present.count(bytes.sliced(slash + 1).toStdString()))
+                ::unlink(bytes.constData());
+        }
     }
     sessionWriter().discard(std::move(ids)); // again after a write of them that may still be queued
 }

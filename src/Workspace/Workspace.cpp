@@ -23,6 +23,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QPointer>
+#include <QTimer>
 
 #include <algorithm>
 #include <exception>
@@ -701,6 +702,12 @@ void Workspace::removeTabs(Pane &pane, const QSet<QUuid> &ids, const std::vector
             discarded.push_back(id);
         }
         discardBackups(std::move(discarded));
+        if (leaving.size() >= retireInSlicesFrom) {
+            const bool idle = retiring_.empty();
+            retiring_.insert(retiring_.end(), leaving.begin(), leaving.end());
+            if (idle)
+                QTimer::singleShot(0, this, [this] { retireSome(); });
+        }
         if (documents_.size() != before)
             Q_EMIT documentsChanged();
     }
@@ -715,6 +722,14 @@ void Workspace::removeTabs(Pane &pane, const QSet<QUuid> &ids, const std::vector
         if (const auto shown = document(*active.activeID()))
             activate(shown, &active);
     Q_EMIT changed();
+}
+
+void Workspace::retireSome()
+{
+    const size_t slice = std::min(retiring_.size(), retireSlice);
+    retiring_.resize(retiring_.size() - slice);
+    if (!retiring_.empty())
+        QTimer::singleShot(0, this, [this] { retireSome(); });
 }
 
 bool Workspace::closeTabs(Pane &pane, QList<QUuid> ids, bool cancelStops)

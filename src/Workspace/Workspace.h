@@ -240,6 +240,10 @@ public:
     // memory of thousands of open tabs is their documents', not thousands of editors'.
     PaneEditor *editorView(const std::shared_ptr<EditorDocument> &document, Pane &pane);
     static constexpr int keptHiddenEditors = 8;
+    // Closing this many documents at once lets them go a slice a turn (about 10 ms each) after
+    // the closing turn instead of in it.
+    static constexpr size_t retireInSlicesFrom = 512;
+    static constexpr size_t retireSlice = 1000;
     // What stands in for the pair's editor while it has none (none while it has one).
     ParkedTextView *parkedView(const QUuid &documentID, const QUuid &paneID) const;
     // The selections and first visible line of the pair: given to its editor when it has one,
@@ -506,6 +510,9 @@ private:
     // Takes the tabs `ids` out of `pane` and the documents `leaving` (shown nowhere else) out
     // of the workspace, with no question asked.
     void removeTabs(Pane &pane, const QSet<QUuid> &ids, const std::vector<std::shared_ptr<EditorDocument>> &leaving);
+    // Lets go of a slice of the documents closed in a large batch, and asks for the next turn
+    // while any are left.
+    void retireSome();
     void clearSearchHighlights(EditorDocument &document);
 
     UserDefaults &store_;
@@ -513,6 +520,9 @@ private:
     PaneEditorFactory editorFactory_;
 
     std::vector<std::shared_ptr<EditorDocument>> documents_;
+    // Documents closed by the thousand, already out of the workspace (unwatched, disconnected),
+    // let go a slice a turn so that destroying them does not hold the window in one go.
+    std::vector<std::shared_ptr<EditorDocument>> retiring_;
     // documents_ by identifier (which stays once a document is in), and the local ones by the
     // last component of their file's path, an empty key for a path ending in "/" or "." (its
     // standardized form may end otherwise); kept as documents join, leave and change origin.

@@ -3,6 +3,10 @@
 #include <QDir>
 #include <QFile>
 
+#include <algorithm>
+#include <memory>
+#include <vector>
+
 #include "Platform/Beep.h"
 #include "Platform/NotificationCenter.h"
 #include "Settings/AppPaths.h"
@@ -560,19 +564,53 @@ TEST_F(WorkspaceTest, ClosingDeletesTheBackupButClosingOneOfTwoTabsDoesNot)
     EXPECT_TRUE(ws->closedStack().empty());
     // A document without a backup file closes all the same.
     EXPECT_TRUE(ws->close(open("plain.txt")));
-    // Closing all at once removes every one's backup and its journal.
+    // Closing many at once removes every one's backup and its journal, and no other.
+    auto kept = ws->newDocument(QStringLiteral("kept"));
+    writeBackup(kept);
     std::vector<std::shared_ptr<EditorDocument>> many;
+    QList<QUuid> ids;
     for (int i = 0; i < 3; ++i) {
         many.push_back(ws->newDocument(QStringLiteral("text %1").arg(i)));
+        ids << many.back()->id();
         writeBackup(many.back());
         QFile journal(BackupJournal::pathFor(Workspace::backupPath(many.back()->id())));
         EXPECT_TRUE(journal.open(QIODevice::WriteOnly));
     }
-    EXPECT_TRUE(ws->closeAll());
+    many.push_back(ws->newDocument(QStringLiteral("no backup")));
+    ids << many.back()->id();
+    EXPECT_TRUE(ws->closeTabs(ws->activePane(), ids));
     for (const auto &d : many) {
         EXPECT_FALSE(QFile::exists(Workspace::backupPath(d->id())));
         EXPECT_FALSE(QFile::exists(BackupJournal::pathFor(Workspace::backupPath(d->id()))));
     }
+    EXPECT_TRUE(QFile::exists(Workspace::backupPath(kept->id())));
+    EXPECT_TRUE(ws->closeAll());
+    EXPECT_FALSE(QFile::exists(Workspace::backupPath(kept->id())));
+}
+
+// Documents closed by the thousand leave the workspace at once and are let go over the next
+// turns; a workspace that goes first lets go of the rest with it.
+TEST_F(WorkspaceTest, DocumentsClosedByTheThousandAreAllLetGo)
+{
+    const auto openMany = [&] {
+        std::vector<std::weak_ptr<EditorDocument>> made;
+        for (size_t i = 0; i < Workspace::retireSlice + Workspace::retireInSlicesFrom; ++i)
+            made.push_back(ws->newDocument(QStringLiteral("text %1").arg(i)));
+        return made;
+    };
+    const auto allGone = [](const std::vector<std::weak_ptr<EditorDocument>> &docs) {
+        return std::all_of(docs.begin(), docs.end(), [](const auto &d) { return d.expired(); });
+    };
+    const auto many = openMany();
+    EXPECT_TRUE(ws->closeAll());
+    EXPECT_TRUE(ws->documents().empty());
+    EXPECT_TRUE(TestSupport::waitUntil([&] { return allGone(many); }));
+
+    const auto more = openMany();
+    EXPECT_TRUE(ws->closeAll());
+    ws.reset();
+    TestSupport::flushEvents(); // what the opens left queued
+    EXPECT_TRUE(allGone(more));
 }
 
 // ---- Editor hooks: delayed backup and autosave.
