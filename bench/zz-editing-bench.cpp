@@ -955,6 +955,9 @@ public:
         FindBar *bar = findBar();
         if (!bar)
             return nullptr;
+        // Keys typed before the bar has taken the keyboard (a turn after it shows) wait for it
+        // and land in the find field, wherever they were sent.
+        spin(0.1);
         type(bar->findField(), QStringLiteral("return"));
         type(bar->replaceField(), QStringLiteral("retorno"));
         spin(0.2 + FindController::liveDelayMs / 1000.0);
