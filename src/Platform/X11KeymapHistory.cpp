@@ -522,8 +522,10 @@ private:
         const uint32_t time = xkbEvent_ != 0 ? lastXkbTime_ : 0;
         if (times_.flooded()) {
             dropBeginning();
-            if (step == X11KeymapHistory::RecordingTimes::Step::stop)
-                follow(); // stands down now, though the notices keep the thread busy
+            // Stands down now, and says so, though the notices keep the thread busy: back in its
+            // loop only after the flood, it would find the quiet time passed while it read them.
+            if (step == X11KeymapHistory::RecordingTimes::Step::stop || !flooded_)
+                follow();
         } else if (time != 0 && !beginning_ && !recording_ && !stopping_) {
             beginning_ = Beginning{}; // the recording starts with this change (follow() asks for it)
             follow(); // the recording is asked for first: it alone misses nothing once it runs

@@ -283,10 +283,15 @@ TEST_F(XKeyboardOnTheServer, DISABLED_AFloodOfKeymapChanges)
     // Thousands a second, a flood by any measure (the server takes them at some 10,000 a second).
     const long changes = told.section(QLatin1Char(' '), 1, 1).toLong();
     ASSERT_GT(changes, long(2 * X11KeymapHistory::floodChanges)) << told.toStdString();
-    EXPECT_TRUE(stoodDown) << told.toStdString();
-    EXPECT_TRUE(TestSupport::waitUntil([] { return !X11KeymapHistory::recording() && !X11KeymapHistory::standingDown(); },
-                                       30000))
-        << "the recording ends once the changes pause";
+    // The notices may still be read after the flooding client has ended (a fast server, a slow
+    // build): the stand-down is looked for until the recording has ended.
+    EXPECT_TRUE(TestSupport::waitUntil(
+        [&] {
+            stoodDown = stoodDown || X11KeymapHistory::standingDown();
+            return stoodDown && !X11KeymapHistory::recording() && !X11KeymapHistory::standingDown();
+        },
+        30000))
+        << "stood down: " << stoodDown << "; the recording ends once the changes pause; " << told.toStdString();
 
     CodeTextView *view = activeView();
     view->setFocus();
