@@ -260,6 +260,7 @@
 #include "Views/Compare/CompareController.h"
 #include "Views/Compare/CompareView.h"
 #include "Views/Search/FindBar.h"
+#include "Views/Shared/KeyboardReturn.h"
 #include "Workspace/Alerts.h"
 #include "Workspace/Workspace.h"
 
@@ -955,9 +956,9 @@ public:
         FindBar *bar = findBar();
         if (!bar)
             return nullptr;
-        // Keys typed before the bar has taken the keyboard (a turn after it shows) wait for it
-        // and land in the find field, wherever they were sent.
-        spin(0.1);
+        // Keys typed while the bar takes the keyboard are held for its find field, wherever
+        // they were sent.
+        waitUntil([] { return !KeyboardReturn::holding(); }, 5);
         type(bar->findField(), QStringLiteral("return"));
         type(bar->replaceField(), QStringLiteral("retorno"));
         spin(0.2 + FindController::liveDelayMs / 1000.0);

@@ -83,12 +83,6 @@ FileOutcome replaceInFile(const QString &path, const QString &target, RegexMatch
     if (const int error = writeError(target))
         return {false, failure(path, FileOperations::errorText(error))};
     DecodedText decoded = TextCodec::decode(read.bytes, std::nullopt, codec);
-    matcher.reset(decoded.text);
-    const RegexMatcher::Status first = matcher.findNext();
-    if (first == RegexMatcher::Status::timedOut)
-        return {false, failure(path, tooSlow())};
-    if (first == RegexMatcher::Status::none)
-        return {};
     // Whether the bytes come back the same is asked before replacing, so that they can go first;
     // it is told only where the replacement changes something.
     std::optional<QString> refused;

@@ -20,6 +20,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QPointer>
+#include <QSet>
 
 #include <algorithm>
 #include <cerrno>
@@ -28,9 +29,7 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
-#include <string>
 #include <unistd.h>
-#include <unordered_set>
 #include <utility>
 
 #include "Settings/AppPaths.h"
@@ -769,10 +768,10 @@ void Workspace::discardBackups(std::vector<QUuid> ids)
     // document's backup must not come back after a crash): most documents have none, and
     // closing thousands at once would otherwise try two removals for each.
     const QByteArray folder = PathBytes::toBytes(AppPaths::backups());
-    std::unordered_set<std::string> present;
+    QSet<QByteArray> present;
     if (DIR *listing = ::opendir(folder.constData())) {
         while (const dirent *entry = ::readdir(listing))
-            present.insert(entry->d_name);
+            present.insert(QByteArray(entry->d_name));
         ::closedir(listing);
     }
     for (const QUuid &id : ids) {
@@ -783,7 +782,7 @@ void Workspace::discardBackups(std::vector<QUuid> ids)
         for (const QString &file : {BackupJournal::pathFor(path), path}) {
             const QByteArray bytes = PathBytes::toBytes(file);
             const qsizetype slash = bytes.lastIndexOf('/');
-            if (present.count(bytes.sliced(slash + 1).toStdString()))
+            if (present.contains(bytes.sliced(slash + 1)))
                 ::unlink(bytes.constData());
         }
     }

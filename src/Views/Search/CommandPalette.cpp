@@ -261,18 +261,16 @@ CommandPalette::CommandPalette(Workspace &workspace, PaletteMode mode, const std
         selected_ = 0;
         rebuild();
     });
-    for (auto signal : {&Workspace::changed, &Workspace::documentsChanged}) {
-        connect(&workspace_, signal, this, [this] {
-            documents_.reset();
-            rebuild();
-        });
-    }
-    for (auto signal : {&Workspace::projectFoldersChanged, &Workspace::activePaneIDChanged})
-        connect(&workspace_, signal, this, &CommandPalette::rebuild);
-    connect(&workspace_, &Workspace::documentRetitled, this, [this] {
+    // The open documents' rows are read again only after these.
+    const auto documentsChanged = [this] {
         documents_.reset();
         rebuild();
-    });
+    };
+    for (auto signal : {&Workspace::changed, &Workspace::documentsChanged})
+        connect(&workspace_, signal, this, documentsChanged);
+    connect(&workspace_, &Workspace::documentRetitled, this, documentsChanged);
+    for (auto signal : {&Workspace::projectFoldersChanged, &Workspace::activePaneIDChanged})
+        connect(&workspace_, signal, this, &CommandPalette::rebuild);
 
     const QPalette pal = palette();
     icon_->setPixmap(SymbolImage::pixmap(modeIcon(mode), ViewStyle::secondary(pal), 18, devicePixelRatioF()));
