@@ -456,7 +456,8 @@ qint64 CodeTextView::lastUnitIn(char16_t unit, TextRange range) const
     std::vector<std::pair<qint64, QStringView>> chunks;
     qint64 at = range.location;
     const TextSnapshot text = textStorage()->snapshot();
-    text.forEachChunk(range, [&](QStringView chunk) {
+    TextSnapshot::Widened kept;
+    text.forEachChunk(range, kept, [&](QStringView chunk) {
         chunks.push_back({at, chunk});
         at += chunk.size();
         return true;

@@ -181,11 +181,8 @@ std::optional<qint64> CodeTextView::matchingBracket(qint64 i) const
     // piece, else a copy.
     QString copy;
     const char16_t *units = nullptr;
-    text.forEachChunk(window, [&](QStringView chunk) {
-        if (chunk.size() == window.length)
-            units = reinterpret_cast<const char16_t *>(chunk.utf16());
-        return false;
-    });
+    if (const std::optional<QStringView> inPlace = text.inOnePiece(window))
+        units = reinterpret_cast<const char16_t *>(inPlace->utf16());
     if (!units) {
         copy = text.text(window);
         units = reinterpret_cast<const char16_t *>(copy.utf16());

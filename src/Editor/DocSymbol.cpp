@@ -261,8 +261,10 @@ QStringView DocSymbols::name(const DocSymbol &symbol, QString &scratch) const
     if (range.length == 0)
         return {};
     qint64 pieceStart = 0;
-    const QStringView piece = text_.pieceAt(range.location, &pieceStart);
-    if (range.location - pieceStart + range.length <= piece.size())
+    TextSnapshot::Window window;
+    const QStringView piece = text_.pieceAt(range.location, &pieceStart, window);
+    // A view into the window would not outlive this call.
+    if (piece.utf16() != window.data && range.location - pieceStart + range.length <= piece.size())
         return piece.mid(range.location - pieceStart, range.length);
     scratch = text_.text(range);
     return scratch;

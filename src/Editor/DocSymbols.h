@@ -119,13 +119,14 @@ public:
     {
     public:
         explicit NameReader(const DocSymbols &list) : list_(list), length_(list.text().length()) {}
+        NameReader(const NameReader &) = delete; // its view may lie in its window
         QStringView operator()(const DocSymbol &symbol)
         {
             const qint64 start = symbol.nameStart, length = symbol.nameLength;
             if (length == 0 || length > maxNameCharacters || start < 0 || start + length > length_)
                 return list_.name(symbol, scratch_);
             if (start < pieceStart_ || start + length > pieceStart_ + piece_.size())
-                piece_ = list_.text().pieceAt(start, &pieceStart_);
+                piece_ = list_.text().pieceAt(start, &pieceStart_, window_);
             if (start + length <= pieceStart_ + piece_.size())
                 return piece_.mid(start - pieceStart_, length);
             return list_.name(symbol, scratch_);
@@ -136,6 +137,7 @@ public:
         const qint64 length_;
         QStringView piece_;
         qint64 pieceStart_ = 0;
+        TextSnapshot::Window window_;
         QString scratch_;
     };
 

@@ -10,7 +10,8 @@ QByteArray encodeSlice(const TextSnapshot &text, TextRange range, const TextEnco
 {
     // A slice inside one piece is read where it lies; only one across pieces is copied.
     qint64 pieceStart = 0;
-    const QStringView piece = range.length > 0 ? text.pieceAt(range.location, &pieceStart) : QStringView();
+    TextSnapshot::Window window;
+    const QStringView piece = range.length > 0 ? text.pieceAt(range.location, &pieceStart, window) : QStringView();
     if (range.end() <= pieceStart + piece.size())
         return TextCodec::encode(piece.sliced(range.location - pieceStart, range.length), option, ending, lossy, bom);
     return TextCodec::encode(text.text(range), option, ending, lossy, bom);

@@ -402,9 +402,10 @@ qint64 nextWindowEnd(const TextSnapshot &text, TextReader &reader, qint64 after,
         return reader.length();
     // Back from `end` a piece at a time: a window usually ends a line or so after its last line
     // feed, and one of a text without line feeds is read through whole.
+    TextSnapshot::Window window;
     for (qint64 at = end; at > after;) {
         qint64 pieceStart = 0;
-        const QStringView piece = text.pieceAt(at - 1, &pieceStart);
+        const QStringView piece = text.pieceAt(at - 1, &pieceStart, window);
         const qint64 from = std::max(after, pieceStart);
         const qsizetype k = piece.sliced(from - pieceStart, at - from).lastIndexOf(u'\n');
         if (k >= 0)
@@ -428,11 +429,12 @@ qint64 windowReach(const TextSnapshot &text, qint64 from, qint64 window, std::ui
     qint64 reach = from + std::max<qint64>({window, 1, nest});
     if (from < text.length()) {
         qint64 pieceStart = 0;
-        const QStringView piece = text.pieceAt(from, &pieceStart);
-        const qint64 pieceEnd = pieceStart + piece.size();
+        TextSnapshot::Window widened;
+        const qint64 pieceLength = text.pieceAt(from, &pieceStart, widened).size();
+        const qint64 pieceEnd = pieceStart + pieceLength;
         if (reach > pieceEnd && pieceEnd < text.length()) {
             qint64 nextStart = 0;
-            const QStringView next = text.pieceAt(pieceEnd, &nextStart);
+            const QStringView next = text.pieceAt(pieceEnd, &nextStart, widened);
             if (next.size() >= nest)
                 reach = std::min(reach, pieceEnd + std::max<qint64>(window, 1));
         }
@@ -634,7 +636,11 @@ ScanOutcome scanWithCheckpoints(const TextSnapshot &text, const Language &langua
     if (length <= 0 || length > std::numeric_limits<std::int32_t>::max() || from > length)
         return outcome;
     TextReader reader(text);
-    std::vector<char16_t> buffer;
+    // A window's copy: a line that never ends makes windows twice as long each time, and the
+    // last may be the whole text, so a longer one takes a new block, the old one freed first and
+    // nothing filled in twice.
+    std::unique_ptr<char16_t[]> buffer;
+    qsizetype bufferUnits = 0;
     // One frame for every window: its folds, once a window is done, are the scan's.
     SyntaxScanner frame;
     // Asked to pack them, the folds of the windows done so far, each window's in order: a later
@@ -666,15 +672,16 @@ ScanOutcome scanWithCheckpoints(const TextSnapshot &text, const Language &langua
         const qsizetype count = qsizetype(end - from);
         // The piece itself when the window lies in one.
         const char16_t *units = nullptr;
-        text.forEachChunk(TextRange(from, count), [&](QStringView chunk) {
-            if (chunk.size() == count)
-                units = reinterpret_cast<const char16_t *>(chunk.utf16());
-            return false;
-        });
+        if (const std::optional<QStringView> inPlace = text.inOnePiece(TextRange(from, count)))
+            units = reinterpret_cast<const char16_t *>(inPlace->utf16());
         if (!units) {
-            buffer.resize(size_t(count));
-            text.copy(TextRange(from, count), reinterpret_cast<QChar *>(buffer.data()));
-            units = buffer.data();
+            if (count > bufferUnits) {
+                buffer.reset();
+                buffer.reset(new char16_t[size_t(count)]);
+                bufferUnits = count;
+            }
+            text.copy(TextRange(from, count), reinterpret_cast<QChar *>(buffer.get()));
+            units = buffer.get();
         }
         const Mark before{0, 0, frame.folds.size(), checkpoints->points.size(), checkpoints->nodes.size()};
         frame.s = units;

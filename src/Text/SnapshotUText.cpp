@@ -22,8 +22,10 @@ constexpr qint64 gathered = 4096;
 struct Extra {
     TextSnapshot text;
     UChar pair[2] = {0, 0};
-    UChar window[gathered] = {};
+    // Small pieces' window, or the part of a piece of one-byte units widened.
+    TextSnapshot::Window window;
 };
+static_assert(TextSnapshot::Window::units == gathered);
 
 Extra *extraOf(const UText *ut) { return static_cast<Extra *>(ut->pExtra); }
 
@@ -44,7 +46,7 @@ void loadChunk(UText *ut, qint64 unit)
     const TextSnapshot &text = x->text;
     const qint64 length = text.length();
     qint64 pieceStart = 0;
-    const QStringView piece = text.pieceAt(unit, &pieceStart);
+    const QStringView piece = text.pieceAt(unit, &pieceStart, x->window);
     if (piece.size() < smallPiece && length > piece.size()) {
         // `unit` lies at least a unit inside the window unless the window starts or ends with
         // the text, so dropping a split pair's half at either end keeps it.
@@ -54,8 +56,8 @@ void loadChunk(UText *ut, qint64 unit)
             ++start;
         if (end < length && U16_IS_LEAD(text.at(end - 1).unicode()) && U16_IS_TRAIL(text.at(end).unicode()))
             --end;
-        text.copy(TextRange(start, end - start), reinterpret_cast<QChar *>(x->window));
-        setChunk(ut, x->window, start, end - start, unit);
+        text.copy(TextRange(start, end - start), reinterpret_cast<QChar *>(x->window.data));
+        setChunk(ut, x->window.data, start, end - start, unit);
         return;
     }
     qint64 start = pieceStart;
@@ -163,7 +165,7 @@ UText *open(UText *dest, const TextSnapshot &text, UErrorCode *status)
     dest = utext_setup(dest, int32_t(sizeof(Extra)), status);
     if (U_FAILURE(*status))
         return dest;
-    new (dest->pExtra) Extra{text};
+    new (dest->pExtra) Extra{text, {0, 0}, {}};
     dest->pFuncs = &functions;
     return dest;
 }
@@ -183,9 +185,9 @@ UText *clone(UText *dest, const UText *src, UBool deep, UErrorCode *status)
     if (contents == from->pair) {
         std::copy(std::begin(from->pair), std::end(from->pair), to->pair);
         contents = to->pair;
-    } else if (contents == from->window) {
-        std::copy(from->window, from->window + src->chunkLength, to->window);
-        contents = to->window;
+    } else if (contents == from->window.data) {
+        std::copy(from->window.data, from->window.data + src->chunkLength, to->window.data);
+        contents = to->window.data;
     }
     setChunk(dest, contents, src->chunkNativeStart, src->chunkNativeLimit - src->chunkNativeStart,
              src->chunkNativeStart + src->chunkOffset);

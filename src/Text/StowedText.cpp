@@ -28,6 +28,7 @@ constexpr qint64 defaultStowThreshold = qint64(32) << 20;
 std::atomic<qint64> thresholdForTesting{0};
 std::atomic<StowedText::WriteFunction> writeForTesting{nullptr};
 std::atomic<StowedText::ReadFunction> readForTesting{nullptr};
+std::atomic<StowedText::MapFunction> mapForTesting{nullptr};
 
 struct StowMapping final : TextRope::ForeignUnits {
     StowMapping(void *address, size_t bytes, int fd) : address(address), bytes(bytes), fd(fd) {}
@@ -60,11 +61,45 @@ struct StowMapping final : TextRope::ForeignUnits {
     void *address;
     size_t bytes;
     int fd;
-    // The packed file it was read back from, if it was, until let go (main thread).
-    mutable std::shared_ptr<const StowedText::Packed> packedFrom;
 };
 
-// A packed text read back: its units, and the file they came from.
+// A packed file mapped back: its bytes are the text's units, one each (a piece of one-byte
+// units), read where they lie. Its file is the Packed that it keeps.
+struct PackedMapping final : TextRope::ForeignUnits {
+    PackedMapping(const void *address, size_t bytes, int fd, std::shared_ptr<const StowedText::Packed> packed)
+        : address(address), bytes(bytes), fd(fd), packed(std::move(packed))
+    {
+    }
+    ~PackedMapping() override { ReleaseElsewhere::closeFile(-1, const_cast<void *>(address), bytes); }
+    PackedMapping(const PackedMapping &) = delete;
+    PackedMapping &operator=(const PackedMapping &) = delete;
+    bool readNarrow(const char *from, qint64 units, char *dest) const override
+    {
+        const auto *base = static_cast<const char *>(address);
+        if (from < base || units < 0 || size_t(from - base + units) > bytes)
+            return false;
+        size_t left = size_t(units);
+        off_t at = off_t(from - base);
+        while (left > 0) {
+            const ssize_t n = pread(fd, dest, left, at);
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n <= 0)
+                return false;
+            dest += n;
+            at += n;
+            left -= size_t(n);
+        }
+        return true;
+    }
+    const void *address;
+    size_t bytes;
+    int fd; // the packed file's, which it keeps open
+    std::shared_ptr<const StowedText::Packed> packed;
+};
+
+// A packed text read back into memory (where it could not be mapped): its units, and the file
+// they came from.
 struct UnpackedUnits final : TextRope::ForeignUnits {
     UnpackedUnits() = default;
     ~UnpackedUnits() override
@@ -287,29 +322,18 @@ std::optional<TextSnapshot> Packed::unpack(const std::shared_ptr<const Packed> &
     error->clear();
     if (length_ == 0)
         return TextSnapshot();
-    // Into a file of its own, mapped back: the text shown after an undo then lies in the file
-    // cache, as a text mapped back whole does, not beside the one it replaces in memory.
-    // Only off the main thread: a whole text written there would hold the window (a macro's
-    // undo puts the text back at once).
-    const size_t bytes = size_t(length_) * sizeof(char16_t);
-    QString fileError;
-    // Counted against the document's budget before it is written, as a result is (read for a
-    // step a job runs); the packed file stays counted until the text read back lets go of it.
-    if (!MainQueue::isMainThread())
-        ResultRoom::ask(qint64(bytes));
-    if (const int fd = MainQueue::isMainThread() ? -1 : openStowFile(folder_, &fileError); fd >= 0) {
-        const bool ok = reserveRoom(fd, 0, off_t(bytes), "", nullptr) && widenPacked(fd_, length_, [&](const char16_t *units, qint64 n) {
-            return writeStowBytes(fd, reinterpret_cast<const char *>(units), size_t(n) * sizeof(char16_t), &fileError);
-        }, &fileError);
-        void *address = ok && fdatasync(fd) == 0 ? mmap(nullptr, bytes, PROT_READ, MAP_SHARED, fd, 0) : MAP_FAILED;
-        if (address != MAP_FAILED) {
-            auto mapping = std::make_shared<StowMapping>(address, bytes, fd);
-            mapping->packedFrom = self;
-            return textOf(static_cast<const char16_t *>(address), length_, std::move(mapping));
-        }
-        ::close(fd);
+    // The file mapped back is the text, read one byte a unit where it lies: nothing is written,
+    // and the step's file is all it takes.
+    const MapFunction map = mapForTesting.load();
+    if (void *address = map ? map(fd_, size_t(length_)) : mmap(nullptr, size_t(length_), PROT_READ, MAP_SHARED, fd_, 0);
+        address != MAP_FAILED) {
+        auto mapping = std::make_shared<const PackedMapping>(address, size_t(length_), fd_, self);
+        const char16_t *begin = nullptr;
+        if (std::shared_ptr<const TextRope::Buffer> buffer
+            = TextRope::newNarrowBuffer(static_cast<const char *>(address), length_, std::move(mapping), &begin))
+            return TextSnapshot::fromPiece(TextRope::Piece{std::move(buffer), begin, length_});
     }
-    // No room for that: in memory.
+    // No room for that: widened into memory.
     auto owner = std::make_shared<UnpackedUnits>();
     owner->units.reset(new (std::nothrow) char16_t[size_t(length_)]);
     if (!owner->units) {
@@ -349,11 +373,11 @@ const void *Stowed::file() const { return packed ? static_cast<const void *>(pac
 std::optional<Stowed> fileOf(const TextSnapshot &text)
 {
     const TextRope::ForeignUnits *owner = text.foreignOwner();
-    if (const auto *mapping = dynamic_cast<const StowMapping *>(owner)) {
-        if (mapping->packedFrom && size_t(text.length()) * sizeof(char16_t) == mapping->bytes)
-            return Stowed{TextSnapshot(), mapping->packedFrom};
+    if (dynamic_cast<const StowMapping *>(owner))
         return Stowed{text, nullptr};
-    }
+    // One piece as long as the file is all of it.
+    if (const auto *mapping = dynamic_cast<const PackedMapping *>(owner); mapping && size_t(text.length()) == mapping->bytes)
+        return Stowed{TextSnapshot(), mapping->packed};
     // A part of a text read back is not what its file holds.
     if (const auto *unpacked = dynamic_cast<const UnpackedUnits *>(owner);
         unpacked && unpacked->file && text.length() == unpacked->file->length())
@@ -368,8 +392,8 @@ void forEachFile(const TextSnapshot &text, const std::function<void(const void *
     for (const TextRope::ForeignUnits *owner : text.foreignOwners()) {
         if (const auto *mapping = dynamic_cast<const StowMapping *>(owner)) {
             file(static_cast<const void *>(owner), qint64(mapping->bytes));
-            if (mapping->packedFrom)
-                file(mapping->packedFrom.get(), mapping->packedFrom->length());
+        } else if (const auto *packed = dynamic_cast<const PackedMapping *>(owner)) {
+            file(packed->packed.get(), packed->packed->length());
         } else if (const auto *unpacked = dynamic_cast<const UnpackedUnits *>(owner); unpacked && unpacked->file) {
             file(unpacked->file.get(), unpacked->file->length());
         }
@@ -378,12 +402,10 @@ void forEachFile(const TextSnapshot &text, const std::function<void(const void *
 
 void letGoOfPackedFiles(const TextSnapshot &text)
 {
-    for (const TextRope::ForeignUnits *owner : text.foreignOwners()) {
-        if (const auto *mapping = dynamic_cast<const StowMapping *>(owner))
-            mapping->packedFrom.reset();
-        else if (const auto *unpacked = dynamic_cast<const UnpackedUnits *>(owner))
+    // A packed file mapped back is the text itself: it stays.
+    for (const TextRope::ForeignUnits *owner : text.foreignOwners())
+        if (const auto *unpacked = dynamic_cast<const UnpackedUnits *>(owner))
             unpacked->file.reset();
-    }
 }
 
 namespace {
@@ -413,7 +435,7 @@ std::optional<Stowed> pack(const TextSnapshot &text, const QString &folder, cons
         closed();
         return std::nullopt;
     }
-    return Stowed{TextSnapshot(), std::make_shared<const Packed>(fd, length, folder)};
+    return Stowed{TextSnapshot(), std::make_shared<const Packed>(fd, length)};
 }
 }
 
@@ -423,6 +445,10 @@ std::optional<Stowed> stow(const TextSnapshot &text, const QString &folder, cons
     const qint64 length = text.length();
     if (length == 0)
         return Stowed{};
+    // A packed file mapped back (a step's text shown again, a result made one byte a unit) is
+    // stowed already.
+    if (std::optional<Stowed> file = fileOf(text); file && file->packed)
+        return file;
     bool wide = false;
     if (std::optional<Stowed> packed = pack(text, folder, stopped, &wide, error); packed || !wide)
         return packed;
@@ -490,16 +516,19 @@ std::unique_ptr<Building> Building::start(qint64 length, QString *error)
         *error = QStringLiteral("an empty text needs no file");
         return nullptr;
     }
-    // Room in the document's budget before the file takes it.
-    ResultRoom::ask(length * qint64(sizeof(char16_t)));
+    // Room in the document's budget before the file takes it: a byte a unit until a unit needs
+    // more.
+    ResultRoom::ask(length);
     const int fd = openStowFile(AppPaths::cache(), error);
     if (fd < 0)
         return nullptr;
-    if (!reserveRoom(fd, 0, off_t(length) * off_t(sizeof(char16_t)), "no room for the text", error)) {
+    if (!reserveRoom(fd, 0, off_t(length), "no room for the text", error)) {
         ::close(fd);
         return nullptr;
     }
-    return std::unique_ptr<Building>(new Building(fd, length));
+    std::unique_ptr<Building> made(new Building(fd, length));
+    made->reservedBytes_ = length;
+    return made;
 }
 
 std::unique_ptr<Building> Building::start(QString *error)
@@ -517,45 +546,98 @@ Building::~Building()
         ReleaseElsewhere::closeFile(fd_);
 }
 
+bool Building::makeRoom(qint64 units, QString *error)
+{
+    const qint64 needed = (written_ + units) * unitBytes();
+    if (needed <= reservedBytes_)
+        return true;
+    // A text of a known length takes the rest of its room at once; one that grows takes it a
+    // stretch ahead (as much as the shortest text worth a file takes), so that a full disk is
+    // found as the text grows, not at the sync.
+    const qint64 wanted = length_ >= 0 ? written_ * unitBytes() + (length_ - written_) * unitBytes()
+                                       : reservedBytes_ + std::max(threshold() * qint64(sizeof(char16_t)), needed - reservedBytes_);
+    ResultRoom::ask(wanted);
+    if (!reserveRoom(fd_, off_t(reservedBytes_), off_t(wanted - reservedBytes_), "no room for the text", error))
+        return false;
+    reservedBytes_ = wanted;
+    return true;
+}
+
+bool Building::writeUnits(const char *data, qint64 bytes, QString *error)
+{
+    if (!writeStowBytes(fd_, data, size_t(bytes), error))
+        return false;
+    written_ += bytes / unitBytes();
+    // The disk gets what is written while the rest is made, not all of it at the sync.
+    constexpr qint64 flushStep = qint64(16) << 20;
+    const qint64 total = written_ * unitBytes();
+    if (total - flushedBytes_ >= flushStep) {
+        sync_file_range(fd_, off_t(flushedBytes_), off_t(total - flushedBytes_), SYNC_FILE_RANGE_WRITE);
+        flushedBytes_ = total;
+    }
+    return true;
+}
+
+bool Building::writeNarrow(QStringView units, QString *error)
+{
+    constexpr qsizetype slice = qsizetype(1) << 16;
+    const std::unique_ptr<char[]> bytes(new char[size_t(std::min(slice, units.size()))]);
+    for (qsizetype at = 0; at < units.size(); at += slice) {
+        const qsizetype n = std::min(slice, units.size() - at);
+        const char16_t *from = reinterpret_cast<const char16_t *>(units.utf16()) + at;
+        for (qsizetype i = 0; i < n; ++i)
+            bytes[i] = char(from[i]);
+        if (!writeUnits(bytes.get(), n, error))
+            return false;
+    }
+    return true;
+}
+
+bool Building::widenWritten(QString *error)
+{
+    const int wide = openStowFile(AppPaths::cache(), error);
+    if (wide < 0)
+        return false;
+    const int narrowFd = std::exchange(fd_, wide);
+    const qint64 units = std::exchange(written_, 0);
+    narrow_ = false;
+    reservedBytes_ = 0;
+    flushedBytes_ = 0;
+    const bool ok = makeRoom(std::max<qint64>(units, length_ >= 0 ? length_ : 0), error) && widenPacked(narrowFd, units, [&](const char16_t *from, qint64 n) {
+        return writeUnits(reinterpret_cast<const char *>(from), n * qint64(sizeof(char16_t)), error);
+    }, error);
+    ReleaseElsewhere::closeFile(narrowFd);
+    return ok && written_ == units;
+}
+
 bool Building::append(QStringView units, QString *error)
 {
     if (fd_ < 0 || (length_ >= 0 && units.size() > length_ - written_)) {
         *error = QStringLiteral("writing the text: more units than announced");
         return false;
     }
-    if (length_ < 0) {
-        // Room a stretch ahead, so that a full disk is found as the text grows, not at the sync:
-        // as much as the shortest text worth a file takes (64 MiB).
-        const qint64 reserveStep = threshold() * qint64(sizeof(char16_t));
-        const qint64 needed = (written_ + units.size()) * qint64(sizeof(char16_t));
-        if (needed > reservedBytes_) {
-            const qint64 more = std::max(reserveStep, needed - reservedBytes_);
-            ResultRoom::ask(reservedBytes_ + more);
-            if (!reserveRoom(fd_, off_t(reservedBytes_), off_t(more), "no room for the text", error))
-                return false;
-            reservedBytes_ += more;
-        }
+    if (narrow_) {
+        const char16_t *from = reinterpret_cast<const char16_t *>(units.utf16());
+        const qsizetype wideAt = std::find_if(from, from + units.size(), [](char16_t u) { return u > 0xFF; }) - from;
+        if (!makeRoom(wideAt, error) || !writeNarrow(units.first(wideAt), error))
+            return false;
+        if (wideAt == units.size())
+            return true;
+        if (!widenWritten(error))
+            return false;
+        units = units.sliced(wideAt);
     }
-    if (!writeStowBytes(fd_, reinterpret_cast<const char *>(units.utf16()), size_t(units.size()) * sizeof(char16_t), error))
-        return false;
-    written_ += units.size();
-    // The disk gets what is written while the rest is made, not all of it at the sync.
-    constexpr qint64 flushStep = qint64(16) << 20;
-    const qint64 bytes = written_ * qint64(sizeof(char16_t));
-    if (bytes - flushedBytes_ >= flushStep) {
-        sync_file_range(fd_, off_t(flushedBytes_), off_t(bytes - flushedBytes_), SYNC_FILE_RANGE_WRITE);
-        flushedBytes_ = bytes;
-    }
-    return true;
+    return makeRoom(units.size(), error)
+        && writeUnits(reinterpret_cast<const char *>(units.utf16()), units.size() * qint64(sizeof(char16_t)), error);
 }
 
 std::optional<TextSnapshot> Building::finish(QString *error)
 {
-    const int fd = std::exchange(fd_, -1);
     // A file that grew ends where its text does, past the room reserved ahead.
-    if (length_ < 0 && written_ > 0 && fd >= 0 && ftruncate(fd, off_t(written_) * off_t(sizeof(char16_t))) == 0)
+    if (length_ < 0 && written_ > 0 && fd_ >= 0 && ftruncate(fd_, off_t(written_ * unitBytes())) == 0)
         length_ = written_;
-    const size_t bytes = size_t(std::max<qint64>(length_, 0)) * sizeof(char16_t);
+    const int fd = std::exchange(fd_, -1);
+    const size_t bytes = size_t(std::max<qint64>(length_, 0) * unitBytes());
     struct stat st {};
     if (fd < 0 || written_ != length_) {
         *error = QStringLiteral("writing the text: not the units announced");
@@ -563,6 +645,10 @@ std::optional<TextSnapshot> Building::finish(QString *error)
         *error = stowError("writing the text", errno);
     } else if (fstat(fd, &st) != 0 || st.st_size != off_t(bytes)) {
         *error = QStringLiteral("writing the text: the file is not the text's size");
+    } else if (narrow_) {
+        // A packed file: the history takes it as it is.
+        const auto packed = std::make_shared<const Packed>(fd, length_);
+        return packed->unpack(packed, error);
     } else if (void *address = mmap(nullptr, bytes, PROT_READ, MAP_SHARED, fd, 0); address == MAP_FAILED) {
         *error = stowError("mapping the text", errno);
     } else {
@@ -641,10 +727,14 @@ void stowLater(TextSnapshot text, TextSnapshot unlessSharing, std::function<bool
 void releasePagesLater(TextSnapshot text, TextSnapshot unlessSharing)
 {
     stowQueue().async([text = std::move(text), unlessSharing = std::move(unlessSharing), busy = busyToken()]() mutable {
-        const auto *mapping = dynamic_cast<const StowMapping *>(text.foreignOwner());
+        const TextRope::ForeignUnits *owner = text.foreignOwner();
         // Pages read again come back from the file: nothing is lost either way.
-        if (mapping && !text.sharesBufferWith(std::exchange(unlessSharing, TextSnapshot())))
+        if (!owner || text.sharesBufferWith(std::exchange(unlessSharing, TextSnapshot())))
+            return;
+        if (const auto *mapping = dynamic_cast<const StowMapping *>(owner))
             madvise(mapping->address, mapping->bytes, MADV_DONTNEED);
+        else if (const auto *packed = dynamic_cast<const PackedMapping *>(owner))
+            madvise(const_cast<void *>(packed->address), packed->bytes, MADV_DONTNEED);
     });
 }
 
@@ -679,4 +769,5 @@ void drainForTesting()
 void setThresholdForTesting(qint64 units) { thresholdForTesting = units; }
 void setWriteForTesting(WriteFunction write) { writeForTesting = write; }
 void setReadForTesting(ReadFunction read) { readForTesting = read; }
+void setMapForTesting(MapFunction map) { mapForTesting = map; }
 }

@@ -1,8 +1,9 @@
 #pragma once
 // A large text that only an undo or redo step keeps, moved out of memory to an unnamed file:
-// packed one byte a unit when every unit is below 256 (half the room; read back when a step
-// puts it back), else its units as they are, mapped back read-only, the text one piece over
-// that mapping, whose pages the system reads back from its file cache when someone reads them.
+// packed one byte a unit when every unit is below 256 (half the room), else its units as they
+// are; either is mapped back read-only when a step puts it back, the text one piece over that
+// mapping (of one-byte units for a packed file), whose pages the system reads back from its
+// file cache when someone reads them.
 //
 // Invariants:
 // - The file has no name from the start (O_TMPFILE with O_EXCL, so it can never be given one;
@@ -20,9 +21,9 @@
 //   it is mapped; on any failure nothing is mapped, the file goes, and the caller keeps the text
 //   it has.
 // - The text read is an immutable snapshot: stowing may run on any thread.
-// - A packed text read back is one piece over a mapping of a file of its own (or over memory,
-//   when there is no room for that) that knows the packed file: left again, it goes back to
-//   that file without a write, unless it let go of it (for room) meanwhile.
+// - A packed text read back is one piece of one-byte units over a mapping of the packed file
+//   itself (or over memory, widened, when it cannot be mapped, knowing the file): left again,
+//   it goes back to that file without a write.
 #include <QString>
 
 #include <functional>
@@ -39,21 +40,19 @@ namespace StowedText {
 class Packed
 {
 public:
-    Packed(int fd, qint64 length, QString folder) : fd_(fd), length_(length), folder_(std::move(folder)) {}
+    Packed(int fd, qint64 length) : fd_(fd), length_(length) {}
     ~Packed();
     Packed(const Packed &) = delete;
     Packed &operator=(const Packed &) = delete;
     qint64 length() const { return length_; }
-    // The text read back: into a file of its own beside this one, mapped back (into memory
-    // when there is no room for that, or on the main thread); nothing (and `*error` set) when
-    // the file cannot be read or the memory is not there. Any thread; off the main thread the
-    // thread's ResultRoom is asked for the file's room before it is made.
+    // The text read back: this file mapped back, one piece of one-byte units that keeps it
+    // (widened into memory when it cannot be mapped); nothing (and `*error` set) when the file
+    // cannot be read or the memory is not there. Any thread.
     std::optional<TextSnapshot> unpack(const std::shared_ptr<const Packed> &self, QString *error) const;
 
 private:
     int fd_;
     qint64 length_;
-    QString folder_;
 };
 
 // What a stow made: the text mapped back from its file, or its packed file.
@@ -86,9 +85,10 @@ void forEachFile(const TextSnapshot &text, const std::function<void(const void *
 void letGoOfPackedFiles(const TextSnapshot &text);
 // `text`, written to an unnamed file in `folder`, packed or mapped back; nothing (and `*error`
 // set) when it could not be, or when `stopped` answered true between two writes. A text that is
-// all of a file mapped back already (a long result) is packed when it can be, else it stays
-// that file (nothing is written). A text mapped from a file is read through its descriptor,
-// without faulting its pages in.
+// all of a packed file mapped back is that file; one that is all of another file mapped back
+// already (a long result) is packed when it can be, else it stays that file (nothing is
+// written). A text mapped from a file is read through its descriptor, without faulting its
+// pages in.
 std::optional<Stowed> stow(const TextSnapshot &text, const QString &folder, const std::function<bool()> &stopped, QString *error);
 // Stows `text` on a worker of its own, one text after another, then hands it and what it became
 // to `done` on the main thread. `stowed` is empty when `text` lies partly in a buffer of
@@ -113,7 +113,9 @@ bool waitUntilFinished(quint64 mark, const std::function<bool()> &stopped);
 
 // A text written into an unnamed file as it is made, then mapped back as stow() leaves one: a
 // long result made on a worker (a layout of hundreds of megabytes) that would otherwise wait in
-// memory beside the text it replaces until it lands. Its pages come from the file cache as they
+// memory beside the text it replaces until it lands. Written one byte a unit (a packed file)
+// while every unit is below 256; at the first that is not, what was written is widened into a
+// file of its own and the rest follows as it is. Its pages come from the file cache as they
 // are read, and the history takes it as a stowed text once it is left. All or nothing, as a
 // stow: the file is synced before it is mapped, and only exactly the units announced are a text.
 // Before the file takes room (made, or grown a stretch ahead) it asks its thread's ResultRoom.
@@ -140,9 +142,17 @@ public:
 
 private:
     Building(int fd, qint64 length) : fd_(fd), length_(length) {}
+    qint64 unitBytes() const { return narrow_ ? 1 : 2; }
+    // Room for `units` more units, asked and reserved ahead.
+    bool makeRoom(qint64 units, QString *error);
+    bool writeNarrow(QStringView units, QString *error);
+    bool writeUnits(const char *data, qint64 bytes, QString *error);
+    // What was written so far widened into a new file, which the rest goes to.
+    bool widenWritten(QString *error);
     int fd_;
     qint64 length_; // -1: as long as what is appended
     qint64 written_ = 0;
+    bool narrow_ = true;
     // Bytes reserved so far, for a file that grows.
     qint64 reservedBytes_ = 0;
     // Where the writes the system was last asked to start on their way to the disk end.
@@ -174,10 +184,12 @@ private:
 // the files and texts let go meanwhile are closed and freed.
 void drainForTesting();
 // For tests: another threshold (0: the default again), and another write(2) or pread(2) of the
-// history's files (null: the real one).
+// history's files, or mapping of a packed file read back (null: the real one).
 using WriteFunction = ssize_t (*)(int fd, const void *data, size_t bytes);
 using ReadFunction = ssize_t (*)(int fd, void *data, size_t bytes, off_t at);
+using MapFunction = void *(*)(int fd, size_t bytes);
 void setThresholdForTesting(qint64 units);
 void setWriteForTesting(WriteFunction write);
 void setReadForTesting(ReadFunction read);
+void setMapForTesting(MapFunction map);
 }

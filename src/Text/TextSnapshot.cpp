@@ -4,18 +4,108 @@
 #include <atomic>
 #include <cstring>
 #include <limits>
+#include <map>
+#include <mutex>
 #include <unordered_set>
 #include <utility>
+#include <sys/mman.h>
 
 namespace TextRope {
 
+namespace {
+// The addresses that pieces of one-byte units are given: one range reserved once, never
+// readable, handed out in parts (first fit) and taken back as their buffers go. A piece's
+// address says alone whether it is narrow, so a reader pays two comparisons for it.
+std::atomic<quintptr> arenaBegin{0};
+std::atomic<quintptr> arenaEnd{0};
+
+inline bool isNarrow(const char16_t *p)
+{
+    const auto a = reinterpret_cast<quintptr>(p);
+    return a >= arenaBegin.load(std::memory_order_relaxed) && a < arenaEnd.load(std::memory_order_relaxed);
+}
+
+class NarrowArena
+{
+public:
+    static NarrowArena &get()
+    {
+        static NarrowArena *arena = new NarrowArena; // never freed: buffers may go after statics
+        return *arena;
+    }
+    // `units` addresses of their own, or null when none are left.
+    const char16_t *take(qint64 units)
+    {
+        const size_t bytes = roundUp(size_t(units) * sizeof(char16_t));
+        const std::lock_guard lock(mutex_);
+        for (auto it = free_.begin(); it != free_.end(); ++it) {
+            if (it->second < bytes)
+                continue;
+            const quintptr at = it->first;
+            const size_t left = it->second - bytes;
+            free_.erase(it);
+            if (left > 0)
+                free_.emplace(at + bytes, left);
+            return reinterpret_cast<const char16_t *>(at);
+        }
+        return nullptr;
+    }
+    void give(const char16_t *begin, qint64 units)
+    {
+        quintptr at = reinterpret_cast<quintptr>(begin);
+        size_t bytes = roundUp(size_t(units) * sizeof(char16_t));
+        const std::lock_guard lock(mutex_);
+        auto next = free_.lower_bound(at);
+        if (next != free_.end() && at + bytes == next->first) {
+            bytes += next->second;
+            next = free_.erase(next);
+        }
+        if (next != free_.begin()) {
+            auto before = std::prev(next);
+            if (before->first + before->second == at) {
+                before->second += bytes;
+                return;
+            }
+        }
+        free_.emplace(at, bytes);
+    }
+
+private:
+    // 256 GiB of addresses: texts of 128 GB at once.
+    static constexpr size_t reserved = size_t(1) << 38;
+    static size_t roundUp(size_t bytes) { return (bytes + 4095) & ~size_t(4095); }
+    NarrowArena()
+    {
+        void *range = mmap(nullptr, reserved, PROT_NONE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
+        if (range == MAP_FAILED)
+            return;
+        const auto at = reinterpret_cast<quintptr>(range);
+        free_.emplace(at, reserved);
+        arenaBegin.store(at);
+        arenaEnd.store(at + reserved);
+    }
+    std::mutex mutex_;
+    std::map<quintptr, size_t> free_; // start → bytes
+};
+}
+
 // Either a shared QString (a loaded file, a large paste), an append-only array that the
-// storage fills with typed text, or units someone else keeps (`owner`: a file mapped back).
-// Units that a piece refers to are never written again.
+// storage fills with typed text, or units someone else keeps (`owner`: a file mapped back), as
+// they are or one byte each (`narrow`). Units that a piece refers to are never written again.
 struct Buffer {
+    Buffer() = default;
+    Buffer(const Buffer &) = delete;
+    Buffer &operator=(const Buffer &) = delete;
+    ~Buffer()
+    {
+        if (narrow)
+            NarrowArena::get().give(begin, end - begin);
+    }
     QString string;
     std::unique_ptr<char16_t[]> units;
     std::shared_ptr<const ForeignUnits> owner;
+    // The bytes of a narrow buffer: the unit at address p (between begin and end) is narrow[p - begin].
+    const char *narrow = nullptr;
     // The units pieces may point into: a piece's buffer is found again from its address.
     const char16_t *begin = nullptr;
     const char16_t *end = nullptr;
@@ -67,6 +157,58 @@ struct Node {
     }
 };
 static_assert(sizeof(Node) == 40 && alignof(Node) >= alignof(std::shared_ptr<const Buffer>));
+
+namespace {
+inline void widen(const char *bytes, qint64 n, char16_t *out)
+{
+    for (qint64 i = 0; i < n; ++i)
+        out[i] = char16_t(static_cast<unsigned char>(bytes[i]));
+}
+
+// The bytes of the narrow units from `p`, a unit of one of `node`'s pieces.
+inline const char *narrowBytes(const Node &node, const char16_t *p)
+{
+    const Buffer &b = *node.owner(p);
+    return b.narrow + (p - b.begin);
+}
+
+// Narrow units are widened this many at a time for a reader that wants UTF-16.
+constexpr qint64 sliceUnits = 16384;
+
+// Room for a slice widened, taken when first needed.
+class SliceRoom
+{
+public:
+    char16_t *get()
+    {
+        if (!units_)
+            units_.reset(new char16_t[sliceUnits]);
+        return units_.get();
+    }
+
+private:
+    std::unique_ptr<char16_t[]> units_;
+};
+
+// Calls visit(view) with the `count` units from `from` (of `node`'s pieces): in place, or a
+// widened slice at a time.
+template <class Visit>
+bool visitUnits(const Node &node, const char16_t *from, qint64 count, SliceRoom &room, const Visit &visit)
+{
+    if (!isNarrow(from))
+        return visit(QStringView(from, count));
+    const char *bytes = narrowBytes(node, from);
+    char16_t *out = room.get();
+    for (qint64 done = 0; done < count;) {
+        const qint64 n = std::min(sliceUnits, count - done);
+        widen(bytes + done, n, out);
+        if (!visit(QStringView(out, n)))
+            return false;
+        done += n;
+    }
+    return true;
+}
+}
 static_assert(sizeof(std::shared_ptr<const Buffer>) % alignof(Entry) == 0);
 
 NodePtr NodePtr::fresh(Node **writable, int buffers, int count)
@@ -279,12 +421,12 @@ Found find(const Node *n, qint64 offset)
     return {};
 }
 
-bool walk(const Node *n, qint64 base, qint64 from, qint64 to, const std::function<bool(QStringView)> &visit)
+bool walk(const Node *n, qint64 base, qint64 from, qint64 to, SliceRoom &room, const std::function<bool(QStringView)> &visit)
 {
     while (n) {
         if (from >= base + n->total || to <= base)
             return true;
-        if (!walk(n->left.get(), base, from, to, visit))
+        if (!walk(n->left.get(), base, from, to, room, visit))
             return false;
         qint64 ps = base + total(n->left);
         const Entry *entries = n->entries();
@@ -292,7 +434,7 @@ bool walk(const Node *n, qint64 base, qint64 from, qint64 to, const std::functio
             const qint64 pe = ps + entries[i].length;
             const qint64 s = std::max(from, ps);
             const qint64 e = std::min(to, pe);
-            if (s < e && !visit(QStringView(entries[i].data + (s - ps), e - s)))
+            if (s < e && !visitUnits(*n, entries[i].data + (s - ps), e - s, room, visit))
                 return false;
             ps = pe;
         }
@@ -499,6 +641,21 @@ std::shared_ptr<const Buffer> newForeignBuffer(const char16_t *units, qint64 len
     b->end = units + length;
     return b;
 }
+
+std::shared_ptr<const Buffer> newNarrowBuffer(const char *bytes, qint64 length, std::shared_ptr<const ForeignUnits> owner,
+                                              const char16_t **begin)
+{
+    const char16_t *at = length > 0 ? NarrowArena::get().take(length) : nullptr;
+    if (!at)
+        return nullptr;
+    auto b = std::make_shared<Buffer>();
+    b->owner = std::move(owner);
+    b->narrow = bytes;
+    b->begin = at;
+    b->end = at + length;
+    *begin = at;
+    return b;
+}
 }
 
 using namespace TextRope;
@@ -529,7 +686,10 @@ QChar TextSnapshot::at(qint64 offset) const
     if (offset < 0 || offset >= length())
         return QChar();
     const Found f = find(root_.get(), offset);
-    return QChar(f.entry->data[offset - f.start]);
+    const char16_t *p = f.entry->data + (offset - f.start);
+    if (isNarrow(p))
+        return QChar(char16_t(static_cast<unsigned char>(*narrowBytes(*f.node, p))));
+    return QChar(*p);
 }
 
 QChar TextReader::load(qint64 offset)
@@ -538,16 +698,24 @@ QChar TextReader::load(qint64 offset)
         return QChar();
     const Found f = find(snapshot_.root_.get(), offset);
     chunk_ = f.entry->data;
+    narrow_ = isNarrow(chunk_) ? narrowBytes(*f.node, chunk_) : nullptr;
     chunkStart_ = f.start;
     chunkEnd_ = f.start + f.entry->length;
-    return QChar(chunk_[offset - f.start]);
+    return at(offset);
 }
 
-QStringView TextSnapshot::pieceAt(qint64 offset, qint64 *pieceStart) const
+QStringView TextSnapshot::pieceAt(qint64 offset, qint64 *pieceStart, Window &window) const
 {
     const Found f = find(root_.get(), offset);
-    *pieceStart = f.start;
-    return QStringView(f.entry->data, f.entry->length);
+    if (!isNarrow(f.entry->data)) {
+        *pieceStart = f.start;
+        return QStringView(f.entry->data, f.entry->length);
+    }
+    const qint64 from = (offset - f.start) / Window::units * Window::units;
+    const qint64 n = std::min<qint64>(Window::units, f.entry->length - from);
+    widen(narrowBytes(*f.node, f.entry->data + from), n, window.data);
+    *pieceStart = f.start + from;
+    return QStringView(window.data, n);
 }
 
 void TextSnapshot::forEachChunk(TextRange range, const std::function<bool(QStringView)> &visit) const
@@ -555,7 +723,38 @@ void TextSnapshot::forEachChunk(TextRange range, const std::function<bool(QStrin
     const TextRange r = range.clamped(length());
     if (r.isEmpty())
         return;
-    walk(root_.get(), 0, r.location, r.end(), visit);
+    SliceRoom room;
+    walk(root_.get(), 0, r.location, r.end(), room, visit);
+}
+
+void TextSnapshot::forEachChunk(TextRange range, Widened &kept, const std::function<bool(QStringView)> &visit) const
+{
+    const TextRange r = range.clamped(length());
+    if (r.isEmpty())
+        return;
+    const std::vector<TextRange> ranges{r};
+    size_t next = 0;
+    auto chunk = [&](size_t, const Node &node, const Entry &e, qint64 offset, qint64 length) {
+        const char16_t *from = e.data + offset;
+        if (!isNarrow(from))
+            return visit(QStringView(from, length));
+        std::unique_ptr<char16_t[]> &units = kept.units_.emplace_back(new char16_t[size_t(length)]);
+        widen(narrowBytes(node, from), length, units.get());
+        return visit(QStringView(units.get(), length));
+    };
+    walkRanges(root_.get(), 0, ranges, next, chunk);
+}
+
+std::optional<QStringView> TextSnapshot::inOnePiece(TextRange range) const
+{
+    if (range.isEmpty())
+        return QStringView();
+    if (range.location < 0 || range.end() > length())
+        return std::nullopt;
+    const Found f = find(root_.get(), range.location);
+    if (isNarrow(f.entry->data) || range.end() > f.start + f.entry->length)
+        return std::nullopt;
+    return QStringView(f.entry->data + (range.location - f.start), range.length);
 }
 
 void TextSnapshot::forEachChunkRead(TextRange range, const std::function<bool(QStringView)> &visit) const
@@ -563,22 +762,32 @@ void TextSnapshot::forEachChunkRead(TextRange range, const std::function<bool(QS
     const TextRange r = range.clamped(length());
     if (r.isEmpty())
         return;
-    constexpr qint64 sliceUnits = 32768;
     std::unique_ptr<char16_t[]> slice;
+    std::unique_ptr<char[]> bytes;
     const std::vector<TextRange> ranges{r};
     size_t next = 0;
     auto chunk = [&](size_t, const Node &node, const Entry &e, qint64 offset, qint64 length) {
         const char16_t *from = e.data + offset;
         const ForeignUnits *owner = node.owner(e.data)->owner.get();
-        if (!owner)
+        const char *narrow = isNarrow(from) ? narrowBytes(node, from) : nullptr;
+        if (!owner && !narrow)
             return visit(QStringView(from, length));
         if (!slice)
             slice.reset(new char16_t[sliceUnits]);
+        if (narrow && !bytes)
+            bytes.reset(new char[sliceUnits]);
         for (qint64 done = 0; done < length;) {
             const qint64 n = std::min(sliceUnits, length - done);
-            const bool read = owner->read(from + done, n, slice.get());
-            if (!visit(read ? QStringView(slice.get(), n) : QStringView(from + done, n)))
-                return false;
+            if (narrow) {
+                const bool read = owner && owner->readNarrow(narrow + done, n, bytes.get());
+                widen(read ? bytes.get() : narrow + done, n, slice.get());
+                if (!visit(QStringView(slice.get(), n)))
+                    return false;
+            } else {
+                const bool read = owner->read(from + done, n, slice.get());
+                if (!visit(read ? QStringView(slice.get(), n) : QStringView(from + done, n)))
+                    return false;
+            }
             done += n;
         }
         return true;
@@ -589,20 +798,31 @@ void TextSnapshot::forEachChunkRead(TextRange range, const std::function<bool(QS
 void TextSnapshot::forEachChunk(const std::vector<TextRange> &ranges, const std::function<bool(size_t, QStringView)> &visit) const
 {
     size_t next = 0;
-    auto chunk = [&visit](size_t index, const Node &, const Entry &e, qint64 offset, qint64 length) {
-        return visit(index, QStringView(e.data + offset, length));
+    SliceRoom room;
+    auto chunk = [&visit, &room](size_t index, const Node &node, const Entry &e, qint64 offset, qint64 length) {
+        return visitUnits(node, e.data + offset, length, room, [&](QStringView units) { return visit(index, units); });
     };
     walkRanges(root_.get(), 0, ranges, next, chunk);
 }
 
 void TextSnapshot::copy(TextRange range, QChar *dest) const
 {
+    const TextRange r = range.clamped(length());
+    if (r.isEmpty())
+        return;
     char16_t *out = reinterpret_cast<char16_t *>(dest);
-    forEachChunk(range, [&out](QStringView chunk) {
-        std::memcpy(out, chunk.utf16(), size_t(chunk.size()) * sizeof(char16_t));
-        out += chunk.size();
+    const std::vector<TextRange> ranges{r};
+    size_t next = 0;
+    auto piece = [&out](size_t, const Node &node, const Entry &e, qint64 offset, qint64 length) {
+        const char16_t *from = e.data + offset;
+        if (isNarrow(from))
+            widen(narrowBytes(node, from), length, out);
+        else
+            std::memcpy(out, from, size_t(length) * sizeof(char16_t));
+        out += length;
         return true;
-    });
+    };
+    walkRanges(root_.get(), 0, ranges, next, piece);
 }
 
 QString TextSnapshot::text(TextRange range) const
@@ -644,7 +864,7 @@ std::optional<QStringView> TextSnapshot::contiguous() const
 {
     if (!root_)
         return QStringView();
-    if (root_->left || root_->right || root_->count != 1)
+    if (root_->left || root_->right || root_->count != 1 || isNarrow(root_->entries()->data))
         return std::nullopt;
     return QStringView(root_->entries()->data, root_->entries()->length);
 }

@@ -1,6 +1,8 @@
 #pragma once
 // An immutable text value: UTF-16 pieces held in a persistent balanced tree (a rope over a
-// piece table) whose nodes each hold a short run of pieces. Copying a snapshot is O(1) and shares everything; slicing and replacing are
+// piece table) whose nodes each hold a short run of pieces. A piece may also be of one byte a
+// unit (Latin-1, a text the undo history keeps packed in a file): its units are widened where
+// they are read, so every reader below sees UTF-16. Copying a snapshot is O(1) and shares everything; slicing and replacing are
 // O(log pieces) and share the untouched parts. Nodes and buffers are never changed once
 // readable, so a snapshot may be read on any thread while the main thread keeps editing
 // the storage it came from.
@@ -72,14 +74,40 @@ struct ForeignUnits {
         (void)dest;
         return false;
     }
+    // The same for the bytes of a buffer made by newNarrowBuffer.
+    virtual bool readNarrow(const char *from, qint64 units, char *dest) const
+    {
+        (void)from;
+        (void)units;
+        (void)dest;
+        return false;
+    }
 };
 // A buffer over `length` units that `owner` keeps.
 std::shared_ptr<const Buffer> newForeignBuffer(const char16_t *units, qint64 length, std::shared_ptr<const ForeignUnits> owner);
+// A buffer over `length` units of one byte each at `bytes`, that `owner` keeps, and in `*begin`
+// the address its pieces start at: a range of addresses reserved for the purpose, never
+// readable, so that the rope's arithmetic on pieces holds unchanged and a reader that forgets
+// to widen faults at once. Null when no such range is left (the caller widens the text itself).
+std::shared_ptr<const Buffer> newNarrowBuffer(const char *bytes, qint64 length, std::shared_ptr<const ForeignUnits> owner,
+                                              const char16_t **begin);
 }
 
 class TextSnapshot
 {
 public:
+    // Pieces of one-byte units widened for a reader that keeps its views: they stay readable as
+    // long as this lives.
+    class Widened
+    {
+    public:
+        bool isEmpty() const { return units_.empty(); }
+
+    private:
+        friend class TextSnapshot;
+        std::vector<std::unique_ptr<char16_t[]>> units_;
+    };
+
     TextSnapshot();
     // Shares the string's buffer; nothing is copied.
     explicit TextSnapshot(const QString &text);
@@ -98,27 +126,42 @@ public:
     std::optional<QString> stringAt(qint64 offset) const;
     // The whole text as one QString: free when the text is still one untouched string.
     QString toString() const;
-    // The whole text when it lies in one piece (a freshly loaded file, say): a view of that
-    // piece's buffer, valid while this snapshot lives; none for a text of several pieces. An
-    // empty text gives an empty view.
+    // The whole text when it lies in one piece of UTF-16 units (a freshly loaded file, say): a
+    // view of that piece's buffer, valid while this snapshot lives; none for a text of several
+    // pieces or of one-byte units. An empty text gives an empty view.
     std::optional<QStringView> contiguous() const;
     // The owner of the buffer when the whole text is one piece of a buffer made by
     // TextRope::newForeignBuffer; null otherwise.
     const TextRope::ForeignUnits *foreignOwner() const;
+    // Room for the units of a piece of one-byte units, widened.
+    struct Window {
+        static constexpr qint64 units = 4096;
+        char16_t data[units];
+    };
     // The piece that holds `offset` (0 <= offset < length()), and in `pieceStart` where it
-    // begins; valid while this snapshot lives.
-    QStringView pieceAt(qint64 offset, qint64 *pieceStart) const;
+    // begins; valid while this snapshot lives. Of a piece of one-byte units, the aligned run of
+    // at most Window::units of it that holds `offset`, widened into `window`: valid until the
+    // window is used again.
+    QStringView pieceAt(qint64 offset, qint64 *pieceStart, Window &window) const;
     // Copies `range` (which must lie inside the text) to `dest`.
     void copy(TextRange range, QChar *dest) const;
-    // Visits the units of `range` (clamped) piece by piece, in order, without copying;
-    // `visit` returns false to stop early.
+    // Visits the units of `range` (clamped) piece by piece, in order, without copying (pieces of
+    // one-byte units come widened a slice at a time); `visit` returns false to stop early. A
+    // chunk is readable only during its visit.
     void forEachChunk(TextRange range, const std::function<bool(QStringView chunk)> &visit) const;
+    // The same, each chunk a whole piece and readable while this snapshot and `kept` live (a
+    // piece of one-byte units widened into `kept`): for a reader that keeps the views.
+    void forEachChunk(TextRange range, Widened &kept, const std::function<bool(QStringView chunk)> &visit) const;
+    // The units of `range` where they lie, when the range lies inside one piece of UTF-16 units
+    // (valid while this snapshot lives); none otherwise. An empty range gives an empty view.
+    std::optional<QStringView> inOnePiece(TextRange range) const;
     // The same, but units whose owner can read them elsewhere (ForeignUnits::read) come a slice
     // at a time through a buffer of the call's own: one pass over a text mapped back from a
     // file costs no page faults. For passes that read every unit once (the line feeds).
     void forEachChunkRead(TextRange range, const std::function<bool(QStringView chunk)> &visit) const;
     // The same for several ranges (ascending, none overlapping another, inside the text) in
-    // one descent of the tree: `visit` gets the index of the range a chunk belongs to.
+    // one descent of the tree: `visit` gets the index of the range a chunk belongs to. A chunk
+    // is readable only during its visit.
     void forEachChunk(const std::vector<TextRange> &ranges, const std::function<bool(size_t range, QStringView chunk)> &visit) const;
 
     // The text of `range` as a snapshot of its own, sharing the pieces.
@@ -177,7 +220,7 @@ public:
     QChar at(qint64 offset)
     {
         if (offset >= chunkStart_ && offset < chunkEnd_)
-            return QChar(chunk_[offset - chunkStart_]);
+            return QChar(narrow_ ? char16_t(static_cast<unsigned char>(narrow_[offset - chunkStart_])) : chunk_[offset - chunkStart_]);
         return load(offset);
     }
 
@@ -185,6 +228,7 @@ private:
     QChar load(qint64 offset);
     TextSnapshot snapshot_;
     const char16_t *chunk_ = nullptr;
+    const char *narrow_ = nullptr; // instead of chunk_, for a piece of one-byte units
     qint64 chunkStart_ = 0;
     qint64 chunkEnd_ = 0;
 };

@@ -16,7 +16,7 @@ std::shared_ptr<const DiffText::Data> DiffText::split(TextSnapshot text)
     // Counted first: a list grown by doubling would hold up to twice the room.
     size_t feeds = 0;
     qint64 at = 0;
-    data->text.forEachChunk(TextRange(0, length), [&](QStringView chunk) {
+    data->text.forEachChunk(TextRange(0, length), data->widened, [&](QStringView chunk) {
         pieces.push_back(chunk);
         starts.push_back(at);
         at += chunk.size();

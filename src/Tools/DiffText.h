@@ -59,6 +59,7 @@ private:
         std::vector<std::uint32_t> narrow;
         std::vector<qint64> wide;
         // The pieces, in order, and where each starts.
+        TextSnapshot::Widened widened; // pieces of one-byte units, widened for `pieces`
         std::vector<QStringView> pieces;
         std::vector<qint64> pieceStarts;
         // Held against another text: per line, the other's line, or (top bit set) a line of

@@ -35,7 +35,7 @@ public:
     PieceUnits(const TextSnapshot &text, TextRange range)
     {
         qsizetype at = 0;
-        text.forEachChunk(range, [&](QStringView chunk) {
+        text.forEachChunk(range, widened_, [&](QStringView chunk) {
             chunks_.push_back(chunk);
             starts_.push_back(at);
             at += chunk.size();
@@ -80,6 +80,7 @@ private:
         return data_[i - start_];
     }
 
+    TextSnapshot::Widened widened_; // pieces of one-byte units, widened for chunks_
     std::vector<QStringView> chunks_;
     std::vector<qsizetype> starts_;
     qsizetype size_ = 0;

@@ -215,6 +215,8 @@ private:
 struct LineViews {
     LineList lines;
     bool trailingNewline = false;
+    // Pieces of one-byte units the lines lie in, widened.
+    TextSnapshot::Widened widened;
 };
 
 inline LineViews splitLines(QStringView text)
@@ -235,17 +237,22 @@ inline LineViews splitLines(QStringView text)
 
 // The same for `range` of a snapshot, read where its pieces lie: only a line that lies across
 // two pieces is copied (a flat copy of an edited text would hold it twice). The lines are views
-// into the snapshot's buffers: `text` outlives them.
+// into the snapshot's buffers (or into pieces of one-byte units widened, which they keep):
+// `text` outlives them.
 inline LineViews splitLines(const TextSnapshot &text, TextRange range)
 {
     const TextRange r = range.clamped(text.length());
     std::vector<QStringView> chunks;
-    text.forEachChunk(r, [&](QStringView chunk) {
+    TextSnapshot::Widened widened;
+    text.forEachChunk(r, widened, [&](QStringView chunk) {
         chunks.push_back(chunk);
         return true;
     });
-    if (chunks.size() <= 1)
-        return splitLines(chunks.empty() ? QStringView() : chunks.front());
+    if (chunks.size() <= 1) {
+        LineViews one = splitLines(chunks.empty() ? QStringView() : chunks.front());
+        one.widened = std::move(widened);
+        return one;
+    }
     size_t feeds = 0;
     for (const QStringView chunk : chunks)
         feeds += size_t(countLineFeeds(chunk.utf16(), chunk.size()));
@@ -283,6 +290,7 @@ inline LineViews splitLines(const TextSnapshot &text, TextRange range)
         out.trailingNewline = true;
     else
         out.lines.append(at + 1);
+    out.widened = std::move(widened);
     return out;
 }
 

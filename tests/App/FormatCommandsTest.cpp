@@ -174,9 +174,10 @@ TEST_F(FormatCommandsTest, ALongLayoutLandsFromItsFile)
         TestSupport::flushEvents();
         StowedText::setThresholdForTesting(0);
     });
+    // A unit past 255: the layout's file keeps two bytes a unit.
     QString json = QStringLiteral("[");
     for (int i = 0; i < 40; ++i)
-        json += QStringLiteral("{\"n\":%1,\"s\":\"caf\u00e9 \\\"q\\\"\"},").arg(i);
+        json += QStringLiteral("{\"n\":%1,\"s\":\"caf\u4e2d \\\"q\\\"\"},").arg(i);
     json += QStringLiteral("[]]\n");
     editorWith("a.json", "json", json);
     const auto doc = ws->activeDocument();

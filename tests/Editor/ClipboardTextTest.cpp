@@ -85,8 +85,9 @@ TEST(ClipboardText, ACopyOfOneRangeSharesThePiecesItCameFrom)
     const ClipboardText whole(ClipboardText::joined(TextSnapshot(text), {TextRange(0, text.size())}));
     EXPECT_EQ(whole.text().constData(), text.constData());
     qint64 start = 0;
+    TextSnapshot::Window window;
     const ClipboardText part(ClipboardText::joined(TextSnapshot(text), {TextRange(3, 4)}));
-    EXPECT_EQ(part.units().pieceAt(0, &start).utf16(), QStringView(text).utf16() + 3);
+    EXPECT_EQ(part.units().pieceAt(0, &start, window).utf16(), QStringView(text).utf16() + 3);
 }
 
 class ClipboardHandOver : public ::testing::Test
@@ -113,7 +114,9 @@ TEST_F(ClipboardHandOver, OurOwnCopyIsPastedAsItsPieces)
     EXPECT_EQ(to.undoName(), QStringLiteral("Pegar"));
     // The pasted units are the copied document's own, not a copy of them.
     qint64 start = 0;
-    EXPECT_EQ(to.doc->storage().content().pieceAt(4, &start).utf16(), from.doc->storage().content().pieceAt(3, &start).utf16());
+    TextSnapshot::Window window;
+    EXPECT_EQ(to.doc->storage().content().pieceAt(4, &start, window).utf16(),
+              from.doc->storage().content().pieceAt(3, &start, window).utf16());
 
     to.doc->undoManager().undo();
     EXPECT_EQ(to.text(), QStringLiteral("abc"));

@@ -230,22 +230,22 @@ TEST(DocumentJob, AResultsFileCountsAgainstTheHistorysBudgetAsItIsWritten)
         const char *name;
         std::vector<Edit> edits;
         qint64 most; // the files at any moment of the last edit, at most
-        int undos, undosOnWorker; // the steps left to undo here, and undoing on a worker
+        // The steps left, and how many of them can be undone (here or on a worker alike: a text
+        // read back is its packed file, which counts while it is shown).
+        int undos, undone;
         bool cut;
     };
     const Case cases[] = {
-        // Three packed steps and the text written ahead leave no room for the result: they go
-        // before it is written (before, 112 at once and 96 at rest).
-        {"typed three times, then a result a half longer", {{false, 16}, {false, 16}, {false, 16}, {true, 24}}, budget, 1, 1, true},
-        // The budget is the file's, not the longer text's (96 before: every step stayed). On a
-        // worker the text undone to takes 48 in its file, and with the redo step's 24 no older
-        // step fits: the text read back makes room by dropping it before it is written.
+        // Three packed steps and the text written ahead leave no room for the result: the
+        // farthest go before it is written.
+        {"typed three times, then a result a half longer", {{false, 16}, {false, 16}, {false, 16}, {true, 24}}, budget, 2, 2, true},
+        // The budget is the file's, not the longer text's (96 before: every step stayed). The
+        // text undone to takes 24 in its file, and with the redo step's 24 no older step fits.
         {"texts typed longer than the file", {{false, 24}, {false, 24}, {false, 24}, {false, 24}}, budget, 2, 1, true},
         {"one result as long as the file", {{true, 16}}, budget, 1, 1, false},
-        // The text shown is a result (two bytes a unit), written ahead packed while the next
-        // result is written: 5 and 6 times the file at once, every older step gone for it.
-        {"a chain of results", {{true, 16}, {true, 16}, {true, 16}}, 5 * file, 1, 1, true},
-        {"a result a half longer after a result", {{true, 16}, {true, 24}}, 6 * file, 1, 1, true},
+        // Results made a byte a unit: the text shown is its packed file, left as it is.
+        {"a chain of results", {{true, 16}, {true, 16}, {true, 16}}, budget, 3, 3, false},
+        {"a result a half longer after a result", {{true, 16}, {true, 24}}, budget, 2, 2, false},
     };
     QTemporaryDir folder;
     ASSERT_TRUE(folder.isValid());
@@ -313,7 +313,7 @@ TEST(DocumentJob, AResultsFileCountsAgainstTheHistorysBudgetAsItIsWritten)
         EXPECT_EQ(cuts > 0, c.cut);
         // The steps left undo to the very texts.
         ASSERT_EQ(doc->undoManager().undoCount(), c.undos);
-        for (int i = 1; i <= (undoOnWorker ? c.undosOnWorker : c.undos); ++i) {
+        for (int i = 1; i <= c.undone; ++i) {
             EditorDocument *d = doc.get();
             // As the editor undoes a whole text: read back on a worker into a file of its own.
             if (!undoOnWorker || !doc->undoOnWorker(false, [d] { d->undoManager().undo(); }))

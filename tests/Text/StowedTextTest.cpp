@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <sys/mman.h>
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -393,8 +395,9 @@ TEST_F(Stowing, AWriteTheDiskRefusesDropsItsStepAndThoseBefore)
         }
 }
 
-// A packed text its file no longer gives back: the undo leaves the text as it is and the
-// history goes (the steps before it would undo a text that is not there), and says why.
+// A packed text its file no longer gives back (it can be neither mapped nor read): the undo
+// leaves the text as it is and the history goes (the steps before it would undo a text that is
+// not there), and says why.
 TEST_F(Stowing, AFileThatCannotBeReadBackEndsTheHistory)
 {
     const QString start = QStringLiteral("first line\nsecond line\n");
@@ -411,7 +414,14 @@ TEST_F(Stowing, AFileThatCannotBeReadBackEndsTheHistory)
         errno = EIO;
         return -1;
     });
-    const auto restore = qScopeGuard([] { StowedText::setReadForTesting(nullptr); });
+    StowedText::setMapForTesting([](int, size_t) -> void * {
+        errno = ENOMEM;
+        return MAP_FAILED;
+    });
+    const auto restore = qScopeGuard([] {
+        StowedText::setReadForTesting(nullptr);
+        StowedText::setMapForTesting(nullptr);
+    });
     undo.undo();
     EXPECT_EQ(s.string(), QStringLiteral("x\n"));
     EXPECT_FALSE(undo.canUndo());
@@ -436,24 +446,28 @@ TEST_F(Stowing, TheHistorysFilesStayWithinTheirBudget)
         // past 255 or not; and counted with the document's own.
         bool inFiles = false, wide = false;
         int actions = 1; // whole-text replacements in each command's step
+        // How many of the steps left can be undone (-1: all): a packed text read back is its
+        // file, which counts beside the steps' files while it is shown.
+        int undone = -1;
     };
-    // Packed, each text takes a byte a unit: four of the document's length fit.
+    // Packed, each text takes a byte a unit: four of the document's length fit. Undone, the
+    // text read back is its packed file, beside the four: the farthest step goes.
     const Case cases[] = {
-        {"four commands fit", {16, 16, 16, 16, 16}, false, false, 4, false},
-        {"six commands keep the last four", {16, 16, 16, 16, 16, 16, 16}, false, false, 4, true},
-        {"keys between: those after the last step dropped stay", {16, 16, 16, 16, 16, 16}, true, false, 9, true},
-        {"stowed ahead", {16, 16, 16, 16, 16, 16, 16}, false, true, 4, true},
+        {"four commands fit", {16, 16, 16, 16, 16}, false, false, 4, false, -1, false, false, 1, 3},
+        {"six commands keep the last four", {16, 16, 16, 16, 16, 16, 16}, false, false, 4, true, -1, false, false, 1, 3},
+        {"keys between: those after the last step dropped stay", {16, 16, 16, 16, 16, 16}, true, false, 9, true, -1, false, false, 1, 7},
+        {"stowed ahead", {16, 16, 16, 16, 16, 16, 16}, false, true, 4, true, -1, false, false, 1, 3},
         {"a shorter text drops the longer one kept", {64, 16, 16, 16}, false, false, 2, true},
         // Undone back to the short texts, the redo steps that keep the long ones pass the
         // budget of a short document: redo ends before them.
         {"a longer text keeps the shorter ones", {16, 16, 64, 64}, false, false, 3, false, 1},
-        // The text shown takes two bytes a unit in its file; each left is packed, so two fit.
-        {"results made in files, each packed once left", {16, 16, 16, 16, 16}, false, false, 2, true, -1, true},
-        {"the same stowed ahead", {16, 16, 16, 16, 16}, false, true, 2, true, -1, true, false},
+        // Made a byte a unit, the text shown is a packed file already, kept as it is once left.
+        {"results made in files", {16, 16, 16, 16, 16}, false, false, 3, true, -1, true},
+        {"the same stowed ahead", {16, 16, 16, 16, 16}, false, true, 3, true, -1, true, false},
         // Past 255 they cannot be packed: each stays the file it was made in, and one fits.
         {"results made in files that cannot be packed", {16, 16, 16, 16}, false, false, 1, true, -1, true, true},
         // Each step keeps two texts: undone, its second action's text counts beside the first's.
-        {"steps of two actions", {16, 16, 16, 16}, false, false, 2, true, -1, false, false, 2},
+        {"steps of two actions", {16, 16, 16, 16}, false, false, 2, true, -1, false, false, 2, 1},
         {"steps of three actions, the texts longer each time", {16, 24, 32}, false, false, 1, true, -1, false, false, 3},
         {"steps of two actions made in files", {16, 16, 16}, false, false, 1, true, -1, true, false, 2},
     };
@@ -518,7 +532,8 @@ TEST_F(Stowing, TheHistorysFilesStayWithinTheirBudget)
         }
         EXPECT_EQ(cuts > 0, c.cut);
         ASSERT_EQ(undo.undoCount(), c.undos);
-        for (int i = 1; i <= c.undos; ++i) {
+        const int undone = c.undone < 0 ? c.undos : c.undone;
+        for (int i = 1; i <= undone; ++i) {
             // As an undo run as a long job stows ahead the text it replaces: no step is lost.
             if (c.ahead) {
                 s.stowAhead();
@@ -533,7 +548,7 @@ TEST_F(Stowing, TheHistorysFilesStayWithinTheirBudget)
         }
         EXPECT_FALSE(undo.canUndo());
         // Redone as far as the budget left, then undone again: the same texts.
-        size_t at = texts.size() - 1 - size_t(c.undos);
+        size_t at = texts.size() - 1 - size_t(undone);
         while (undo.canRedo()) {
             undo.redo();
             EXPECT_EQ(s.string(), texts[++at]);
@@ -678,56 +693,72 @@ TEST_F(Stowing, TheStorageMayGoWhileAStowRuns)
 
 // A text built into a file as it is made: exactly the units announced, in order, whatever the
 // slices appended and the writes; mapped back as a stowed text, read alike in place and through
-// its file. Short, long, failing writes: nothing.
+// its file, packed while every unit is below 256 and widened at the first that is not. Short,
+// long, failing writes: nothing.
 TEST_F(Stowing, ATextBuiltIntoAFileIsExactlyTheUnitsAnnouncedOrNothing)
 {
-    QString units;
-    for (int i = 0; units.size() < 70000; ++i)
-        units += QStringLiteral("{\"k%1\": \"caf\u00e9 \u4e2d\U0001F600\"},\n").arg(i);
+    QString latin1, mixed;
+    for (int i = 0; latin1.size() < 70000; ++i) {
+        latin1 += QStringLiteral("{\"k%1\": \"caf\u00e9 \u00ff\"},\n").arg(i);
+        mixed += QStringLiteral("{\"k%1\": \"caf\u00e9 \u4e2d\U0001F600\"},\n").arg(i);
+    }
     const struct {
         const char *what;
-        qint64 announced;
-        std::vector<qsizetype> slices; // lengths appended one after another
-        int bytesPerCall, failAfter;
-        bool made;
-    } cases[] = {
-        {"one slice", units.size(), {units.size()}, 0, -1, true},
-        {"uneven slices, a few bytes a write", units.size(), {1, 0, 4095, 30000, units.size() - 34096}, 5, -1, true},
-        {"fewer units than announced", units.size() + 1, {units.size()}, 0, -1, false},
-        {"more units than announced", units.size() - 1, {units.size()}, 0, -1, false},
-        {"the disk refuses at once", units.size(), {units.size()}, 0, 0, false},
-        {"the disk refuses halfway", units.size(), {1000, units.size() - 1000}, 0, 3000, false},
+        QString units;
+        qint64 bytesPerUnit;
+    } texts[] = {
+        {"every unit below 256", latin1, 1},
+        {"a unit past 255 at once", mixed, 2},
+        {"a unit past 255 after 40,000 that are not", latin1.first(40000) + mixed, 2},
     };
-    for (const auto &c : cases) {
-        SCOPED_TRACE(c.what);
-        bytesPerCall = c.bytesPerCall;
-        failAfter = c.failAfter;
-        written = 0;
-        QString error;
-        const std::unique_ptr<StowedText::Building> file = StowedText::Building::start(c.announced, &error);
-        ASSERT_TRUE(file) << qPrintable(error);
-        qsizetype at = 0;
-        bool appended = true;
-        for (const qsizetype n : c.slices) {
-            appended = appended && file->append(QStringView(units).sliced(at, n), &error);
-            at += n;
+    for (const auto &t : texts) {
+        SCOPED_TRACE(t.what);
+        const QString &units = t.units;
+        const struct {
+            const char *what;
+            qint64 announced;
+            std::vector<qsizetype> slices; // lengths appended one after another
+            int bytesPerCall, failAfter;
+            bool made;
+        } cases[] = {
+            {"one slice", units.size(), {units.size()}, 0, -1, true},
+            {"uneven slices, a few bytes a write", units.size(), {1, 0, 4095, 30000, units.size() - 34096}, 5, -1, true},
+            {"fewer units than announced", units.size() + 1, {units.size()}, 0, -1, false},
+            {"more units than announced", units.size() - 1, {units.size()}, 0, -1, false},
+            {"the disk refuses at once", units.size(), {units.size()}, 0, 0, false},
+            {"the disk refuses halfway", units.size(), {1000, units.size() - 1000}, 0, 3000, false},
+        };
+        for (const auto &c : cases) {
+            SCOPED_TRACE(c.what);
+            bytesPerCall = c.bytesPerCall;
+            failAfter = c.failAfter;
+            written = 0;
+            QString error;
+            const std::unique_ptr<StowedText::Building> file = StowedText::Building::start(c.announced, &error);
+            ASSERT_TRUE(file) << qPrintable(error);
+            qsizetype at = 0;
+            bool appended = true;
+            for (const qsizetype n : c.slices) {
+                appended = appended && file->append(QStringView(units).sliced(at, n), &error);
+                at += n;
+            }
+            const std::optional<TextSnapshot> text = file->finish(&error);
+            ASSERT_EQ(text.has_value(), c.made);
+            EXPECT_EQ(error.isEmpty(), c.made) << qPrintable(error);
+            if (!text)
+                continue;
+            EXPECT_EQ(text->toString(), units);
+            QString read;
+            text->forEachChunkRead(TextRange(0, text->length()), [&read](QStringView chunk) {
+                read += chunk;
+                return true;
+            });
+            EXPECT_EQ(read, units);
+            // Left by the document, the history keeps that very file.
+            const std::optional<StowedText::Stowed> stowedFile = StowedText::fileOf(*text);
+            ASSERT_TRUE(stowedFile);
+            EXPECT_EQ(stowedFile->diskBytes(), units.size() * t.bytesPerUnit);
         }
-        const std::optional<TextSnapshot> text = file->finish(&error);
-        ASSERT_EQ(text.has_value(), c.made);
-        EXPECT_EQ(error.isEmpty(), c.made) << qPrintable(error);
-        if (!text)
-            continue;
-        EXPECT_EQ(text->toString(), units);
-        QString read;
-        text->forEachChunkRead(TextRange(0, text->length()), [&read](QStringView chunk) {
-            read += chunk;
-            return true;
-        });
-        EXPECT_EQ(read, units);
-        // Left by the document, the history keeps that very file.
-        const std::optional<StowedText::Stowed> stowedFile = StowedText::fileOf(*text);
-        ASSERT_TRUE(stowedFile);
-        EXPECT_EQ(stowedFile->diskBytes(), units.size() * 2);
     }
     QString error;
     EXPECT_FALSE(StowedText::Building::start(0, &error));
@@ -754,7 +785,7 @@ TEST_F(Stowing, TheHistorysFilesAndTextsReadBackGoOnTheReleaseThread)
     } cases[] = {
         {"a text mapped back", [&] { return std::make_shared<StowedText::Stowed>(stowedOf(wide)); }, 1},
         {"a packed text", [&] { return std::make_shared<StowedText::Stowed>(stowedOf(narrow)); }, 0},
-        {"a packed text read back into a file of its own",
+        {"a packed text read back (its file mapped)",
          [&] {
              const StowedText::Stowed packed = stowedOf(narrow);
              std::optional<TextSnapshot> text;
@@ -767,11 +798,16 @@ TEST_F(Stowing, TheHistorysFilesAndTextsReadBackGoOnTheReleaseThread)
              return std::make_shared<TextSnapshot>(text.value_or(TextSnapshot()));
          },
          1},
-        {"a packed text read back into memory",
+        {"a packed text read back into memory (where it cannot be mapped)",
          [&] {
+             StowedText::setMapForTesting([](int, size_t) -> void * {
+                 errno = ENOMEM;
+                 return MAP_FAILED;
+             });
+             const auto restore = qScopeGuard([] { StowedText::setMapForTesting(nullptr); });
              QString error;
              const std::optional<TextSnapshot> text = stowedOf(narrow).text(&error);
-             EXPECT_TRUE(text && text->toString() == narrow) << qPrintable(error);
+             EXPECT_TRUE(text && StowedText::isStowed(*text) && text->toString() == narrow) << qPrintable(error);
              return std::make_shared<TextSnapshot>(text.value_or(TextSnapshot()));
          },
          0},
@@ -780,6 +816,14 @@ TEST_F(Stowing, TheHistorysFilesAndTextsReadBackGoOnTheReleaseThread)
              QString error;
              const std::unique_ptr<StowedText::Building> file = StowedText::Building::start(wide.size(), &error);
              EXPECT_TRUE(file && file->append(wide, &error)) << qPrintable(error);
+             return std::make_shared<TextSnapshot>(file ? file->finish(&error).value_or(TextSnapshot()) : TextSnapshot());
+         },
+         1},
+        {"a text built into a file one byte a unit, then widened",
+         [&] {
+             QString error;
+             const std::unique_ptr<StowedText::Building> file = StowedText::Building::start(narrow.size() + wide.size(), &error);
+             EXPECT_TRUE(file && file->append(narrow, &error) && file->append(wide, &error)) << qPrintable(error);
              return std::make_shared<TextSnapshot>(file ? file->finish(&error).value_or(TextSnapshot()) : TextSnapshot());
          },
          1},

@@ -17,6 +17,36 @@ QString randomText(QRandomGenerator &rng, int length)
     return s;
 }
 
+// Units of one byte each from 1 to 255, as a packed file holds them.
+QString randomLatin1(QRandomGenerator &rng, int length)
+{
+    QString s;
+    for (int i = 0; i < length; ++i)
+        s += QChar(char16_t(1 + rng.bounded(255)));
+    return s;
+}
+
+// `text` (Latin-1) as a piece of one-byte units, the way the undo history maps a packed file
+// back; its owner reads them elsewhere as a mapped file's does.
+TextSnapshot narrowText(const QString &text)
+{
+    struct Bytes final : TextRope::ForeignUnits {
+        QByteArray bytes;
+        bool readNarrow(const char *from, qint64 units, char *dest) const override
+        {
+            std::memcpy(dest, from, size_t(units));
+            return true;
+        }
+    };
+    auto owner = std::make_shared<Bytes>();
+    owner->bytes = text.toLatin1();
+    const char16_t *begin = nullptr;
+    const char *bytes = owner->bytes.constData();
+    const qint64 length = owner->bytes.size();
+    std::shared_ptr<const TextRope::Buffer> buffer = TextRope::newNarrowBuffer(bytes, length, std::move(owner), &begin);
+    return buffer ? TextSnapshot::fromPiece(TextRope::Piece{std::move(buffer), begin, length}) : TextSnapshot();
+}
+
 TextRange randomRange(QRandomGenerator &rng, qint64 length, int longest)
 {
     const qint64 from = rng.bounded(int(length) + 1);
@@ -24,22 +54,51 @@ TextRange randomRange(QRandomGenerator &rng, qint64 length, int longest)
 }
 
 // Every way of reading `snap` gives `model`.
-void expectReadsAs(const TextSnapshot &snap, const QString &model, QRandomGenerator &rng)
+void expectReadsAs(const TextSnapshot &snap, const QString &model, QRandomGenerator &rng, bool mayHoldNarrowPieces = false)
 {
     ASSERT_EQ(snap.length(), model.size());
     ASSERT_EQ(snap.toString(), model);
+    QString chunks;
+    snap.forEachChunk(TextRange(0, snap.length()), [&chunks](QStringView chunk) {
+        chunks += chunk;
+        return true;
+    });
+    ASSERT_EQ(chunks, model);
+    // Views kept past the walk read as the text, pieces of one-byte units widened.
+    TextSnapshot::Widened kept;
+    std::vector<QStringView> views;
+    snap.forEachChunk(TextRange(0, snap.length()), kept, [&views](QStringView chunk) {
+        views.push_back(chunk);
+        return true;
+    });
+    QString keptText;
+    for (const QStringView view : views)
+        keptText += view;
+    ASSERT_EQ(keptText, model);
     TextReader reader(snap);
     for (int k = 0; k < 40 && !model.isEmpty(); ++k) {
         const qint64 at = rng.bounded(int(model.size()));
         ASSERT_EQ(snap.at(at), model[at]);
         ASSERT_EQ(reader.at(at), model[at]);
         qint64 start = -1;
-        const QStringView piece = snap.pieceAt(at, &start);
+        TextSnapshot::Window window;
+        const QStringView piece = snap.pieceAt(at, &start, window);
         ASSERT_LE(start, at);
         ASSERT_GT(start + piece.size(), at);
         ASSERT_EQ(piece, QStringView(model).mid(start, piece.size()));
         const TextRange r = randomRange(rng, model.size(), 300);
         ASSERT_EQ(snap.text(r), model.mid(r.location, r.length));
+        if (const std::optional<QStringView> inPlace = snap.inOnePiece(r)) {
+            ASSERT_EQ(*inPlace, QStringView(model).mid(r.location, r.length));
+        } else {
+            ASSERT_TRUE(mayHoldNarrowPieces || snap.pieceCount() > 1);
+        }
+        QString read;
+        snap.forEachChunkRead(r, [&read](QStringView chunk) {
+            read += chunk;
+            return true;
+        });
+        ASSERT_EQ(read, model.mid(r.location, r.length));
         ASSERT_EQ(snap.slice(r).toString(), model.mid(r.location, r.length));
     }
     std::vector<TextRange> ranges;
@@ -55,29 +114,40 @@ void expectReadsAs(const TextSnapshot &snap, const QString &model, QRandomGenera
     });
     for (size_t i = 0; i < ranges.size(); ++i)
         ASSERT_EQ(seen[i], model.mid(ranges[i].location, ranges[i].length)) << i;
-    ASSERT_EQ(snap.contiguous().has_value(), snap.pieceCount() <= 1);
+    if (const std::optional<QStringView> whole = snap.contiguous()) {
+        ASSERT_EQ(*whole, model);
+    }
+    if (mayHoldNarrowPieces) { // a piece of one-byte units is never one view
+        ASSERT_TRUE(snap.pieceCount() <= 1 || !snap.contiguous());
+    } else {
+        ASSERT_EQ(snap.contiguous().has_value(), snap.pieceCount() <= 1);
+    }
 }
 
 }
 
 // The tree's nodes hold runs of pieces from several buffers; every edit cuts, copies or builds
 // runs, and every read must still see the text a plain string would hold. Older snapshots stay
-// as they were.
-TEST(TextSnapshot, RandomEditsOverManyPiecesMatchAPlainString)
+// as they were. With `narrow`, the text starts as one piece of one-byte units and more such
+// pieces come in among the others.
+void editsMatchAPlainString(bool narrow)
 {
     QRandomGenerator rng(11);
-    QString model = randomText(rng, 3000);
-    TextSnapshot snap(model);
+    // Long enough to be widened in several slices and windows.
+    QString model = narrow ? randomLatin1(rng, 40000) : randomText(rng, 3000);
+    TextSnapshot snap = narrow ? narrowText(model) : TextSnapshot(model);
+    ASSERT_EQ(snap.length(), model.size());
     std::vector<std::pair<TextSnapshot, QString>> older;
     char16_t *appendUnits = nullptr;
     std::shared_ptr<const TextRope::Buffer> append = TextRope::newAppendBuffer(1 << 20, &appendUnits);
     qint64 appendUsed = 0;
     for (int step = 0; step < 1500; ++step) {
         switch (rng.bounded(5)) {
-        case 0: { // a new string of its own
+        case 0: { // a new string of its own, or a text put back from the history
             const TextRange r = randomRange(rng, model.size(), 20);
-            const QString inserted = randomText(rng, 1 + rng.bounded(30));
-            snap = snap.replaced(r, TextSnapshot(inserted));
+            const bool packed = narrow && rng.bounded(2) == 0;
+            const QString inserted = packed ? randomLatin1(rng, 1 + rng.bounded(30)) : randomText(rng, 1 + rng.bounded(30));
+            snap = snap.replaced(r, packed ? narrowText(inserted) : TextSnapshot(inserted));
             model.replace(r.location, r.length, inserted);
             break;
         }
@@ -130,8 +200,8 @@ TEST(TextSnapshot, RandomEditsOverManyPiecesMatchAPlainString)
         }
         }
         if (step % 50 == 0) {
-            expectReadsAs(snap, model, rng);
-            if (HasFatalFailure())
+            expectReadsAs(snap, model, rng, narrow);
+            if (::testing::Test::HasFatalFailure())
                 FAIL() << "step " << step;
             older.emplace_back(snap, model);
         }
@@ -139,6 +209,14 @@ TEST(TextSnapshot, RandomEditsOverManyPiecesMatchAPlainString)
     EXPECT_GT(snap.pieceCount(), 2 * 32) << "the edits should have made runs of many pieces";
     for (const auto &[kept, text] : older)
         EXPECT_EQ(kept.toString(), text);
+}
+
+TEST(TextSnapshot, RandomEditsOverManyPiecesMatchAPlainString)
+{
+    for (const bool narrow : {false, true}) {
+        SCOPED_TRACE(narrow ? "with pieces of one-byte units" : "UTF-16 pieces");
+        editsMatchAPlainString(narrow);
+    }
 }
 
 TEST(TextSnapshot, AStringThatIsOnePieceIsSharedNotCopied)
