@@ -445,6 +445,13 @@ void EditorDocument::replaceAllPreservingUndo(const QString &text, const QString
                          [&] { storage_.replace(TextRange(0, storage_.length()), text); });
 }
 
+void EditorDocument::replaceAllPreservingUndo(const TextSnapshot &text, const QString &actionName)
+{
+    // The view is asked with the text when it is one string; pieces are not joined to ask.
+    changePreservingUndo(TextRange(0, storage_.length()), text.sharedString(TextRange(0, text.length())).value_or(QString()),
+                         actionName, [&] { storage_.replace(TextRange(0, storage_.length()), text); });
+}
+
 bool EditorDocument::removeAllPreservingUndo(const TextStorage::Prepared &removal, const QString &actionName,
                                              const std::shared_ptr<LineIndex> &lines)
 {

@@ -287,6 +287,8 @@ public:
     // Replaces the whole text as one named undo step through the last text view when it still
     // exists and agrees; otherwise directly, and then the undo history is emptied.
     void replaceAllPreservingUndo(const QString &text, const QString &actionName);
+    // The same with a text made in pieces (a long result in its file), which lands as it lies.
+    void replaceAllPreservingUndo(const TextSnapshot &text, const QString &actionName);
     // The same for a removal of many ranges prepared from the text (TextStorage::prepare(text,
     // ranges, {}) or TextStorage::Removal); false, with nothing changed, when the text is no
     // longer the one it was prepared from.

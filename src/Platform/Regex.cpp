@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <iterator>
 
 namespace {
 
@@ -330,53 +331,62 @@ std::optional<std::vector<TemplatePart>> readTemplate(QStringView templ, const i
 
 }
 
-void RegexMatcher::appendInput(QString &out, qint64 from, qint64 to) const
+void RegexMatcher::appendInput(Output &out, qint64 from, qint64 to) const
 {
-    // Straight from the text searched into the new one: a long stretch between matches is not
-    // copied anywhere first.
-    constexpr qint64 step = qint64(1) << 26;
+    // Straight from the text searched into the new one: each chunk the engine reads is handed
+    // on where it lies, so a long stretch between matches is not copied anywhere first.
     UText *input = matcher_->inputText();
     while (from < to) {
-        const qint64 length = std::min(to - from, step);
-        const qsizetype at = out.size();
-        out.resize(at + length);
+        utext_setNativeIndex(input, from);
+        const bool utf16 = input->nativeIndexingLimit == input->chunkLength
+                           && input->chunkNativeLimit - input->chunkNativeStart == input->chunkLength;
+        if (utf16 && utext_getNativeIndex(input) == from && input->chunkOffset < input->chunkLength) {
+            const qint64 length = std::min<qint64>(to - from, input->chunkLength - input->chunkOffset);
+            out.append(QStringView(input->chunkContents + input->chunkOffset, length));
+            from += length;
+            continue;
+        }
+        // A text whose offsets are not its units': copied out a slice at a time.
+        UChar slice[4096];
+        const qint64 limit = std::min<qint64>(to, from + qint64(std::size(slice)));
         UErrorCode error = U_ZERO_ERROR;
-        const int32_t got = utext_extract(input, from, from + length, reinterpret_cast<UChar *>(out.data() + at),
-                                          int32_t(length), &error);
-        out.resize(at + std::max<int32_t>(0, got));
-        if (got <= 0)
+        const int32_t got = utext_extract(input, from, limit, slice, int32_t(std::size(slice)), &error);
+        if (got <= 0 || U_FAILURE(error))
             return;
-        from += length;
+        out.append(QStringView(slice, got));
+        from = limit;
     }
 }
 
-std::optional<QString> RegexMatcher::replaceAll(const QString &replacementTemplate, qint64 *count, Status *status)
+bool RegexMatcher::replaceAll(const QString &replacementTemplate, Output &out, qint64 *count, Status *status)
 {
-    // The template is read once; the text before each match and the groups are copied from the
-    // text searched into `out`, which grows where it lies (its pages remapped, not copied), so
-    // that neither the new text nor a stretch of the old one is ever in memory twice.
+    // The template is read once; the text before each match and the groups go from the text
+    // searched straight to `out`, so that no stretch of the old text is copied on the way.
     const std::optional<std::vector<TemplatePart>> parts = readTemplate(replacementTemplate, *pattern_, matcher_->groupCount());
-    QString out;
+    matcher_->reset(); // from the start, whatever was searched before
+    match_ = {};
+    steps_ = searchStart_ = 0;
     qint64 n = 0;
     int64_t appended = 0;
     for (;;) {
         const Status found = findNext();
         if (found == Status::timedOut) {
             *status = found;
-            return std::nullopt;
+            return false;
         }
         if (found == Status::none)
             break;
         ++n;
         if (!parts) {
             *status = Status::found;
-            return std::nullopt;
+            return false;
         }
         UErrorCode error = U_ZERO_ERROR;
         const int64_t start = matcher_->start64(error);
         appendInput(out, appended, start);
         for (const TemplatePart &part : *parts) {
-            out += part.literal;
+            if (!part.literal.isEmpty())
+                out.append(part.literal);
             if (part.group < 0)
                 continue;
             const int64_t from = matcher_->start64(part.group, error);
@@ -388,13 +398,24 @@ std::optional<QString> RegexMatcher::replaceAll(const QString &replacementTempla
     *count = n;
     if (stop_ && stop_->load(std::memory_order_relaxed)) {
         *status = Status::none;
-        return std::nullopt;
+        return false;
     }
     *status = n > 0 ? Status::found : Status::none;
-    if (n == 0)
-        return QString(); // nothing to replace: the text is not copied for nothing
-    appendInput(out, appended, utext_nativeLength(matcher_->inputText()));
-    return out;
+    if (n > 0)
+        appendInput(out, appended, utext_nativeLength(matcher_->inputText()));
+    return true;
+}
+
+std::optional<QString> RegexMatcher::replaceAll(const QString &replacementTemplate, qint64 *count, Status *status)
+{
+    // `text` grows where it lies (its pages remapped, not copied).
+    struct StringOutput final : Output {
+        QString text;
+        void append(QStringView units) override { text += units; }
+    } out;
+    if (!replaceAll(replacementTemplate, out, count, status))
+        return std::nullopt;
+    return std::move(out.text);
 }
 
 std::optional<QString> RegexMatcher::expandAtStart(const QString &replacementTemplate)

@@ -107,12 +107,26 @@ public:
     // flag must outlive the matcher's searches.
     void setStop(const std::atomic<bool> *stop);
 
-    // Every match of the whole text (after reset(text)) replaced by `replacementTemplate`
-    // ("$n" is group n, a backslash makes the next character literal). `count` receives the
-    // number of matches, empty ones included. None when the search timed out or the template
-    // is not valid (`status` tells which: timedOut, or found for a bad template), or was
-    // stopped (status none). Without a match the text is empty (there is nothing to put in
-    // place). The new text grows in place as it is written, never held twice.
+    // Where replaceAll writes the new text: its units in order, a stretch at a time (a view
+    // valid only during the call; stretches of the text searched come as they lie in it).
+    class Output
+    {
+    public:
+        virtual void append(QStringView units) = 0;
+
+    protected:
+        ~Output() = default;
+    };
+
+    // Every match of the whole text (searched from its start again) replaced by
+    // `replacementTemplate` ("$n" is group n, a backslash makes the next character literal),
+    // written to `out`. `count` receives the number of matches, empty ones included. False when
+    // the search timed out or the template is not valid (`status` tells which: timedOut, or
+    // found for a bad template), or was stopped (status none): what was written is then not a
+    // text. Without a match nothing is written (there is nothing to put in place).
+    bool replaceAll(const QString &replacementTemplate, Output &out, qint64 *count, Status *status);
+    // The same as a string, which grows in place as it is written, never held twice. None
+    // where the form above answers false; empty without a match.
     std::optional<QString> replaceAll(const QString &replacementTemplate, qint64 *count, Status *status);
     // The template expanded for the last match, which must begin at the start of the text
     // searched. None when the template is not valid.
@@ -120,8 +134,8 @@ public:
 
 private:
     Status result(bool found, int error);
-    // Appends the text searched from `from` to `to` (the engine's offsets) to `out`.
-    void appendInput(QString &out, qint64 from, qint64 to) const;
+    // Writes the text searched from `from` to `to` (the engine's offsets) to `out`.
+    void appendInput(Output &out, qint64 from, qint64 to) const;
     // Starts the time limit of one search.
     void startSearch();
     std::shared_ptr<const icu::RegexPattern> pattern_;

@@ -11,6 +11,7 @@
 #include "Platform/SerialQueue.h"
 #include "Platform/UserDefaults.h"
 #include "Text/SnapshotUText.h"
+#include "Tools/ReplacedText.h"
 #include "Workspace/Workspace.h"
 #include "Workspace/WorkspaceFiles.h"
 
@@ -67,11 +68,11 @@ public:
     }
 
     // `range`, as a text of its own, with every match replaced by `templ`: see
-    // RegexMatcher::replaceAll.
-    std::optional<QString> replaceAll(TextRange range, const QString &templ, qint64 *count, Status *status)
+    // RegexMatcher::replaceAll. A long new text is written to a file as it is made.
+    std::optional<TextSnapshot> replaceAll(TextRange range, const QString &templ, qint64 *count, Status *status)
     {
         searchIn(range);
-        return matcher_.replaceAll(templ, count, status);
+        return replacedText(matcher_, templ, count, status);
     }
     // Searches end early once `stop` is set.
     void setStop(const std::atomic<bool> *stop) { matcher_.setStop(stop); }
@@ -498,27 +499,42 @@ void FindController::clearHighlights()
 
 namespace {
 
-// Runs the change protocol of the document's text view: one named undo step. False when the
-// view refused (it beeps itself) or there is none.
-bool change(DocumentTextView *link, EditorDocument &document, TextRange range, const QString &text, const QString &actionName)
+// Runs the change protocol of the document's text view around `edit`: one named undo step. The
+// view is asked with `asked` (the new text when it is one string). False when the view refused
+// (it beeps itself) or there is none.
+bool changeWith(DocumentTextView *link, EditorDocument &document, TextRange range, const QString &asked,
+                const QString &actionName, const std::function<void()> &edit)
 {
     if (!link || link->textStorage() != &document.storage()) {
         Beep::play();
         return false;
     }
-    if (!link->shouldChangeText(range, text))
+    if (!link->shouldChangeText(range, asked))
         return false;
-    document.storage().replace(range, text);
+    edit();
     link->didChangeText();
     document.undoManager().setActionName(actionName);
     return true;
+}
+
+bool change(DocumentTextView *link, EditorDocument &document, TextRange range, const QString &text, const QString &actionName)
+{
+    return changeWith(link, document, range, text, actionName, [&] { document.storage().replace(range, text); });
+}
+
+// A text made in pieces (a long one lies in its file) lands as it lies; pieces are not joined to
+// ask the view.
+bool change(DocumentTextView *link, EditorDocument &document, TextRange range, const TextSnapshot &text, const QString &actionName)
+{
+    return changeWith(link, document, range, text.sharedString(TextRange(0, text.length())).value_or(QString()), actionName,
+                      [&] { document.storage().replace(range, text); });
 }
 
 }
 
 // What replace all found in its scope.
 struct FindController::Replacement {
-    std::optional<QString> text; // none after a time-out or for a template naming no group
+    std::optional<TextSnapshot> text; // none after a time-out or for a template naming no group
     qint64 count = 0;
     RegexMatcher::Status status = RegexMatcher::Status::none;
     std::shared_ptr<LineIndex> lines; // of `text`, when a worker made it the whole new text
@@ -584,8 +600,10 @@ qint64 FindController::replaceAll()
     job.status = L("Reemplazando…");
     job.work = [replaceIn, self, link, target, within](const TextSnapshot &text, const DocumentJob::Stop &stop) -> DocumentJob::Landing {
         Replacement found = replaceIn(text, stop.flag());
-        if (found.text && found.count > 0 && within == TextRange(0, text.length()) && !stop.requested())
-            found.lines = EditorDocument::linesOf(*found.text);
+        if (found.text && found.count > 0 && within == TextRange(0, text.length()) && !stop.requested()) {
+            const std::optional<QString> made = found.text->sharedString(TextRange(0, found.text->length()));
+            found.lines = made ? EditorDocument::linesOf(*made) : EditorDocument::linesOf(*found.text);
+        }
         return [self, link, target, within, found] {
             if (self && target)
                 self->applyReplacement(link, *target, within, found);
@@ -616,12 +634,17 @@ qint64 FindController::applyReplacement(DocumentTextView *link, EditorDocument &
         return 0;
     }
     // A read-only document refuses: nothing changed, so nothing is reported as replaced.
+    // A string made lands as before; a text in its file lands as it lies, its lines offered as
+    // that text.
     bool changed = false;
-    document.editWithLines(*found.text, found.lines, [&] { changed = change(link, document, within, *found.text, L("Reemplazar todo")); });
+    if (const std::optional<QString> made = found.text->sharedString(TextRange(0, found.text->length())))
+        document.editWithLines(*made, found.lines, [&] { changed = change(link, document, within, *made, L("Reemplazar todo")); });
+    else
+        document.editWithLines(*found.text, found.lines, [&] { changed = change(link, document, within, *found.text, L("Reemplazar todo")); });
     if (!changed)
         return 0;
     if (inSelection_)
-        searchScope_ = TextRange(within.location, found.text->size());
+        searchScope_ = TextRange(within.location, found.text->length());
     workspace_.showToast(QString::number(count) + QStringLiteral(" reemplazo") + (count == 1 ? QString() : QStringLiteral("s")));
     liveUpdate();
     return count;

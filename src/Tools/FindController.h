@@ -8,7 +8,8 @@
 // Searches run on the text as it is (an O(1) snapshot, flattened only when it is in several
 // pieces) through the one regular-expression wrapper; a search range is searched as a text of
 // its own, so its ends act as the text's ends for anchors and word tests. Over a long range
-// the live search and replace all run on workers and land only on the text they searched.
+// the live search and replace all run on workers and land only on the text they searched; a
+// long replace all's new text is written to a file as it is made (Tools/ReplacedText.h).
 //
 // A model: main thread only; published properties announce changes through the signals below.
 #include <QObject>

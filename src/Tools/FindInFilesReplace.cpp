@@ -150,9 +150,10 @@ private:
     std::function<void()> then_;
 };
 
-// A document's text with every match replaced, when that changes it; or why it was left.
+// A document's text with every match replaced, when that changes it; or why it was left. A long
+// one lies in a file, written as it was made.
 struct DocumentReplaced {
-    std::optional<QString> text;
+    std::optional<TextSnapshot> text;
     std::optional<QString> why;
 };
 
@@ -163,7 +164,7 @@ DocumentReplaced replaceInText(const TextSnapshot &text, const Regex &regex, con
     matcher.setStop(stop);
     qint64 count = 0;
     auto status = RegexMatcher::Status::none;
-    std::optional<QString> replaced = FindInFilesSupport::replaceAll(text, matcher, templ, &count, &status);
+    std::optional<TextSnapshot> replaced = FindInFilesSupport::replaceAll(text, matcher, templ, &count, &status);
     if (!replaced)
         return {std::nullopt, status == RegexMatcher::Status::timedOut ? tooSlow() : badTemplate()};
     if (count == 0 || FindInFilesSupport::sameText(text, *replaced))
@@ -187,8 +188,12 @@ void land(EditorDocument &document, const QString &name, const DocumentReplaced 
         failures << failure(name, readOnlyDocument());
         return;
     }
-    document.editWithLines(*found.text, lines,
-                           [&] { document.replaceAllPreservingUndo(*found.text, L("Reemplazar en archivos")); });
+    // A string made lands as before; a text in its file lands as it lies.
+    if (const std::optional<QString> made = found.text->sharedString(TextRange(0, found.text->length())))
+        document.editWithLines(*made, lines, [&] { document.replaceAllPreservingUndo(*made, L("Reemplazar en archivos")); });
+    else
+        document.editWithLines(*found.text, lines,
+                               [&] { document.replaceAllPreservingUndo(*found.text, L("Reemplazar en archivos")); });
     ++changed;
 }
 
@@ -294,7 +299,11 @@ void FindInFiles::replaceInDocument(EditorDocument &document, const Regex &regex
         DocumentReplaced found = replaceInText(text, regex, templ, stop.flag());
         if (stop.requested() || (!found.text && !found.why))
             return {};
-        const std::shared_ptr<LineIndex> lines = found.text ? EditorDocument::linesOf(*found.text) : nullptr;
+        std::shared_ptr<LineIndex> lines;
+        if (found.text) {
+            const std::optional<QString> made = found.text->sharedString(TextRange(0, found.text->length()));
+            lines = made ? EditorDocument::linesOf(*made) : EditorDocument::linesOf(*found.text);
+        }
         return [target, name, outcome, found = std::move(found), lines] {
             if (target)
                 land(*target, name, found, lines, outcome->changed, outcome->failures);

@@ -7,6 +7,7 @@
 #include "Platform/PathBytes.h"
 #include "Platform/WorkerPool.h"
 #include "Text/SnapshotUText.h"
+#include "Tools/ReplacedText.h"
 
 namespace FindInFilesSupport {
 
@@ -16,22 +17,22 @@ WorkerPool &searchPool()
     return pool;
 }
 
-std::optional<QString> replaceAll(const TextSnapshot &text, RegexMatcher &matcher, const QString &replacementTemplate,
-                                  qint64 *count, RegexMatcher::Status *status, qint64 flatCopyLimit)
+std::optional<TextSnapshot> replaceAll(const TextSnapshot &text, RegexMatcher &matcher, const QString &replacementTemplate,
+                                       qint64 *count, RegexMatcher::Status *status, qint64 flatCopyLimit)
 {
     if (const std::optional<QStringView> whole = text.contiguous()) {
         matcher.reset(*whole);
-        return matcher.replaceAll(replacementTemplate, count, status);
+        return replacedText(matcher, replacementTemplate, count, status);
     }
     if (text.length() <= flatCopyLimit) {
         const QString flat = text.toString();
         matcher.reset(flat);
-        return matcher.replaceAll(replacementTemplate, count, status);
+        return replacedText(matcher, replacementTemplate, count, status);
     }
     // The matcher reads a copy of this UText that holds the pieces itself.
     const SnapshotUText units(text);
     matcher.reset(units.get(), 0);
-    return matcher.replaceAll(replacementTemplate, count, status);
+    return replacedText(matcher, replacementTemplate, count, status);
 }
 
 bool sameText(const TextSnapshot &snapshot, QStringView text)
@@ -43,6 +44,27 @@ bool sameText(const TextSnapshot &snapshot, QStringView text)
     snapshot.forEachChunk(TextRange(0, snapshot.length()), [&](QStringView chunk) {
         same = chunk == text.sliced(at, chunk.size());
         at += chunk.size();
+        return same;
+    });
+    return same;
+}
+
+bool sameText(const TextSnapshot &snapshot, const TextSnapshot &made)
+{
+    if (snapshot.length() != made.length())
+        return false;
+    if (snapshot.isCopyOf(made))
+        return true;
+    qint64 at = 0;
+    bool same = true;
+    made.forEachChunkRead(TextRange(0, made.length()), [&](QStringView slice) {
+        qsizetype within = 0;
+        snapshot.forEachChunk(TextRange(at, slice.size()), [&](QStringView piece) {
+            same = piece == slice.sliced(within, piece.size());
+            within += piece.size();
+            return same;
+        });
+        at += slice.size();
         return same;
     });
     return same;

@@ -21,12 +21,16 @@ WorkerPool &searchPool();
 
 // RegexMatcher::replaceAll over a document's text: in place when it is in one piece, in a flat
 // copy up to FindInFiles::flatCopyLimit units, and past that where its pieces lie, so that an
-// edited large document is not copied whole beside its text and the new one.
-std::optional<QString> replaceAll(const TextSnapshot &text, RegexMatcher &matcher, const QString &replacementTemplate,
-                                  qint64 *count, RegexMatcher::Status *status,
-                                  qint64 flatCopyLimit = FindInFiles::flatCopyLimit);
+// edited large document is not copied whole beside its text and the new one. A long new text is
+// written to a file as it is made (Tools/ReplacedText.h).
+std::optional<TextSnapshot> replaceAll(const TextSnapshot &text, RegexMatcher &matcher, const QString &replacementTemplate,
+                                       qint64 *count, RegexMatcher::Status *status,
+                                       qint64 flatCopyLimit = FindInFiles::flatCopyLimit);
 // Whether a snapshot holds exactly `text`, compared piece by piece.
 bool sameText(const TextSnapshot &snapshot, QStringView text);
+// The same for a text made: `made` is read a slice at a time where it lies in a file, so a
+// result compared is not faulted into memory.
+bool sameText(const TextSnapshot &snapshot, const TextSnapshot &made);
 
 // A fresh random identifier, cheap enough for thousands of matches (any thread).
 QUuid freshID();

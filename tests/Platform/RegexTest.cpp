@@ -80,9 +80,21 @@ TEST(Regex, TemplatesExpandGroupsUnlessEscaped)
     EXPECT_EQ(count, 1);
 }
 
+// What a replace all writes to an output, the stretches joined.
+struct Gathered final : RegexMatcher::Output {
+    QString text;
+    int stretches = 0;
+    void append(QStringView units) override
+    {
+        text += units;
+        ++stretches;
+    }
+};
+
 // Templates are read here rather than by the engine (so that the text between matches is copied
 // once): every way of writing one must give what the engine's own replace all gives, or fail
-// where it fails.
+// where it fails, as a string and written to an output (asked of the same matcher again: each
+// replace all starts from the text's start, so a result made again is the same).
 TEST(Regex, TemplatesReadAsTheEngineReadsThem)
 {
     const char16_t *patterns[] = {u"(a)(b)?", u"(?<first>a)(?<n2>b)?", u"(a)(b)(c)(d)(e)(f)(g)(h)(i)(j)", u"x*"};
@@ -109,11 +121,21 @@ TEST(Regex, TemplatesReadAsTheEngineReadsThem)
             qint64 count = 0;
             Status status = Status::none;
             const std::optional<QString> replaced = matcher.replaceAll(QString::fromUtf16(templ), &count, &status);
+            Gathered out;
+            qint64 outCount = -1;
+            Status outStatus = Status::none;
+            const bool written = matcher.replaceAll(QString::fromUtf16(templ), out, &outCount, &outStatus);
+            EXPECT_EQ(outStatus, status);
             if (U_FAILURE(error)) {
                 EXPECT_EQ(replaced, std::nullopt);
                 EXPECT_EQ(status, Status::found);
+                EXPECT_FALSE(written);
             } else {
-                EXPECT_EQ(replaced, QString::fromUtf16(expected.getBuffer(), expected.length()));
+                const QString engines = QString::fromUtf16(expected.getBuffer(), expected.length());
+                EXPECT_EQ(replaced, engines);
+                EXPECT_TRUE(written);
+                EXPECT_EQ(out.text, engines);
+                EXPECT_EQ(outCount, count);
             }
         }
     }
@@ -130,6 +152,9 @@ TEST(Regex, ReplaceAllWithoutAMatchCopiesNothingAndAStopEndsIt)
     EXPECT_EQ(matcher.replaceAll(QStringLiteral("y"), &count, &status), QString());
     EXPECT_EQ(count, 0);
     EXPECT_EQ(status, Status::none);
+    Gathered nothing;
+    EXPECT_TRUE(matcher.replaceAll(QStringLiteral("y"), nothing, &count, &status));
+    EXPECT_EQ(nothing.stretches, 0);
 
     // A stop set before or during a search ends it: no match, no text.
     const auto a = Regex::compile(QStringLiteral("a"), true);

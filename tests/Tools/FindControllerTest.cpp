@@ -1,8 +1,15 @@
 #include "FindFixture.h"
 
+#include <QScopeGuard>
+
+#include <atomic>
+#include <cerrno>
+#include <unistd.h>
+
 #include "Editor/DocumentJob.h"
 #include "Platform/NotificationCenter.h"
 #include "Syntax/LineIndex.h"
+#include "Text/StowedText.h"
 #include "Tools/FindController.h"
 #include "support/LongJobs.h"
 
@@ -589,6 +596,77 @@ TEST_F(FindControllerTest, AWholeTextReplacedOnAWorkerComesWithItsLineIndex)
     ASSERT_TRUE(TestSupport::waitUntil([&] { return !doc->statusBusy(); }));
     EXPECT_EQ(doc->text(), text.left(10) + text.mid(10, 30).replace(QStringLiteral("return"), QStringLiteral("retorno\n")) + text.mid(40));
     expectLinesOf(QStringLiteral("in a selection"));
+}
+
+std::atomic<bool> writesRefused{false};
+ssize_t writeUntilRefused(int fd, const void *data, size_t bytes)
+{
+    if (writesRefused) {
+        errno = ENOSPC;
+        return -1;
+    }
+    return ::write(fd, data, bytes);
+}
+
+// How many of the history's files `text` lies in.
+int filesOf(const TextSnapshot &text)
+{
+    int files = 0;
+    StowedText::forEachFile(text, [&files](const void *, qint64) { ++files; });
+    return files;
+}
+
+// A long replace all's new text is written to a file as it is made, not held in memory beside
+// the text it replaces, and lands as it lies, the whole text or a selection's; when the disk
+// refuses, it is made again in memory. Either way it is one step that undo takes back.
+TEST_F(FindControllerTest, ALongReplaceAllsNewTextLiesInAFile)
+{
+    const TestSupport::JobsOnWorkers onWorkers;
+    StowedText::setThresholdForTesting(16);
+    const auto restore = qScopeGuard([] {
+        StowedText::drainForTesting();
+        StowedText::setThresholdForTesting(0);
+        StowedText::setWriteForTesting(nullptr);
+        writesRefused = false;
+    });
+    StowedText::setWriteForTesting(writeUntilRefused);
+    const QString text = QStringLiteral("return a;\n  return b;\nx\n").repeated(40);
+    const struct {
+        const char *what;
+        bool inSelection;
+        bool diskTakesIt;
+    } cases[] = {
+        {"the whole text", false, true},
+        {"a selection", true, true},
+        {"the whole text, the disk refusing", false, false},
+        {"a selection, the disk refusing", true, false},
+    };
+    auto doc = open(text);
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        configure(QStringLiteral("(\\w+) (\\w);"), regex);
+        find.setReplacement(QStringLiteral("$2 = $1();"));
+        const TextRange within = c.inSelection ? TextRange(10, 300) : TextRange(0, text.size());
+        editor().setSelectedRange(c.inSelection ? within : TextRange(0, 0));
+        find.setSearchScope(std::nullopt); // as the find bar does when it shows
+        find.setInSelection(c.inSelection);
+        writesRefused = !c.diskTakesIt;
+        EXPECT_EQ(find.replaceAll(), -1);
+        ASSERT_TRUE(TestSupport::waitUntil([&] { return !doc->statusBusy(); }));
+        const QString replaced = text.mid(within.location, within.length)
+                                     .replace(QRegularExpression(QStringLiteral("(\\w+) (\\w);")), QStringLiteral("\\2 = \\1();"));
+        EXPECT_EQ(doc->text(), text.left(within.location) + replaced + text.mid(within.end()));
+        const TextSnapshot content = doc->storage().content();
+        if (!c.inSelection) {
+            EXPECT_EQ(StowedText::isStowed(content), c.diskTakesIt);
+        }
+        EXPECT_EQ(filesOf(content.slice(TextRange(within.location, replaced.size()))), c.diskTakesIt ? 1 : 0);
+        EXPECT_EQ(doc->undoManager().undoActionName(), QStringLiteral("Reemplazar todo"));
+        EXPECT_EQ(doc->undoManager().undoCount(), 1);
+        doc->undoManager().undo();
+        EXPECT_EQ(doc->text(), text);
+        find.setInSelection(false);
+    }
 }
 
 TEST_F(FindControllerTest, ReplaceAllOnAWorkerLandsOnlyOnTheTextItSearched)

@@ -5,6 +5,7 @@
 #include <QScopeGuard>
 #include <QTimer>
 
+#include <atomic>
 #include <cerrno>
 #include <condition_variable>
 #include <functional>
@@ -18,6 +19,7 @@
 
 #include "Editor/DocumentJob.h"
 #include "Platform/PathBytes.h"
+#include "Text/StowedText.h"
 #include "Tools/ReplaceRecord.h"
 #include "Views/Search/SearchResultsModel.h"
 #include "support/TestEnvironment.h"
@@ -405,6 +407,51 @@ TEST_F(ReplaceInFilesTest, LongOpenDocumentsAreReplacedOnWorkersBeforeTheFilesOn
     errors.sort();
     EXPECT_EQ(errors, (QStringList{root + QStringLiteral("/stopped.txt: se detuvo antes de terminar"),
                                    root + QStringLiteral("/typed.txt: el documento cambió mientras se reemplazaba")}));
+}
+
+std::atomic<bool> diskRefuses{false};
+ssize_t writeUnlessRefused(int fd, const void *data, size_t bytes)
+{
+    if (diskRefuses) {
+        errno = ENOSPC;
+        return -1;
+    }
+    return ::write(fd, data, bytes);
+}
+
+// A long open document's new text is written to a file as it is made and lands as it lies; when
+// the disk refuses, it is made again in memory. Either way it is one step that undo takes back.
+TEST_F(ReplaceInFilesTest, ALongOpenDocumentsNewTextLiesInAFile)
+{
+    const qint64 units = DocumentJob::backgroundUnits;
+    DocumentJob::backgroundUnits = 8;
+    StowedText::setThresholdForTesting(16);
+    StowedText::setWriteForTesting(writeUnlessRefused);
+    const auto restore = qScopeGuard([units] {
+        DocumentJob::backgroundUnits = units;
+        StowedText::drainForTesting();
+        StowedText::setThresholdForTesting(0);
+        StowedText::setWriteForTesting(nullptr);
+        diskRefuses = false;
+    });
+    const QString text = QStringLiteral("foo and foo, long enough for a file of its own\n").repeated(20);
+    const QString replaced = QString(text).replace(QStringLiteral("foo"), QStringLiteral("bar"));
+    write("long.txt", text.toUtf8());
+    auto doc = open(text, DocOrigin::local(root + QStringLiteral("/long.txt")));
+    doc->setLastTextView(editor().textLink());
+    for (const bool refuses : {false, true}) {
+        SCOPED_TRACE(refuses ? "the disk refusing" : "the disk taking it");
+        search(QStringLiteral("foo"));
+        diskRefuses = refuses;
+        model.setReplacement(QStringLiteral("bar"));
+        replaceAll();
+        EXPECT_EQ(doc->text(), replaced);
+        EXPECT_EQ(StowedText::isStowed(doc->storage().content()), !refuses);
+        EXPECT_EQ(doc->undoManager().undoActionName(), QStringLiteral("Reemplazar en archivos"));
+        doc->undoManager().undo();
+        EXPECT_EQ(doc->text(), text);
+        diskRefuses = false;
+    }
 }
 
 // ---- Opening results

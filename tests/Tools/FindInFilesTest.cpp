@@ -239,7 +239,9 @@ TEST(FindInFilesSearch, ReplacingInATextInPiecesGivesTheFlatResult)
                 RegexMatcher matcher(*regex);
                 qint64 count = -1;
                 auto status = RegexMatcher::Status::timedOut;
-                EXPECT_EQ(FindInFilesSupport::replaceAll(snapshot, matcher, c.templ, &count, &status, flatCopyLimit), flat);
+                const std::optional<TextSnapshot> made =
+                    FindInFilesSupport::replaceAll(snapshot, matcher, c.templ, &count, &status, flatCopyLimit);
+                EXPECT_EQ(made ? std::optional<QString>(made->toString()) : std::nullopt, flat);
                 EXPECT_EQ(count, flat ? flatCount : count);
                 EXPECT_EQ(status, flatStatus);
                 if (flat) {

@@ -2,12 +2,16 @@
 // whole word), searching within a range, replacing and expanding templates, all under its time
 // and stack limits. A literal escaped with Regex::escaped must match exactly itself, and a
 // replace all must give what the engine's own gives from the same template (or fail where it
-// fails): the wrapper reads templates itself.
+// fails): the wrapper reads templates itself. The same replace all over the text in pieces,
+// written to an output a stretch at a time (as a long document's goes to its file), must give
+// the same text.
 // Input: piece 0 the pattern, piece 1 the text, piece 2 the replacement template, piece 3
-// flags (bit 0 case-sensitive) and the range (bytes 1 to 4).
+// flags (bit 0 case-sensitive), the range (bytes 1 to 4) and the size of the pieces (byte 5).
 #include "fuzz/FuzzTarget.h"
 
 #include "Platform/Regex.h"
+#include "Text/SnapshotUText.h"
+#include "Text/TextSnapshot.h"
 
 #include <unicode/regex.h>
 
@@ -51,6 +55,36 @@ void sameAsTheEngine(const QString &pattern, bool caseSensitive, const QString &
                     "a replace all gives what the engine's own gives");
 }
 
+// `text` in pieces of `size` units (each a buffer of its own), replaced through an output that
+// gathers the stretches it is given: the same as the string `replaced`, or failing where it
+// failed.
+void sameInPieces(const Regex &regex, const QString &text, qint64 size, const QString &replacement,
+                  const std::optional<QString> &replaced, qint64 count, RegexMatcher::Status status)
+{
+    TextSnapshot pieces;
+    for (qint64 at = 0; at < text.size(); at += size)
+        pieces = pieces.replaced(TextRange(pieces.length(), 0), TextSnapshot(text.mid(at, size)));
+    struct Gathered final : RegexMatcher::Output {
+        QString text;
+        void append(QStringView units) override
+        {
+            Fuzz::check(!units.isEmpty(), "no empty stretch is written");
+            text += units;
+        }
+    } out;
+    const SnapshotUText units(pieces);
+    RegexMatcher matcher(regex);
+    matcher.reset(units.get(), 0);
+    qint64 piecesCount = 0;
+    RegexMatcher::Status piecesStatus = RegexMatcher::Status::none;
+    const bool done = matcher.replaceAll(replacement, out, &piecesCount, &piecesStatus);
+    if (status == RegexMatcher::Status::timedOut || piecesStatus == RegexMatcher::Status::timedOut)
+        return; // the limit may fall at another step on another reading of the text
+    Fuzz::check(done == replaced.has_value() && piecesStatus == status, "pieces fail where the string fails");
+    if (done)
+        Fuzz::check(out.text == *replaced && piecesCount == count, "pieces give the string's text and count");
+}
+
 }
 
 ZUDEZAR_FUZZ_TARGET(regex)
@@ -78,6 +112,7 @@ ZUDEZAR_FUZZ_TARGET(regex)
         const std::optional<QString> replaced = matcher.replaceAll(replacement, &count, &status);
         if (count > 0 || (!replaced && status == RegexMatcher::Status::found))
             sameAsTheEngine(p, caseSensitive, text, replacement, replaced);
+        sameInPieces(*regex, text, 1 + in.byte(3, 5) % 8, replacement, replaced, count, status);
         matcher.reset(text);
         if (matcher.lookingAt() == RegexMatcher::Status::found)
             (void)matcher.expandAtStart(replacement);
