@@ -24,7 +24,10 @@
 //   replace-open-docs-ms, replace-open-docs-growth-x: «Reemplazar todo» over it from the
 //   sidebar's model, how long it holds the main thread, until it has landed, the resident peak's
 //   growth; replace-on-disk-*: the same over the 30 MiB file, rewritten on disk (growth ÷ that
-//   file). ZUDEZAR_BENCH_FIND_LARGE_ONLY=1 runs these alone.
+//   file). ZUDEZAR_BENCH_FIND_LARGE_ONLY=1 runs these alone, with the next.
+// - replace-small-ms, replace-small-pieces-ms: replace all over a 200,000-unit document, in one
+//   piece and in pieces, the documents' way; replace-small-string-ms: the wrapper's string form
+//   over the same text (medians of 51).
 // Usage: zz-find-bench [FILES [MEGABYTES [FOLDER]]] (default 50,000 files, 1,000 MB, a temporary
 // folder). The corpus is written once and left in FOLDER when one is given.
 #include <QApplication>
@@ -87,6 +90,33 @@ QString documentText(qsizetype units)
         text += QLatin1String(sourceLines[i % 5]);
     text.truncate(units);
     return text;
+}
+
+// Replace all over a small document (200,000 units, "return" on two lines of five: below what a
+// worker takes, and what the find bar and «Buscar en archivos» replace on the main thread): the
+// documents' way (FindInFilesSupport::replaceAll over the text in one piece, and in pieces, an
+// edit every 2,000 units) beside the wrapper's string form over the same text. Medians of 51.
+void smallReplace()
+{
+    const QString text = documentText(200000);
+    TextSnapshot pieces(text);
+    for (qsizetype at = text.size() - 1000; at > 0; at -= 2000)
+        pieces = pieces.replaced(TextRange(at, 1), TextSnapshot(text.mid(at, 1)));
+    const auto regex = Regex::compile(QStringLiteral("return"), true, Regex::Source::literal);
+    RegexMatcher matcher(*regex);
+    const QString templ = QStringLiteral("retorno");
+    qint64 count = 0;
+    auto status = RegexMatcher::Status::none;
+    const double string = medianMs(
+        [&] {
+            matcher.reset(text);
+            (void)matcher.replaceAll(templ, &count, &status);
+        },
+        51);
+    const double whole = medianMs([&] { (void)FindInFilesSupport::replaceAll(TextSnapshot(text), matcher, templ, &count, &status); }, 51);
+    const double inPieces = medianMs([&] { (void)FindInFilesSupport::replaceAll(pieces, matcher, templ, &count, &status); }, 51);
+    std::printf("replace-small-ms %.3f\nreplace-small-pieces-ms %.3f\nreplace-small-string-ms %.3f\nreplace-small-matches %lld\n",
+                whole, inPieces, string, qlonglong(count));
 }
 
 void liveSearch(const QString &folder)
@@ -432,10 +462,12 @@ int main(int argc, char **argv)
         return 0;
     }
     if (qEnvironmentVariableIntValue("ZUDEZAR_BENCH_FIND_LARGE_ONLY")) {
+        smallReplace();
         largeFiles(temporary.path());
         return 0;
     }
     editedOpenDocument(temporary.path());
+    smallReplace();
     largeFiles(temporary.path());
     liveSearch(temporary.path());
     const QString root = folder + QStringLiteral("/corpus-%1-%2").arg(files).arg(megabytes);
