@@ -506,6 +506,7 @@ void AppDelegate::willTerminate()
     TerminalManager::shared().terminateAll();
     RemoteManager::shared().disconnectAll();
     RemoteSiteStore::shared().waitForWrites();
+    UserDefaults::standard().sync();
 }
 
 void AppDelegate::requestQuit()

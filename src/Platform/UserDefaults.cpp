@@ -1,12 +1,15 @@
 #include "Platform/UserDefaults.h"
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QEvent>
 #include <QFileInfo>
 #include <QSettings>
 #include <QStandardPaths>
 
 #include <sys/stat.h>
 
+#include <atomic>
 #include <cmath>
 #include <limits>
 
@@ -14,6 +17,7 @@
 #include "Platform/OwnFiles.h"
 #include "Platform/ProblemReports.h"
 #include "Platform/SafeFile.h"
+#include "Platform/SerialQueue.h"
 
 // QSettings reads its file with a blocking open and all of it: a pipe in its place would hang
 // the program for good, a huge one hold it up. So the file is read through SafeFile before
@@ -21,8 +25,7 @@
 // within OwnFiles::maxConfigSize, or cannot be read, is moved aside
 // ("<name>.unreadable-<UTC time>.conf") and reported through ProblemReports. The store then
 // starts from its defaults, or keeps the values it holds and writes them anew. When the file
-// cannot be moved, the values stay in memory for the rest of the run (a QSettings without a
-// file name).
+// cannot be moved, the values stay in memory for the rest of the run.
 namespace {
 
 // Whether QSettings must not open the file: not a regular file within the limit, or (when read
@@ -57,27 +60,50 @@ bool setAside(const QString &path)
     return true;
 }
 
-// Before QSettings touches its file again: another program may have put something else in its
-// place since it was read. The store is then made anew from its values, since QSettings forgets
-// what it read once its file has gone.
-void recheck(std::unique_ptr<QSettings> &settings)
+// The file's QSettings lives on the settings queue's thread, which runs no event loop: the note
+// QSettings posts itself after a change (to write a turn later) would never be delivered there,
+// so it is taken back after each write.
+std::unique_ptr<QSettings> writerOn(const QString &path)
 {
-    const QString path = settings->fileName();
-    if (path.isEmpty() || !unusable(path, false))
-        return;
-    const bool onDisk = setAside(path);
-    QVariantMap values;
-    for (const QString &key : settings->allKeys())
-        values.insert(key, settings->value(key));
-    // Gone first: a second QSettings on the same file would share its state. It has nothing
-    // unwritten, so going writes nothing.
-    settings.reset();
-    settings = std::make_unique<QSettings>(onDisk ? path : QString(), QSettings::IniFormat);
-    for (auto it = values.cbegin(); it != values.cend(); ++it)
-        settings->setValue(it.key(), it.value());
+    return std::make_unique<QSettings>(path, QSettings::IniFormat);
+}
+
+void writeNow(QSettings &settings)
+{
+    settings.sync();
+    QCoreApplication::removePostedEvents(&settings, QEvent::UpdateRequest);
+}
+
+SerialQueue &settingsQueue()
+{
+    static SerialQueue queue(QStringLiteral("zudezar.settings"));
+    return queue;
+}
+
+// Writes queued and not yet done. Waiting only while there are some: a forked child (the tests'
+// unprivileged runs) has the queue but not its thread.
+std::atomic<int> queuedWrites{0};
+
+void onQueue(std::function<void()> task)
+{
+    ++queuedWrites;
+    settingsQueue().async([task = std::move(task)] {
+        task();
+        --queuedWrites;
+    });
+}
+
+void waitForWrites()
+{
+    if (queuedWrites.load() > 0)
+        settingsQueue().drain();
 }
 
 }
+
+struct UserDefaults::Writer {
+    std::unique_ptr<QSettings> settings;
+};
 
 UserDefaults &UserDefaults::standard()
 {
@@ -88,12 +114,28 @@ UserDefaults &UserDefaults::standard()
 
 UserDefaults::UserDefaults(const QString &filePath)
 {
+    // Made first, the queue outlives every store; what another store wrote to this file is in it.
+    settingsQueue();
+    waitForWrites();
     // No file name: a store in memory only.
-    const bool onDisk = !unusable(filePath, true) || setAside(filePath);
-    settings_ = std::make_unique<QSettings>(onDisk ? filePath : QString(), QSettings::IniFormat);
+    if (!unusable(filePath, true) || setAside(filePath)) {
+        {
+            const QSettings read(filePath, QSettings::IniFormat);
+            for (const QString &key : read.allKeys())
+                values_.insert(key, read.value(key));
+        }
+        path_ = filePath;
+        writer_ = std::make_shared<Writer>();
+        onQueue([writer = writer_, path = path_] { writer->settings = writerOn(path); });
+    }
 }
 
-UserDefaults::~UserDefaults() = default;
+UserDefaults::~UserDefaults()
+{
+    if (writer_)
+        onQueue([writer = std::move(writer_)] { writer->settings.reset(); });
+    waitForWrites();
+}
 
 void UserDefaults::registerDefaults(const QVariantMap &defaults)
 {
@@ -103,15 +145,13 @@ void UserDefaults::registerDefaults(const QVariantMap &defaults)
 
 QVariant UserDefaults::object(const QString &key) const
 {
-    QVariant v = settings_->value(key);
-    if (v.isValid())
-        return v;
-    return registered_.value(key);
+    const auto stored = values_.constFind(key);
+    return stored != values_.cend() ? *stored : registered_.value(key);
 }
 
 bool UserDefaults::hasStoredValue(const QString &key) const
 {
-    return settings_->contains(key);
+    return values_.contains(key);
 }
 
 std::optional<QString> UserDefaults::string(const QString &key) const { return toText(object(key)); }
@@ -139,27 +179,67 @@ QStringList UserDefaults::stringList(const QString &key) const
     return {};
 }
 
+// Before the file is written again: another program may have put something else in its place
+// since it was read. The file is then made anew from the values, since QSettings forgets what
+// it read once its file has gone. A stat: no wait on the disk's writes.
+void UserDefaults::recheck()
+{
+    if (!writer_ || !unusable(path_, false))
+        return;
+    const bool onDisk = setAside(path_);
+    std::shared_ptr<Writer> writer = writer_;
+    if (!onDisk) {
+        path_.clear();
+        writer_.reset();
+    }
+    // Gone first: a second QSettings on the same file would share its state. It has nothing
+    // unwritten (every change is written as it comes), so going writes nothing.
+    onQueue([writer, onDisk, path = path_, values = values_] {
+        writer->settings.reset();
+        if (!onDisk)
+            return;
+        writer->settings = writerOn(path);
+        for (auto it = values.cbegin(); it != values.cend(); ++it)
+            writer->settings->setValue(it.key(), it.value());
+        writeNow(*writer->settings);
+    });
+}
+
+void UserDefaults::write(std::function<void(QSettings &)> change)
+{
+    if (!writer_)
+        return;
+    onQueue([writer = writer_, change = std::move(change)] {
+        if (!writer->settings)
+            return;
+        change(*writer->settings);
+        writeNow(*writer->settings);
+    });
+}
+
 void UserDefaults::set(const QString &key, const QVariant &value)
 {
-    recheck(settings_);
-    settings_->setValue(key, value);
-    settings_->sync();
+    values_.insert(key, value);
+    recheck();
+    write([key, value](QSettings &settings) { settings.setValue(key, value); });
 }
 
 void UserDefaults::remove(const QString &key)
 {
-    recheck(settings_);
-    settings_->remove(key);
-    settings_->sync();
+    // As QSettings removes: the key and the keys below it; an empty one removes all.
+    const QString below = key + u'/';
+    for (auto it = values_.begin(); it != values_.end();)
+        it = key.isEmpty() || it.key() == key || it.key().startsWith(below) ? values_.erase(it) : std::next(it);
+    recheck();
+    write([key](QSettings &settings) { settings.remove(key); });
 }
 
 void UserDefaults::sync()
 {
-    recheck(settings_);
-    settings_->sync();
+    waitForWrites();
 }
 
-QString UserDefaults::filePath() const { return settings_->fileName(); }
+QString UserDefaults::filePath() const { return path_; }
 
 std::optional<QString> UserDefaults::toText(const QVariant &v)
 {

@@ -1,6 +1,10 @@
 #pragma once
 // The user defaults store over QSettings (an INI file in the XDG config folder).
 // Registered defaults live in memory only and answer for keys that were never written.
+// Values are read from memory; a change is written to the file on the settings queue, never on
+// the caller's thread (a sync of the file can wait on the disk for as long as other writes keep
+// it busy). Changes reach the file in the order made; a store made on a file, sync() and the
+// store's end wait for the writes made so far.
 // The typed readers convert like the store the program was designed around: a text reader
 // that gives nothing when there is no text, numbers and flags that read as 0 / false when
 // the stored value cannot be converted.
@@ -9,6 +13,7 @@
 #include <QVariant>
 #include <QVariantMap>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -40,6 +45,7 @@ public:
 
     void set(const QString &key, const QVariant &value);
     void remove(const QString &key);
+    // Waits until every change made so far is in the file.
     void sync();
     QString filePath() const;
 
@@ -50,6 +56,12 @@ public:
     static bool toBool(const QVariant &v);
 
 private:
-    std::unique_ptr<QSettings> settings_;
+    struct Writer;
+    void recheck();
+    void write(std::function<void(QSettings &)> change);
+
+    QVariantMap values_;             // what the file holds, with this run's changes
     QVariantMap registered_;
+    QString path_;                   // empty: the values stay in memory
+    std::shared_ptr<Writer> writer_; // used on the settings queue only; null with no file
 };

@@ -3,11 +3,16 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLockFile>
 #include <QTemporaryDir>
 
+#include <chrono>
 #include <cmath>
+#include <condition_variable>
 #include <functional>
 #include <limits>
+#include <mutex>
+#include <thread>
 #include <sys/stat.h>
 
 #include "Platform/OwnFiles.h"
@@ -91,6 +96,49 @@ TEST(UserDefaults, ValuesSurviveTheFileRoundTrip)
     EXPECT_FALSE(d.string("text").has_value());
 }
 
+// Writing the file waits on it (its lock, the disk's other writes): that happens on the settings
+// queue, in the order the changes were made, while the store answers with its values at once.
+// The file's lock held here keeps the queue's write waiting until the checks are done (or, were
+// set() to write, for ten seconds, after which the file is there).
+TEST(UserDefaults, ChangesReadBackAtOnceAndReachTheFileInTheirOrderOnTheQueue)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("d.conf");
+    UserDefaults d(path);
+    QLockFile held(path + ".lock");
+    ASSERT_TRUE(held.tryLock(0));
+    std::mutex mutex;
+    std::condition_variable checkedChanged;
+    bool checked = false;
+    std::thread releaser([&] {
+        std::unique_lock lock(mutex);
+        checkedChanged.wait_for(lock, std::chrono::seconds(10), [&] { return checked; });
+        held.unlock();
+    });
+    d.set("a", 7);
+    d.set("b", QStringLiteral("x"));
+    d.set("a", 8);
+    d.remove("b");
+    EXPECT_EQ(d.integer("a"), 8);
+    EXPECT_FALSE(d.hasStoredValue("b"));
+    EXPECT_FALSE(QFile::exists(path)) << "written by set() itself";
+    {
+        std::lock_guard lock(mutex);
+        checked = true;
+    }
+    checkedChanged.notify_one();
+    releaser.join();
+    d.sync();
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray written = file.readAll();
+    EXPECT_TRUE(written.contains("a=8")) << written.constData();
+    EXPECT_FALSE(written.contains("b=")) << written.constData();
+    d.set("c", 1);
+    // Another store on the file reads it once the writes made so far are in it.
+    EXPECT_EQ(UserDefaults(path).integer("c"), 1);
+}
+
 // QSettings opens its file with a blocking read of all of it: a pipe there would hang the
 // program, a huge file hold it up. Such files, and unreadable ones, are set aside first.
 TEST(UserDefaults, AFileQSettingsMustNotOpenIsSetAsideAndReported)
@@ -139,6 +187,7 @@ TEST(UserDefaults, AFileQSettingsMustNotOpenIsSetAsideAndReported)
     const QString path = dir.filePath("d.conf");
     UserDefaults d(path);
     d.set("kept", QStringLiteral("sí"));
+    d.sync(); // written on the settings queue: in the file before it is taken away
     ASSERT_TRUE(QFile::remove(path));
     ASSERT_EQ(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
     d.set("new", 7);
