@@ -126,7 +126,10 @@ UserDefaults::UserDefaults(const QString &filePath)
         }
         path_ = filePath;
         writer_ = std::make_shared<Writer>();
-        onQueue([writer = writer_, path = path_] { writer->settings = writerOn(path); });
+        onQueue([writer = writer_, path = path_] {
+            if (!unusable(path, false))
+                writer->settings = writerOn(path);
+        });
     }
 }
 
@@ -193,7 +196,7 @@ void UserDefaults::recheck()
         writer_.reset();
     }
     // Gone first: a second QSettings on the same file would share its state. It has nothing
-    // unwritten (every change is written as it comes), so going writes nothing.
+    // unwritten (every change it took was written), so going writes nothing.
     onQueue([writer, onDisk, path = path_, values = values_] {
         writer->settings.reset();
         if (!onDisk)
@@ -209,9 +212,14 @@ void UserDefaults::write(std::function<void(QSettings &)> change)
 {
     if (!writer_)
         return;
-    onQueue([writer = writer_, change = std::move(change)] {
-        if (!writer->settings)
+    onQueue([writer = writer_, path = path_, change = std::move(change)] {
+        // Something put in the file's place since the store looked (QSettings would hang on a
+        // pipe) is left to the next look, which sets it aside and writes every value anew: the
+        // change is not made here, so nothing is left unwritten in QSettings either.
+        if (unusable(path, false))
             return;
+        if (!writer->settings)
+            writer->settings = writerOn(path);
         change(*writer->settings);
         writeNow(*writer->settings);
     });
@@ -236,6 +244,7 @@ void UserDefaults::remove(const QString &key)
 
 void UserDefaults::sync()
 {
+    recheck();
     waitForWrites();
 }
 
