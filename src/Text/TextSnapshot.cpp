@@ -175,6 +175,29 @@ inline const char *narrowBytes(const Node &node, const char16_t *p)
 // Narrow units are widened this many at a time for a reader that wants UTF-16.
 constexpr qint64 sliceUnits = 16384;
 
+// Widens the `n` narrow units from `from` (of `node`'s pieces) into `out`: read through their
+// owner a slice at a time when it can (a mapped file's pages are then not faulted in, so a pass
+// that widens a whole text holds its copy alone), else where they lie.
+void widenPiece(const Node &node, const char16_t *from, qint64 n, char16_t *out)
+{
+    const Buffer &b = *node.owner(from);
+    const char *bytes = b.narrow + (from - b.begin);
+    if (b.owner && n >= 4096) {
+        char slice[sliceUnits];
+        for (qint64 done = 0; done < n;) {
+            const qint64 k = std::min(sliceUnits, n - done);
+            if (!b.owner->readNarrow(bytes + done, k, slice)) {
+                widen(bytes + done, n - done, out + done);
+                return;
+            }
+            widen(slice, k, out + done);
+            done += k;
+        }
+        return;
+    }
+    widen(bytes, n, out);
+}
+
 // Room for a slice widened, taken when first needed.
 class SliceRoom
 {
@@ -197,11 +220,10 @@ bool visitUnits(const Node &node, const char16_t *from, qint64 count, SliceRoom 
 {
     if (!isNarrow(from))
         return visit(QStringView(from, count));
-    const char *bytes = narrowBytes(node, from);
     char16_t *out = room.get();
     for (qint64 done = 0; done < count;) {
         const qint64 n = std::min(sliceUnits, count - done);
-        widen(bytes + done, n, out);
+        widenPiece(node, from + done, n, out);
         if (!visit(QStringView(out, n)))
             return false;
         done += n;
@@ -713,7 +735,7 @@ QStringView TextSnapshot::pieceAt(qint64 offset, qint64 *pieceStart, Window &win
     }
     const qint64 from = (offset - f.start) / Window::units * Window::units;
     const qint64 n = std::min<qint64>(Window::units, f.entry->length - from);
-    widen(narrowBytes(*f.node, f.entry->data + from), n, window.data);
+    widenPiece(*f.node, f.entry->data + from, n, window.data);
     *pieceStart = f.start + from;
     return QStringView(window.data, n);
 }
@@ -739,7 +761,7 @@ void TextSnapshot::forEachChunk(TextRange range, Widened &kept, const std::funct
         if (!isNarrow(from))
             return visit(QStringView(from, length));
         std::unique_ptr<char16_t[]> &units = kept.units_.emplace_back(new char16_t[size_t(length)]);
-        widen(narrowBytes(node, from), length, units.get());
+        widenPiece(node, from, length, units.get());
         return visit(QStringView(units.get(), length));
     };
     walkRanges(root_.get(), 0, ranges, next, chunk);
@@ -816,7 +838,7 @@ void TextSnapshot::copy(TextRange range, QChar *dest) const
     auto piece = [&out](size_t, const Node &node, const Entry &e, qint64 offset, qint64 length) {
         const char16_t *from = e.data + offset;
         if (isNarrow(from))
-            widen(narrowBytes(node, from), length, out);
+            widenPiece(node, from, length, out);
         else
             std::memcpy(out, from, size_t(length) * sizeof(char16_t));
         out += length;
