@@ -650,6 +650,9 @@ TEST_F(FindControllerTest, ALongReplaceAllsNewTextLiesInAFile)
         editor().setSelectedRange(c.inSelection ? within : TextRange(0, 0));
         find.setSearchScope(std::nullopt); // as the find bar does when it shows
         find.setInSelection(c.inSelection);
+        // The history's writes for the case before end before the disk refuses this one's.
+        StowedText::drainForTesting();
+        TestSupport::flushEvents();
         writesRefused = !c.diskTakesIt;
         EXPECT_EQ(find.replaceAll(), -1);
         ASSERT_TRUE(TestSupport::waitUntil([&] { return !doc->statusBusy(); }));
