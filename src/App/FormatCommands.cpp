@@ -49,27 +49,6 @@ PaneEditor *editorShowing(Workspace &ws, const EditorDocument *document)
     return editor && editor->document() == document ? editor : nullptr;
 }
 
-// Whether `range` of `text` holds exactly the units of `s`, compared where the pieces of both
-// lie; `s` read a slice at a time when it lies in a file (its pages are not faulted in).
-bool holdsExactly(const TextSnapshot &text, TextRange range, const TextSnapshot &s)
-{
-    if (range.length != s.length())
-        return false;
-    qint64 at = range.location;
-    bool same = true;
-    s.forEachChunkRead(TextRange(0, s.length()), [&](QStringView chunk) {
-        qsizetype done = 0;
-        text.forEachChunk(TextRange(at, chunk.size()), [&](QStringView own) {
-            same = own == chunk.sliced(done, own.size());
-            done += own.size();
-            return same;
-        });
-        at += chunk.size();
-        return same;
-    });
-    return same;
-}
-
 // A format's text: `range` of a snapshot, which `compute` reads where its pieces lie or copies.
 using Compute = std::function<TextSnapshot(const TextSnapshot &, TextRange)>;
 
@@ -89,7 +68,7 @@ void formatThenApply(Workspace &ws, CodeTextView &view, TextRange range, Compute
             // A part keeps its final line feed: the lines after it stay where they were.
             if (part && !range.isEmpty() && text.at(range.end() - 1) == u'\n' && result.at(result.length() - 1) != u'\n')
                 result = result.replaced(TextRange(result.length(), 0), TextSnapshot(QStringLiteral("\n")));
-            const bool unchanged = holdsExactly(text, range, result);
+            const bool unchanged = text.holdsExactly(range, result);
             return {std::move(result), unchanged};
         } catch (const FormatError &e) {
             return {e, false};

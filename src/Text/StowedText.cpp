@@ -30,6 +30,22 @@ std::atomic<StowedText::WriteFunction> writeForTesting{nullptr};
 std::atomic<StowedText::ReadFunction> readForTesting{nullptr};
 std::atomic<StowedText::MapFunction> mapForTesting{nullptr};
 
+// Reads `bytes` bytes of `fd` at `at` into `dest`; false when they are not all there.
+bool readAll(int fd, char *dest, size_t bytes, off_t at)
+{
+    while (bytes > 0) {
+        const ssize_t n = pread(fd, dest, bytes, at);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return false;
+        dest += n;
+        at += n;
+        bytes -= size_t(n);
+    }
+    return true;
+}
+
 struct StowMapping final : TextRope::ForeignUnits {
     StowMapping(void *address, size_t bytes, int fd) : address(address), bytes(bytes), fd(fd) {}
     // The last step or text keeping it often goes on the main thread (a step dropped for room).
@@ -43,20 +59,8 @@ struct StowMapping final : TextRope::ForeignUnits {
         const auto *base = static_cast<const char16_t *>(address);
         if (from < base || units < 0 || size_t(from - base + units) * sizeof(char16_t) > bytes)
             return false;
-        auto *out = reinterpret_cast<char *>(dest);
-        size_t left = size_t(units) * sizeof(char16_t);
-        off_t at = off_t(from - base) * off_t(sizeof(char16_t));
-        while (left > 0) {
-            const ssize_t n = pread(fd, out, left, at);
-            if (n < 0 && errno == EINTR)
-                continue;
-            if (n <= 0)
-                return false;
-            out += n;
-            at += n;
-            left -= size_t(n);
-        }
-        return true;
+        return readAll(fd, reinterpret_cast<char *>(dest), size_t(units) * sizeof(char16_t),
+                       off_t(from - base) * off_t(sizeof(char16_t)));
     }
     void *address;
     size_t bytes;
@@ -78,19 +82,7 @@ struct PackedMapping final : TextRope::ForeignUnits {
         const auto *base = static_cast<const char *>(address);
         if (from < base || units < 0 || size_t(from - base + units) > bytes)
             return false;
-        size_t left = size_t(units);
-        off_t at = off_t(from - base);
-        while (left > 0) {
-            const ssize_t n = pread(fd, dest, left, at);
-            if (n < 0 && errno == EINTR)
-                continue;
-            if (n <= 0)
-                return false;
-            dest += n;
-            at += n;
-            left -= size_t(n);
-        }
-        return true;
+        return readAll(fd, dest, size_t(units), off_t(from - base));
     }
     const void *address;
     size_t bytes;

@@ -767,6 +767,25 @@ void TextSnapshot::forEachChunk(TextRange range, Widened &kept, const std::funct
     walkRanges(root_.get(), 0, ranges, next, chunk);
 }
 
+bool TextSnapshot::holdsExactly(TextRange range, const TextSnapshot &other) const
+{
+    if (range.length != other.length() || range.location < 0 || range.end() > length())
+        return false;
+    qint64 at = range.location;
+    bool same = true;
+    other.forEachChunkRead(TextRange(0, other.length()), [&](QStringView chunk) {
+        qsizetype done = 0;
+        forEachChunk(TextRange(at, chunk.size()), [&](QStringView own) {
+            same = own == chunk.sliced(done, own.size());
+            done += own.size();
+            return same;
+        });
+        at += chunk.size();
+        return same;
+    });
+    return same;
+}
+
 std::optional<QStringView> TextSnapshot::inOnePiece(TextRange range) const
 {
     if (range.isEmpty())

@@ -164,6 +164,11 @@ public:
     // is readable only during its visit.
     void forEachChunk(const std::vector<TextRange> &ranges, const std::function<bool(size_t range, QStringView chunk)> &visit) const;
 
+    // Whether `range` of this text holds exactly the units of `other`, compared where the pieces
+    // of both lie; `other` read a slice at a time through its files (forEachChunkRead), so a
+    // text in a file is compared without faulting its pages in.
+    bool holdsExactly(TextRange range, const TextSnapshot &other) const;
+
     // The text of `range` as a snapshot of its own, sharing the pieces.
     TextSnapshot slice(TextRange range) const;
     // This text with `range` replaced by `insert`.

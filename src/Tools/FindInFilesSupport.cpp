@@ -53,21 +53,7 @@ bool sameText(const TextSnapshot &snapshot, const TextSnapshot &made)
 {
     if (snapshot.length() != made.length())
         return false;
-    if (snapshot.isCopyOf(made))
-        return true;
-    qint64 at = 0;
-    bool same = true;
-    made.forEachChunkRead(TextRange(0, made.length()), [&](QStringView slice) {
-        qsizetype within = 0;
-        snapshot.forEachChunk(TextRange(at, slice.size()), [&](QStringView piece) {
-            same = piece == slice.sliced(within, piece.size());
-            within += piece.size();
-            return same;
-        });
-        at += slice.size();
-        return same;
-    });
-    return same;
+    return snapshot.isCopyOf(made) || snapshot.holdsExactly(TextRange(0, snapshot.length()), made);
 }
 
 QUuid freshID()

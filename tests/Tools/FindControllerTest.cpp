@@ -12,6 +12,7 @@
 #include "Text/StowedText.h"
 #include "Tools/FindController.h"
 #include "support/LongJobs.h"
+#include "support/RefusedWrites.h"
 
 namespace {
 
@@ -598,16 +599,6 @@ TEST_F(FindControllerTest, AWholeTextReplacedOnAWorkerComesWithItsLineIndex)
     expectLinesOf(QStringLiteral("in a selection"));
 }
 
-std::atomic<bool> writesRefused{false};
-ssize_t writeUntilRefused(int fd, const void *data, size_t bytes)
-{
-    if (writesRefused) {
-        errno = ENOSPC;
-        return -1;
-    }
-    return ::write(fd, data, bytes);
-}
-
 // How many of the history's files `text` lies in.
 int filesOf(const TextSnapshot &text)
 {
@@ -627,9 +618,9 @@ TEST_F(FindControllerTest, ALongReplaceAllsNewTextLiesInAFile)
         StowedText::drainForTesting();
         StowedText::setThresholdForTesting(0);
         StowedText::setWriteForTesting(nullptr);
-        writesRefused = false;
+        TestSupport::writesRefused = false;
     });
-    StowedText::setWriteForTesting(writeUntilRefused);
+    StowedText::setWriteForTesting(TestSupport::writeUnlessRefused);
     const QString text = QStringLiteral("return a;\n  return b;\nx\n").repeated(40);
     const struct {
         const char *what;
@@ -653,7 +644,7 @@ TEST_F(FindControllerTest, ALongReplaceAllsNewTextLiesInAFile)
         // The history's writes for the case before end before the disk refuses this one's.
         StowedText::drainForTesting();
         TestSupport::flushEvents();
-        writesRefused = !c.diskTakesIt;
+        TestSupport::writesRefused = !c.diskTakesIt;
         EXPECT_EQ(find.replaceAll(), -1);
         ASSERT_TRUE(TestSupport::waitUntil([&] { return !doc->statusBusy(); }));
         const QString replaced = text.mid(within.location, within.length)

@@ -22,6 +22,7 @@
 #include "Text/StowedText.h"
 #include "Tools/ReplaceRecord.h"
 #include "Views/Search/SearchResultsModel.h"
+#include "support/RefusedWrites.h"
 #include "support/TestEnvironment.h"
 
 namespace {
@@ -409,16 +410,6 @@ TEST_F(ReplaceInFilesTest, LongOpenDocumentsAreReplacedOnWorkersBeforeTheFilesOn
                                    root + QStringLiteral("/typed.txt: el documento cambió mientras se reemplazaba")}));
 }
 
-std::atomic<bool> diskRefuses{false};
-ssize_t writeUnlessRefused(int fd, const void *data, size_t bytes)
-{
-    if (diskRefuses) {
-        errno = ENOSPC;
-        return -1;
-    }
-    return ::write(fd, data, bytes);
-}
-
 // A long open document's new text is written to a file as it is made and lands as it lies; when
 // the disk refuses, it is made again in memory. Either way it is one step that undo takes back.
 TEST_F(ReplaceInFilesTest, ALongOpenDocumentsNewTextLiesInAFile)
@@ -426,13 +417,13 @@ TEST_F(ReplaceInFilesTest, ALongOpenDocumentsNewTextLiesInAFile)
     const qint64 units = DocumentJob::backgroundUnits;
     DocumentJob::backgroundUnits = 8;
     StowedText::setThresholdForTesting(16);
-    StowedText::setWriteForTesting(writeUnlessRefused);
+    StowedText::setWriteForTesting(TestSupport::writeUnlessRefused);
     const auto restore = qScopeGuard([units] {
         DocumentJob::backgroundUnits = units;
         StowedText::drainForTesting();
         StowedText::setThresholdForTesting(0);
         StowedText::setWriteForTesting(nullptr);
-        diskRefuses = false;
+        TestSupport::writesRefused = false;
     });
     const QString text = QStringLiteral("foo and foo, long enough for a file of its own\n").repeated(20);
     const QString replaced = QString(text).replace(QStringLiteral("foo"), QStringLiteral("bar"));
@@ -442,7 +433,7 @@ TEST_F(ReplaceInFilesTest, ALongOpenDocumentsNewTextLiesInAFile)
     for (const bool refuses : {false, true}) {
         SCOPED_TRACE(refuses ? "the disk refusing" : "the disk taking it");
         search(QStringLiteral("foo"));
-        diskRefuses = refuses;
+        TestSupport::writesRefused = refuses;
         model.setReplacement(QStringLiteral("bar"));
         replaceAll();
         EXPECT_EQ(doc->text(), replaced);
@@ -450,7 +441,7 @@ TEST_F(ReplaceInFilesTest, ALongOpenDocumentsNewTextLiesInAFile)
         EXPECT_EQ(doc->undoManager().undoActionName(), QStringLiteral("Reemplazar en archivos"));
         doc->undoManager().undo();
         EXPECT_EQ(doc->text(), text);
-        diskRefuses = false;
+        TestSupport::writesRefused = false;
     }
 }
 
