@@ -354,7 +354,7 @@ qint64 Stowed::diskBytes() const
 
 std::optional<TextSnapshot> Stowed::text(QString *error) const
 {
-    if (packed && mapped.isEmpty())
+    if (packed)
         return packed->unpack(packed, error);
     error->clear();
     return mapped;
@@ -369,7 +369,7 @@ std::optional<Stowed> fileOf(const TextSnapshot &text)
         return Stowed{text, nullptr};
     // One piece as long as the file is all of it.
     if (const auto *mapping = dynamic_cast<const PackedMapping *>(owner); mapping && size_t(text.length()) == mapping->bytes)
-        return Stowed{text, mapping->packed};
+        return Stowed{TextSnapshot(), mapping->packed};
     // A part of a text read back is not what its file holds.
     if (const auto *unpacked = dynamic_cast<const UnpackedUnits *>(owner);
         unpacked && unpacked->file && text.length() == unpacked->file->length())

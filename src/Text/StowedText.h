@@ -55,15 +55,14 @@ private:
     qint64 length_;
 };
 
-// What a stow made: the text mapped back from its file, or its packed file (with the text it
-// holds when that is mapped back already).
+// What a stow made: the text mapped back from its file, or its packed file.
 struct Stowed {
     TextSnapshot mapped;
     std::shared_ptr<const Packed> packed;
     qint64 length() const { return packed ? packed->length() : mapped.length(); }
     // What the file takes.
     qint64 diskBytes() const;
-    // The text: the mapping, or else the packed file read back (see Packed::unpack).
+    // The text: the mapping, or the packed file read back (see Packed::unpack).
     std::optional<TextSnapshot> text(QString *error) const;
     // The file, to tell two apart.
     const void *file() const;

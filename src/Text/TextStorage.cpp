@@ -523,14 +523,10 @@ std::shared_ptr<TextStorage::KeptText> TextStorage::keep(TextSnapshot text, cons
     }
     if (const std::optional<StowedText::Stowed> file = StowedText::fileOf(kept->text)) {
         // Put back by an undo or redo and left again: it goes back to its file, and the pages
-        // of a mapping read meanwhile need not stay. A packed file mapped back is the text
-        // itself, kept as it is (an undo puts back that very text); one read back into memory
-        // goes.
+        // of a mapping read meanwhile need not stay.
         if (file->packed) {
             kept->packed = file->packed;
-            kept->text = file->mapped;
-            if (!kept->text.isEmpty())
-                StowedText::releasePagesLater(kept->text, made);
+            kept->text = TextSnapshot();
         } else {
             StowedText::releasePagesLater(kept->text, made);
             // A long result made in a file of its units, left whole: packed into a file half
