@@ -70,11 +70,11 @@ struct StowMapping final : TextRope::ForeignUnits {
 // A packed file mapped back: its bytes are the text's units, one each (a piece of one-byte
 // units), read where they lie. Its file is the Packed that it keeps.
 struct PackedMapping final : TextRope::ForeignUnits {
-    PackedMapping(const void *address, size_t bytes, int fd, std::shared_ptr<const StowedText::Packed> packed)
+    PackedMapping(void *address, size_t bytes, int fd, std::shared_ptr<const StowedText::Packed> packed)
         : address(address), bytes(bytes), fd(fd), packed(std::move(packed))
     {
     }
-    ~PackedMapping() override { ReleaseElsewhere::closeFile(-1, const_cast<void *>(address), bytes); }
+    ~PackedMapping() override { ReleaseElsewhere::closeFile(-1, address, bytes); }
     PackedMapping(const PackedMapping &) = delete;
     PackedMapping &operator=(const PackedMapping &) = delete;
     bool readNarrow(const char *from, qint64 units, char *dest) const override
@@ -84,7 +84,7 @@ struct PackedMapping final : TextRope::ForeignUnits {
             return false;
         return readAll(fd, dest, size_t(units), off_t(from - base));
     }
-    const void *address;
+    void *address;
     size_t bytes;
     int fd; // the packed file's, which it keeps open
     std::shared_ptr<const StowedText::Packed> packed;
@@ -546,7 +546,7 @@ bool Building::makeRoom(qint64 units, QString *error)
     // A text of a known length takes the rest of its room at once; one that grows takes it a
     // stretch ahead (as much as the shortest text worth a file takes), so that a full disk is
     // found as the text grows, not at the sync.
-    const qint64 wanted = length_ >= 0 ? written_ * unitBytes() + (length_ - written_) * unitBytes()
+    const qint64 wanted = length_ >= 0 ? length_ * unitBytes()
                                        : reservedBytes_ + std::max(threshold() * qint64(sizeof(char16_t)), needed - reservedBytes_);
     ResultRoom::ask(wanted);
     if (!reserveRoom(fd_, off_t(reservedBytes_), off_t(wanted - reservedBytes_), "no room for the text", error))
@@ -595,7 +595,7 @@ bool Building::widenWritten(QString *error)
     narrow_ = false;
     reservedBytes_ = 0;
     flushedBytes_ = 0;
-    const bool ok = makeRoom(std::max<qint64>(units, length_ >= 0 ? length_ : 0), error) && widenPacked(narrowFd, units, [&](const char16_t *from, qint64 n) {
+    const bool ok = makeRoom(units, error) && widenPacked(narrowFd, units, [&](const char16_t *from, qint64 n) {
         return writeUnits(reinterpret_cast<const char *>(from), n * qint64(sizeof(char16_t)), error);
     }, error);
     ReleaseElsewhere::closeFile(narrowFd);
@@ -726,7 +726,7 @@ void releasePagesLater(TextSnapshot text, TextSnapshot unlessSharing)
         if (const auto *mapping = dynamic_cast<const StowMapping *>(owner))
             madvise(mapping->address, mapping->bytes, MADV_DONTNEED);
         else if (const auto *packed = dynamic_cast<const PackedMapping *>(owner))
-            madvise(const_cast<void *>(packed->address), packed->bytes, MADV_DONTNEED);
+            madvise(packed->address, packed->bytes, MADV_DONTNEED);
     });
 }
 

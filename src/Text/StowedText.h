@@ -153,7 +153,7 @@ private:
     qint64 length_; // -1: as long as what is appended
     qint64 written_ = 0;
     bool narrow_ = true;
-    // Bytes reserved so far, for a file that grows.
+    // Bytes reserved so far.
     qint64 reservedBytes_ = 0;
     // Where the writes the system was last asked to start on their way to the disk end.
     qint64 flushedBytes_ = 0;

@@ -803,32 +803,20 @@ void TextSnapshot::forEachChunkRead(TextRange range, const std::function<bool(QS
     const TextRange r = range.clamped(length());
     if (r.isEmpty())
         return;
-    std::unique_ptr<char16_t[]> slice;
-    std::unique_ptr<char[]> bytes;
+    SliceRoom room;
     const std::vector<TextRange> ranges{r};
     size_t next = 0;
     auto chunk = [&](size_t, const Node &node, const Entry &e, qint64 offset, qint64 length) {
         const char16_t *from = e.data + offset;
         const ForeignUnits *owner = node.owner(e.data)->owner.get();
-        const char *narrow = isNarrow(from) ? narrowBytes(node, from) : nullptr;
-        if (!owner && !narrow)
-            return visit(QStringView(from, length));
-        if (!slice)
-            slice.reset(new char16_t[sliceUnits]);
-        if (narrow && !bytes)
-            bytes.reset(new char[sliceUnits]);
+        // Narrow units are read through their owner by the widening itself.
+        if (!owner || isNarrow(from))
+            return visitUnits(node, from, length, room, visit);
         for (qint64 done = 0; done < length;) {
             const qint64 n = std::min(sliceUnits, length - done);
-            if (narrow) {
-                const bool read = owner && owner->readNarrow(narrow + done, n, bytes.get());
-                widen(read ? bytes.get() : narrow + done, n, slice.get());
-                if (!visit(QStringView(slice.get(), n)))
-                    return false;
-            } else {
-                const bool read = owner->read(from + done, n, slice.get());
-                if (!visit(read ? QStringView(slice.get(), n) : QStringView(from + done, n)))
-                    return false;
-            }
+            const bool read = owner->read(from + done, n, room.get());
+            if (!visit(read ? QStringView(room.get(), n) : QStringView(from + done, n)))
+                return false;
             done += n;
         }
         return true;

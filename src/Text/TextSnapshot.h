@@ -100,10 +100,6 @@ public:
     // long as this lives.
     class Widened
     {
-    public:
-        bool isEmpty() const { return units_.empty(); }
-
-    private:
         friend class TextSnapshot;
         std::vector<std::unique_ptr<char16_t[]>> units_;
     };

@@ -600,10 +600,8 @@ qint64 FindController::replaceAll()
     job.status = L("Reemplazando…");
     job.work = [replaceIn, self, link, target, within](const TextSnapshot &text, const DocumentJob::Stop &stop) -> DocumentJob::Landing {
         Replacement found = replaceIn(text, stop.flag());
-        if (found.text && found.count > 0 && within == TextRange(0, text.length()) && !stop.requested()) {
-            const std::optional<QString> made = found.text->sharedString(TextRange(0, found.text->length()));
-            found.lines = made ? EditorDocument::linesOf(*made) : EditorDocument::linesOf(*found.text);
-        }
+        if (found.text && found.count > 0 && within == TextRange(0, text.length()) && !stop.requested())
+            found.lines = EditorDocument::linesOf(*found.text);
         return [self, link, target, within, found] {
             if (self && target)
                 self->applyReplacement(link, *target, within, found);

@@ -299,11 +299,7 @@ void FindInFiles::replaceInDocument(EditorDocument &document, const Regex &regex
         DocumentReplaced found = replaceInText(text, regex, templ, stop.flag());
         if (stop.requested() || (!found.text && !found.why))
             return {};
-        std::shared_ptr<LineIndex> lines;
-        if (found.text) {
-            const std::optional<QString> made = found.text->sharedString(TextRange(0, found.text->length()));
-            lines = made ? EditorDocument::linesOf(*made) : EditorDocument::linesOf(*found.text);
-        }
+        const std::shared_ptr<LineIndex> lines = found.text ? EditorDocument::linesOf(*found.text) : nullptr;
         return [target, name, outcome, found = std::move(found), lines] {
             if (target)
                 land(*target, name, found, lines, outcome->changed, outcome->failures);
