@@ -842,6 +842,8 @@ TEST_F(Stowing, TheHistorysFilesAndTextsReadBackGoOnTheReleaseThread)
         const qint64 bytesBefore = unnamedBytesHeld();
         const int mappingsBefore = unnamedMappings();
         std::shared_ptr<void> kept = c.make();
+        // What the making let go of itself (a file widened into another) is closed first.
+        StowedText::drainForTesting();
         const qint64 bytesHeld = unnamedBytesHeld();
         EXPECT_GT(bytesHeld, bytesBefore);
         EXPECT_EQ(unnamedMappings(), mappingsBefore + c.mappings);
