@@ -628,8 +628,8 @@ TEST_F(FindControllerTest, ALongReplaceAllsNewTextLiesInAFile)
         bool diskTakesIt;
     } cases[] = {
         {"the whole text", false, true},
-        {"a selection", true, true},
         {"the whole text, the disk refusing", false, false},
+        {"a selection", true, true},
         {"a selection, the disk refusing", true, false},
     };
     auto doc = open(text);
@@ -657,6 +657,10 @@ TEST_F(FindControllerTest, ALongReplaceAllsNewTextLiesInAFile)
         EXPECT_EQ(filesOf(content.slice(TextRange(within.location, replaced.size()))), c.diskTakesIt ? 1 : 0);
         EXPECT_EQ(doc->undoManager().undoActionName(), QStringLiteral("Reemplazar todo"));
         EXPECT_EQ(doc->undoManager().undoCount(), 1);
+        // The step's text reaches its file before the undo puts it back: the text the next case
+        // replaces then lies in that file, and a disk refusing that case refuses only its result
+        // (a text before it that had to be written would take the step with it).
+        StowedText::drainForTesting();
         doc->undoManager().undo();
         EXPECT_EQ(doc->text(), text);
         find.setInSelection(false);
