@@ -167,7 +167,9 @@ public:
     void setEncoding(const TextEncodingOption &encoding);
     LineEnding lineEnding() const { return lineEnding_; }
     void setLineEnding(LineEnding ending);
-    bool isDirty() const { return isDirty_; }
+    // An edit made in this same turn counts at once (a save, close, commit or reload deciding
+    // on it must not miss it), though the flag and dirtyChanged follow only on the next turn.
+    bool isDirty() const { return isDirty_ || (dirtyCheckQueued_ && !holdsSavedText()); }
     void setDirty(bool dirty);
     bool readOnly() const { return readOnly_; }
     void setReadOnly(bool readOnly);

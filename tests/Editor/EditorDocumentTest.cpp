@@ -265,10 +265,15 @@ TEST(EditorDocument, CharacterEditsMoveTheCountersAndReachTheObservers)
     ASSERT_EQ(seen.size(), 1u);
     EXPECT_EQ(seen[0].first, TextRange(5, 2));
     EXPECT_EQ(seen[0].second, 1);
-    // Dirty only on the next turn.
-    EXPECT_FALSE(doc->isDirty());
+    // Dirty at once (whoever decides on it in this turn sees the edit), said on the next turn.
+    int dirtySaid = 0;
+    const auto dirtyConnection = QObject::connect(doc.get(), &EditorDocument::dirtyChanged, [&] { ++dirtySaid; });
+    EXPECT_TRUE(doc->isDirty());
+    EXPECT_EQ(dirtySaid, 0);
     flushEvents();
     EXPECT_TRUE(doc->isDirty());
+    EXPECT_EQ(dirtySaid, 1);
+    QObject::disconnect(dirtyConnection);
 
     // Attribute-only changes move nothing.
     doc->removeEditObserver(observer);

@@ -1101,6 +1101,36 @@ TEST_F(OpenSave, AFileChangedElsewhereIsNeverWrittenUnasked)
     }
 }
 
+// An edit made in the very turn that decides on it (a command that edits and then saves or
+// closes): whatever asks whether the document is unsaved sees it, though its tab learns of it
+// only on the next turn.
+TEST_F(OpenSave, AnEditOfThisSameTurnIsNeverTakenForSaved)
+{
+    const struct {
+        const char *what;
+        std::function<void(Workspace &, const std::shared_ptr<EditorDocument> &)> decide;
+        bool asked;
+    } cases[] = {
+        {"the saves before a Git operation", [](Workspace &w, const auto &) { EXPECT_TRUE(w.saveAllImplicitly()); }, false},
+        {"closing its tab", [](Workspace &w, const auto &doc) { EXPECT_TRUE(w.close(doc)); }, true},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString file = write("turn.txt", "texto");
+        const auto doc = ws->open(file);
+        ASSERT_NE(doc, nullptr);
+        flushEvents();
+        ScriptedAlerts script;
+        script.answer(0); // Guardar
+        doc->storage().replace(TextRange(5, 0), QStringLiteral("!"));
+        c.decide(*ws, doc);
+        EXPECT_EQ(script.asked().size(), c.asked ? 1u : 0u);
+        EXPECT_EQ(read(file), QByteArray("texto!"));
+        ws->close(doc, nullptr, true);
+        flushEvents();
+    }
+}
+
 // A file another program removed stays removed until the user saves its kept text: autosave and
 // the saves before Git operations leave it alone, "Guardar todo" writes it. Once edited, the
 // document is an ordinary unsaved one.
