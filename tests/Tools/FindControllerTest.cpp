@@ -393,7 +393,9 @@ TEST_F(FindControllerTest, ReplaceOnlyAnExactMatchThenFindsTheNext)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(QString::fromUtf16(c.query).toStdString());
-        ws->closeAll();
+        // Closed unasked: the last case replaced text in its document.
+        for (const auto &d : std::vector(ws->documents()))
+            ws->close(d, nullptr, true);
         const QString text = QString::fromUtf16(c.query) == QStringLiteral("ab|abc") ? QStringLiteral("abc")
                                                                                    : QStringLiteral("nombre:Ana x:y");
         auto doc = open(text);
