@@ -280,7 +280,9 @@ TEST_F(Program, TheDisplayDyingKeepsTheSessionAndUnsavedText)
     ASSERT_TRUE(waitUntil([&] { return listening(); }, 60000));
     QProcess *second = launch({"a.txt"}, onX);
     ASSERT_TRUE(finishes(second));
-    TestSupport::settle(500);
+    // Handed over is not yet open: the recent files name it once it is (a loaded machine took
+    // longer than a fixed pause).
+    ASSERT_TRUE(waitUntil([&] { return readFile("config/ZudeZAR/ZudeZAR.conf").contains("a.txt"); }, 60000));
     EXPECT_EQ(paths(session()), QStringList{""}) << "nothing has written the session since the launch";
 
     server.kill();
