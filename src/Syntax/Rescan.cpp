@@ -6,8 +6,10 @@
 #include "Text/TextSnapshot.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <limits>
 #include <memory>
+#include <new>
 #include <type_traits>
 #include <utility>
 
@@ -636,11 +638,18 @@ ScanOutcome scanWithCheckpoints(const TextSnapshot &text, const Language &langua
     if (length <= 0 || length > std::numeric_limits<std::int32_t>::max() || from > length)
         return outcome;
     TextReader reader(text);
-    // A window's copy: a line that never ends makes windows twice as long each time, and the
-    // last may be the whole text, so a longer one takes a new block, the old one freed first and
-    // nothing filled in twice.
-    std::unique_ptr<char16_t[]> buffer;
+    // A window's copy: a line that never ends makes windows longer each time from the same
+    // start, and the last may be the whole text. A longer one grows the block (a large block is
+    // remapped, not copied: never two at once) and copies only the units past what it holds; one
+    // from another start frees the old block first.
+    struct FreeUnits {
+        void operator()(char16_t *p) const { std::free(p); }
+    };
+    std::unique_ptr<char16_t, FreeUnits> buffer;
     qsizetype bufferUnits = 0;
+    // The units the copy holds: `copiedUnits` from `copiedFrom`.
+    qint64 copiedFrom = -1;
+    qsizetype copiedUnits = 0;
     // One frame for every window: its folds, once a window is done, are the scan's.
     SyntaxScanner frame;
     // Asked to pack them, the folds of the windows done so far, each window's in order: a later
@@ -674,13 +683,26 @@ ScanOutcome scanWithCheckpoints(const TextSnapshot &text, const Language &langua
         const char16_t *units = nullptr;
         if (const std::optional<QStringView> inPlace = text.inOnePiece(TextRange(from, count)))
             units = reinterpret_cast<const char16_t *>(inPlace->utf16());
-        if (!units) {
+        const bool copied = !units;
+        if (copied) {
+            if (copiedFrom != from)
+                copiedUnits = 0;
             if (count > bufferUnits) {
-                buffer.reset();
-                buffer.reset(new char16_t[size_t(count)]);
+                if (copiedUnits == 0) {
+                    buffer.reset();
+                    bufferUnits = 0;
+                }
+                void *grown = std::realloc(buffer.get(), size_t(count) * sizeof(char16_t));
+                if (!grown)
+                    throw std::bad_alloc();
+                (void)buffer.release();
+                buffer.reset(static_cast<char16_t *>(grown));
                 bufferUnits = count;
             }
-            text.copy(TextRange(from, count), reinterpret_cast<QChar *>(buffer.get()));
+            const qsizetype kept = std::min(copiedUnits, count);
+            text.copy(TextRange(from + kept, count - kept), reinterpret_cast<QChar *>(buffer.get() + kept));
+            copiedFrom = from;
+            copiedUnits = count;
             units = buffer.get();
         }
         const Mark before{0, 0, frame.folds.size(), checkpoints->points.size(), checkpoints->nodes.size()};
@@ -739,10 +761,13 @@ ScanOutcome scanWithCheckpoints(const TextSnapshot &text, const Language &langua
         const std::optional<Mark> sure = watcher.sure;
         if (!sure || sure->pos == 0) {
             // No checkpoint past the start saw only the window's text (a long comment, say): a
-            // larger window, scanned again.
+            // larger window, scanned again. A copied one grows eightfold: over a line that never
+            // ends (one of one byte a unit is always copied) the windows before the last add about
+            // an eighth to its scan, not as much again, and the copy is still at most the rest of
+            // the text.
             frame.tokens.clear();
             backTo(before, false);
-            end = nextWindowEnd(text, reader, end, from + 2 * count, midLine);
+            end = nextWindowEnd(text, reader, end, from + (copied ? 8 : 2) * count, midLine);
             continue;
         }
         // On from the last sure checkpoint; what the window found after it is found again.

@@ -142,7 +142,8 @@ ScanOutcome scanWithCheckpoints(const char16_t *units, qsizetype count, const La
 // window's scan meets the end of the window as if the text ended there, so the next window goes
 // on from the window's last checkpoint whose lookahead stayed inside it, in that checkpoint's
 // state, and what the window found after it is dropped; a window without such a checkpoint past
-// its start (a long comment) is scanned again, twice as long. The outcome is that of a scan of
+// its start (a long comment) is scanned again, twice as long (eight times as long when it is a
+// copy, which then keeps what it had copied). The outcome is that of a scan of
 // the text in one buffer. With `packFolds` the folds are packed as the scan goes (each window's
 // once it is done; in one buffer, those found so far at a checkpoint now and then), so that a
 // large text's are never held as a plain list.

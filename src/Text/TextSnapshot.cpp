@@ -9,6 +9,9 @@
 #include <unordered_set>
 #include <utility>
 #include <sys/mman.h>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace TextRope {
 
@@ -161,7 +164,18 @@ static_assert(sizeof(Node) == 40 && alignof(Node) >= alignof(std::shared_ptr<con
 namespace {
 inline void widen(const char *bytes, qint64 n, char16_t *out)
 {
-    for (qint64 i = 0; i < n; ++i)
+    qint64 i = 0;
+#if defined(__SSE2__)
+    // Sixteen units a step: the plain loop below stays a unit at a time at -O2 (a char may alias
+    // the units written), and a scan of a text put back widens all of it.
+    const __m128i zero = _mm_setzero_si128();
+    for (; i + 16 <= n; i += 16) {
+        const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i *>(bytes + i));
+        _mm_storeu_si128(reinterpret_cast<__m128i *>(out + i), _mm_unpacklo_epi8(b, zero));
+        _mm_storeu_si128(reinterpret_cast<__m128i *>(out + i + 8), _mm_unpackhi_epi8(b, zero));
+    }
+#endif
+    for (; i < n; ++i)
         out[i] = char16_t(static_cast<unsigned char>(bytes[i]));
 }
 

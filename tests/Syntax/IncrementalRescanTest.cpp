@@ -13,6 +13,7 @@
 #include "Syntax/SyntaxScanner.h"
 #include "EditedTexts.h"
 #include "HeldHighlighter.h"
+#include "support/NarrowText.h"
 
 #include <QCoreApplication>
 
@@ -388,11 +389,19 @@ TEST(IncrementalRescan, OneLineTextsScanAndRescanInsideTheLine)
                 const QString repeated = text.repeated(3);
                 const ScanOutcome one = scanWithCheckpoints(reinterpret_cast<const char16_t *>(repeated.utf16()),
                                                             repeated.size(), language, nullptr, {}, spacing);
-                const ScanOutcome windowed =
-                    scanWithCheckpoints(inPieces(repeated, random), language, nullptr, {}, spacing, nullptr, window);
-                ASSERT_EQ(windowed.tokens.toVector(), one.tokens.toVector()) << where;
-                ASSERT_EQ(windowed.folds, one.folds) << where;
-                expectSameCheckpoints(*windowed.checkpoints, *one.checkpoints, where);
+                // In pieces, and in one piece of one byte a unit (as an undo puts a packed text
+                // back): every window of that is copied, a longer one from the same start
+                // keeping what the shorter one copied.
+                const std::pair<const char *, TextSnapshot> forms[] = {{"in pieces", inPieces(repeated, random)},
+                                                                       {"one byte a unit", TestSupport::narrowText(repeated)}};
+                ASSERT_EQ(forms[1].second.toString(), repeated) << where << ": a fixture of Latin-1";
+                for (const auto &[form, snapshot] : forms) {
+                    const std::string at = where + ", " + form;
+                    const ScanOutcome windowed = scanWithCheckpoints(snapshot, language, nullptr, {}, spacing, nullptr, window);
+                    ASSERT_EQ(windowed.tokens.toVector(), one.tokens.toVector()) << at;
+                    ASSERT_EQ(windowed.folds, one.folds) << at;
+                    expectSameCheckpoints(*windowed.checkpoints, *one.checkpoints, at);
+                }
             }
         }
         const ScanOutcome base = flat(text, language, 1);

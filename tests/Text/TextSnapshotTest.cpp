@@ -6,8 +6,11 @@
 
 #include "Text/TextSnapshot.h"
 #include "Text/TextStorage.h"
+#include "support/NarrowText.h"
 
 namespace {
+
+using TestSupport::narrowText;
 
 QString randomText(QRandomGenerator &rng, int length)
 {
@@ -24,27 +27,6 @@ QString randomLatin1(QRandomGenerator &rng, int length)
     for (int i = 0; i < length; ++i)
         s += QChar(char16_t(1 + rng.bounded(255)));
     return s;
-}
-
-// `text` (Latin-1) as a piece of one-byte units, the way the undo history maps a packed file
-// back; its owner reads them elsewhere as a mapped file's does.
-TextSnapshot narrowText(const QString &text)
-{
-    struct Bytes final : TextRope::ForeignUnits {
-        QByteArray bytes;
-        bool readNarrow(const char *from, qint64 units, char *dest) const override
-        {
-            std::memcpy(dest, from, size_t(units));
-            return true;
-        }
-    };
-    auto owner = std::make_shared<Bytes>();
-    owner->bytes = text.toLatin1();
-    const char16_t *begin = nullptr;
-    const char *bytes = owner->bytes.constData();
-    const qint64 length = owner->bytes.size();
-    std::shared_ptr<const TextRope::Buffer> buffer = TextRope::newNarrowBuffer(bytes, length, std::move(owner), &begin);
-    return buffer ? TextSnapshot::fromPiece(TextRope::Piece{std::move(buffer), begin, length}) : TextSnapshot();
 }
 
 TextRange randomRange(QRandomGenerator &rng, qint64 length, int longest)
