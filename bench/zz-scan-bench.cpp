@@ -19,9 +19,15 @@
 //   zz-scan-bench typing [MS] [top|middle|end]   only the typing, a key every MS milliseconds
 //                           (100), at the top of the file (or at a line in its middle, or at
 //                           its end)
+//   zz-scan-bench narrow [MB] [lines|one-line]   the highlighter's whole scan (in windows) of MB
+//                           megabytes (100) of JavaScript, and (or only) of the same as Base64 on
+//                           one line, each as the history
+//                           puts it back: in one piece of UTF-16 units, and in one piece of one
+//                           byte a unit over its packed file
 //
 // Throughput is the best of several runs; memcpy over the same buffer is the floor.
 #include "BenchSupport.h"
+#include "Text/StowedText.h"
 #include "Text/TextSnapshot.h"
 #include "Text/TextStorage.h"
 #include "Text/UndoManager.h"
@@ -35,6 +41,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QTemporaryDir>
 #include <QThread>
 
 #include <sys/resource.h>
@@ -377,6 +384,51 @@ void measureSortedNest(qsizetype bytes)
     print("sorted-nest in two pieces ", c, d);
 }
 
+// The highlighter's whole scan (windows of 1 Mi units, folds packed) of a text as an undo or
+// redo puts it back: one piece of UTF-16 units (a file of its units mapped back), and one piece
+// of one byte a unit over its packed file (widened as it is read). JavaScript of `bytes` bytes in
+// lines, and the same as Base64 on one line (a line that never ends: no window ends at a line
+// feed). Best of three: processor and wall time, page faults of the scanning thread, and the
+// resident peak over the text's units in UTF-16.
+void measureNarrowScan(qsizetype bytes, const QString &only)
+{
+    const Language &language = Languages::javascript();
+    const QString js = generate(bytes, jsPiece);
+    const QString line = QString::fromLatin1(js.toUtf8().toBase64());
+    QTemporaryDir folder;
+    for (const auto &[name, text] : {std::pair("lines", &js), std::pair("one-line", &line)}) {
+        if (!only.isEmpty() && only != QLatin1String(name))
+            continue;
+        QString error;
+        const std::optional<StowedText::Stowed> stowed = StowedText::stow(TextSnapshot(*text), folder.path(), [] { return false; }, &error);
+        if (!stowed || !stowed->packed) {
+            std::fprintf(stderr, "narrow-scan: no packed file (%s)\n", qPrintable(error));
+            return;
+        }
+        const std::optional<TextSnapshot> narrow = stowed->packed->unpack(stowed->packed, &error);
+        if (!narrow) {
+            std::fprintf(stderr, "narrow-scan: not read back (%s)\n", qPrintable(error));
+            return;
+        }
+        const TextSnapshot wide(*text);
+        for (const auto &[form, snapshot] : {std::pair("utf16", &wide), std::pair("one-byte", &*narrow)}) {
+            Timed t;
+            const double grown = residentGrowthMb([&] {
+                t = bestTimed(3, [&] {
+                    const ScanOutcome o = scanWithCheckpoints(*snapshot, language, nullptr, {}, 4096, nullptr,
+                                                              qsizetype(1) << 20, ScanStart(), true);
+                    asm volatile("" : : "r"(&o) : "memory");
+                });
+            });
+            std::printf("narrow-scan %-8s %-8s %7.1f M units  %8.1f ms cpu (%8.1f wall, %7ld page faults)  peak over the "
+                        "units %.2f\n",
+                        name, form, double(text->size()) / 1e6, t.cpuMs, t.wallMs, t.faults,
+                        grown * 1024 * 1024 / (double(text->size()) * 2));
+            std::fflush(stdout);
+        }
+    }
+}
+
 // Lines of JavaScript typed at the top of a 200 MB file (or at the start of a module in its
 // middle, or at its end), a key every `intervalMs` whether or not
 // the last one's colours came (a line a second or faster), among them braces left open until
@@ -489,6 +541,11 @@ int main(int argc, char **argv)
     const QString mode = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
     if (mode == QLatin1String("sorted")) {
         measureSortedNest(qsizetype((argc > 2 ? std::atof(argv[2]) : 200) * 1000 * 1000));
+        return 0;
+    }
+    if (mode == QLatin1String("narrow")) {
+        measureNarrowScan(qsizetype((argc > 2 ? std::atof(argv[2]) : 100) * 1000 * 1000),
+                          argc > 3 ? QString::fromLocal8Bit(argv[3]) : QString());
         return 0;
     }
     if (mode == QLatin1String("typing")) {
