@@ -147,7 +147,7 @@ taking the processors), the processor time of the program's other threads (worke
 unnamed_peak_x, the unnamed files' most over the span (read every 50 ms) ÷ the file's bytes, and
 history_peak_x, the same of those in the program's cache folder only (the undo history's files
 and the results'; a save or backup is written unnamed too until it is whole). Then
-"load" with the load averages. With
+"load" with the load averages. Each run's fresh home goes at its end (ZZ_KEEP_HOME=1 keeps it). With
 ZZ_WINDOW_PERF=FILE, `perf record` samples the main thread (with its stacks) from the window's
 showing to the end, into FILE, on the monotonic clock, with its switches off the processor
 (sched_switch: preempted or asleep, and where). With ZZ_PROBE_LOG=1 the probe's round trips and
@@ -345,6 +345,9 @@ class Run:
         self.bytes = os.path.getsize(self.path)
         self.program, self.probe_path, self.folder, self.file_name, self.display = program, probe, folder, file_name, display
         self.home = home or tempfile.mkdtemp(prefix="home-", dir=folder)
+        # A home made here goes with the run (its session backups weigh as much as the file),
+        # unless ZZ_KEEP_HOME is set; a restart hands it on.
+        self.owns_home = home is None
         env = dict(os.environ, DISPLAY=display, HOME=self.home, QT_QPA_PLATFORM="xcb",
                    XDG_CONFIG_HOME=os.path.join(self.home, "config"), XDG_DATA_HOME=os.path.join(self.home, "data"),
                    XDG_CACHE_HOME=os.path.join(self.home, "cache"), XDG_RUNTIME_DIR=os.path.join(self.home, "run"),
@@ -478,7 +481,9 @@ class Run:
         self.probe.wait()
         self.app.terminate()
         self.app.wait()
-        return Run(self.program, self.probe_path, self.folder, self.file_name, self.display, self.home)
+        again = Run(self.program, self.probe_path, self.folder, self.file_name, self.display, self.home)
+        again.owns_home, self.owns_home = self.owns_home, False
+        return again
 
     def end(self):
         if getattr(self, "ended", False):
@@ -494,6 +499,8 @@ class Run:
         self.probe.wait()
         self.app.kill()
         self.app.wait()
+        if self.owns_home and not os.environ.get("ZZ_KEEP_HOME"):
+            shutil.rmtree(self.home, ignore_errors=True)
 
 
 def scenario_js_early(r):
