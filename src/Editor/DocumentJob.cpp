@@ -75,9 +75,9 @@ private:
 constexpr auto roomWait = std::chrono::seconds(5);
 
 // Asks the document, on the main thread, to make room in its history's budget for `bytes` of
-// result, and waits until it has and the files dropped for it are closed (they close on the
+// result (a text of `units`), and waits until it has and the files dropped for it are closed (they close on the
 // release thread, in order), or the job is stopped. On the job's worker.
-void askRoom(const QPointer<EditorDocument> &document, qint64 bytes, const DocumentJob::Stop &stop)
+void askRoom(const QPointer<EditorDocument> &document, qint64 bytes, qint64 units, const DocumentJob::Stop &stop)
 {
     struct Answer {
         std::mutex mutex;
@@ -85,9 +85,9 @@ void askRoom(const QPointer<EditorDocument> &document, qint64 bytes, const Docum
         bool done = false;
     };
     const auto answer = std::make_shared<Answer>();
-    MainQueue::async([document, bytes, answer] {
+    MainQueue::async([document, bytes, units, answer] {
         if (document)
-            document->storage().makeRoomForResult(bytes);
+            document->storage().makeRoomForResult(bytes, units);
         ReleaseElsewhere::queue().async([answer] {
             const std::lock_guard lock(answer->mutex);
             answer->done = true;
@@ -174,7 +174,7 @@ bool start(EditorDocument &document, Job job)
             // Computations deep in the work that take no stop of their own watch this one.
             const WorkStop::Scope scope(stop.flag());
             // A long result written to a file counts against the document's history as it grows.
-            const StowedText::ResultRoom room([&document, &stop](qint64 bytes) { askRoom(document, bytes, stop); });
+            const StowedText::ResultRoom room([&document, &stop](qint64 bytes, qint64 units) { askRoom(document, bytes, units, stop); });
             landing = work(text, stop);
         }
         if (landing && stowsAhead)

@@ -46,29 +46,9 @@ bool readAll(int fd, char *dest, size_t bytes, off_t at)
     return true;
 }
 
-struct StowMapping final : TextRope::ForeignUnits {
-    StowMapping(void *address, size_t bytes, int fd) : address(address), bytes(bytes), fd(fd) {}
-    // The last step or text keeping it often goes on the main thread (a step dropped for room).
-    ~StowMapping() override { ReleaseElsewhere::closeFile(fd, address, bytes); }
-    StowMapping(const StowMapping &) = delete;
-    StowMapping &operator=(const StowMapping &) = delete;
-    // From the file cache, without faulting the mapping's pages in: a pass over the whole text
-    // (the line feeds, when an undo puts it back) costs a copy instead of a fault a page.
-    bool read(const char16_t *from, qint64 units, char16_t *dest) const override
-    {
-        const auto *base = static_cast<const char16_t *>(address);
-        if (from < base || units < 0 || size_t(from - base + units) * sizeof(char16_t) > bytes)
-            return false;
-        return readAll(fd, reinterpret_cast<char *>(dest), size_t(units) * sizeof(char16_t),
-                       off_t(from - base) * off_t(sizeof(char16_t)));
-    }
-    void *address;
-    size_t bytes;
-    int fd;
-};
-
-// A packed file mapped back: its bytes are the text's units, one each (a piece of one-byte
-// units), read where they lie. Its file is the Packed that it keeps.
+// A packed file mapped back: its runs are the text's pieces, read where they lie (a narrow run
+// as a piece of one-byte units over all of the file's bytes, a wide one over the same bytes as
+// two-byte units). Its file is the Packed that it keeps.
 struct PackedMapping final : TextRope::ForeignUnits {
     PackedMapping(void *address, size_t bytes, int fd, std::shared_ptr<const StowedText::Packed> packed)
         : address(address), bytes(bytes), fd(fd), packed(std::move(packed))
@@ -77,6 +57,8 @@ struct PackedMapping final : TextRope::ForeignUnits {
     ~PackedMapping() override { ReleaseElsewhere::closeFile(-1, address, bytes); }
     PackedMapping(const PackedMapping &) = delete;
     PackedMapping &operator=(const PackedMapping &) = delete;
+    // From the file cache, without faulting the mapping's pages in: a pass over the whole text
+    // (the line feeds, when an undo puts it back) costs a copy instead of a fault a page.
     bool readNarrow(const char *from, qint64 units, char *dest) const override
     {
         const auto *base = static_cast<const char *>(address);
@@ -84,6 +66,18 @@ struct PackedMapping final : TextRope::ForeignUnits {
             return false;
         return readAll(fd, dest, size_t(units), off_t(from - base));
     }
+    bool read(const char16_t *from, qint64 units, char16_t *dest) const override
+    {
+        const auto *base = static_cast<const char16_t *>(address);
+        if (from < base || units < 0 || size_t(from - base + units) * sizeof(char16_t) > bytes)
+            return false;
+        return readAll(fd, reinterpret_cast<char *>(dest), size_t(units) * sizeof(char16_t),
+                       off_t(from - base) * off_t(sizeof(char16_t)));
+    }
+    // Where the text's first narrow and first wide unit would lie: a run at byte b starts at
+    // narrowBegin + b, or wideBegin + b / 2.
+    const char16_t *narrowBegin = nullptr;
+    const char16_t *wideBegin = nullptr;
     void *address;
     size_t bytes;
     int fd; // the packed file's, which it keeps open
@@ -166,84 +160,6 @@ bool writeStowBytes(int fd, const char *data, size_t bytes, QString *error)
     return true;
 }
 
-// Writes the units of `text` in order: large chunks as they lie, small ones (a text cut into
-// millions of pieces) gathered first. `stopped` is asked after every write.
-bool writeStowText(int fd, const TextSnapshot &text, const std::function<bool()> &stopped, size_t *written, QString *error)
-{
-    constexpr size_t gatherBytes = size_t(1) << 20;
-    std::unique_ptr<char[]> gathered(new char[gatherBytes]);
-    size_t held = 0;
-    bool ok = true;
-    const auto put = [&](const char *data, size_t bytes) {
-        ok = writeStowBytes(fd, data, bytes, error);
-        *written += ok ? bytes : 0;
-        if (ok && stopped && stopped()) {
-            *error = QStringLiteral("no longer needed");
-            ok = false;
-        }
-        return ok;
-    };
-    const auto flush = [&] {
-        const size_t n = std::exchange(held, 0);
-        return n == 0 || put(gathered.get(), n);
-    };
-    text.forEachChunkRead(TextRange(0, text.length()), [&](QStringView chunk) {
-        const char *data = reinterpret_cast<const char *>(chunk.utf16());
-        const size_t bytes = size_t(chunk.size()) * sizeof(char16_t);
-        if (bytes >= gatherBytes / 4) {
-            if (!flush())
-                return false;
-            for (size_t at = 0; at < bytes; at += gatherBytes)
-                if (!put(data + at, std::min(gatherBytes, bytes - at)))
-                    return false;
-            return true;
-        }
-        if (held + bytes > gatherBytes && !flush())
-            return false;
-        std::memcpy(gathered.get() + held, data, bytes);
-        held += bytes;
-        return true;
-    });
-    return ok && flush();
-}
-
-// Writes the units of `text` one byte each while they are below 256; `*wide` once one is not
-// (nothing more is written then).
-bool writePackedText(int fd, const TextSnapshot &text, const std::function<bool()> &stopped, bool *wide, size_t *written, QString *error)
-{
-    constexpr size_t bufferBytes = size_t(1) << 20;
-    std::unique_ptr<char[]> buffer(new char[bufferBytes]);
-    size_t held = 0;
-    bool ok = true;
-    const auto flush = [&] {
-        const size_t n = std::exchange(held, 0);
-        if (n == 0)
-            return true;
-        ok = writeStowBytes(fd, buffer.get(), n, error);
-        *written += ok ? n : 0;
-        if (ok && stopped && stopped()) {
-            *error = QStringLiteral("no longer needed");
-            ok = false;
-        }
-        return ok;
-    };
-    text.forEachChunkRead(TextRange(0, text.length()), [&](QStringView chunk) {
-        const char16_t *units = reinterpret_cast<const char16_t *>(chunk.utf16());
-        for (qsizetype i = 0; i < chunk.size(); ++i) {
-            const char16_t unit = units[i];
-            if (unit > 0xFF) {
-                *wide = true;
-                return false;
-            }
-            buffer[held++] = char(unit);
-            if (held == bufferBytes && !flush())
-                return false;
-        }
-        return true;
-    });
-    return ok && !*wide && flush();
-}
-
 // Reads `bytes` bytes at `at` into `dest`, or answers false with `*error` set.
 bool readStowBytes(int fd, char *dest, size_t bytes, off_t at, QString *error)
 {
@@ -289,24 +205,175 @@ qint64 threshold()
 
 Packed::~Packed() { ReleaseElsewhere::closeFile(fd_); }
 
+// Writes a text's units in runs (see the header), gathered a megabyte at a time for `put`,
+// which writes them at the file's end.
+class RunWriter
+{
+public:
+    using Put = std::function<bool(const char *data, qint64 bytes)>;
+    explicit RunWriter(Put put) : put_(std::move(put)), buffer_(new char[size_t(bufferBytes)]), held_(new char16_t[size_t(narrowAgainUnits)]) {}
+    // False when a write failed.
+    bool append(const char16_t *units, qint64 n);
+    // Writes what is gathered and held; false when a write failed.
+    bool finish();
+    // The units appended so far.
+    qint64 units() const { return units_ + heldUnits_; }
+    // The file's bytes once what is gathered is written.
+    qint64 bytes() const { return bytes_; }
+    std::vector<Packed::Run> takeRuns() { return std::move(runs_); }
+
+private:
+    static constexpr qint64 bufferBytes = qint64(1) << 20;
+    bool startRun(bool wide);
+    bool putNarrow(const char16_t *units, qint64 n);
+    bool putBytes(const char *bytes, qint64 n);
+    bool flush();
+    Put put_;
+    std::unique_ptr<char[]> buffer_;
+    qint64 gathered_ = 0;
+    // In a wide run, the units below 256 since its last wide one: too few yet for a narrow run.
+    std::unique_ptr<char16_t[]> held_;
+    qint64 heldUnits_ = 0;
+    // Units and bytes gathered or written.
+    qint64 units_ = 0;
+    qint64 bytes_ = 0;
+    bool wide_ = false;
+    std::vector<Packed::Run> runs_{Packed::Run{}};
+};
+
+bool RunWriter::flush()
+{
+    const qint64 n = std::exchange(gathered_, 0);
+    return n == 0 || put_(buffer_.get(), n);
+}
+
+bool RunWriter::putBytes(const char *bytes, qint64 n)
+{
+    bytes_ += n;
+    while (n > 0) {
+        if (gathered_ == bufferBytes && !flush())
+            return false;
+        const qint64 k = std::min(n, bufferBytes - gathered_);
+        std::memcpy(buffer_.get() + gathered_, bytes, size_t(k));
+        gathered_ += k;
+        bytes += k;
+        n -= k;
+    }
+    return true;
+}
+
+bool RunWriter::putNarrow(const char16_t *units, qint64 n)
+{
+    units_ += n;
+    bytes_ += n;
+    while (n > 0) {
+        if (gathered_ == bufferBytes && !flush())
+            return false;
+        const qint64 k = std::min(n, bufferBytes - gathered_);
+        char *out = buffer_.get() + gathered_;
+        for (qint64 i = 0; i < k; ++i)
+            out[i] = char(units[i]);
+        gathered_ += k;
+        units += k;
+        n -= k;
+    }
+    return true;
+}
+
+bool RunWriter::startRun(bool wide)
+{
+    // Two-byte units at an even offset: the mapping reads them in place.
+    if (wide && bytes_ % 2 != 0 && !putBytes("", 1))
+        return false;
+    const Packed::Run run{units_, bytes_, wide};
+    if (runs_.back().unit == units_)
+        runs_.back() = run; // the text starts with it
+    else
+        runs_.push_back(run);
+    wide_ = wide;
+    return true;
+}
+
+bool RunWriter::append(const char16_t *units, qint64 n)
+{
+    const char16_t *p = units;
+    const char16_t *const end = units + n;
+    while (p < end) {
+        if (!wide_) {
+            const char16_t *w = std::find_if(p, end, [](char16_t u) { return u > 0xFF; });
+            if (!putNarrow(p, w - p))
+                return false;
+            p = w;
+            if (p == end)
+                return true;
+            if (!startRun(true))
+                return false;
+        }
+        // Up to where narrowAgainUnits units below 256 in a row (those held counted) are reached.
+        qint64 row = heldUnits_;
+        const char16_t *lastWide = nullptr;
+        const char16_t *q = p;
+        for (; q < end && row < narrowAgainUnits; ++q) {
+            if (*q > 0xFF) {
+                row = 0;
+                lastWide = q;
+            } else {
+                ++row;
+            }
+        }
+        if (lastWide) {
+            const qint64 wideUnits = heldUnits_ + (lastWide + 1 - p);
+            units_ += wideUnits;
+            if (!putBytes(reinterpret_cast<const char *>(held_.get()), heldUnits_ * qint64(sizeof(char16_t)))
+                || !putBytes(reinterpret_cast<const char *>(p), (lastWide + 1 - p) * qint64(sizeof(char16_t))))
+                return false;
+            heldUnits_ = 0;
+            p = lastWide + 1;
+        }
+        // What is left from p to q is below 256.
+        if (row < narrowAgainUnits) {
+            std::memcpy(held_.get() + heldUnits_, p, size_t(q - p) * sizeof(char16_t));
+            heldUnits_ += q - p;
+            return true;
+        }
+        if (!startRun(false) || !putNarrow(held_.get(), heldUnits_) || !putNarrow(p, q - p))
+            return false;
+        heldUnits_ = 0;
+        p = q;
+    }
+    return true;
+}
+
+bool RunWriter::finish()
+{
+    // Units below 256 at the end of a wide run stay in it: fewer pieces.
+    const qint64 held = std::exchange(heldUnits_, 0);
+    units_ += held;
+    return putBytes(reinterpret_cast<const char *>(held_.get()), held * qint64(sizeof(char16_t))) && flush();
+}
+
 namespace {
-// Reads the packed file a megabyte at a time, each slice widened into `out`.
-bool widenPacked(int fd, qint64 length, const std::function<bool(const char16_t *units, qint64 n)> &out, QString *error)
+// Reads `units` bytes of the packed file from `at` a megabyte at a time, each slice widened
+// into `out`.
+bool widenPacked(int fd, qint64 at, qint64 units, const std::function<bool(const char16_t *units, qint64 n)> &out, QString *error)
 {
     constexpr qint64 chunk = qint64(1) << 20;
     std::unique_ptr<char[]> bytes(new char[chunk]);
-    std::unique_ptr<char16_t[]> units(new char16_t[chunk]);
-    for (qint64 at = 0; at < length; at += chunk) {
-        const qint64 n = std::min(chunk, length - at);
-        if (!readStowBytes(fd, bytes.get(), size_t(n), off_t(at), error))
+    std::unique_ptr<char16_t[]> widened(new char16_t[chunk]);
+    for (qint64 done = 0; done < units; done += chunk) {
+        const qint64 n = std::min(chunk, units - done);
+        if (!readStowBytes(fd, bytes.get(), size_t(n), off_t(at + done), error))
             return false;
         for (qint64 i = 0; i < n; ++i)
-            units[i] = char16_t(static_cast<unsigned char>(bytes[i]));
-        if (!out(units.get(), n))
+            widened[i] = char16_t(static_cast<unsigned char>(bytes[i]));
+        if (!out(widened.get(), n))
             return false;
     }
     return true;
 }
+
+// Where run `i` of `runs` ends, in units.
+qint64 runEnd(const std::vector<Packed::Run> &runs, size_t i, qint64 length) { return i + 1 < runs.size() ? runs[i + 1].unit : length; }
 }
 
 std::optional<TextSnapshot> Packed::unpack(const std::shared_ptr<const Packed> &self, QString *error) const
@@ -314,16 +381,34 @@ std::optional<TextSnapshot> Packed::unpack(const std::shared_ptr<const Packed> &
     error->clear();
     if (length_ == 0)
         return TextSnapshot();
-    // The file mapped back is the text, read one byte a unit where it lies: nothing is written,
-    // and the step's file is all it takes.
+    // The file mapped back is the text, read where it lies (one byte a unit in a narrow run):
+    // nothing is written, and the step's file is all it takes.
     const MapFunction map = mapForTesting.load();
-    if (void *address = map ? map(fd_, size_t(length_)) : mmap(nullptr, size_t(length_), PROT_READ, MAP_SHARED, fd_, 0);
+    if (void *address = map ? map(fd_, size_t(bytes_)) : mmap(nullptr, size_t(bytes_), PROT_READ, MAP_SHARED, fd_, 0);
         address != MAP_FAILED) {
-        auto mapping = std::make_shared<const PackedMapping>(address, size_t(length_), fd_, self);
-        const char16_t *begin = nullptr;
-        if (std::shared_ptr<const TextRope::Buffer> buffer
-            = TextRope::newNarrowBuffer(static_cast<const char *>(address), length_, std::move(mapping), &begin))
-            return TextSnapshot::fromPiece(TextRope::Piece{std::move(buffer), begin, length_});
+        auto mapping = std::make_shared<PackedMapping>(address, size_t(bytes_), fd_, self);
+        const auto isWide = [](const Run &r) { return r.wide; };
+        std::shared_ptr<const TextRope::Buffer> narrow, wide;
+        const bool anyNarrow = !std::all_of(runs_.begin(), runs_.end(), isWide);
+        if (anyNarrow)
+            narrow = TextRope::newNarrowBuffer(static_cast<const char *>(address), bytes_, mapping, &mapping->narrowBegin);
+        if (std::any_of(runs_.begin(), runs_.end(), isWide)) {
+            mapping->wideBegin = static_cast<const char16_t *>(address);
+            wide = TextRope::newForeignBuffer(mapping->wideBegin, bytes_ / qint64(sizeof(char16_t)), mapping);
+        }
+        if (narrow || !anyNarrow) {
+            std::vector<TextRope::Piece> pieces;
+            pieces.reserve(runs_.size());
+            for (size_t i = 0; i < runs_.size(); ++i) {
+                const Run &r = runs_[i];
+                const qint64 n = runEnd(runs_, i, length_) - r.unit;
+                if (r.wide)
+                    pieces.push_back(TextRope::Piece{wide, mapping->wideBegin + r.offset / 2, n});
+                else
+                    pieces.push_back(TextRope::Piece{narrow, mapping->narrowBegin + r.offset, n});
+            }
+            return TextSnapshot::fromPieces(pieces);
+        }
     }
     // No room for that: widened into memory.
     auto owner = std::make_shared<UnpackedUnits>();
@@ -334,22 +419,21 @@ std::optional<TextSnapshot> Packed::unpack(const std::shared_ptr<const Packed> &
     }
     owner->file = self;
     char16_t *dest = owner->units.get();
-    if (!widenPacked(fd_, length_, [&dest](const char16_t *units, qint64 n) {
-            std::memcpy(dest, units, size_t(n) * sizeof(char16_t));
+    for (size_t i = 0; i < runs_.size(); ++i) {
+        const Run &r = runs_[i];
+        const qint64 n = runEnd(runs_, i, length_) - r.unit;
+        if (r.wide ? !readStowBytes(fd_, reinterpret_cast<char *>(dest), size_t(n) * sizeof(char16_t), off_t(r.offset), error)
+                   : !widenPacked(fd_, r.offset, n, [&dest](const char16_t *units, qint64 k) {
+                         std::memcpy(dest, units, size_t(k) * sizeof(char16_t));
+                         dest += k;
+                         return true;
+                     }, error))
+            return std::nullopt;
+        if (r.wide)
             dest += n;
-            return true;
-        }, error))
-        return std::nullopt;
+    }
     const char16_t *units = owner->units.get();
     return textOf(units, length_, std::move(owner));
-}
-
-qint64 Stowed::diskBytes() const
-{
-    if (packed)
-        return packed->length();
-    const auto *mapping = dynamic_cast<const StowMapping *>(mapped.foreignOwner());
-    return mapping ? qint64(mapping->bytes) : 0;
 }
 
 std::optional<TextSnapshot> Stowed::text(QString *error) const
@@ -357,23 +441,47 @@ std::optional<TextSnapshot> Stowed::text(QString *error) const
     if (packed)
         return packed->unpack(packed, error);
     error->clear();
-    return mapped;
+    return TextSnapshot();
 }
 
-const void *Stowed::file() const { return packed ? static_cast<const void *>(packed.get()) : mapped.foreignOwner(); }
+namespace {
+// The mapping that `text` is all of, its pieces as unpack() made them (one may have been cut
+// in two since); null for any other text.
+const PackedMapping *wholeMapping(const TextSnapshot &text)
+{
+    const PackedMapping *mapping = nullptr;
+    size_t run = 0;
+    qint64 at = 0;
+    const bool whole = text.forEachPiece([&](const TextRope::ForeignUnits *owner, const char16_t *data, qint64 length) {
+        if (!mapping) {
+            mapping = dynamic_cast<const PackedMapping *>(owner);
+            if (!mapping || mapping->packed->length() != text.length())
+                return false;
+        } else if (owner != mapping) {
+            return false;
+        }
+        const std::vector<Packed::Run> &runs = mapping->packed->runs();
+        while (run + 1 < runs.size() && runs[run + 1].unit <= at)
+            ++run;
+        const Packed::Run &r = runs[run];
+        const char16_t *expected = r.wide ? mapping->wideBegin + r.offset / 2 + (at - r.unit) : mapping->narrowBegin + r.offset + (at - r.unit);
+        if (data != expected || at + length > runEnd(runs, run, mapping->packed->length()))
+            return false;
+        at += length;
+        return true;
+    });
+    return whole && mapping && at == text.length() ? mapping : nullptr;
+}
+}
 
 std::optional<Stowed> fileOf(const TextSnapshot &text)
 {
-    const TextRope::ForeignUnits *owner = text.foreignOwner();
-    if (dynamic_cast<const StowMapping *>(owner))
-        return Stowed{text, nullptr};
-    // One piece as long as the file is all of it.
-    if (const auto *mapping = dynamic_cast<const PackedMapping *>(owner); mapping && size_t(text.length()) == mapping->bytes)
-        return Stowed{TextSnapshot(), mapping->packed};
+    if (const PackedMapping *mapping = wholeMapping(text))
+        return Stowed{mapping->packed};
     // A part of a text read back is not what its file holds.
-    if (const auto *unpacked = dynamic_cast<const UnpackedUnits *>(owner);
+    if (const auto *unpacked = dynamic_cast<const UnpackedUnits *>(text.foreignOwner());
         unpacked && unpacked->file && text.length() == unpacked->file->length())
-        return Stowed{TextSnapshot(), unpacked->file};
+        return Stowed{unpacked->file};
     return std::nullopt;
 }
 
@@ -382,12 +490,10 @@ bool isStowed(const TextSnapshot &text) { return fileOf(text).has_value(); }
 void forEachFile(const TextSnapshot &text, const std::function<void(const void *key, qint64 bytes)> &file)
 {
     for (const TextRope::ForeignUnits *owner : text.foreignOwners()) {
-        if (const auto *mapping = dynamic_cast<const StowMapping *>(owner)) {
-            file(static_cast<const void *>(owner), qint64(mapping->bytes));
-        } else if (const auto *packed = dynamic_cast<const PackedMapping *>(owner)) {
-            file(packed->packed.get(), packed->packed->length());
+        if (const auto *packed = dynamic_cast<const PackedMapping *>(owner)) {
+            file(packed->packed.get(), packed->packed->bytes());
         } else if (const auto *unpacked = dynamic_cast<const UnpackedUnits *>(owner); unpacked && unpacked->file) {
-            file(unpacked->file.get(), unpacked->file->length());
+            file(unpacked->file.get(), unpacked->file->bytes());
         }
     }
 }
@@ -400,91 +506,55 @@ void letGoOfPackedFiles(const TextSnapshot &text)
             unpacked->file.reset();
 }
 
-namespace {
-// `text` packed one byte a unit; nothing with `*wide` set when a unit is not below 256.
-std::optional<Stowed> pack(const TextSnapshot &text, const QString &folder, const std::function<bool()> &stopped, bool *wide,
-                           QString *error)
-{
-    const qint64 length = text.length();
-    const int fd = openStowFile(folder, error);
-    if (fd < 0)
-        return std::nullopt;
-    const auto closed = [fd] { ::close(fd); };
-    if (!reserveRoom(fd, 0, off_t(length), "no room for the undo history", error)) {
-        closed();
-        return std::nullopt;
-    }
-    size_t written = 0;
-    if (!writePackedText(fd, text, stopped, wide, &written, error) || fdatasync(fd) != 0) {
-        if (error->isEmpty() && !*wide)
-            *error = stowError("writing the undo history", errno);
-        closed();
-        return std::nullopt;
-    }
-    struct stat st {};
-    if (written != size_t(length) || fstat(fd, &st) != 0 || st.st_size != off_t(length)) {
-        *error = QStringLiteral("writing the undo history: the file is not the text's size");
-        closed();
-        return std::nullopt;
-    }
-    return Stowed{TextSnapshot(), std::make_shared<const Packed>(fd, length)};
-}
-}
-
 std::optional<Stowed> stow(const TextSnapshot &text, const QString &folder, const std::function<bool()> &stopped, QString *error)
 {
     error->clear();
     const qint64 length = text.length();
     if (length == 0)
         return Stowed{};
-    // A packed file mapped back (a step's text shown again, a result made one byte a unit) is
-    // stowed already.
-    if (std::optional<Stowed> file = fileOf(text); file && file->packed)
+    // A packed file mapped back (a step's text shown again, a long result) is stowed already.
+    if (std::optional<Stowed> file = fileOf(text))
         return file;
-    bool wide = false;
-    if (std::optional<Stowed> packed = pack(text, folder, stopped, &wide, error); packed || !wide)
-        return packed;
-    // All of a file mapped back already: written again it would take as much room twice.
-    if (const auto *mapping = dynamic_cast<const StowMapping *>(text.foreignOwner());
-        mapping && size_t(length) * sizeof(char16_t) == mapping->bytes) {
-        error->clear();
-        return Stowed{text, nullptr};
-    }
-    // A unit past 255: the units as they are.
-    error->clear();
-    const size_t bytes = size_t(length) * sizeof(char16_t);
     const int fd = openStowFile(folder, error);
     if (fd < 0)
         return std::nullopt;
     const auto closed = [fd] { ::close(fd); };
-    if (!reserveRoom(fd, 0, off_t(bytes), "no room for the undo history", error)) {
+    // Room for a byte a unit, as most texts take; a wide run grows the file past it.
+    if (!reserveRoom(fd, 0, off_t(length), "no room for the undo history", error)) {
         closed();
         return std::nullopt;
     }
+    qint64 written = 0;
+    RunWriter runs([&](const char *data, qint64 bytes) {
+        if (!writeStowBytes(fd, data, size_t(bytes), error))
+            return false;
+        written += bytes;
+        if (stopped && stopped()) {
+            *error = QStringLiteral("no longer needed");
+            return false;
+        }
+        return true;
+    });
+    bool ok = true;
+    text.forEachChunkRead(TextRange(0, length), [&](QStringView chunk) {
+        ok = runs.append(reinterpret_cast<const char16_t *>(chunk.utf16()), chunk.size());
+        return ok;
+    });
     // The file is synced so that an error in writing it back surfaces here, not as units read
     // back wrong later.
-    size_t written = 0;
-    if (!writeStowText(fd, text, stopped, &written, error) || fdatasync(fd) != 0) {
+    if (!ok || !runs.finish() || fdatasync(fd) != 0) {
         if (error->isEmpty())
             *error = stowError("writing the undo history", errno);
         closed();
         return std::nullopt;
     }
     struct stat st {};
-    if (written != bytes || fstat(fd, &st) != 0 || st.st_size != off_t(bytes)) {
+    if (runs.units() != length || written != runs.bytes() || fstat(fd, &st) != 0 || st.st_size != off_t(written)) {
         *error = QStringLiteral("writing the undo history: the file is not the text's size");
         closed();
         return std::nullopt;
     }
-    void *address = mmap(nullptr, bytes, PROT_READ, MAP_SHARED, fd, 0);
-    if (address == MAP_FAILED) {
-        *error = stowError("mapping the undo history", errno);
-        closed();
-        return std::nullopt;
-    }
-    // The mapping keeps the descriptor, to read through it.
-    auto mapping = std::make_shared<const StowMapping>(address, bytes, fd);
-    return Stowed{textOf(static_cast<const char16_t *>(address), length, std::move(mapping)), nullptr};
+    return Stowed{std::make_shared<const Packed>(fd, length, written, runs.takeRuns())};
 }
 
 namespace {
@@ -495,10 +565,15 @@ ResultRoom::ResultRoom(Ask ask) : ask_(std::move(ask)), outer_(std::exchange(inn
 
 ResultRoom::~ResultRoom() { innermostRoom = outer_; }
 
-void ResultRoom::ask(qint64 bytes)
+void ResultRoom::ask(qint64 bytes, qint64 units)
 {
     if (innermostRoom && innermostRoom->ask_)
-        innermostRoom->ask_(bytes);
+        innermostRoom->ask_(bytes, units);
+}
+
+Building::Building(int fd, qint64 length)
+    : fd_(fd), length_(length), runs_(std::make_unique<RunWriter>([this](const char *data, qint64 bytes) { return put(data, bytes); }))
+{
 }
 
 std::unique_ptr<Building> Building::start(qint64 length, QString *error)
@@ -508,9 +583,8 @@ std::unique_ptr<Building> Building::start(qint64 length, QString *error)
         *error = QStringLiteral("an empty text needs no file");
         return nullptr;
     }
-    // Room in the document's budget before the file takes it: a byte a unit until a unit needs
-    // more.
-    ResultRoom::ask(length);
+    // Room in the document's budget before the file takes it: a byte a unit, as most texts take.
+    ResultRoom::ask(length, length);
     const int fd = openStowFile(AppPaths::cache(), error);
     if (fd < 0)
         return nullptr;
@@ -538,114 +612,85 @@ Building::~Building()
         ReleaseElsewhere::closeFile(fd_);
 }
 
-bool Building::makeRoom(qint64 units, QString *error)
+qint64 Building::written() const { return runs_->units(); }
+
+bool Building::makeRoom(qint64 bytes)
 {
-    const qint64 needed = (written_ + units) * unitBytes();
+    const qint64 needed = fileBytes_ + bytes;
     if (needed <= reservedBytes_)
         return true;
-    // A text of a known length takes the rest of its room at once; one that grows takes it a
-    // stretch ahead (as much as the shortest text worth a file takes), so that a full disk is
-    // found as the text grows, not at the sync.
-    const qint64 wanted = length_ >= 0 ? length_ * unitBytes()
-                                       : reservedBytes_ + std::max(threshold() * qint64(sizeof(char16_t)), needed - reservedBytes_);
-    ResultRoom::ask(wanted);
-    if (!reserveRoom(fd_, off_t(reservedBytes_), off_t(wanted - reservedBytes_), "no room for the text", error))
+    // A text that grows takes its room a stretch ahead (as much as the shortest text worth a file
+    // takes), so that a full disk is found as the text grows, not at the sync. A text of a known
+    // length passes its byte a unit only by its wide runs: it takes what the units to come would
+    // take at the rate so far, a little ahead, never more than all of them two bytes a unit.
+    constexpr qint64 ahead = qint64(4) << 20;
+    qint64 wanted = 0;
+    if (length_ < 0) {
+        wanted = reservedBytes_ + std::max(threshold() * qint64(sizeof(char16_t)), needed - reservedBytes_);
+    } else {
+        const qint64 units = std::max<qint64>(runs_->units(), 1);
+        const double rate = double(needed) / double(units);
+        const qint64 most = length_ * qint64(sizeof(char16_t)) + 1;
+        wanted = std::max(needed, std::min(most, qint64(rate * double(length_)) + ahead));
+    }
+    ResultRoom::ask(wanted, length_ >= 0 ? length_ : runs_->units());
+    if (!reserveRoom(fd_, off_t(reservedBytes_), off_t(wanted - reservedBytes_), "no room for the text", &error_))
         return false;
     reservedBytes_ = wanted;
     return true;
 }
 
-bool Building::writeUnits(const char *data, qint64 bytes, QString *error)
+bool Building::put(const char *data, qint64 bytes)
 {
-    if (!writeStowBytes(fd_, data, size_t(bytes), error))
+    if (!makeRoom(bytes) || !writeStowBytes(fd_, data, size_t(bytes), &error_))
         return false;
-    written_ += bytes / unitBytes();
+    fileBytes_ += bytes;
     // The disk gets what is written while the rest is made, not all of it at the sync.
     constexpr qint64 flushStep = qint64(16) << 20;
-    const qint64 total = written_ * unitBytes();
-    if (total - flushedBytes_ >= flushStep) {
-        sync_file_range(fd_, off_t(flushedBytes_), off_t(total - flushedBytes_), SYNC_FILE_RANGE_WRITE);
-        flushedBytes_ = total;
+    if (fileBytes_ - flushedBytes_ >= flushStep) {
+        sync_file_range(fd_, off_t(flushedBytes_), off_t(fileBytes_ - flushedBytes_), SYNC_FILE_RANGE_WRITE);
+        flushedBytes_ = fileBytes_;
     }
     return true;
-}
-
-bool Building::writeNarrow(QStringView units, QString *error)
-{
-    constexpr qsizetype slice = qsizetype(1) << 16;
-    const std::unique_ptr<char[]> bytes(new char[size_t(std::min(slice, units.size()))]);
-    for (qsizetype at = 0; at < units.size(); at += slice) {
-        const qsizetype n = std::min(slice, units.size() - at);
-        const char16_t *from = reinterpret_cast<const char16_t *>(units.utf16()) + at;
-        for (qsizetype i = 0; i < n; ++i)
-            bytes[i] = char(from[i]);
-        if (!writeUnits(bytes.get(), n, error))
-            return false;
-    }
-    return true;
-}
-
-bool Building::widenWritten(QString *error)
-{
-    const int wide = openStowFile(AppPaths::cache(), error);
-    if (wide < 0)
-        return false;
-    const int narrowFd = std::exchange(fd_, wide);
-    const qint64 units = std::exchange(written_, 0);
-    narrow_ = false;
-    reservedBytes_ = 0;
-    flushedBytes_ = 0;
-    const bool ok = makeRoom(units, error) && widenPacked(narrowFd, units, [&](const char16_t *from, qint64 n) {
-        return writeUnits(reinterpret_cast<const char *>(from), n * qint64(sizeof(char16_t)), error);
-    }, error);
-    ReleaseElsewhere::closeFile(narrowFd);
-    return ok && written_ == units;
 }
 
 bool Building::append(QStringView units, QString *error)
 {
-    if (fd_ < 0 || (length_ >= 0 && units.size() > length_ - written_)) {
+    if (fd_ < 0 || (length_ >= 0 && units.size() > length_ - runs_->units())) {
         *error = QStringLiteral("writing the text: more units than announced");
         return false;
     }
-    if (narrow_) {
-        const char16_t *from = reinterpret_cast<const char16_t *>(units.utf16());
-        const qsizetype wideAt = std::find_if(from, from + units.size(), [](char16_t u) { return u > 0xFF; }) - from;
-        if (!makeRoom(wideAt, error) || !writeNarrow(units.first(wideAt), error))
-            return false;
-        if (wideAt == units.size())
-            return true;
-        if (!widenWritten(error))
-            return false;
-        units = units.sliced(wideAt);
-    }
-    return makeRoom(units.size(), error)
-        && writeUnits(reinterpret_cast<const char *>(units.utf16()), units.size() * qint64(sizeof(char16_t)), error);
+    error_.clear();
+    if (runs_->append(reinterpret_cast<const char16_t *>(units.utf16()), units.size()))
+        return true;
+    *error = error_;
+    return false;
 }
 
 std::optional<TextSnapshot> Building::finish(QString *error)
 {
-    // A file that grew ends where its text does, past the room reserved ahead.
-    if (length_ < 0 && written_ > 0 && fd_ >= 0 && ftruncate(fd_, off_t(written_ * unitBytes())) == 0)
-        length_ = written_;
+    error_.clear();
+    const bool written = fd_ >= 0 && runs_->finish();
+    const qint64 units = runs_->units();
+    if (length_ < 0 && units > 0)
+        length_ = units;
     const int fd = std::exchange(fd_, -1);
-    const size_t bytes = size_t(std::max<qint64>(length_, 0) * unitBytes());
     struct stat st {};
-    if (fd < 0 || written_ != length_) {
+    if (!written) {
+        *error = error_.isEmpty() ? QStringLiteral("writing the text: not the units announced") : error_;
+    } else if (units != length_) {
         *error = QStringLiteral("writing the text: not the units announced");
+    } else if (reservedBytes_ > fileBytes_ && ftruncate(fd, off_t(fileBytes_)) != 0) {
+        // The room reserved ahead past the text's end goes.
+        *error = stowError("writing the text", errno);
     } else if (fdatasync(fd) != 0) {
         *error = stowError("writing the text", errno);
-    } else if (fstat(fd, &st) != 0 || st.st_size != off_t(bytes)) {
+    } else if (fstat(fd, &st) != 0 || st.st_size != off_t(fileBytes_)) {
         *error = QStringLiteral("writing the text: the file is not the text's size");
-    } else if (narrow_) {
-        // A packed file: the history takes it as it is.
-        const auto packed = std::make_shared<const Packed>(fd, length_);
-        return packed->unpack(packed, error);
-    } else if (void *address = mmap(nullptr, bytes, PROT_READ, MAP_SHARED, fd, 0); address == MAP_FAILED) {
-        *error = stowError("mapping the text", errno);
     } else {
-        auto mapping = std::make_shared<const StowMapping>(address, bytes, fd);
-        return textOf(static_cast<const char16_t *>(address), length_, std::move(mapping));
+        // A packed file: the history takes it as it is.
+        const auto packed = std::make_shared<const Packed>(fd, length_, fileBytes_, runs_->takeRuns());
+        return packed->unpack(packed, error);
     }
     if (fd >= 0)
         ::close(fd);
@@ -713,20 +758,6 @@ void stowLater(TextSnapshot text, TextSnapshot unlessSharing, std::function<bool
             // Freeing hundreds of megabytes takes a while: not on the main thread.
             releaseQueue().async([dropped = std::move(original), busy = std::move(busy)] {});
         });
-    });
-}
-
-void releasePagesLater(TextSnapshot text, TextSnapshot unlessSharing)
-{
-    stowQueue().async([text = std::move(text), unlessSharing = std::move(unlessSharing), busy = busyToken()]() mutable {
-        const TextRope::ForeignUnits *owner = text.foreignOwner();
-        // Pages read again come back from the file: nothing is lost either way.
-        if (!owner || text.sharesBufferWith(std::exchange(unlessSharing, TextSnapshot())))
-            return;
-        if (const auto *mapping = dynamic_cast<const StowMapping *>(owner))
-            madvise(mapping->address, mapping->bytes, MADV_DONTNEED);
-        else if (const auto *packed = dynamic_cast<const PackedMapping *>(owner))
-            madvise(packed->address, packed->bytes, MADV_DONTNEED);
     });
 }
 

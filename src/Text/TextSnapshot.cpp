@@ -715,6 +715,26 @@ TextSnapshot TextSnapshot::fromPiece(Piece piece)
     return TextSnapshot(leaf(std::move(piece)));
 }
 
+TextSnapshot TextSnapshot::fromPieces(std::span<const Piece> pieces)
+{
+    Builder built;
+    for (const Piece &piece : pieces)
+        built.add(piece);
+    return TextSnapshot(built.finish());
+}
+
+bool TextSnapshot::forEachPiece(const std::function<bool(const ForeignUnits *, const char16_t *, qint64)> &visit) const
+{
+    if (!root_)
+        return true;
+    const std::vector<TextRange> whole{TextRange(0, length())};
+    size_t next = 0;
+    auto piece = [&visit](size_t, const Node &node, const Entry &e, qint64 offset, qint64 length) {
+        return visit(node.owner(e.data)->owner.get(), e.data + offset, length);
+    };
+    return walkRanges(root_.get(), 0, whole, next, piece);
+}
+
 qint64 TextSnapshot::length() const { return total(root_); }
 
 QChar TextSnapshot::at(qint64 offset) const

@@ -200,6 +200,11 @@ public:
 
     // For TextStorage: a snapshot made of one piece.
     static TextSnapshot fromPiece(TextRope::Piece piece);
+    // A snapshot of `pieces` in order (a file mapped back in runs of one-byte and two-byte units).
+    static TextSnapshot fromPieces(std::span<const TextRope::Piece> pieces);
+    // Calls `visit` with every piece in order (its buffer's owner, null for none, its units'
+    // address and its length) until it returns false; false then.
+    bool forEachPiece(const std::function<bool(const TextRope::ForeignUnits *owner, const char16_t *data, qint64 length)> &visit) const;
     // The end of the piece that holds `offset - 1` when that piece ends exactly at `offset`.
     const char16_t *pieceEndAt(qint64 offset) const;
     // This text with the piece ending at `offset` grown by `extra` units of its own buffer

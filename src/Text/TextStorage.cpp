@@ -340,9 +340,9 @@ void TextStorage::stowKept(const std::shared_ptr<KeptText> &kept, const TextSnap
                 return;
             if (stowed && k->text.isCopyOf(original) && !(unlessShown && self && self->text_.isCopyOf(original))) {
                 k->packed = stowed->packed;
-                k->text = stowed->mapped;
+                k->text = TextSnapshot();
                 k->diskBytes = stowed->diskBytes();
-                // Its units as they are, it takes more room than was made for it.
+                // Its wide runs take more room than was made for it.
                 if (self && k->diskBytes > bytes && self->ahead_ != k)
                     self->makeRoomFor(k.get(), k->diskBytes, self->text_);
                 // Its units in memory go now: parts of other steps may point into buffers that
@@ -351,7 +351,7 @@ void TextStorage::stowKept(const std::shared_ptr<KeptText> &kept, const TextSnap
                     self->letGoOfBuffers(self->text_);
                 return;
             }
-            k->diskBytes = k->packed ? k->packed->length() : 0;
+            k->diskBytes = k->packed ? k->packed->bytes() : 0;
             if (!stowed && !error.isEmpty() && self)
                 self->stowRefused(k);
         });
@@ -445,7 +445,7 @@ qint64 TextStorage::historyDiskBytes(const KeptText *except, const TextSnapshot 
             continue;
         }
         if (k->packed)
-            add(k->packed.get(), k->packed->length());
+            add(k->packed.get(), k->packed->bytes());
         for (const auto &[file, bytes] : own)
             add(file, bytes);
     }
@@ -458,12 +458,12 @@ qint64 TextStorage::historyBudget(qint64 longest) const
     return historyDiskFactor * (file >= 0 ? file : longest);
 }
 
-void TextStorage::makeRoomForResult(qint64 bytes)
+void TextStorage::makeRoomForResult(qint64 bytes, qint64 units)
 {
     resultBytes_ = std::max<qint64>(bytes, 0);
     // Counted as the text it will be: `bytes` are in the count already.
     const KeptText none{TextSnapshot()};
-    makeRoomFor(&none, 0, text_, resultBytes_ / qint64(sizeof(char16_t)));
+    makeRoomFor(&none, 0, text_, units);
 }
 
 void TextStorage::makeRoomFor(const KeptText *kept, qint64 bytes, const TextSnapshot &made, qint64 longer)
@@ -522,21 +522,10 @@ std::shared_ptr<TextStorage::KeptText> TextStorage::keep(TextSnapshot text, cons
         return kept;
     }
     if (const std::optional<StowedText::Stowed> file = StowedText::fileOf(kept->text)) {
-        // Put back by an undo or redo and left again: it goes back to its file, and the pages
-        // of a mapping read meanwhile need not stay.
-        if (file->packed) {
-            kept->packed = file->packed;
-            kept->text = TextSnapshot();
-        } else {
-            StowedText::releasePagesLater(kept->text, made);
-            // A long result made in a file of its units, left whole: packed into a file half
-            // its size when it can be, as any text the history keeps (the pages it reads are
-            // not faulted in).
-            if (size_t(kept->text.length()) * sizeof(char16_t) == size_t(file->diskBytes())) {
-                stowKept(kept, made, true);
-                return kept;
-            }
-        }
+        // Put back by an undo or redo (or a long result made in a file) and left again: it goes
+        // back to its file, and the pages of a mapping read meanwhile need not stay.
+        kept->packed = file->packed;
+        kept->text = TextSnapshot();
         kept->diskBytes = file->diskBytes();
         makeRoomFor(kept.get(), kept->diskBytes, made);
         onDisk_.push_back(kept);

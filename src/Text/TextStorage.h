@@ -18,10 +18,10 @@
 // the one the step left: that very snapshot, or one with the same id. The text a step keeps
 // to put back, from StowedText::threshold() units up and in buffers of its own (a whole text
 // replaced, say), moves to an unnamed file once the step is made, and the step then keeps that
-// file (StowedText: packed one byte a unit, read back when the step runs, or mapped back): the
-// history of a large document does not stay in memory.
-// A long result lands as a file of its units mapped back: a step that keeps it whole packs it as
-// it packs any text (it stays that file when it cannot be packed). Every unnamed file the
+// file (StowedText: packed one byte a unit but for runs of units past 255, read back when the
+// step runs): the history of a large document does not stay in memory.
+// A long result lands as a packed file mapped back: a step that keeps it whole keeps that file
+// (nothing is written). Every unnamed file the
 // document keeps, its own text's included (a result, or a text read back beside the packed file
 // it came from), and the file a result for it is being written to meanwhile, stays within
 // historyDiskFactor times the size of the document's file (for a document with no file, that
@@ -168,9 +168,10 @@ public:
     // made; negative (or none given): the document has no file.
     void setHistoryMeasure(std::function<qint64()> fileBytes) { fileBytes_ = std::move(fileBytes); }
     // A result for this document is being written to an unnamed file (a long job's, on a
-    // worker) and takes `bytes` now: counted with the history's files until resultEnded(), the
-    // steps farthest from the present dropped as needed to fit it. Main thread.
-    void makeRoomForResult(qint64 bytes);
+    // worker) and takes `bytes` now, for a text of `units` (the budget's measure with no file):
+    // counted with the history's files until resultEnded(), the steps farthest from the present
+    // dropped as needed to fit it. Main thread.
+    void makeRoomForResult(qint64 bytes, qint64 units);
     // That result landed (it is then the document's text, counted as such) or went.
     void resultEnded() { resultBytes_ = 0; }
     // A step of the history (its key, as UndoManager keeps it) that a job reads and will run:

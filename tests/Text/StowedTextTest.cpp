@@ -150,15 +150,19 @@ TEST_F(Stowing, WritesEveryUnitInOrderOrNothing)
         const char *name;
         TextSnapshot snapshot;
         QString expected;
-        bool packs;
+        qint64 bytes; // a byte a unit, two in a wide run (at an even offset)
     };
     const Text texts[] = {
-        {"one piece", TextSnapshot(small), small, false},
-        {"pieces of a unit or two", TestSupport::inPieces(small, {1, 2}), small, false},
+        // 15 narrow, a byte to even the offset, then 4 wide (the last line feed too few to
+        // go back to one byte a unit).
+        {"one piece", TextSnapshot(small), small, 15 + 1 + 4 * 2},
+        {"pieces of a unit or two", TestSupport::inPieces(small, {1, 2}), small, 15 + 1 + 4 * 2},
+        // The large run of units below 256 ends the first wide run and starts a narrow one.
         {"small, large, small", TestSupport::inPieces(small + large + small, {int(small.size()), int(large.size())}),
-         small + large + small, false},
-        {"units below 256, in pieces", TestSupport::inPieces(latin + large + latin, {3, int(latin.size())}), latin + large + latin, true},
-        {"a wide unit last", TextSnapshot(lateWide), lateWide, false},
+         small + large + small, 15 + 1 + 3 * 2 + (1 + large.size() + 15) + 4 * 2},
+        {"units below 256, in pieces", TestSupport::inPieces(latin + large + latin, {3, int(latin.size())}), latin + large + latin,
+         (latin + large + latin).size()},
+        {"a wide unit last", TextSnapshot(lateWide), lateWide, lateWide.size() + 1},
     };
     struct Writes {
         const char *name;
@@ -182,17 +186,21 @@ TEST_F(Stowing, WritesEveryUnitInOrderOrNothing)
             ASSERT_EQ(made.has_value(), w.stows) << qPrintable(error);
             EXPECT_EQ(error.isEmpty(), w.stows);
             if (made) {
-                // One byte a unit when every unit allows it, else two.
-                EXPECT_EQ(made->packed != nullptr, t.packs);
-                EXPECT_EQ(made->diskBytes(), t.expected.size() * (t.packs ? 1 : 2));
+                EXPECT_EQ(made->diskBytes(), t.bytes);
                 const std::optional<TextSnapshot> back = made->text(&error);
                 ASSERT_TRUE(back) << qPrintable(error);
                 EXPECT_TRUE(StowedText::isStowed(*back));
                 EXPECT_EQ(back->toString(), t.expected);
-                // Read back twice, the same units.
-                if (made->packed) {
-                    EXPECT_EQ(made->text(&error)->toString(), t.expected);
-                }
+                // Read back again where the file cannot be mapped (into memory): the same units.
+                StowedText::setMapForTesting([](int, size_t) -> void * {
+                    errno = ENOMEM;
+                    return MAP_FAILED;
+                });
+                const std::optional<TextSnapshot> inMemory = made->text(&error);
+                StowedText::setMapForTesting(nullptr);
+                ASSERT_TRUE(inMemory) << qPrintable(error);
+                EXPECT_TRUE(StowedText::isStowed(*inMemory));
+                EXPECT_EQ(inMemory->toString(), t.expected);
             }
         }
     EXPECT_FALSE(StowedText::isStowed(texts[0].snapshot));
@@ -203,17 +211,22 @@ TEST_F(Stowing, WritesEveryUnitInOrderOrNothing)
 }
 
 // A pass that reads a stowed text through its file (the line feeds, when an undo puts it back)
-// sees the units the mapping holds, across slices and beside pieces kept in memory.
+// sees the units the mapping holds, across slices, runs of one and two bytes a unit, and
+// beside pieces kept in memory.
 TEST_F(Stowing, ReadingThroughTheFileGivesTheUnitsOfTheMapping)
 {
     QString flat;
-    for (int i = 0; flat.size() < 100000; ++i)
+    for (int i = 0; flat.size() < 100000; ++i) {
         flat += QStringLiteral("l\u00ednea %1 \u4e2d\U0001F600\n").arg(i);
+        if (i == 1000)
+            flat += QString(30000, QLatin1Char('n'));
+    }
     QString error;
     const std::optional<StowedText::Stowed> stowed = StowedText::stow(TestSupport::inPieces(flat, {7, 40000}), QDir::tempPath(), {}, &error);
     ASSERT_TRUE(stowed) << qPrintable(error);
-    ASSERT_FALSE(stowed->packed);
-    const std::optional<TextSnapshot> made = stowed->mapped;
+    const std::optional<TextSnapshot> made = stowed->text(&error);
+    ASSERT_TRUE(made) << qPrintable(error);
+    ASSERT_GT(made->pieceCount(), 2);
     // Typed text between stretches of the file, as after edits on a text an undo put back.
     const TextSnapshot edited = made->replaced(TextRange(50000, 3), TextSnapshot(QStringLiteral("ab\ncd")))
                                     .replaced(TextRange(10, 0), TextSnapshot(QStringLiteral("x")));
@@ -449,6 +462,9 @@ TEST_F(Stowing, TheHistorysFilesStayWithinTheirBudget)
         // How many of the steps left can be undone (-1: all): a packed text read back is its
         // file, which counts beside the steps' files while it is shown.
         int undone = -1;
+        // Of the texts, only the last unit past 255 (a run of its own, two bytes, after a byte
+        // that evens the offset).
+        bool lastWide = false;
     };
     // Packed, each text takes a byte a unit: four of the document's length fit. Undone, the
     // text read back is its packed file, beside the four: the farthest step goes.
@@ -464,8 +480,10 @@ TEST_F(Stowing, TheHistorysFilesStayWithinTheirBudget)
         // Made a byte a unit, the text shown is a packed file already, kept as it is once left.
         {"results made in files", {16, 16, 16, 16, 16}, false, false, 3, true, -1, true},
         {"the same stowed ahead", {16, 16, 16, 16, 16}, false, true, 3, true, -1, true, false},
-        // Past 255 they cannot be packed: each stays the file it was made in, and one fits.
-        {"results made in files that cannot be packed", {16, 16, 16, 16}, false, false, 1, true, -1, true, true},
+        // Past 255 they take two bytes a unit: one fits.
+        {"results made in files of units past 255", {16, 16, 16, 16}, false, false, 1, true, -1, true, true},
+        // 18 bytes each: three fit.
+        {"results made in files, the last unit past 255", {16, 16, 16, 16, 16}, false, false, 2, true, -1, true, false, 1, -1, true},
         // Each step keeps two texts: undone, its second action's text counts beside the first's.
         {"steps of two actions", {16, 16, 16, 16}, false, false, 2, true, -1, false, false, 2, 1},
         {"steps of three actions, the texts longer each time", {16, 24, 32}, false, false, 1, true, -1, false, false, 3},
@@ -473,7 +491,11 @@ TEST_F(Stowing, TheHistorysFilesStayWithinTheirBudget)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
-        const auto stringOf = [&c](int length, int n) { return QString(length, QChar((c.wide ? u'\u4e00' : u'a') + n)); };
+        const auto stringOf = [&c](int length, int n) {
+            if (c.lastWide)
+                return QString(length - 1, QChar(u'a' + n)) + QChar(u'\u4e00' + n);
+            return QString(length, QChar((c.wide ? u'\u4e00' : u'a') + n));
+        };
         const auto textOf = [&](int length, int n) {
             if (!c.inFiles || n == 0)
                 return TextSnapshot(stringOf(length, n));
@@ -563,6 +585,38 @@ TEST_F(Stowing, TheHistorysFilesStayWithinTheirBudget)
             EXPECT_EQ(s.string(), texts[--at]);
             settle();
         }
+    }
+}
+
+// A document with no file: the budget is four bytes a unit of the longest of its texts, the
+// result being made among them, measured in its units whatever bytes its file takes (one a
+// unit, not two, while its units are below 256).
+TEST_F(Stowing, AResultsRoomWithNoFileIsMeasuredInItsUnits)
+{
+    const struct {
+        const char *what;
+        qint64 bytes, units;
+        int undos;
+    } cases[] = {
+        // 48 kept and 24 fit in 4 x 24 (in 4 x 16, measured as 12 units, they would not).
+        {"a byte a unit, longer than the text", 24, 24, 3},
+        {"wide runs past the budget", 60, 24, 2},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        TextStorage s(QString(16, QLatin1Char('a')));
+        UndoManager undo;
+        s.setUndoManager(&undo);
+        for (int i = 1; i <= 3; ++i) {
+            undo.beginUndoGrouping();
+            s.replace(TextRange(0, s.length()), TextSnapshot(QString(16, QChar(u'a' + i))));
+            undo.endUndoGrouping();
+            settle();
+        }
+        ASSERT_EQ(s.historyDiskBytes(), 3 * 16);
+        s.makeRoomForResult(c.bytes, c.units);
+        EXPECT_EQ(undo.undoCount(), c.undos);
+        s.resultEnded();
     }
 }
 
@@ -693,7 +747,7 @@ TEST_F(Stowing, TheStorageMayGoWhileAStowRuns)
 
 // A text built into a file as it is made: exactly the units announced, in order, whatever the
 // slices appended and the writes; mapped back as a stowed text, read alike in place and through
-// its file, packed while every unit is below 256 and widened at the first that is not. Short,
+// its file, packed in runs of one byte a unit and two as a stowed text is. Short,
 // long, failing writes: nothing.
 TEST_F(Stowing, ATextBuiltIntoAFileIsExactlyTheUnitsAnnouncedOrNothing)
 {
@@ -702,14 +756,20 @@ TEST_F(Stowing, ATextBuiltIntoAFileIsExactlyTheUnitsAnnouncedOrNothing)
         latin1 += QStringLiteral("{\"k%1\": \"caf\u00e9 \u00ff\"},\n").arg(i);
         mixed += QStringLiteral("{\"k%1\": \"caf\u00e9 \u4e2d\U0001F600\"},\n").arg(i);
     }
+    // Every line of `mixed` has units past 255: after its first 13 units below 256 and a byte
+    // to even the offset, all of it takes two bytes a unit.
+    const QString dash = QStringLiteral("\u2014");
     const struct {
         const char *what;
         QString units;
-        qint64 bytesPerUnit;
+        qint64 bytes, pieces;
     } texts[] = {
-        {"every unit below 256", latin1, 1},
-        {"a unit past 255 at once", mixed, 2},
-        {"a unit past 255 after 40,000 that are not", latin1.first(40000) + mixed, 2},
+        {"every unit below 256", latin1, latin1.size(), 1},
+        {"a unit past 255 at once", mixed, 13 + 1 + 2 * (mixed.size() - 13), 2},
+        {"a unit past 255 after 40,000 that are not", latin1.first(40000) + mixed, 40000 + 13 + 1 + 2 * (mixed.size() - 13), 2},
+        // A wide run of one unit among narrow ones, at an even offset and at an odd one.
+        {"one unit past 255 among many that are not", latin1.first(30000) + dash + latin1.sliced(30001), latin1.size() + 1, 3},
+        {"the same at an odd offset", latin1.first(30001) + dash + latin1.sliced(30002), latin1.size() + 2, 3},
     };
     for (const auto &t : texts) {
         SCOPED_TRACE(t.what);
@@ -754,10 +814,14 @@ TEST_F(Stowing, ATextBuiltIntoAFileIsExactlyTheUnitsAnnouncedOrNothing)
                 return true;
             });
             EXPECT_EQ(read, units);
-            // Left by the document, the history keeps that very file.
+            EXPECT_EQ(text->pieceCount(), t.pieces);
+            // Left by the document, the history keeps that very file, which the room it takes
+            // was asked for.
             const std::optional<StowedText::Stowed> stowedFile = StowedText::fileOf(*text);
             ASSERT_TRUE(stowedFile);
-            EXPECT_EQ(stowedFile->diskBytes(), units.size() * t.bytesPerUnit);
+            EXPECT_EQ(stowedFile->diskBytes(), t.bytes);
+            settle(); // the files of the cases before closed
+            EXPECT_EQ(unnamedBytesHeld(), t.bytes);
         }
     }
     QString error;
@@ -783,8 +847,16 @@ TEST_F(Stowing, TheHistorysFilesAndTextsReadBackGoOnTheReleaseThread)
         std::function<std::shared_ptr<void>()> make;
         int mappings;
     } cases[] = {
-        {"a text mapped back", [&] { return std::make_shared<StowedText::Stowed>(stowedOf(wide)); }, 1},
         {"a packed text", [&] { return std::make_shared<StowedText::Stowed>(stowedOf(narrow)); }, 0},
+        {"a packed text of units past 255", [&] { return std::make_shared<StowedText::Stowed>(stowedOf(wide)); }, 0},
+        {"a packed text of both widths read back (one mapping for both)",
+         [&] {
+             QString error;
+             const std::optional<TextSnapshot> text = stowedOf(narrow + wide + narrow).text(&error);
+             EXPECT_TRUE(text && StowedText::isStowed(*text) && text->toString() == narrow + wide + narrow) << qPrintable(error);
+             return std::make_shared<TextSnapshot>(text.value_or(TextSnapshot()));
+         },
+         1},
         {"a packed text read back (its file mapped)",
          [&] {
              const StowedText::Stowed packed = stowedOf(narrow);
@@ -819,7 +891,7 @@ TEST_F(Stowing, TheHistorysFilesAndTextsReadBackGoOnTheReleaseThread)
              return std::make_shared<TextSnapshot>(file ? file->finish(&error).value_or(TextSnapshot()) : TextSnapshot());
          },
          1},
-        {"a text built into a file one byte a unit, then widened",
+        {"a text built into a file one byte a unit, then two",
          [&] {
              QString error;
              const std::unique_ptr<StowedText::Building> file = StowedText::Building::start(narrow.size() + wide.size(), &error);
@@ -842,7 +914,6 @@ TEST_F(Stowing, TheHistorysFilesAndTextsReadBackGoOnTheReleaseThread)
         const qint64 bytesBefore = unnamedBytesHeld();
         const int mappingsBefore = unnamedMappings();
         std::shared_ptr<void> kept = c.make();
-        // What the making let go of itself (a file widened into another) is closed first.
         StowedText::drainForTesting();
         const qint64 bytesHeld = unnamedBytesHeld();
         EXPECT_GT(bytesHeld, bytesBefore);

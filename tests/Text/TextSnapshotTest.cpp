@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QRandomGenerator>
 
 #include <cstring>
 
+#include "Text/StowedText.h"
 #include "Text/TextSnapshot.h"
 #include "Text/TextStorage.h"
 #include "support/NarrowText.h"
@@ -27,6 +29,17 @@ QString randomLatin1(QRandomGenerator &rng, int length)
     for (int i = 0; i < length; ++i)
         s += QChar(char16_t(1 + rng.bounded(255)));
     return s;
+}
+
+// `text` packed into a file of the history and mapped back: one-byte runs and two-byte runs
+// over one mapping, a piece each.
+TextSnapshot inRuns(const QString &text)
+{
+    QString error;
+    const std::optional<StowedText::Stowed> stowed = StowedText::stow(TextSnapshot(text), QDir::tempPath(), {}, &error);
+    std::optional<TextSnapshot> back = stowed ? stowed->text(&error) : std::nullopt;
+    EXPECT_TRUE(back) << qPrintable(error);
+    return back.value_or(TextSnapshot());
 }
 
 TextRange randomRange(QRandomGenerator &rng, qint64 length, int longest)
@@ -110,15 +123,31 @@ void expectReadsAs(const TextSnapshot &snap, const QString &model, QRandomGenera
 
 // The tree's nodes hold runs of pieces from several buffers; every edit cuts, copies or builds
 // runs, and every read must still see the text a plain string would hold. Older snapshots stay
-// as they were. With `narrow`, the text starts as one piece of one-byte units and more such
-// pieces come in among the others.
-void editsMatchAPlainString(bool narrow)
+// as they were. Unless the text starts as a string, pieces of one-byte units come in among the
+// others.
+enum class Start {
+    String,
+    Narrow, // one piece of one-byte units
+    Runs, // mostly below 256, packed and mapped back: narrow and wide pieces over one file
+};
+void editsMatchAPlainString(Start start)
 {
     QRandomGenerator rng(11);
+    const bool narrow = start != Start::String;
     // Long enough to be widened in several slices and windows.
-    QString model = narrow ? randomLatin1(rng, 40000) : randomText(rng, 3000);
-    TextSnapshot snap = narrow ? narrowText(model) : TextSnapshot(model);
+    QString model = narrow ? randomLatin1(rng, start == Start::Runs ? 60000 : 40000) : randomText(rng, 3000);
+    if (start == Start::Runs) {
+        // Alone, a cluster (from an odd offset), and last, far enough apart that the file goes
+        // back to one byte a unit between them.
+        for (const qsizetype at : {59999, 40000, 3001, 3000, 2990, 7})
+            model[at] = QChar(char16_t(0x100 + rng.bounded(0xD000)));
+    }
+    TextSnapshot snap = start == Start::Narrow ? narrowText(model) : start == Start::Runs ? inRuns(model) : TextSnapshot(model);
     ASSERT_EQ(snap.length(), model.size());
+    if (start == Start::Runs) {
+        ASSERT_EQ(snap.pieceCount(), 6);
+        expectReadsAs(snap, model, rng, true);
+    }
     std::vector<std::pair<TextSnapshot, QString>> older;
     char16_t *appendUnits = nullptr;
     std::shared_ptr<const TextRope::Buffer> append = TextRope::newAppendBuffer(1 << 20, &appendUnits);
@@ -195,9 +224,14 @@ void editsMatchAPlainString(bool narrow)
 
 TEST(TextSnapshot, RandomEditsOverManyPiecesMatchAPlainString)
 {
-    for (const bool narrow : {false, true}) {
-        SCOPED_TRACE(narrow ? "with pieces of one-byte units" : "UTF-16 pieces");
-        editsMatchAPlainString(narrow);
+    const std::pair<Start, const char *> starts[] = {
+        {Start::String, "UTF-16 pieces"},
+        {Start::Narrow, "with pieces of one-byte units"},
+        {Start::Runs, "from a file of one-byte and two-byte runs"},
+    };
+    for (const auto &[start, name] : starts) {
+        SCOPED_TRACE(name);
+        editsMatchAPlainString(start);
     }
 }
 
