@@ -214,6 +214,8 @@ public:
     explicit RunWriter(Put put) : put_(std::move(put)), buffer_(new char[size_t(bufferBytes)]), held_(new char16_t[size_t(narrowAgainUnits)]) {}
     // False when a write failed.
     bool append(const char16_t *units, qint64 n);
+    // Writes what is gathered (not the units held); false when a write failed.
+    bool flush();
     // Writes what is gathered and held; false when a write failed.
     bool finish();
     // The units appended so far.
@@ -227,7 +229,6 @@ private:
     bool startRun(bool wide);
     bool putNarrow(const char16_t *units, qint64 n);
     bool putBytes(const char *bytes, qint64 n);
-    bool flush();
     Put put_;
     std::unique_ptr<char[]> buffer_;
     qint64 gathered_ = 0;
@@ -661,7 +662,8 @@ bool Building::append(QStringView units, QString *error)
         return false;
     }
     error_.clear();
-    if (runs_->append(reinterpret_cast<const char16_t *>(units.utf16()), units.size()))
+    // Written as it comes (the caller gathers small parts), so that a full disk is found then.
+    if (runs_->append(reinterpret_cast<const char16_t *>(units.utf16()), units.size()) && runs_->flush())
         return true;
     *error = error_;
     return false;

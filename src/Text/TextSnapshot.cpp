@@ -1003,6 +1003,22 @@ TextSnapshot TextSnapshot::replacedAll(std::span<const TextChange> changes, cons
 
 qint64 TextSnapshot::pieceCount() const { return countPieces(root_.get()); }
 
+qint64 TextSnapshot::narrowUnits(TextRange range) const
+{
+    const TextRange r = range.clamped(length());
+    if (r.isEmpty())
+        return 0;
+    const std::vector<TextRange> ranges{r};
+    size_t next = 0;
+    qint64 narrow = 0;
+    auto piece = [&narrow](size_t, const Node &, const Entry &e, qint64 offset, qint64 length) {
+        narrow += isNarrow(e.data + offset) ? length : 0;
+        return true;
+    };
+    walkRanges(root_.get(), 0, ranges, next, piece);
+    return narrow;
+}
+
 namespace {
 // Calls `visit` with every buffer of every node under `n` (a buffer once per node that holds
 // it); stops at the first false.

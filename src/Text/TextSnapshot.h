@@ -195,6 +195,9 @@ public:
     // The owners of the buffers made by TextRope::newForeignBuffer that this text's pieces lie
     // in, each once (walks the whole tree).
     std::vector<const TextRope::ForeignUnits *> foreignOwners() const;
+    // How many units of `range` (clamped) lie in pieces of one-byte units: what a reader that
+    // keeps its views would widen.
+    qint64 narrowUnits(TextRange range) const;
     // Number of pieces (walks the whole tree; for tests and statistics).
     qint64 pieceCount() const;
 

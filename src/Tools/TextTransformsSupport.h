@@ -217,6 +217,8 @@ struct LineViews {
     bool trailingNewline = false;
     // Pieces of one-byte units the lines lie in, widened.
     TextSnapshot::Widened widened;
+    // Or the copy of the text they lie in.
+    QString flat;
 };
 
 inline LineViews splitLines(QStringView text)
@@ -242,6 +244,15 @@ inline LineViews splitLines(QStringView text)
 inline LineViews splitLines(const TextSnapshot &text, TextRange range)
 {
     const TextRange r = range.clamped(text.length());
+    // Mostly of one-byte units (a text mapped back from the history's files), it is widened
+    // anyway: copied flat once, rather than widened piece by piece with a line that lies across
+    // pieces copied once more (a joined text is one line across them all).
+    if (r.length > 0 && text.narrowUnits(r) * 2 > r.length) {
+        QString flat = text.text(r);
+        LineViews out = splitLines(QStringView(flat));
+        out.flat = std::move(flat);
+        return out;
+    }
     std::vector<QStringView> chunks;
     TextSnapshot::Widened widened;
     text.forEachChunk(r, widened, [&](QStringView chunk) {

@@ -2,6 +2,7 @@
 // trims, numbering and tabs.
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QLocale>
 #include <QRandomGenerator>
 
@@ -13,6 +14,7 @@
 #include <unicode/ucol.h>
 
 #include "Platform/WorkStop.h"
+#include "Text/StowedText.h"
 #include "Text/TextSnapshot.h"
 #include "Tools/TextTransforms.h"
 #include "Tools/TextTransformsPlainOrder.h"
@@ -317,9 +319,17 @@ TEST(TextTransformsLines, LineToolsOfATextInPiecesGiveWhatTheyGiveOnItsFlatCopy)
         lines << QString(random.bounded(3), ' ') + QString::number(random.bounded(60)) + QString(random.bounded(3), 'a')
                      + (i % 9 == 0 ? QStringLiteral("\u00E9 ") : "");
     const QString many = lines.join('\n');
+    // Long enough for runs of one byte a unit and of two in the history's file, a "—" starting
+    // each of the latter; and the same joined into one line across all of them.
+    QString mixed;
+    for (int i = 0; mixed.size() < 60000; ++i)
+        mixed += QStringLiteral("l\u00ednea %1%2\n").arg(i).arg(i == 5 || i == 4000 ? QStringLiteral(" \u2014") : QString());
+    QString joined = mixed;
+    joined.replace(QLatin1Char('\n'), QLatin1Char(' '));
     const struct {
         QString text;
         std::initializer_list<qsizetype> cuts;
+        bool inRuns = false; // packed into the history's file and mapped back, instead of cut
     } cases[] = {
         {"d\nb\nc\na\n", {1}},                     // a piece starts at a line feed
         {"d\nb\nc\na\n", {2, 5}},                  // and just after one
@@ -329,9 +339,15 @@ TEST(TextTransformsLines, LineToolsOfATextInPiecesGiveWhatTheyGiveOnItsFlatCopy)
         {"one line", {3}},
         {many, {10, 11, 500, 501, 502, 1200}},
         {many + '\n', {0, 700, qsizetype(many.size())}},
+        {mixed, {}, true},
+        {joined, {}, true},
     };
     for (const auto &c : cases) {
-        const TextSnapshot snapshot = inPieces(c.text, c.cuts);
+        QString error;
+        const std::optional<StowedText::Stowed> stowed
+            = c.inRuns ? StowedText::stow(TextSnapshot(c.text), QDir::tempPath(), {}, &error) : std::nullopt;
+        const TextSnapshot snapshot = stowed ? stowed->text(&error).value_or(TextSnapshot()) : inPieces(c.text, c.cuts);
+        ASSERT_EQ(snapshot.length(), c.text.size()) << qPrintable(error);
         ASSERT_GT(snapshot.pieceCount(), 1) << c.text.left(20).toStdString();
         const TextRange ranges[] = {TextRange(0, c.text.size()), TextRange(2, c.text.size() - 3)};
         for (const TextRange range : ranges)
