@@ -682,6 +682,9 @@ std::optional<TextSnapshot> Building::finish(QString *error)
         *error = error_.isEmpty() ? QStringLiteral("writing the text: not the units announced") : error_;
     } else if (units != length_) {
         *error = QStringLiteral("writing the text: not the units announced");
+    } else if (fileBytes_ != runs_->bytes()) {
+        // A write failed on the way (its append said so): the file lacks what it held.
+        *error = QStringLiteral("writing the text: the file is not the text's size");
     } else if (reservedBytes_ > fileBytes_ && ftruncate(fd, off_t(fileBytes_)) != 0) {
         // The room reserved ahead past the text's end goes.
         *error = stowError("writing the text", errno);
