@@ -35,6 +35,7 @@
 #include "Git/GitServices.h"
 #include "Tools/TerminalManager.h"
 #include "Platform/Appearance.h"
+#include "Platform/FileWrites.h"
 #include "Platform/LargeBlocks.h"
 #include "Platform/MainQueue.h"
 #include "Platform/ProblemReports.h"
@@ -190,8 +191,10 @@ void AppDelegate::applyAppearance()
 
 void AppDelegate::didFinishLaunching()
 {
-    // Installed from the resources now, so that git and ssh started later find it.
-    AppPaths::askpass();
+    // Installed from the resources now, so that git and ssh started later find it; on the files'
+    // queue, as writing it syncs it (a first run, a new version); whoever needs it sooner
+    // installs it, or waits for the install under way.
+    FileWrites::queue([] { AppPaths::askpass(); });
     explorerHost_ = std::make_unique<WorkspaceExplorerHost>(workspace());
     FileExplorer::shared().setHost(explorerHost_.get());
     SidebarViews::install(WindowServices::shared(), workspace(), FileExplorer::shared(), this);
@@ -506,6 +509,7 @@ void AppDelegate::willTerminate()
     TerminalManager::shared().terminateAll();
     RemoteManager::shared().disconnectAll();
     RemoteSiteStore::shared().waitForWrites();
+    FileWrites::waitForWrites();
     UserDefaults::standard().sync();
 }
 

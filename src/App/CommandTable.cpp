@@ -322,7 +322,7 @@ std::vector<AppCommand> buildCommandTable(CommandContext &context)
         {"file.openFolder", QT_TRANSLATE_NOOP("ZudeZAR", "Abrir carpeta…"), C::Archivo, "o", Opt|Cmd, always, [](Ctx &c) { c.workspace.openFolderPanel(); }},
         {"file.reopenClosed", QT_TRANSLATE_NOOP("ZudeZAR", "Reabrir pestaña cerrada"), C::Archivo, "t", Sh|Cmd, always, [](Ctx &c) { c.workspace.reopenClosed(); }},
         {"file.save", QT_TRANSLATE_NOOP("ZudeZAR", "Guardar"), C::Archivo, "s", Cmd, document, [](Ctx &c) { withDocument(c, [&](EditorDocument &d) { c.workspace.saveInBackground(d); }); }},
-        {"file.saveAs", QT_TRANSLATE_NOOP("ZudeZAR", "Guardar como…"), C::Archivo, "s", Sh|Cmd, document, [](Ctx &c) { withDocument(c, [&](EditorDocument &d) { c.workspace.saveAs(d); }); }},
+        {"file.saveAs", QT_TRANSLATE_NOOP("ZudeZAR", "Guardar como…"), C::Archivo, "s", Sh|Cmd, document, [](Ctx &c) { withDocument(c, [&](EditorDocument &d) { c.workspace.saveAs(d, true); }); }},
         {"file.saveAll", QT_TRANSLATE_NOOP("ZudeZAR", "Guardar todo"), C::Archivo, "s", Opt|Cmd, always, [](Ctx &c) { c.workspace.saveAll(); }},
         {"file.saveCopy", QT_TRANSLATE_NOOP("ZudeZAR", "Guardar una copia…"), C::Archivo, {}, Cmd, document, [](Ctx &c) { withDocument(c, [&](EditorDocument &d) { c.workspace.saveCopy(d); }); }},
         {"file.revert", QT_TRANSLATE_NOOP("ZudeZAR", "Volver a la versión guardada"), C::Archivo, {}, Cmd, document, [](Ctx &c) { withDocument(c, [&](EditorDocument &d) { c.workspace.revert(d); }); }},

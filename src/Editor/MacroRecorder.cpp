@@ -4,14 +4,19 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QPointer>
+#include <QStringList>
 
+#include <atomic>
 #include <cerrno>
+#include <mutex>
 
 #include "Editor/MacroFile.h"
 #include "Editor/MacroTarget.h"
 #include "Platform/Beep.h"
 #include "Platform/FileOperations.h"
+#include "Platform/FileWrites.h"
 #include "Platform/Localization.h"
+#include "Platform/MainQueue.h"
 #include "Platform/OwnFiles.h"
 #include "Platform/ProblemReports.h"
 #include "Platform/Published.h"
@@ -67,13 +72,27 @@ MacroRecorder &MacroRecorder::shared()
     return *recorder;
 }
 
+// What the queued writes share with their recorder: the number of the last list asked for (an
+// older one is not written: the file is to hold the newer, queued behind it) and the failures
+// not yet told.
+struct MacroRecorder::Writes {
+    std::atomic<quint64> last{0};
+    std::mutex mutex;
+    QStringList failures;
+};
+
 MacroRecorder::MacroRecorder(const QString &path, Reporter reporter, QObject *parent)
-    : QObject(parent), path_(path), reporter_(std::move(reporter))
+    : QObject(parent), path_(path), reporter_(std::move(reporter)), writes_(std::make_shared<Writes>())
 {
+    // What another recorder wrote to the file is in it before it is read.
+    FileWrites::waitForWrites();
     load();
 }
 
-MacroRecorder::~MacroRecorder() = default;
+MacroRecorder::~MacroRecorder()
+{
+    waitForWrites();
+}
 
 void MacroRecorder::report(const QString &message)
 {
@@ -270,24 +289,49 @@ void MacroRecorder::load()
     saved_ = std::move(decoded->macros);
     // The file in the program's own form. It still holds every macro when this fails, so
     // there is nothing to tell yet; a later change reports its own failure.
-    writeFile();
+    persist(false);
 }
 
-std::optional<QString> MacroRecorder::writeFile()
+void MacroRecorder::persist(bool tellFailure)
 {
-    if (writeBlocked_)
-        return writeBlocked_;
-    // A link at the name is replaced, never followed: the program's own file is its own.
-    if (const int error = SafeFile::writeAtomically(path_, MacroFile::encode(saved_), 0600))
-        return reason(error, {});
-    return std::nullopt;
-}
-
-bool MacroRecorder::persist()
-{
-    if (const std::optional<QString> why = writeFile()) {
-        report(L("No se pudieron guardar las macros: %1.").arg(*why));
-        return false;
+    if (writeBlocked_) {
+        if (tellFailure)
+            report(L("No se pudieron guardar las macros: %1.").arg(*writeBlocked_));
+        return;
     }
-    return true;
+    const quint64 number = ++writes_->last;
+    FileWrites::queue([writes = writes_, path = path_, bytes = MacroFile::encode(saved_), number, tellFailure,
+                       self = QPointer<MacroRecorder>(this)] {
+        if (number != writes->last.load())
+            return;
+        // A link at the name is replaced, never followed: the program's own file is its own.
+        const int error = SafeFile::writeAtomically(path, bytes, 0600);
+        if (!error || !tellFailure)
+            return;
+        {
+            const std::lock_guard lock(writes->mutex);
+            writes->failures << reason(error, {});
+        }
+        MainQueue::async([self] {
+            if (self)
+                self->tellFailures();
+        });
+    });
+}
+
+void MacroRecorder::waitForWrites()
+{
+    FileWrites::waitForWrites();
+    tellFailures();
+}
+
+void MacroRecorder::tellFailures()
+{
+    QStringList failures;
+    {
+        const std::lock_guard lock(writes_->mutex);
+        failures.swap(writes_->failures);
+    }
+    for (const QString &why : std::as_const(failures))
+        report(L("No se pudieron guardar las macros: %1.").arg(why));
 }

@@ -11,11 +11,17 @@
 // OwnFiles::maxConfigSize is renamed to that name) before the recorder writes "macros.json"
 // again; when setting them aside fails, the file is left alone for the rest of the run.
 // Problems with the file are reported through the reporter.
+//
+// The file is written on the files' queue (FileWrites), never where the list changed: the
+// whole list each time, in the order of the changes; a failure is reported on the main thread
+// once it is known. A recorder made on a file, waitForWrites() and the recorder's end wait for
+// the writes asked so far.
 #include <QList>
 #include <QObject>
 #include <QString>
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 #include "Editor/MacroStep.h"
@@ -45,9 +51,14 @@ public:
     void setIsRecording(bool recording);
     const QList<MacroStep> &current() const { return current_; }
     void setCurrent(const QList<MacroStep> &steps);
-    // Every change is written to the file; a failure is reported and the list kept.
+    // Every change is written to the file (on the files' queue); a failure is reported and the
+    // list kept.
     const QList<SavedMacro> &saved() const { return saved_; }
     void setSaved(const QList<SavedMacro> &macros);
+
+    // Waits until every change made so far is in the file, and tells the failures among them.
+    // Main thread.
+    void waitForWrites();
 
     bool replaying() const { return replaying_; }
     const QString &url() const { return path_; }
@@ -71,11 +82,13 @@ Q_SIGNALS:
 
 private:
     struct Replay;
+    struct Writes;
     void load();
-    // Writes saved() to the file; the reason when that failed.
-    std::optional<QString> writeFile();
-    // writeFile(), reporting a failure.
-    bool persist();
+    // Queues the write of saved() to the file; its failure is reported once known (unless told
+    // not to), and a file that must not be written is reported at once.
+    void persist(bool tellFailure = true);
+    // Reports the failed writes not yet told.
+    void tellFailures();
     void report(const QString &message);
     // Runs the steps once; false when the view refused an edit.
     bool runOnce(const QList<MacroStep> &steps, MacroTarget &target);
@@ -88,4 +101,5 @@ private:
     bool replaying_ = false;
     // Set when the stored file could not be read nor set aside: writing it would lose macros.
     std::optional<QString> writeBlocked_;
+    std::shared_ptr<Writes> writes_; // shared with the queued writes
 };

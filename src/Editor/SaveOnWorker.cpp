@@ -121,8 +121,7 @@ namespace SaveOnWorker {
 
 bool start(EditorDocument &document, const QString &path, bool allowLossy, Landed landed)
 {
-    if (document.storage().length() < DocumentJob::backgroundUnits || DocumentJob::isRunning(document)
-        || isPending(document))
+    if (DocumentJob::isRunning(document) || isPending(document))
         return false;
     SaveOnWorkerState &state = attachedStateFor<SaveOnWorkerState>(document);
     const quint64 job = ++state.job;

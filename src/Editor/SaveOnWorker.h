@@ -1,8 +1,9 @@
 #pragma once
-// A long text's local file written on a worker (DocumentJob), the window free meanwhile: the
+// A document's local file written on a worker (DocumentJob), the window free meanwhile: the
 // text to write is an immutable snapshot taken when the save is asked for, written through the
-// same temporary file and rename as any save. While it is written the document shows the busy
-// status with a stop, and stays editable.
+// same temporary file and rename as any save. However short the text, the write syncs the file,
+// and a sync waits behind every other write to the disk. While it is written the document shows
+// the busy status with a stop, and stays editable.
 //
 // Invariants: at most one write waits per document, and it lands once, on the main thread:
 // the document takes the write (saved up to the snapshot, its watcher baseline the written
@@ -23,8 +24,7 @@ namespace SaveOnWorker {
 using Landed = std::function<void(std::exception_ptr error)>;
 
 // Writes `document` to `path` on a worker, as EditorDocument::writeLocal would. False, with
-// nothing started, for a short text or while another job runs on the document: the caller
-// writes at once.
+// nothing started, while another job runs on the document: the caller writes at once.
 bool start(EditorDocument &document, const QString &path, bool allowLossy, Landed landed);
 // Whether a write of start() has not landed yet.
 bool isPending(const EditorDocument &document);

@@ -543,12 +543,20 @@ int writePieces(int fd, const PieceSource &next, qint64 &at)
     return 0;
 }
 
+// Every sync of a write goes through here, where the tests' seam sees it.
+int syncFd(int fd)
+{
+    if (beforeSyncing)
+        beforeSyncing();
+    return ::fsync(fd);
+}
+
 int syncFolder(const QByteArray &folder)
 {
     const int dir = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (dir < 0)
         return errno;
-    const int error = ::fsync(dir) == 0 ? 0 : errno;
+    const int error = syncFd(dir) == 0 ? 0 : errno;
     ::close(dir);
     return error;
 }
@@ -805,7 +813,7 @@ Beside writeBeside(const QByteArray &target, const PieceSource &next, mode_t mod
         (void)::fchmod(fd, old->st_mode & 07777);
         (void)copyAttributes(target, fd);
     }
-    if (!error && ::fsync(fd) != 0 && errno != EINVAL)
+    if (!error && syncFd(fd) != 0 && errno != EINVAL)
         error = errno;
     // What was written, as the baseline of outside changes; the rename keeps all of it.
     struct stat st;
@@ -1030,7 +1038,7 @@ public:
             return errno;
         }
         int error = copyWhole(from, oldFd_);
-        if (!error && ::fsync(oldFd_) != 0)
+        if (!error && syncFd(oldFd_) != 0)
             error = errno;
         if (error)
             remove();
@@ -1124,7 +1132,7 @@ private:
                                                  + '\n' + folder_ + target + '\n'
                                            : '=' + QByteArray::number(newSize) + '\n' + target + '\n';
         int error = writeAt(fd, lines.constData(), lines.size(), 0);
-        if (!error && ::fsync(fd) != 0)
+        if (!error && syncFd(fd) != 0)
             error = errno;
         ::close(fd);
         if (!error)
@@ -1279,7 +1287,7 @@ public:
             if (::futimens(fd_, dates) != 0)
                 return errno;
         }
-        if (::fsync(fd_) != 0 && errno != EINVAL)
+        if (syncFd(fd_) != 0 && errno != EINVAL)
             return errno;
         return 0;
     }
@@ -1382,7 +1390,7 @@ void writeInPlace(const QByteArray &target, const PieceSource &next, const QByte
     IntoItself into(target, fd, copy.newFd(), old);
     bool changed = false;
     error = into.write(size, changed);
-    if (!error && !changed && ::fsync(fd) != 0 && errno != EINVAL)
+    if (!error && !changed && syncFd(fd) != 0 && errno != EINVAL)
         error = errno;
     struct stat st;
     if (!error && !changed && ::fstat(fd, &st) != 0)

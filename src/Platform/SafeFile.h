@@ -171,6 +171,10 @@ inline std::function<int(const QString &folder)> oldContentFault;
 // Tests: runs in a write into the file itself before each slice (`at` where it goes), after
 // the file was looked at, and before the last look and the cut (`at` the new size).
 inline std::function<void(const QString &target, qint64 at)> betweenSlices;
+// Tests: runs on the writing thread right before each sync of a write (of a file or of its
+// folder), where a busy disk would hold that thread; the tests see which thread that is, or
+// hold it there.
+inline std::function<void()> beforeSyncing;
 // Tests: false makes every temporary a named file from its start, as on a file system that has
 // no unnamed ones. Any thread.
 void setUnnamedTemporaries(bool allowed);

@@ -340,7 +340,9 @@ public:
     void removeProjectFolder(const QString &path);
     // The project folder holding `path`, none when no folder does (a folder is not in itself).
     std::optional<QString> projectRoot(const QString &path) const;
-    bool saveAs(EditorDocument &document);
+    // Writes the document where the user chooses. With `background`, as writeLocal() writes:
+    // the document takes its new name and language once the write has landed.
+    bool saveAs(EditorDocument &document, bool background = false);
     // Saves every document with unsaved changes: local files written, remote ones uploaded,
     // untitled ones where the user chooses. Each as saveInBackground() saves it.
     void saveAll();
@@ -358,7 +360,8 @@ public:
     // Writes the document to `path`, asking or reporting when that fails. The document's own
     // file, when another program changed it since it was read, is replaced only after asking.
     // A write still under way lands first. With `background` a long text is written on a
-    // worker (SaveOnWorker) and the answer is only that nothing stopped it from starting.
+    // worker (SaveOnWorker), however short, and the answer is only that nothing stopped it
+    // from starting.
     bool writeLocal(EditorDocument &document, const QString &path, bool background = false);
     void saveCopy(EditorDocument &document);
     void revert(EditorDocument &document);

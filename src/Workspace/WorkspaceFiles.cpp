@@ -24,6 +24,7 @@
 #include "Editor/TrimBeforeSave.h"
 #include "Platform/Beep.h"
 #include "Platform/FileOperations.h"
+#include "Platform/FileWrites.h"
 #include "Platform/Localization.h"
 #include "Platform/MainQueue.h"
 #include "Platform/PathBytes.h"
@@ -439,10 +440,10 @@ bool Workspace::saveByOrigin(EditorDocument &doc, bool background)
             return false;
         return upload(doc, {});
     }
-    return saveAs(doc);
+    return saveAs(doc, background);
 }
 
-bool Workspace::saveAs(EditorDocument &doc)
+bool Workspace::saveAs(EditorDocument &doc, bool background)
 {
     FilePanels::SaveOptions options;
     options.proposedName = doc.origin().isUntitled() ? suggestedName(doc) : doc.title();
@@ -455,11 +456,23 @@ bool Workspace::saveAs(EditorDocument &doc)
     if (!chosen || chosen->isEmpty())
         return false;
     const QString path = standardized(*chosen);
-    if (!writeLocal(doc, path))
+    if (!writeLocal(doc, path, background))
         return false;
-    if (doc.language().id == QLatin1String("plain"))
-        doc.setLanguage(Languages::detect(fileName(path), doc.storage().text(TextRange(0, 120))));
-    doc.startWatching();
+    const auto named = [path](EditorDocument &written) {
+        // A write that failed, or another name given since, names nothing here.
+        if (written.fileURL() != path)
+            return;
+        if (written.language().id == QLatin1String("plain"))
+            written.setLanguage(Languages::detect(fileName(path), written.storage().text(TextRange(0, 120))));
+        written.startWatching();
+    };
+    if (SaveOnWorker::isPending(doc))
+        DocumentJob::afterCurrent(doc, [weak = QPointer<EditorDocument>(&doc), named] {
+            if (weak)
+                named(*weak);
+        });
+    else
+        named(doc);
     return true;
 }
 
@@ -663,18 +676,25 @@ void Workspace::saveCopy(EditorDocument &doc)
         return;
     }
     // Over an existing file, what that file is (mode, owner, ACLs and attributes, its other
-    // links) stays as a save keeps it: the same writer, the same way in place.
-    const QString path = standardized(*chosen);
-    const SafeFile::Replaced written =
-        SafeFile::replaceContents(path, {QByteArrayView(bytes)}, {std::nullopt, AppPaths::originals()});
-    if (written.notRegular)
-        Alerts::error(L("No se pudo guardar la copia"), L("No se puede guardar: «%1» no es un archivo común.").arg(path));
-    else if (written.oldContentNotKept)
-        Alerts::error(L("No se pudo guardar la copia"),
-                      oldContentNotKept(std::system_error(written.error, std::generic_category()), AppPaths::originals(),
-                                        fileName(path)));
-    else if (written.error)
-        Alerts::error(L("No se pudo guardar la copia"), FileOperations::errorText(written.error));
+    // links) stays as a save keeps it: the same writer, the same way in place. Written on the
+    // files' queue, as its sync may wait on the disk; a failure is told once known.
+    FileWrites::queue([path = standardized(*chosen), bytes = std::move(bytes), originals = AppPaths::originals()] {
+        const SafeFile::Replaced written =
+            SafeFile::replaceContents(path, {QByteArrayView(bytes)}, {std::nullopt, originals});
+        if (written.ok())
+            return;
+        MainQueue::async([path, originals, written] {
+            if (written.notRegular)
+                Alerts::error(L("No se pudo guardar la copia"),
+                              L("No se puede guardar: «%1» no es un archivo común.").arg(path));
+            else if (written.oldContentNotKept)
+                Alerts::error(L("No se pudo guardar la copia"),
+                              oldContentNotKept(std::system_error(written.error, std::generic_category()), originals,
+                                                fileName(path)));
+            else if (written.error)
+                Alerts::error(L("No se pudo guardar la copia"), FileOperations::errorText(written.error));
+        });
+    });
 }
 
 void Workspace::revert(EditorDocument &doc)

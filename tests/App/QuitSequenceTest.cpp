@@ -14,10 +14,12 @@
 
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <csignal>
 #include <functional>
 #include <future>
 #include <memory>
+#include <mutex>
 #include <thread>
 
 #include "App/AppDelegate.h"
@@ -25,10 +27,15 @@
 #include "App/SingleInstance.h"
 #include "Settings/AppPaths.h"
 #include "App/MainWindow.h"
+#include "Editor/MacroFile.h"
+#include "Editor/MacroRecorder.h"
 #include "Editor/SaveOnWorker.h"
 #include "Editor/TrimBeforeSave.h"
 #include "Settings/Preferences.h"
 #include "App/WelcomeState.h"
+#include "Platform/FileWrites.h"
+#include "Platform/MainQueue.h"
+#include "Platform/SafeFile.h"
 #include "Platform/UnplannedExit.h"
 #include "Platform/UserDefaults.h"
 #include "Syntax/Languages.h"
@@ -39,6 +46,7 @@
 #include "support/EventLoop.h"
 #include "support/LongJobs.h"
 #include "support/PreferencesGuard.h"
+#include "support/ScriptedPanels.h"
 #include "support/TestEnvironment.h"
 
 using TestSupport::flushEvents;
@@ -236,6 +244,149 @@ TEST_F(QuitSequence, AWriteUnderWayEndsBeforeTheQuit)
         ws->close(doc, nullptr, true);
         flushEvents();
     }
+}
+
+// Every file the window writes is synced on a worker, since a sync waits behind every other
+// write to the disk: with each sync held, the main thread goes on, and what the write changes
+// shows only once the file is whole (a saved document stays unsaved until then); a second write
+// of the same file asked meanwhile lands after the first; and the quit waits for the writes held
+// at its start. A sync made on the main thread outside the quit fails the test.
+TEST_F(QuitSequence, WritesOfTheWindowSyncOffTheMainThreadInOrderAndTheQuitWaitsForThem)
+{
+    TestSupport::ScriptedPanels panels;
+    Preferences::shared().set_backupUnsaved(false); // only the writes in question are held
+    struct Held {
+        std::mutex mutex;
+        std::condition_variable released;
+        bool holding = false;
+        int held = 0;
+        std::atomic<bool> quitting{false};
+        std::atomic<int> onMainThread{0};
+        void hold(bool on)
+        {
+            {
+                const std::lock_guard lock(mutex);
+                holding = on;
+            }
+            released.notify_all();
+        }
+        int count()
+        {
+            const std::lock_guard lock(mutex);
+            return held;
+        }
+    };
+    const auto held = std::make_shared<Held>();
+    Held &syncs = *held;
+    SafeFile::beforeSyncing = [held] {
+        if (MainQueue::isMainThread()) {
+            if (!held->quitting)
+                ++held->onMainThread;
+            return;
+        }
+        std::unique_lock lock(held->mutex);
+        ++held->held;
+        held->released.wait(lock, [&] { return !held->holding; });
+    };
+    // However the test ends, nothing stays held.
+    struct Unhold {
+        std::shared_ptr<Held> held;
+        ~Unhold()
+        {
+            held->hold(false);
+            SafeFile::beforeSyncing = nullptr;
+        }
+    } unhold{held};
+    const auto text = [](int round) { return QByteArray("v") + QByteArray::number(round); };
+    const auto retype = [&](EditorDocument &doc, int round) {
+        doc.storage().replace(TextRange(0, doc.storage().length()), QString::fromLatin1(text(round)));
+        doc.noteUnsavedChange();
+    };
+    const auto saved = dirtyFile("guardar.txt"), all = dirtyFile("todo.txt"), copied = dirtyFile("original.txt");
+    const auto named = ws->newDocument("sin nombre");
+    MacroRecorder macros(dir.filePath("macros.json"), [](const QString &) {});
+    const auto macroList = [&](int round) { return QList<SavedMacro>{{QUuid(), QString::fromLatin1(text(round)), {}}}; };
+    struct Place {
+        const char *what;
+        QString file;
+        std::function<void(int round)> write;
+        std::function<QByteArray(int round)> expected;
+        std::function<bool()> shown; // what the write changes in the window, once it is safe; null: nothing
+    };
+    const Place places[] = {
+        {"Guardar", "guardar.txt", [&](int round) { retype(*saved, round); ws->saveInBackground(*saved); }, text,
+         [&] { return !saved->isDirty(); }},
+        {"Guardar como…, then Guardar", "como.txt",
+         [&](int round) {
+             retype(*named, round);
+             if (round > 1)
+                 return ws->saveInBackground(*named);
+             panels.saveAnswers = {dir.filePath("como.txt")};
+             ws->saveAs(*named, true);
+         },
+         text, [&] { return named->fileURL() == dir.filePath("como.txt") && !named->isDirty(); }},
+        {"Guardar todo", "todo.txt", [&](int round) { retype(*all, round); ws->saveAll(); }, text,
+         [&] { return !all->isDirty(); }},
+        {"Guardar una copia", "copia.txt",
+         [&](int round) {
+             retype(*copied, round);
+             panels.saveAnswers = {dir.filePath("copia.txt")};
+             ws->saveCopy(*copied);
+         },
+         text, {}},
+        {"las macros", "macros.json", [&](int round) { macros.setSaved(macroList(round)); },
+         [&](int round) { return MacroFile::encode(macroList(round)); }, {}},
+    };
+    const auto settled = [&] {
+        ws->finishSavesUnderWay();
+        FileWrites::waitForWrites();
+        flushEvents();
+    };
+    for (const Place &place : places) {
+        SCOPED_TRACE(place.what);
+        const QByteArray before = read(place.file);
+        const int heldBefore = syncs.count();
+        syncs.hold(true);
+        place.write(1);
+        ASSERT_TRUE(TestSupport::waitUntil([&] { return syncs.count() > heldBefore; }));
+        EXPECT_EQ(read(place.file), before);
+        if (place.shown) {
+            EXPECT_FALSE(place.shown()) << "shown before its file is whole";
+        }
+        place.write(2);
+        syncs.hold(false);
+        ASSERT_TRUE(TestSupport::waitUntil(
+            [&] { return read(place.file) == place.expected(2) && (!place.shown || place.shown()); }));
+        settled();
+        EXPECT_EQ(read(place.file), place.expected(2)) << "the first write landed last";
+        EXPECT_EQ(syncs.onMainThread.load(), 0);
+    }
+
+    // The quit: every write still held when it starts is in its file when it ends. The unsaved
+    // text typed meanwhile is kept in the backups, unasked.
+    Preferences::shared().set_backupUnsaved(true);
+    syncs.hold(true);
+    for (const Place &place : places)
+        place.write(3);
+    std::thread releaser([&] {
+        while (!syncs.quitting)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        syncs.hold(false);
+    });
+    syncs.quitting = true;
+    EXPECT_TRUE(delegate.shouldTerminate()); // any question would fail the test
+    delegate.willTerminate();
+    releaser.join();
+    for (const Place &place : places) {
+        SCOPED_TRACE(place.what);
+        EXPECT_EQ(read(place.file), place.expected(3));
+        EXPECT_TRUE(!place.shown || place.shown());
+    }
+    settled();
+    for (const auto &doc : {saved, all, copied, named})
+        ws->close(doc, nullptr, true);
+    flushEvents();
 }
 
 TEST_F(QuitSequence, UploadsInProgressWarnOnce)

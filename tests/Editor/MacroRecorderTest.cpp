@@ -266,6 +266,7 @@ TEST(MacroFile, ExactBytesAndRoundTrip)
     auto again = f.open();
     EXPECT_EQ(again->saved(), macros);
     EXPECT_TRUE(f.reports.isEmpty());
+    again.reset(); // its run ends, its writes in the file, before another program edits it
 
     // Ids are read in either case and written in upper case; other keys are ignored.
     writeFile(f.path, "[{\"id\":\"6ba7b810-9dad-11d1-80b4-00c04fd430c8\",\"extra\":1,\"name\":\"Uno\",\"steps\":"
@@ -273,6 +274,7 @@ TEST(MacroFile, ExactBytesAndRoundTrip)
     auto lower = f.open();
     ASSERT_EQ(lower->saved().size(), 1);
     EXPECT_EQ(lower->saved()[0].id, idA);
+    lower->waitForWrites(); // the file in the program's form, written on the files' queue
     EXPECT_TRUE(readAll(f.path).contains("6BA7B810-9DAD-11D1-80B4-00C04FD430C8"));
     EXPECT_TRUE(f.asideFiles().isEmpty());
 }
@@ -307,6 +309,7 @@ TEST(MacroFile, BadMacrosAreSetAsideVerbatim)
         const QStringList aside = f.asideFiles();
         ASSERT_EQ(aside.size(), 1) << b.constData();
         EXPECT_EQ(readAll(aside[0]), "[" + b + "]");
+        r->waitForWrites();
         EXPECT_EQ(readAll(f.path), MacroFile::encode(r->saved()));
         ASSERT_EQ(f.reports.size(), 1);
         EXPECT_EQ(f.reports[0], QStringLiteral("Algunas macros guardadas no se pudieron leer; quedaron aparte en «%1».").arg(aside[0]));
@@ -380,6 +383,7 @@ TEST(MacroFile, WriteFailuresAreReported)
     const QList<SavedMacro> macros = {{idA, QStringLiteral("Uno"), {ins("a")}}};
     r.setSaved(macros);
     EXPECT_EQ(r.saved(), macros); // kept in memory
+    r.waitForWrites(); // the failure is known once the files' queue has tried
     ASSERT_EQ(reports.size(), 1);
     EXPECT_EQ(reports[0], QStringLiteral("No se pudieron guardar las macros: Una parte de la ruta no es una carpeta."));
 }

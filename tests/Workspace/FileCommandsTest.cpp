@@ -18,6 +18,7 @@
 #include "Platform/SerialQueue.h"
 #include "Editor/DocumentJob.h"
 #include "Platform/Beep.h"
+#include "Platform/FileWrites.h"
 #include "support/EventLoop.h"
 #include "support/LongJobs.h"
 #include "support/TestEnvironment.h"
@@ -387,6 +388,7 @@ TEST_F(FileCommands, SaveACopyLeavesTheDocumentAsItIs)
     type(*doc, "dos");
     panels.saveAnswers = {path("copia.txt"), path("no-such-folder/c.txt")};
     ws->saveCopy(*doc);
+    FileWrites::waitForWrites(); // written on the files' queue
     EXPECT_EQ(panels.saved[0].proposedName, "Copia de orig.txt");
     EXPECT_EQ(read(path("copia.txt")), "uno\r\ndos");
     EXPECT_EQ(*doc->fileURL(), path("orig.txt"));
@@ -397,6 +399,8 @@ TEST_F(FileCommands, SaveACopyLeavesTheDocumentAsItIs)
         ScriptedAlerts script;
         script.answer(0);
         ws->saveCopy(*doc);
+        FileWrites::waitForWrites();
+        flushEvents(); // the failure is told on the main thread once known
         ASSERT_EQ(script.asked().size(), 1u);
         EXPECT_EQ(script.asked()[0].title, "No se pudo guardar la copia");
         EXPECT_FALSE(script.asked()[0].message.isEmpty());
@@ -449,6 +453,7 @@ TEST_F(FileCommands, SaveACopyOverAFileKeepsWhatTheFileIs)
 
     panels.saveAnswers = {target};
     ws->saveCopy(*doc);
+    FileWrites::waitForWrites();
     EXPECT_EQ(read(target), "nuevo\n");
     EXPECT_EQ(read(other), "nuevo\n");
     ASSERT_EQ(::stat(name.constData(), &after), 0);

@@ -445,6 +445,7 @@ TEST_F(OpenSave, SavingByOrigin)
     panels.saved.clear();
     panels.saveAnswers = {std::nullopt, path("second.txt")};
     ws->saveAll();
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return !SaveOnWorker::isPending(*dirty) && !SaveOnWorker::isPending(*second); }));
     ASSERT_EQ(panels.saved.size(), 2u);
     EXPECT_EQ(panels.saved[0].proposedName, "texto.txt");
     EXPECT_EQ(panels.saved[1].proposedName, "otro.txt");
@@ -1074,6 +1075,7 @@ TEST_F(OpenSave, AFileChangedElsewhereIsNeverWrittenUnasked)
         ws->documentDidEdit(*doc);
         ASSERT_TRUE(ws->autosaveWork().isPending());
         ws->autosaveWork().fire();
+        ASSERT_TRUE(TestSupport::waitUntil([&] { return !SaveOnWorker::isPending(*doc); })); // a write would land
         EXPECT_EQ(read(file), grown);
         EXPECT_TRUE(doc->isDirty());
 
@@ -1095,6 +1097,7 @@ TEST_F(OpenSave, AFileChangedElsewhereIsNeverWrittenUnasked)
         type(*doc, "+");
         ws->documentDidEdit(*doc);
         ws->autosaveWork().fire();
+        ASSERT_TRUE(TestSupport::waitUntil([&] { return !SaveOnWorker::isPending(*doc); })); // written on a worker
         EXPECT_EQ(read(file), doc->text().toUtf8());
         EXPECT_TRUE(doc->text().endsWith("+"));
         ws->close(doc, nullptr, true);
@@ -1144,12 +1147,15 @@ TEST_F(OpenSave, AFileRemovedElsewhereIsNotPutBackUnasked)
         EXPECT_TRUE(QFile::remove(file));
         return TestSupport::waitUntil([&] { return doc->isDirty() && !doc->isWatching(); });
     };
+    // The saves in the background write on a worker.
+    const auto landed = [&] { return TestSupport::waitUntil([&] { return !SaveOnWorker::isPending(*doc); }); };
 
     type(*doc, "!");
     ws->documentDidEdit(*doc); // the autosave is pending when the user saves
     ASSERT_TRUE(ws->save(*doc));
     ASSERT_TRUE(removed());
     ws->autosaveWork().fire();
+    ASSERT_TRUE(landed());
     ws->saveAllImplicitly();
     EXPECT_FALSE(QFile::exists(file));
     EXPECT_TRUE(doc->isDirty());
@@ -1158,11 +1164,13 @@ TEST_F(OpenSave, AFileRemovedElsewhereIsNotPutBackUnasked)
     type(*doc, "?");
     ws->documentDidEdit(*doc);
     ws->autosaveWork().fire();
+    ASSERT_TRUE(landed());
     EXPECT_EQ(read(file), QByteArray("texto!?"));
     EXPECT_FALSE(doc->isDirty());
 
     ASSERT_TRUE(removed());
     ws->saveAll();
+    ASSERT_TRUE(landed());
     EXPECT_EQ(read(file), QByteArray("texto!?"));
     EXPECT_FALSE(doc->isDirty());
 }

@@ -616,7 +616,7 @@ QMenu *TabStrip::tabMenu(const QUuid &id)
     add(L("Cerrar las guardadas"), true, [self, ws] { ws->closeSaved(*self->pane_); });
     menu->addSeparator();
     add(L("Guardar"), true, [ws, doc] { ws->saveInBackground(*doc); });
-    add(L("Guardar como…"), true, [ws, doc] { ws->saveAs(*doc); });
+    add(L("Guardar como…"), true, [ws, doc] { ws->saveAs(*doc, true); });
     add(L("Renombrar…"), local, [ws, doc] { ws->renameFile(*doc); });
     menu->addSeparator();
     // An untitled document has no path: the entry would only empty the clipboard.
