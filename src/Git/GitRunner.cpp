@@ -65,6 +65,9 @@ GitResult execute(const QString &program, const QStringList &args, const QString
     // program git starts (hooks, ssh, helpers) would inherit, and only for git's own prompts.
     ChildEnvironment childEnv = env;
     const std::shared_ptr<AskpassPipe> secret = AskpassPipe::handOver(childEnv);
+    // The script the environment names is there before git may run it (installed at launch on
+    // the files' queue; here, on git's thread, when that has not come yet).
+    (void)AppPaths::askpass();
     ChildSpec spec{program, args, std::move(childEnv), folder};
     if (!env.contains("GIT_DIR")) {
         std::lock_guard lock(gitDirectoryMutex);
@@ -107,7 +110,8 @@ ChildEnvironment GitManager::environment(const QMap<QString, QString> &extraEnv)
     ChildEnvironment env = ChildEnvironment::inherited();
     // Credentials reach git only when this run was given them.
     env.unsetPrefixed("ZUDEZAR_ASKPASS_");
-    const QByteArray askpass = QFile::encodeName(AppPaths::askpass());
+    // Made where git is asked for (the window): the script's install is not waited for here.
+    const QByteArray askpass = QFile::encodeName(AppPaths::askpassPath());
     env.set("GIT_TERMINAL_PROMPT", "0");
     // C.UTF-8 exists on every glibc system and keeps git's messages English.
     env.set("LC_ALL", "C.UTF-8");

@@ -288,8 +288,13 @@ QString installAskpass(const QString &resource, const QString &destination)
 QString askpass()
 {
     // Built into the program: no folder anyone else could write decides what runs with a secret.
-    static const QString path = installAskpass(QStringLiteral(":/askpass.sh"), support() + QStringLiteral("/askpass.sh"));
+    static const QString path = installAskpass(QStringLiteral(":/askpass.sh"), askpassPath());
     return path;
+}
+
+QString askpassPath()
+{
+    return support() + QStringLiteral("/askpass.sh");
 }
 
 }

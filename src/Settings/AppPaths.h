@@ -52,6 +52,9 @@ QString refusalMessage(const std::vector<RefusedFolder> &refused);
 QString usablePrivateFolder(const QString &path, const std::function<QString()> &instead, QString &refusal);
 // support()/askpass.sh, written from the copy built into the program, only its owner may use it.
 QString askpass();
+// Where askpass() puts the script, without installing it: for an environment made where the
+// install's write must not be waited for (the window), handed to a child started after askpass().
+QString askpassPath();
 
 // The file beside a build tree's program that names the build's resources, translations and
 // preview module.
