@@ -96,6 +96,11 @@ until the program is idle. Scenarios (all without arguments):
             from the staged text (open), "k" typed (first-key), Ctrl+S and the marks read again
             after it (save), then five seconds untouched (rest); the folder is opened with it
   save      the same outside a repository, on a fresh copy of big.js (FOLDER/plain/big.js)
+  small-save  small.js (64 KiB) copied to FOLDER/small-save/ and opened (open), then five times a
+            key and Ctrl+S, 0.4 s apart (saves), then a macro recorded from the palette («Empezar a
+            grabar», "ab", «Detener la grabación») and saved («Guardar la macro…», the name
+            proposed taken with Return) (macro-save: the macros' file written);
+            "small-save.saved ok 1" when the file begins with what was typed
   untracked a copy of big.js never added to a repository of its own (FOLDER/untracked, one small
             file committed) opened with its folder until idle, its marks made (open), then five
             seconds untouched (rest)
@@ -803,6 +808,29 @@ def scenario_save(r):
     open_key_save(r, "save")
 
 
+def scenario_small_save(r):
+    r.report("small-save.open", r.idle())
+    r.focus()
+    r.keys("ctrl+Home")
+    r.mark()
+    for _ in range(5):
+        r.keys("k", "ctrl+s")
+        time.sleep(0.4)
+    r.report("small-save.saves", r.idle())
+    r.mark()
+    r.command("Empezar a grabar")
+    time.sleep(0.5)
+    r.tool("xdotool", "type", "--delay", "50", "ab")
+    r.command("Detener la grabación")
+    time.sleep(0.5)
+    r.command("Guardar la macro")
+    time.sleep(0.5)
+    r.keys("Return")
+    r.report("small-save.macro-save", r.idle())
+    with open(r.path, "rb") as f:
+        print("small-save.saved ok %d" % (f.read(5) == b"kkkkk"), flush=True)
+
+
 def scenario_untracked(r):
     r.report("untracked.open", r.idle())
     r.mark()
@@ -842,6 +870,9 @@ def prepare(folder, file_name):
             subprocess.run(git + ["commit", "-q", "-m", "small.js"], check=True)
         if not os.path.exists(os.path.join(folder, file_name)):
             shutil.copyfile(source, os.path.join(folder, file_name))
+    elif file_name.startswith("small-save/"):
+        os.makedirs(os.path.join(folder, "small-save"), exist_ok=True)
+        shutil.copyfile(os.path.join(folder, "small.js"), os.path.join(folder, file_name))
     elif file_name.startswith("find-files/"):
         find_files_folder(folder)
     elif file_name.startswith("repo/"):
@@ -1319,6 +1350,7 @@ SCENARIOS = {"js-early": ("big.js", scenario_js_early),
              "flood": ("cjk.txt", scenario_flood),
              "git": ("repo/big.js", scenario_git),
              "save": ("plain/big.js", scenario_save),
+             "small-save": ("small-save/small.js", scenario_small_save),
              "untracked": ("untracked/big.js", scenario_untracked),
              "head": ("repo/big.js", scenario_head),
              "reload": ("big.js", scenario_reload),
