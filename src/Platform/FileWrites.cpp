@@ -2,8 +2,6 @@
 
 #include <QString>
 
-#include <atomic>
-
 #include "Platform/SerialQueue.h"
 
 namespace {
@@ -14,27 +12,12 @@ SerialQueue &filesQueue()
     return queue;
 }
 
-// Writes queued and not yet done. Waiting only while there are some: a forked child (the tests'
-// unprivileged runs) has the queue but not its thread.
-std::atomic<int> queued{0};
-
 }
 
 namespace FileWrites {
 
-void queue(std::function<void()> write)
-{
-    ++queued;
-    filesQueue().async([write = std::move(write)] {
-        write();
-        --queued;
-    });
-}
+void queue(std::function<void()> write) { filesQueue().async(std::move(write)); }
 
-void waitForWrites()
-{
-    if (queued.load() > 0)
-        filesQueue().drain();
-}
+void waitForWrites() { filesQueue().drainIfBusy(); }
 
 }

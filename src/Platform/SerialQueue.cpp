@@ -35,11 +35,18 @@ SerialQueue::~SerialQueue()
 
 void SerialQueue::async(std::function<void()> task)
 {
+    ++unfinished_;
     {
         std::lock_guard lock(mutex_);
         tasks_.push_back(std::move(task));
     }
     cv_.notify_one();
+}
+
+void SerialQueue::drainIfBusy()
+{
+    if (unfinished_.load() > 0)
+        drain();
 }
 
 void SerialQueue::drain()
@@ -71,5 +78,6 @@ void SerialQueue::run()
             tasks_.pop_front();
         }
         task();
+        --unfinished_;
     }
 }

@@ -3,6 +3,7 @@
 // Named like the program's queue labels ("zudezar.highlight").
 #include <QString>
 
+#include <atomic>
 #include <condition_variable>
 #include <deque>
 #include <functional>
@@ -22,6 +23,9 @@ public:
     void async(std::function<void()> task);
     // Blocks until every task queued before this call has run.
     void drain();
+    // drain(), only while a task is queued or running: at once otherwise, also in a forked
+    // child, which has the queue but not its thread.
+    void drainIfBusy();
     bool isCurrent() const;
 
 private:
@@ -30,6 +34,7 @@ private:
     std::mutex mutex_;
     std::condition_variable cv_;
     std::deque<std::function<void()>> tasks_;
+    std::atomic<int> unfinished_{0};
     bool stopping_ = false;
     pthread_t thread_{};
     bool started_ = false;

@@ -9,7 +9,6 @@
 
 #include <sys/stat.h>
 
-#include <atomic>
 #include <cmath>
 #include <limits>
 
@@ -80,24 +79,11 @@ SerialQueue &settingsQueue()
     return queue;
 }
 
-// Writes queued and not yet done. Waiting only while there are some: a forked child (the tests'
-// unprivileged runs) has the queue but not its thread.
-std::atomic<int> queuedWrites{0};
+void onQueue(std::function<void()> task) { settingsQueue().async(std::move(task)); }
 
-void onQueue(std::function<void()> task)
-{
-    ++queuedWrites;
-    settingsQueue().async([task = std::move(task)] {
-        task();
-        --queuedWrites;
-    });
-}
-
-void waitForWrites()
-{
-    if (queuedWrites.load() > 0)
-        settingsQueue().drain();
-}
+// Waiting only while writes are queued: a forked child (the tests' unprivileged runs) has the
+// queue but not its thread.
+void waitForWrites() { settingsQueue().drainIfBusy(); }
 
 }
 
