@@ -227,6 +227,9 @@ public:
 private:
     static constexpr qint64 bufferBytes = qint64(1) << 20;
     bool startRun(bool wide);
+    // Copies `n` bytes into the buffer through `fill(out, done, k)`, writing it out as it fills.
+    template <typename Fill>
+    bool gather(qint64 n, Fill fill);
     bool putNarrow(const char16_t *units, qint64 n);
     bool putBytes(const char *bytes, qint64 n);
     Put put_;
@@ -248,37 +251,33 @@ bool RunWriter::flush()
     return n == 0 || put_(buffer_.get(), n);
 }
 
-bool RunWriter::putBytes(const char *bytes, qint64 n)
+template <typename Fill>
+bool RunWriter::gather(qint64 n, Fill fill)
 {
     bytes_ += n;
-    while (n > 0) {
+    for (qint64 done = 0; done < n;) {
         if (gathered_ == bufferBytes && !flush())
             return false;
-        const qint64 k = std::min(n, bufferBytes - gathered_);
-        std::memcpy(buffer_.get() + gathered_, bytes, size_t(k));
+        const qint64 k = std::min(n - done, bufferBytes - gathered_);
+        fill(buffer_.get() + gathered_, done, k);
         gathered_ += k;
-        bytes += k;
-        n -= k;
+        done += k;
     }
     return true;
+}
+
+bool RunWriter::putBytes(const char *bytes, qint64 n)
+{
+    return gather(n, [bytes](char *out, qint64 done, qint64 k) { std::memcpy(out, bytes + done, size_t(k)); });
 }
 
 bool RunWriter::putNarrow(const char16_t *units, qint64 n)
 {
     units_ += n;
-    bytes_ += n;
-    while (n > 0) {
-        if (gathered_ == bufferBytes && !flush())
-            return false;
-        const qint64 k = std::min(n, bufferBytes - gathered_);
-        char *out = buffer_.get() + gathered_;
+    return gather(n, [units](char *out, qint64 done, qint64 k) {
         for (qint64 i = 0; i < k; ++i)
-            out[i] = char(units[i]);
-        gathered_ += k;
-        units += k;
-        n -= k;
-    }
-    return true;
+            out[i] = char(units[done + i]);
+    });
 }
 
 bool RunWriter::startRun(bool wide)
@@ -365,8 +364,7 @@ bool widenPacked(int fd, qint64 at, qint64 units, const std::function<bool(const
         const qint64 n = std::min(chunk, units - done);
         if (!readStowBytes(fd, bytes.get(), size_t(n), off_t(at + done), error))
             return false;
-        for (qint64 i = 0; i < n; ++i)
-            widened[i] = char16_t(static_cast<unsigned char>(bytes[i]));
+        TextRope::widen(bytes.get(), n, widened.get());
         if (!out(widened.get(), n))
             return false;
     }

@@ -161,8 +161,7 @@ struct Node {
 };
 static_assert(sizeof(Node) == 40 && alignof(Node) >= alignof(std::shared_ptr<const Buffer>));
 
-namespace {
-inline void widen(const char *bytes, qint64 n, char16_t *out)
+void widen(const char *bytes, qint64 n, char16_t *out)
 {
     qint64 i = 0;
 #if defined(__SSE2__)
@@ -179,6 +178,7 @@ inline void widen(const char *bytes, qint64 n, char16_t *out)
         out[i] = char16_t(static_cast<unsigned char>(bytes[i]));
 }
 
+namespace {
 // The bytes of the narrow units from `p`, a unit of one of `node`'s pieces.
 inline const char *narrowBytes(const Node &node, const char16_t *p)
 {

@@ -91,6 +91,8 @@ std::shared_ptr<const Buffer> newForeignBuffer(const char16_t *units, qint64 len
 // to widen faults at once. Null when no such range is left (the caller widens the text itself).
 std::shared_ptr<const Buffer> newNarrowBuffer(const char *bytes, qint64 length, std::shared_ptr<const ForeignUnits> owner,
                                               const char16_t **begin);
+// The `n` one-byte units at `bytes` as UTF-16 into `out`.
+void widen(const char *bytes, qint64 n, char16_t *out);
 }
 
 class TextSnapshot
