@@ -8,7 +8,9 @@
 // lines; the parent kills it after a random delay within the save's own time, then looks at
 // the copies folder as a start does. Every kill must leave the file whole (old or new) or a
 // cut that the start asks about with both versions whole; "silent" counts files left neither
-// old nor new with nothing to ask about, which must stay 0.
+// old nor new with nothing to ask about, and "misjudged" cuts told as another program's change
+// or as a file found elsewhere: both must stay 0. The start's look at a cut reads the file and
+// both copies once; its longest is printed.
 #include <QByteArray>
 #include <QCoreApplication>
 #include <QDir>
@@ -161,7 +163,8 @@ int main(int argc, char **argv)
         whole = std::max(whole, std::chrono::duration<double, std::milli>(end - start).count());
         writing = std::max(writing, std::chrono::duration<double, std::milli>(end - firstSlice).count());
     }
-    int untouched = 0, finished = 0, askedOld = 0, askedMixed = 0, silent = 0, badCopies = 0, leftBeside = 0;
+    int untouched = 0, finished = 0, askedOld = 0, askedMixed = 0, misjudged = 0, silent = 0, badCopies = 0, leftBeside = 0;
+    double looked = 0; // the longest look of a start at a cut
     for (int kill = 0; kill < kills; ++kill) {
         fresh();
         const QStringList besideBefore = QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
@@ -181,7 +184,9 @@ int main(int argc, char **argv)
         ::close(fds[0]);
         ::close(fds[1]);
 
+        const auto lookStart = std::chrono::steady_clock::now();
         const std::vector<InPlaceRecovery::Cut> cuts = InPlaceRecovery::recover(copies, nowNs());
+        looked = std::max(looked, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - lookStart).count());
         const QByteArray now = contentOf(path);
         if (cuts.empty()) {
             if (now == before)
@@ -192,7 +197,16 @@ int main(int argc, char **argv)
                 ++silent;
         }
         for (const InPlaceRecovery::Cut &cut : cuts) {
-            (cut.state == InPlaceRecovery::State::oldContent ? askedOld : askedMixed)++;
+            // Nothing but the save wrote the file: it is old or half written, never another
+            // program's change, and found where it was.
+            if (cut.file != cut.target)
+                ++misjudged;
+            else if (cut.state == InPlaceRecovery::State::oldContent)
+                ++askedOld;
+            else if (cut.state == InPlaceRecovery::State::mixed)
+                ++askedMixed;
+            else
+                ++misjudged;
             if (contentOf(cut.oldCopy) != before || contentOf(cut.newCopy) != after)
                 ++badCopies;
             InPlaceRecovery::settle(cut);
@@ -203,11 +217,13 @@ int main(int argc, char **argv)
                     delayUs / 1000,
                     cuts.empty() ? (now == before ? "untouched" : now == after ? "saved" : "SILENTLY DAMAGED")
                     : cuts[0].state == InPlaceRecovery::State::oldContent ? "asked (file whole, old)"
-                                                                           : "asked (half written)");
+                    : cuts[0].state == InPlaceRecovery::State::mixed        ? "asked (half written)"
+                                                                            : "MISJUDGED");
     }
     const double window = whole;
     std::printf("soak: %d kills within %.0f ms (the write into the file %.0f ms): %d untouched, %d saved, %d asked with the file old, %d asked half "
-                "written, %d silently damaged, %d with a copy not whole, %d leaving files beside\n",
-                kills, window, writing, untouched, finished, askedOld, askedMixed, silent, badCopies, leftBeside);
-    return silent || badCopies || leftBeside ? 1 : 0;
+                "written, %d misjudged (another program's change, another name), %d silently damaged, %d with a copy not whole, %d leaving "
+                "files beside; a start's look at a cut %.0f ms at most\n",
+                kills, window, writing, untouched, finished, askedOld, askedMixed, misjudged, silent, badCopies, leftBeside, looked);
+    return silent || badCopies || leftBeside || misjudged ? 1 : 0;
 }

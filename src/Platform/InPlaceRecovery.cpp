@@ -1,5 +1,7 @@
 #include "Platform/InPlaceRecovery.h"
 
+#include <QList>
+
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
@@ -20,6 +22,7 @@ namespace {
 constexpr qsizetype randomDigits = 16;
 // A record holds one path and its line feed.
 constexpr qint64 maxRecord = 65536;
+constexpr qint64 chunk = qint64(1) << 20;
 
 // Only names a write into a file makes: 16 characters of [0-9a-z], "-", a name.
 bool isCopyName(const QByteArray &name)
@@ -53,76 +56,153 @@ qint64 modifiedOf(const struct stat &st)
     return qint64(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
 }
 
-// Whether the files hold the same bytes.
-bool sameBytes(const QByteArray &a, const QByteArray &b)
+QByteArray folderOf(const QByteArray &path)
 {
-    const int fa = ::open(a.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    const Closer ca{fa};
-    const int fb = ::open(b.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    const Closer cb{fb};
-    struct stat sa, sb;
-    if (fa < 0 || fb < 0 || ::fstat(fa, &sa) != 0 || ::fstat(fb, &sb) != 0 || !S_ISREG(sa.st_mode)
-        || !S_ISREG(sb.st_mode) || sa.st_size != sb.st_size)
-        return false;
-    QByteArray ba(qsizetype(1) << 20, Qt::Uninitialized), bb(ba.size(), Qt::Uninitialized);
-    for (off_t at = 0;;) {
-        const ssize_t na = ::pread(fa, ba.data(), size_t(ba.size()), at);
-        if (na < 0 && errno == EINTR)
-            continue;
-        if (na < 0)
-            return false;
-        qint64 nb = 0;
-        while (nb < na) {
-            const ssize_t n = ::pread(fb, bb.data() + nb, size_t(na - nb), at + off_t(nb));
-            if (n < 0 && errno == EINTR)
-                continue;
-            if (n <= 0)
-                return false;
-            nb += n;
-        }
-        if (na == 0)
-            return ::pread(fb, bb.data(), 1, at) == 0;
-        if (std::memcmp(ba.constData(), bb.constData(), size_t(na)) != 0)
-            return false;
-        at += na;
-    }
+    const qsizetype slash = path.lastIndexOf('/');
+    return slash <= 0 ? QByteArray("/") : path.left(slash);
 }
 
+// Reads up to `size` bytes at `at`, past short reads; answers how many (fewer only at the end), or -1.
+qint64 readFully(int fd, char *into, qint64 size, qint64 at)
+{
+    qint64 done = 0;
+    while (done < size) {
+        const ssize_t n = ::pread(fd, into + done, size_t(size - done), off_t(at + done));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            return -1;
+        if (n == 0)
+            break;
+        done += n;
+    }
+    return done;
+}
+
+// The first offset in [from, limit) where the two files differ (or one ends), `limit` when
+// none does; -1 when a read failed.
+qint64 firstDifference(int a, int b, qint64 from, qint64 limit)
+{
+    if (from >= limit)
+        return limit;
+    QByteArray ba(qsizetype(std::min(chunk, limit - from)), Qt::Uninitialized), bb(ba.size(), Qt::Uninitialized);
+    for (qint64 at = from; at < limit;) {
+        const qint64 want = std::min<qint64>(ba.size(), limit - at);
+        const qint64 na = readFully(a, ba.data(), want, at), nb = readFully(b, bb.data(), want, at);
+        if (na < 0 || nb < 0)
+            return -1;
+        const qint64 both = std::min(na, nb);
+        if (std::memcmp(ba.constData(), bb.constData(), size_t(both)) != 0) {
+            qint64 i = 0;
+            while (ba.at(qsizetype(i)) == bb.at(qsizetype(i)))
+                ++i;
+            return at + i;
+        }
+        if (both < want)
+            return at + both;
+        at += want;
+    }
+    return limit;
+}
+
+qint64 sizeOf(int fd)
+{
+    struct stat st;
+    return ::fstat(fd, &st) == 0 ? qint64(st.st_size) : -1;
+}
+
+// What the file holds against the copies. A write into the file itself goes a slice at a time
+// from its start: over the old size it leaves the new content up to some point and the old
+// content after it; past the old size it appends, leaving the new content up to some point; a
+// shorter new content is cut last. The file is one of those, or another program changed it.
+State classify(int file, int old, int fresh, qint64 newSize)
+{
+    const qint64 f = sizeOf(file), o = sizeOf(old);
+    if (f < 0 || o < 0)
+        return State::unsure;
+    if (fresh >= 0) {
+        const qint64 n = sizeOf(fresh);
+        const qint64 p = n < 0 ? -1 : firstDifference(file, fresh, 0, std::min(f, n));
+        if (p < 0)
+            return State::unsure;
+        if (f == n && p == n)
+            return State::newContent;
+        if (f == o) {
+            const qint64 tail = firstDifference(file, old, p, o);
+            if (tail < 0)
+                return State::unsure;
+            if (tail != o)
+                return State::changed;
+            return firstDifference(file, old, 0, p) == p ? State::oldContent : State::mixed;
+        }
+        return f > o && f <= n && p == f ? State::mixed : State::changed;
+    }
+    if (f == o && firstDifference(file, old, 0, o) == o)
+        return State::oldContent;
+    // Only the new size to tell by.
+    if (newSize >= 0 && f != o && f != newSize && !(f > o && f <= newSize))
+        return State::changed;
+    return State::unsure;
+}
+
+enum class RecordForm { ok, cutShort, unknown };
+
 struct Record {
-    QByteArray target; // empty when the record was cut short
+    RecordForm form = RecordForm::cutShort;
+    QByteArray target;
     QByteArray copies; // the copies' folder when the record names one
     qint64 newSize = -1;
+    quint64 device = 0, inode = 0;
 };
 
-// "=<new size>\n<path>\n"; "=<new size> <length>\n<folder><path>\n" naming the copies' folder by
-// its length; "<path>\n" from an earlier version.
+// "=<new size> <folder length> <device> <inode>\n<folder><path>\n"; from earlier versions
+// "=<new size>\n<path>\n", "=<new size> <folder length>\n<folder><path>\n" and "<path>\n". A
+// record without its last line feed was cut short while written; one that ends but reads as
+// none of those is left alone (a later version's).
 Record parseRecord(const QByteArray &bytes)
 {
     Record r;
     if (!bytes.endsWith('\n'))
         return r;
+    r.form = RecordForm::unknown;
     QByteArray rest = bytes.chopped(1);
     if (!rest.startsWith('=')) {
         r.target = rest;
+        r.form = rest.startsWith('/') ? RecordForm::ok : RecordForm::cutShort;
         return r;
     }
     const qsizetype end = rest.indexOf('\n');
     if (end < 0)
         return r;
     const QList<QByteArray> header = rest.mid(1, end - 1).split(' ');
+    if (header.size() != 1 && header.size() != 2 && header.size() != 4)
+        return r;
     bool number = false;
-    r.newSize = header.value(0).toLongLong(&number);
-    if (!number || r.newSize < 0 || header.size() > 2)
+    r.newSize = header[0].toLongLong(&number);
+    if (!number || r.newSize < 0)
         return r;
     rest = rest.mid(end + 1);
-    if (header.size() == 2) {
+    if (header.size() >= 2) {
         const qint64 length = header[1].toLongLong(&number);
-        if (!number || length <= 0 || length > rest.size() || !rest.startsWith('/'))
+        // Earlier versions named only a folder of the copies' own.
+        if (!number || length < (header.size() == 2 ? 1 : 0) || length > rest.size())
             return r;
         r.copies = rest.left(qsizetype(length));
+        if (!r.copies.isEmpty() && !r.copies.startsWith('/'))
+            return r;
         rest = rest.mid(qsizetype(length));
     }
+    if (header.size() == 4) {
+        bool device = false, inode = false;
+        r.device = header[2].toULongLong(&device);
+        r.inode = header[3].toULongLong(&inode);
+        if (!device || !inode || r.inode == 0)
+            return r;
+    }
+    if (!rest.startsWith('/'))
+        return r;
     r.target = rest;
+    r.form = RecordForm::ok;
     return r;
 }
 
@@ -141,54 +221,139 @@ int openOwnFolder(const QByteArray &path)
     return fd;
 }
 
-// Copies all of the file `from` over the file `target` itself and cuts it there, synced.
-int copyOver(const QString &from, const QString &target)
+bool isFile(const struct stat &st, quint64 device, quint64 inode)
 {
-    const int in = ::open(PathBytes::toBytes(from).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    return S_ISREG(st.st_mode) && quint64(st.st_dev) == device && quint64(st.st_ino) == inode;
+}
+
+// The names in `folder` (not below it) of the file `device`:`inode`.
+void namesIn(const QByteArray &folder, quint64 device, quint64 inode, std::vector<QByteArray> &names)
+{
+    const int dir = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dir < 0)
+        return;
+    DIR *listing = ::fdopendir(dir);
+    if (!listing) {
+        ::close(dir);
+        return;
+    }
+    while (const struct dirent *entry = ::readdir(listing)) {
+        if (quint64(entry->d_ino) != inode)
+            continue;
+        struct stat st;
+        if (::fstatat(dir, entry->d_name, &st, AT_SYMLINK_NOFOLLOW) != 0 || !isFile(st, device, inode))
+            continue;
+        const QByteArray name = (folder == "/" ? QByteArray() : folder) + '/' + entry->d_name;
+        if (std::find(names.begin(), names.end(), name) == names.end())
+            names.push_back(name);
+    }
+    ::closedir(listing);
+}
+
+// The file itself, opened through its name now (`cut.file`): for reading, or for writing into.
+// Answers the descriptor, or minus the errno (ESTALE when another file is at that name now).
+int openFile(const Cut &cut, int mode)
+{
+    if (cut.file.isEmpty())
+        return -ENOENT;
+    // Never through a link planted at the name since.
+    const int fd = ::open(PathBytes::toBytes(cut.file).constData(), mode | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return -(errno == ELOOP ? ESTALE : errno);
+    struct stat st;
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || (cut.inode != 0 && !isFile(st, cut.device, cut.inode))) {
+        ::close(fd);
+        return -ESTALE;
+    }
+    return fd;
+}
+
+int openCopy(const QString &copy)
+{
+    return ::open(PathBytes::toBytes(copy).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+}
+
+// Where the cut's file is and what it holds.
+void look(Cut &cut, const Record &record, const QStringList &lookIn)
+{
+    const QByteArray target = record.target;
+    struct stat st;
+    if (record.inode == 0) {
+        // An earlier version's record names the path alone.
+        if (::stat(target.constData(), &st) == 0 && S_ISREG(st.st_mode))
+            cut.file = cut.target;
+    } else if (::lstat(target.constData(), &st) == 0 && isFile(st, record.device, record.inode)) {
+        cut.file = cut.target;
+    } else {
+        cut.targetReplaced = ::lstat(target.constData(), &st) == 0;
+        std::vector<QByteArray> names;
+        namesIn(folderOf(target), record.device, record.inode, names);
+        for (const QString &folder : lookIn)
+            namesIn(PathBytes::toBytes(folder), record.device, record.inode, names);
+        for (const QByteArray &name : names)
+            cut.names << PathBytes::fromBytes(name);
+        cut.file = cut.names.value(0);
+    }
+    if (cut.file.isEmpty()) {
+        cut.state = State::missing;
+        return;
+    }
+    const int file = openFile(cut, O_RDONLY);
+    const Closer closeFile{file};
+    const int old = openCopy(cut.oldCopy);
+    const Closer closeOld{old};
+    const int fresh = cut.newCopy.isEmpty() ? -1 : openCopy(cut.newCopy);
+    const Closer closeFresh{fresh};
+    if (file < 0)
+        cut.state = file == -ENOENT ? State::missing : State::unsure;
+    else if (old < 0)
+        cut.state = State::unsure;
+    else
+        cut.state = classify(file, old, fresh, record.newSize);
+}
+
+// Copies all of the file `from` over the file itself and cuts it there, synced, then reads it
+// back.
+int copyOver(const QString &from, const Cut &cut)
+{
+    const int in = openCopy(from);
     if (in < 0)
         return errno;
     const Closer closeIn{in};
-    // Never through a link planted at the name since: the record names the file itself.
-    const int out = ::open(PathBytes::toBytes(target).constData(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC,
-                           0666);
+    const int out = openFile(cut, O_RDWR);
     if (out < 0)
-        return errno;
+        return -out;
     const Closer closeOut{out};
-    struct stat st;
-    if (::fstat(out, &st) != 0)
-        return errno;
-    if (!S_ISREG(st.st_mode))
-        return EINVAL;
-    QByteArray buffer(qsizetype(1) << 20, Qt::Uninitialized);
+    QByteArray buffer(qsizetype(chunk), Qt::Uninitialized);
     off_t done = 0;
     for (;;) {
-        const ssize_t n = ::pread(in, buffer.data(), size_t(buffer.size()), done);
-        if (n < 0 && errno == EINTR)
-            continue;
+        const qint64 n = readFully(in, buffer.data(), buffer.size(), done);
         if (n < 0)
             return errno;
         if (n == 0)
             break;
-        for (ssize_t put = 0; put < n;) {
-            const ssize_t w = ::pwrite(out, buffer.constData() + put, size_t(n - put), done + put);
+        for (qint64 put = 0; put < n;) {
+            const ssize_t w = ::pwrite(out, buffer.constData() + put, size_t(n - put), done + off_t(put));
             if (w < 0 && errno == EINTR)
                 continue;
             if (w <= 0)
                 return w < 0 ? errno : EIO;
             put += w;
         }
-        done += n;
+        done += off_t(n);
     }
     if (::ftruncate(out, done) != 0)
         return errno;
     if (::fsync(out) != 0 && errno != EINVAL)
         return errno;
-    return 0;
+    // Whole, or another program wrote meanwhile: then the copies are all there is.
+    return sizeOf(out) == qint64(done) && firstDifference(out, in, 0, done) == done ? 0 : EBUSY;
 }
 
 }
 
-std::vector<Cut> recover(const QString &folder, qint64 before, const std::vector<Cut> &found)
+std::vector<Cut> recover(const QString &folder, qint64 before, const std::vector<Cut> &found, bool apart,
+                         const QStringList &lookIn)
 {
     std::vector<Cut> cuts;
     const QByteArray path = PathBytes::toBytes(folder);
@@ -225,6 +390,10 @@ std::vector<Cut> recover(const QString &folder, qint64 before, const std::vector
         const QString recordPath = folder + '/' + PathBytes::fromBytes(name);
         const SafeFile::ReadResult read = SafeFile::read(recordPath, maxRecord, false);
         const Record parsed = parseRecord(read.ok() ? read.bytes : QByteArray());
+        if (read.ok() && parsed.form == RecordForm::unknown) {
+            kept.insert({name, base, base + newSuffix}); // not this version's to settle
+            continue;
+        }
         // The copies lie where the record says, else beside it.
         const bool elsewhere = !parsed.copies.isEmpty();
         const int copiesDir = elsewhere ? openOwnFolder(parsed.copies) : dir;
@@ -237,36 +406,32 @@ std::vector<Cut> recover(const QString &folder, qint64 before, const std::vector
         const QString copiesFolder = elsewhere ? PathBytes::fromBytes(parsed.copies) : folder;
         if ((!elsewhere && !listed(base)) || !ownFile(copiesDir, base)) {
             // No old copy: the write had ended (or its copies were removed since).
-            if (elsewhere)
+            if (elsewhere) {
                 ::unlinkat(dir, name.constData(), 0);
+                (void)::rmdir(parsed.copies.constData()); // made for them: goes once empty
+            }
             continue;
         }
         kept.insert({name, base, base + newSuffix});
         Cut cut;
         cut.record = recordPath;
         cut.oldCopy = copiesFolder + '/' + PathBytes::fromBytes(base);
+        cut.apart = elsewhere ? copiesFolder : apart ? folder : QString();
         const auto newCopy = ownFile(copiesDir, base + newSuffix);
         if (newCopy)
             cut.newCopy = cut.oldCopy + PathBytes::fromBytes(newSuffix);
-        const QByteArray &target = parsed.target;
         // A record cut short was being written: the file had not been touched yet.
-        if (!target.startsWith('/')) {
+        if (parsed.form != RecordForm::ok) {
             settle(cut);
             continue;
         }
         // A new copy a power cut left short is no version of the file.
         if (newCopy && qint64(newCopy->st_size) != parsed.newSize)
             cut.newCopy.clear();
-        cut.target = PathBytes::fromBytes(target);
-        struct stat st;
-        if (::stat(target.constData(), &st) != 0)
-            cut.state = State::missing;
-        else if (!cut.newCopy.isEmpty() && sameBytes(target, PathBytes::toBytes(cut.newCopy)))
-            cut.state = State::newContent;
-        else if (sameBytes(target, PathBytes::toBytes(cut.oldCopy)))
-            cut.state = State::oldContent;
-        else
-            cut.state = State::mixed;
+        cut.target = PathBytes::fromBytes(parsed.target);
+        cut.device = parsed.device;
+        cut.inode = parsed.inode;
+        look(cut, parsed, lookIn);
         // Whole either way, and nothing only the copies hold: the write had ended, or it had
         // not begun and no new content was kept.
         if (cut.state == State::newContent || (cut.state == State::oldContent && cut.newCopy.isEmpty())) {
@@ -294,14 +459,26 @@ std::vector<Cut> recover(const QString &folder, qint64 before, const std::vector
 
 int putOldBack(const Cut &cut)
 {
-    return copyOver(cut.oldCopy, cut.target);
+    return copyOver(cut.oldCopy, cut);
 }
 
 int putNewIn(const Cut &cut)
 {
     if (cut.newCopy.isEmpty())
         return ENOENT;
-    return copyOver(cut.newCopy, cut.target);
+    return copyOver(cut.newCopy, cut);
+}
+
+bool holds(const Cut &cut, const QString &copy)
+{
+    const int file = openFile(cut, O_RDONLY);
+    const Closer closeFile{file};
+    const int from = openCopy(copy);
+    const Closer closeFrom{from};
+    if (file < 0 || from < 0)
+        return false;
+    const qint64 size = sizeOf(from);
+    return size >= 0 && sizeOf(file) == size && firstDifference(file, from, 0, size) == size;
 }
 
 void settle(const Cut &cut)
@@ -311,11 +488,8 @@ void settle(const Cut &cut)
     for (const QString &path : {cut.record, cut.oldCopy, newCopy})
         if (!path.isEmpty())
             ::unlink(PathBytes::toBytes(path).constData());
-    // Copies kept apart from their record were in a folder made for them (beside the file):
-    // it goes once empty.
-    const auto folderOf = [](const QString &path) { return path.left(path.lastIndexOf(QLatin1Char('/'))); };
-    if (!cut.oldCopy.isEmpty() && !cut.record.isEmpty() && folderOf(cut.oldCopy) != folderOf(cut.record))
-        (void)::rmdir(PathBytes::toBytes(folderOf(cut.oldCopy)).constData());
+    if (!cut.apart.isEmpty())
+        (void)::rmdir(PathBytes::toBytes(cut.apart).constData()); // once empty
 }
 
 }

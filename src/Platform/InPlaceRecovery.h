@@ -4,20 +4,30 @@
 // how a later run settles it. Such a write first keeps the file's old content, whole and
 // synced ("<random>-<name>"), and its new content ("<random>-<name>.new", not synced: whole
 // after a kill, and told by its size after a power cut), then names the file in a record
-// ("<random>-<name>.path": "=", the new content's size and a line feed, then the file's path
-// and a line feed), synced; only then is the file touched. The record goes first when the write
-// ends, then the copies. So a record means the file may be half written and both of its
-// versions are at hand; copies without a record are leftovers of a write that had not touched
-// the file yet. Earlier versions kept no new content, and their record is the path alone.
+// ("<random>-<name>.path"), synced; only then is the file touched. The record goes first when
+// the write ends, then the copies. So a record means the file may be half written and both of
+// its versions are at hand; copies without a record are leftovers of a write that had not
+// touched the file yet.
+//
+// The record: "=", the new content's size, a space, the length in bytes of the copies' folder
+// when it is not the record's own (else 0), a space, the file's device and a space and its
+// inode (the file itself, whatever names it has by the next start), a line feed, then that
+// folder (when named) and the file's path joined, and a line feed. Earlier versions wrote
+// "=<new size>\n<path>\n", "=<new size> <folder length>\n<folder><path>\n" (neither names the
+// file itself) and, before keeping any new content, the path alone.
 //
 // Copies kept in a folder of their own beside the file (the data folder's disk full) have their
-// record in the copies folder all the same, where the next start looks: it names their folder
-// too ("=", the new content's size, a space, the folder's length in bytes and a line feed, then
-// the folder and the file's path joined, and a line feed). When that record cannot be written
-// there, it goes beside its copies, and the start looks in the copies' folders beside the files
-// it has open.
+// record in the copies folder all the same, where the next start looks. When that record cannot
+// be written there, it goes beside its copies, and the start looks in the copies' folders beside
+// the files it has open.
+//
+// What the file holds is told by its bytes against the copies: a write cut short leaves the
+// new content up to some point and the old one after it (or, past the old end, the new content
+// up to some point): anything else is another program's change since, and nothing is written
+// over it.
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 #include <vector>
 
@@ -29,15 +39,26 @@ inline constexpr char newSuffix[] = ".new";
 enum class State {
     oldContent, // the file holds its old content whole: nothing was written, or it was put back
     newContent, // the file holds the new content whole: the write had ended
-    mixed,      // the file holds neither: it was left half written (or changed since)
-    missing,    // nothing is at the file's path any more
+    mixed,      // the file is as the cut left it, half written
+    unsure,     // half written, or changed since: no whole new content to tell by
+    changed,    // another program changed the file after the cut
+    missing,    // the file is at none of the names known
 };
 
 struct Cut {
-    QString target;  // the file written into
+    QString target;  // the path the write was given (links followed)
+    // Where the file itself is now: `target` while that still names it, else another of its names
+    // found (the first of `names`), empty when none was.
+    QString file;
+    // The names found for the file itself other than `target`, when `target` names it no
+    // longer (removed, or another file put there).
+    QStringList names;
+    bool targetReplaced = false; // another file is at `target` now
+    quint64 device = 0, inode = 0; // the file itself; 0 in an earlier version's record
     QString oldCopy; // its whole old content
     QString newCopy; // its whole new content; empty when none is whole (an earlier version's record)
     QString record;
+    QString apart;   // the copies' folder when made beside the file: removed once empty
     State state = State::mixed;
 };
 
@@ -46,18 +67,23 @@ struct Cut {
 // their file whole, and copies without a record in `folder`, are removed at once; the rest are
 // answered, each for the caller to settle with one of the calls below. A record whose copies'
 // folder cannot be opened now stays for a later start. Copies that a cut of `found` names (one
-// recorded elsewhere, not yet settled) are no leftovers. Call at start, while no other program
-// writes there.
-std::vector<Cut> recover(const QString &folder, qint64 before, const std::vector<Cut> &found = {});
+// recorded elsewhere, not yet settled) are no leftovers. `folder` is one made beside a file
+// when `apart`. A file whose path names it no longer is looked for in its path's folder and in
+// `lookIn` (not below them). Call at start, while no other program writes there.
+std::vector<Cut> recover(const QString &folder, qint64 before, const std::vector<Cut> &found = {}, bool apart = false,
+                         const QStringList &lookIn = {});
 
-// Puts the old content back into the file itself (links and what the file is stay; made when
-// missing), synced. Answers 0 or the errno; the copies stay either way.
+// Puts the old content back into the file itself (at `cut.file`: links and what the file is stay;
+// nothing is made where it is missing), synced, and reads it back. Answers 0, or the errno:
+// ENOENT when the file is nowhere, ESTALE when another file took its name meanwhile, EBUSY when
+// it does not hold the content afterwards (written to meanwhile); the copies stay either way.
 int putOldBack(const Cut &cut);
-// Writes the new content into the file the same way. Answers 0 or the errno (ENOENT without a
-// new copy).
+// Writes the new content into the file the same way (ENOENT too without a new copy).
 int putNewIn(const Cut &cut);
+// Whether the file at `cut.file` holds exactly the bytes of `copy`.
+bool holds(const Cut &cut, const QString &copy);
 // The write is settled: its record, then its copies, go (and their folder, once empty, when it
-// was not the record's).
+// was made for them).
 void settle(const Cut &cut);
 
 }

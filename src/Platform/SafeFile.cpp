@@ -1076,7 +1076,7 @@ public:
     // next start. The record goes to `records` when given and other than the copies' folder,
     // naming where the copies are, else (or when it cannot be written there) beside the copies.
     // Answers 0 or the errno (and then nothing is left).
-    int record(const QByteArray &target, qint64 newSize, const QByteArray &records)
+    int record(const QByteArray &target, qint64 newSize, const QByteArray &records, const struct stat &file)
     {
         if (!records.isEmpty() && records != folder_) {
             // The copies' names are on the disk before a record names them.
@@ -1084,10 +1084,10 @@ public:
                 remove();
                 return error;
             }
-            if (writeRecord(records, target, newSize, true) == 0)
+            if (writeRecord(records, target, newSize, file, true) == 0)
                 return 0;
         }
-        const int error = writeRecord(folder_, target, newSize, false);
+        const int error = writeRecord(folder_, target, newSize, file, false);
         if (error)
             remove();
         return error;
@@ -1114,9 +1114,10 @@ public:
     }
 
 private:
-    // "=<new size>\n<path>\n", or, naming the copies' folder, "=<new size> <its length>\n" then
-    // the folder and the path with no separator, and a line feed.
-    int writeRecord(const QByteArray &folder, const QByteArray &target, qint64 newSize, bool elsewhere)
+    // "=<new size> <copies' folder length> <device> <inode>\n", then the copies' folder (when
+    // elsewhere, else nothing and a length of 0) and the path with no separator, and a line feed.
+    int writeRecord(const QByteArray &folder, const QByteArray &target, qint64 newSize, const struct stat &file,
+                    bool elsewhere)
     {
         if (elsewhere) {
             if (const int error = makeOwnFolder(PathBytes::fromBytes(folder)))
@@ -1128,9 +1129,10 @@ private:
         if (fd < 0)
             return errno;
         record_ = path;
-        const QByteArray lines = elsewhere ? '=' + QByteArray::number(newSize) + ' ' + QByteArray::number(folder_.size())
-                                                 + '\n' + folder_ + target + '\n'
-                                           : '=' + QByteArray::number(newSize) + '\n' + target + '\n';
+        const QByteArray copies = elsewhere ? folder_ : QByteArray();
+        const QByteArray lines = '=' + QByteArray::number(newSize) + ' ' + QByteArray::number(copies.size()) + ' '
+            + QByteArray::number(quint64(file.st_dev)) + ' ' + QByteArray::number(quint64(file.st_ino)) + '\n' + copies
+            + target + '\n';
         int error = writeAt(fd, lines.constData(), lines.size(), 0);
         if (!error && syncFd(fd) != 0)
             error = errno;
@@ -1373,7 +1375,7 @@ void writeInPlace(const QByteArray &target, const PieceSource &next, const QByte
     if (!error)
         error = copy.makeNew(next, size);
     if (!error)
-        error = copy.record(target, size, records);
+        error = copy.record(target, size, records, old);
     if (error) {
         result.error = error;
         result.oldContentNotKept = true;

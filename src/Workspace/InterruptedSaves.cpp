@@ -2,6 +2,7 @@
 
 #include <QFileInfo>
 
+#include <cerrno>
 #include <memory>
 #include <set>
 #include <unistd.h>
@@ -26,14 +27,16 @@ namespace {
 using InPlaceRecovery::Cut;
 using InPlaceRecovery::State;
 
-enum Choice { restoreOld = 0, keepNew = 1, bothOpen = 2 };
+enum class Answer { restoreOld, keepNew, openBoth, later };
 
-// The open document of the file the cut wrote into (the record names it with links followed).
-std::shared_ptr<EditorDocument> documentOf(Workspace &workspace, const QString &target)
+// The open document of `path` (the record names it with links followed).
+std::shared_ptr<EditorDocument> documentOf(Workspace &workspace, const QString &path)
 {
+    if (path.isEmpty())
+        return nullptr;
     for (const auto &doc : workspace.documents()) {
-        const std::optional<QString> path = doc->fileURL();
-        if (path && (*path == target || QFileInfo(*path).canonicalFilePath() == target))
+        const std::optional<QString> open = doc->fileURL();
+        if (open && (*open == path || QFileInfo(*open).canonicalFilePath() == path))
             return doc;
     }
     return nullptr;
@@ -54,16 +57,30 @@ std::optional<QString> textOf(const QString &copy, const std::shared_ptr<EditorD
 
 void failed(const QString &target, int error)
 {
+    const QString why = error == ESTALE ? L("Ahora hay otro archivo con ese nombre.")
+                        : error == EBUSY ? L("Otro programa escribió en el archivo mientras tanto.")
+                                         : FileOperations::errorText(error);
     Alerts::error(L("No se pudo arreglar %1").arg(nameOf(target)),
-                  L("%1 Las copias siguen guardadas y se volverá a preguntar en el próximo inicio.")
-                      .arg(FileOperations::errorText(error)));
+                  L("%1 Las copias siguen guardadas y se volverá a preguntar en el próximo inicio.").arg(why));
+}
+
+// The tab that holds unsaved text of the save: the file's own, or the one of the name the save
+// was given when that name is gone or names another file now.
+std::shared_ptr<EditorDocument> tabOf(Workspace &workspace, const Cut &cut)
+{
+    for (const QString &path : {cut.file, cut.target}) {
+        const std::shared_ptr<EditorDocument> doc = documentOf(workspace, path);
+        if (doc && doc->isDirty())
+            return doc;
+    }
+    return nullptr;
 }
 
 // The document's text follows what the file holds now: a clean one reads it again, one with
 // unsaved text keeps it and takes the file as the version its next save replaces.
 void fileChanged(Workspace &workspace, const Cut &cut)
 {
-    const std::shared_ptr<EditorDocument> doc = documentOf(workspace, cut.target);
+    const std::shared_ptr<EditorDocument> doc = documentOf(workspace, cut.file);
     if (!doc)
         return;
     if (doc->isDirty())
@@ -72,25 +89,34 @@ void fileChanged(Workspace &workspace, const Cut &cut)
         (void)doc->reloadFromDisk();
 }
 
-// Both texts open (the new one as far as it is anywhere), side by side in a comparison; answers
-// whether they are safe in the session's backups.
+// Every version at hand open (the old one, the new copy, the tab's text), side by side in a
+// comparison; answers whether they are safe in the session's backups.
 bool openBoth(Workspace &workspace, const Cut &cut)
 {
-    const std::shared_ptr<EditorDocument> doc = documentOf(workspace, cut.target);
+    const std::shared_ptr<EditorDocument> tab = tabOf(workspace, cut);
+    const std::shared_ptr<EditorDocument> doc = tab ? tab : documentOf(workspace, cut.file);
     const Language &language = Languages::detect(QFileInfo(cut.target).fileName(), QString());
     const std::optional<QString> before = textOf(cut.oldCopy, doc);
     if (!before)
         return false;
     std::optional<QString> after;
-    if (doc && doc->isDirty()) {
-        after = doc->storage().snapshot().toString();
-        workspace.activate(doc);
-    } else if (!cut.newCopy.isEmpty()) {
-        after = textOf(cut.newCopy, doc);
-        if (after)
-            workspace.newDocument(*after, &language);
-    } else if (const auto opened = workspace.open(cut.target)) {
-        after = opened->storage().snapshot().toString();
+    if (tab) {
+        after = tab->storage().snapshot().toString();
+        workspace.activate(tab);
+    }
+    if (!cut.newCopy.isEmpty()) {
+        // The tab's text may be older than the save's, whose last keys no backup had yet.
+        const std::optional<QString> kept = textOf(cut.newCopy, doc);
+        if (!kept)
+            return false;
+        if (kept != after)
+            workspace.newDocument(*kept, &language);
+        if (!after)
+            after = kept;
+    } else if (!tab && !cut.file.isEmpty() && cut.state != State::changed) {
+        // The file may hold the new text (a later save): it is all there is of it.
+        if (const auto opened = workspace.open(cut.file))
+            after = opened->storage().snapshot().toString();
     }
     workspace.newDocument(*before, &language);
     if (after && WindowServices::shared().compare)
@@ -98,74 +124,144 @@ bool openBoth(Workspace &workspace, const Cut &cut)
     return workspace.saveSessionNow();
 }
 
+// The new text written into the file: the copy the record proves whole, else the tab's text
+// saved into it. Answers whether the file holds it now.
+bool keepNew(Workspace &workspace, const Cut &cut, const std::shared_ptr<EditorDocument> &tab)
+{
+    if (!cut.newCopy.isEmpty()) {
+        if (const int error = InPlaceRecovery::putNewIn(cut)) {
+            failed(cut.file, error);
+            return false;
+        }
+        fileChanged(workspace, cut);
+        // A tab of the file with just that text has nothing left to save.
+        const std::shared_ptr<EditorDocument> doc = documentOf(workspace, cut.file);
+        if (doc && doc == tab && textOf(cut.newCopy, doc) == doc->storage().snapshot().toString())
+            doc->markSaved();
+        return true;
+    }
+    // The half-written file is the version the save replaces (a save reports its own failure).
+    tab->ignoreExternalChange();
+    return workspace.writeLocal(*tab, *tab->fileURL());
+}
+
+QString joinedNames(const QStringList &names)
+{
+    QStringList shown;
+    for (const QString &name : names)
+        shown << L("«%1»").arg(PathBytes::shown(name));
+    return shown.join(QStringLiteral(", "));
+}
+
 void ask(Workspace &workspace, const Cut &cut)
 {
     const QString name = nameOf(cut.target);
-    const std::shared_ptr<EditorDocument> doc = documentOf(workspace, cut.target);
-    const bool inTab = doc && doc->isDirty();
+    const std::shared_ptr<EditorDocument> tab = tabOf(workspace, cut);
     // Cut before the file was touched: only the kept text is at stake, and a tab has it.
-    if (cut.state == State::oldContent && inTab) {
+    if (cut.state == State::oldContent && tab && textOf(cut.newCopy, tab) == tab->storage().snapshot().toString()) {
         InPlaceRecovery::settle(cut);
         return;
     }
-    const bool newKept = inTab || !cut.newCopy.isEmpty();
+    // Another program's change, or a file nowhere to be found, is never written over.
+    const bool writable = cut.state != State::changed && cut.state != State::missing;
+    const bool tabWritable = tab && tab->fileURL() && QFileInfo(*tab->fileURL()).canonicalFilePath() == cut.file;
+    const bool newKept = !cut.newCopy.isEmpty() || tabWritable;
     QString title, message;
+    if (!cut.file.isEmpty() && cut.file != cut.target) {
+        message = (cut.targetReplaced ? L("En %1 ahora hay otro archivo, que queda como está.")
+                                      : L("%1 ya no está en el disco."))
+                      .arg(PathBytes::shown(cut.target))
+            + QLatin1Char(' ') + L("El archivo que se estaba guardando sigue en %1.").arg(joinedNames(cut.names))
+            + QLatin1Char(' ');
+    }
     switch (cut.state) {
     case State::oldContent:
         title = L("No se terminó de guardar %1").arg(name);
-        message = L("ZudeZAR se cerró antes de escribir %1: el archivo tiene su contenido anterior, entero.").arg(name);
+        message += L("ZudeZAR se cerró antes de escribir %1: el archivo tiene su contenido anterior, entero.").arg(name);
         break;
     case State::missing:
         title = L("No se terminó de guardar %1").arg(name);
-        message = L("ZudeZAR se cerró mientras guardaba %1, y el archivo ya no está en el disco.").arg(name);
+        message += (cut.targetReplaced ? L("ZudeZAR se cerró mientras guardaba %1, y en su lugar ahora hay otro "
+                                           "archivo, que queda como está.")
+                                       : L("ZudeZAR se cerró mientras guardaba %1, y el archivo ya no está en el disco."))
+                       .arg(name);
+        if (cut.inode != 0)
+            message += QLatin1Char(' ')
+                + L("Si el archivo tenía otros nombres (enlaces), ZudeZAR no los encontró: siguen guardados a medias.");
+        break;
+    case State::changed:
+        title = L("%1 cambió después de un guardado interrumpido").arg(name);
+        message += L("ZudeZAR se cerró mientras guardaba %1 escribiendo en el mismo archivo, y después otro programa lo "
+                     "modificó. ZudeZAR no escribe sobre ese cambio.")
+                       .arg(name);
+        break;
+    case State::unsure:
+        // Without the new content it cannot be told from a later save.
+        title = L("%1 puede haber quedado guardado a medias").arg(name);
+        message += L("ZudeZAR se cerró mientras guardaba %1 escribiendo en el mismo archivo, y el archivo ya no "
+                     "tiene su contenido anterior: puede haber quedado a medias.")
+                       .arg(name);
         break;
     case State::mixed:
     case State::newContent:
-        if (cut.newCopy.isEmpty()) {
-            // Without the new content it cannot be told from a later save.
-            title = L("%1 puede haber quedado guardado a medias").arg(name);
-            message = L("ZudeZAR se cerró mientras guardaba %1 escribiendo en el mismo archivo, y el archivo ya no "
-                        "tiene su contenido anterior: puede haber quedado a medias.")
-                          .arg(name);
-        } else {
-            title = L("%1 quedó guardado a medias").arg(name);
-            message = L("ZudeZAR se cerró mientras guardaba %1 escribiendo en el mismo archivo: lo que quedó en el "
-                        "disco mezcla el texto nuevo con el anterior.")
-                          .arg(name);
-        }
+        title = L("%1 quedó guardado a medias").arg(name);
+        message += L("ZudeZAR se cerró mientras guardaba %1 escribiendo en el mismo archivo: lo que quedó en el "
+                     "disco mezcla el texto nuevo con el anterior.")
+                       .arg(name);
         break;
     }
     message += QLatin1Char(' ');
-    if (inTab)
+    if (tab)
         message += L("La pestaña tiene el texto nuevo, sin guardar.");
     else if (newKept)
         message += L("El texto nuevo quedó a salvo aparte.");
     else
         message += L("Del texto nuevo no quedó copia.");
-    message += QLatin1Char(' ')
-        + L("Podés restaurar el contenido anterior, quedarte con el texto nuevo o abrir los dos para compararlos.");
-    const QStringList buttons{L("Restaurar el anterior"), newKept ? L("Conservar el nuevo") : L("Dejarlo así"),
-                              L("Abrir los dos")};
-    switch (Alerts::choose(title, message, buttons)) {
-    case restoreOld:
-        if (cut.state != State::oldContent) {
-            if (const int error = InPlaceRecovery::putOldBack(cut))
-                return failed(cut.target, error);
+    message += QLatin1Char(' ');
+    std::vector<std::pair<QString, Answer>> answers;
+    if (writable) {
+        answers.emplace_back(L("Restaurar el anterior"), Answer::restoreOld);
+        if (newKept)
+            answers.emplace_back(L("Conservar el nuevo"), Answer::keepNew);
+        answers.emplace_back(L("Abrir los dos"), Answer::openBoth);
+        message += newKept ? L("Podés restaurar el contenido anterior, quedarte con el texto nuevo o abrir los dos "
+                               "para compararlos.")
+                           : L("Podés restaurar el contenido anterior o abrir los dos para compararlos.");
+    } else {
+        answers.emplace_back(L("Abrir los dos"), Answer::openBoth);
+        answers.emplace_back(L("Más tarde"), Answer::later);
+        message += L("El contenido anterior y el nuevo siguen guardados aparte: podés abrirlos para compararlos, o "
+                     "decidir en el próximo inicio.");
+    }
+    QStringList buttons;
+    for (const auto &answer : answers)
+        buttons << answer.first;
+    const int chosen = Alerts::choose(title, message, buttons);
+    // The program is ending (a signal, the display gone): the question stays for the next start.
+    if (Alerts::isDeclining() || chosen < 0 || chosen >= int(answers.size()))
+        return;
+    switch (answers[size_t(chosen)].second) {
+    case Answer::restoreOld:
+        if (cut.state == State::oldContent) {
+            // Nothing to write; the copies go only while it is so.
+            if (!InPlaceRecovery::holds(cut, cut.oldCopy))
+                return failed(cut.file, EBUSY);
+        } else if (const int error = InPlaceRecovery::putOldBack(cut)) {
+            return failed(cut.file, error);
+        } else {
             fileChanged(workspace, cut);
         }
         break;
-    case keepNew:
-        // A tab's text is saved when the user saves it; a kept copy finishes the save now.
-        if (!inTab && !cut.newCopy.isEmpty()) {
-            if (const int error = InPlaceRecovery::putNewIn(cut))
-                return failed(cut.target, error);
-            fileChanged(workspace, cut);
-        }
+    case Answer::keepNew:
+        if (!keepNew(workspace, cut, tab))
+            return; // the copies stay for the next start
         break;
-    default:
+    case Answer::openBoth:
         if (!openBoth(workspace, cut))
-            return; // not both safe elsewhere: the copies stay for the next start
+            return; // not all safe elsewhere: the copies stay for the next start
         break;
+    case Answer::later:
+        return;
     }
     InPlaceRecovery::settle(cut);
 }
@@ -177,23 +273,33 @@ void settle(Workspace &workspace, const QString &folder)
     if (Alerts::isDeclining())
         return;
     const QString copies = folder.isEmpty() ? EditorDocument::inPlaceCopiesFolder() : folder;
-    std::vector<Cut> cuts = InPlaceRecovery::recover(copies, SafeFile::processStart());
+    // A file whose name was removed or replaced is looked for under its other names in the
+    // folders the user works in.
+    QStringList lookIn = workspace.projectFolders();
+    std::set<QString> besides;
+    for (const auto &doc : workspace.documents()) {
+        if (const std::optional<QString> path = doc->fileURL()) {
+            besides.insert(EditorDocument::oldContentBeside(*path));
+            if (const QString above = QFileInfo(*path).absolutePath(); !lookIn.contains(above))
+                lookIn << above;
+        }
+    }
+    std::vector<Cut> cuts = InPlaceRecovery::recover(copies, SafeFile::processStart(), {}, false, lookIn);
     // A save whose copies went beside its file records it in the copies folder, unless that
     // disk could not take even the record: then it lies beside the copies, found through the
     // files open now. Copies there that a record above names stay until it is settled.
-    std::set<QString> besides;
-    for (const auto &doc : workspace.documents())
-        if (const std::optional<QString> path = doc->fileURL())
-            besides.insert(EditorDocument::oldContentBeside(*path));
     const std::vector<Cut> recorded = cuts;
     for (const QString &beside : besides) {
         if (beside == copies || !QFileInfo(beside).isDir())
             continue;
-        for (Cut &cut : InPlaceRecovery::recover(beside, SafeFile::processStart(), recorded))
+        for (Cut &cut : InPlaceRecovery::recover(beside, SafeFile::processStart(), recorded, true, lookIn))
             cuts.push_back(std::move(cut));
         (void)::rmdir(PathBytes::toBytes(beside).constData()); // once empty
     }
     for (const Cut &cut : cuts) {
+        // Ending meanwhile: the rest are asked at the next start.
+        if (Alerts::isDeclining())
+            return;
         workspace.log(L("Guardado interrumpido: %1").arg(PathBytes::shown(cut.target)), true);
         ask(workspace, cut);
     }

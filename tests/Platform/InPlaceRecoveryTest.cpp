@@ -19,6 +19,7 @@
 
 #include "Platform/InPlaceRecovery.h"
 #include "Platform/SafeFile.h"
+#include "support/CutShortWrites.h"
 
 namespace {
 
@@ -181,7 +182,7 @@ TEST(InPlaceRecovery, ARecordOfCopiesElsewhereWaitsForTheirFolder)
     ASSERT_TRUE(QDir().mkpath(copies));
     ASSERT_TRUE(QDir().mkpath(beside));
     const QString target = dir.filePath("project/f.txt");
-    put(target, "nuevo a medias");
+    put(target, "nuejo"); // "nuevo" written up to "nue"
     const auto recordOf = [&](const QString &folder) {
         const QByteArray bytes = QFile::encodeName(folder);
         return "=5 " + QByteArray::number(bytes.size()) + '\n' + bytes + QFile::encodeName(target) + '\n';
@@ -237,10 +238,14 @@ TEST(InPlaceRecovery, RecordsOfEarlierVersionsAndLeftoversAreToldApart)
     copy("dddddddddddddddd-cortado.txt.path", QFile::encodeName(dir.filePath("cortado.txt")));
     // A new copy a power cut left short of the size its record gives.
     const QString shortened = dir.filePath("corto.txt");
-    put(shortened, "nuevo y viejo");
+    put(shortened, "nuejo");
     copy("eeeeeeeeeeeeeeee-corto.txt", "viejo");
     copy("eeeeeeeeeeeeeeee-corto.txt.new", "nu");
     copy("eeeeeeeeeeeeeeee-corto.txt.path", "=5\n" + QFile::encodeName(shortened) + '\n');
+    // A record whose form this version does not know (a later version's), with its copies.
+    copy("ffffffffffffffff-futuro.txt", "viejo");
+    copy("ffffffffffffffff-futuro.txt.new", "nuevo");
+    copy("ffffffffffffffff-futuro.txt.path", "=5 0 1 2 3\n" + QFile::encodeName(dir.filePath("futuro.txt")) + '\n');
     // Not the program's.
     copy("notas.txt", "del usuario");
     copy("notas.txt.path", "del usuario");
@@ -249,16 +254,159 @@ TEST(InPlaceRecovery, RecordsOfEarlierVersionsAndLeftoversAreToldApart)
     ASSERT_EQ(cuts.size(), 2u);
     EXPECT_EQ(cuts[0].target, damaged);
     EXPECT_EQ(cuts[1].target, shortened);
+    // Without the new content, half written cannot be told from changed since.
     for (const InPlaceRecovery::Cut &cut : cuts) {
-        EXPECT_EQ(cut.state, InPlaceRecovery::State::mixed);
+        EXPECT_EQ(cut.state, InPlaceRecovery::State::unsure);
         EXPECT_TRUE(cut.newCopy.isEmpty());
         EXPECT_EQ(InPlaceRecovery::putNewIn(cut), ENOENT);
     }
+    const QStringList future{"ffffffffffffffff-futuro.txt", "ffffffffffffffff-futuro.txt.new",
+                             "ffffffffffffffff-futuro.txt.path"};
     EXPECT_EQ(entriesOf(copies), (QStringList{"0123456789abcdef-damaged.txt", "0123456789abcdef-damaged.txt.path",
                                               "eeeeeeeeeeeeeeee-corto.txt", "eeeeeeeeeeeeeeee-corto.txt.new",
-                                              "eeeeeeeeeeeeeeee-corto.txt.path", "notas.txt", "notas.txt.path"}));
+                                              "eeeeeeeeeeeeeeee-corto.txt.path"}
+                                  + future + QStringList{"notas.txt", "notas.txt.path"}));
     InPlaceRecovery::settle(cuts[1]);
-    EXPECT_EQ(entriesOf(copies), (QStringList{"0123456789abcdef-damaged.txt", "0123456789abcdef-damaged.txt.path",
-                                              "notas.txt", "notas.txt.path"}));
+    EXPECT_EQ(entriesOf(copies), (QStringList{"0123456789abcdef-damaged.txt", "0123456789abcdef-damaged.txt.path"}
+                                  + future + QStringList{"notas.txt", "notas.txt.path"}));
     EXPECT_EQ(contentOf(dir.filePath("x.path")), "nuevo");
+}
+
+// The record names the file itself: after the cut, what the file holds is told from its bytes
+// against both copies (a cut leaves the new content up to a point and the old after it), so
+// another program's change is told as such; a name removed or taken by another file is told,
+// with the names that still hold the file, and the content goes back into the file itself, never
+// into a new file or the one now at its name. Nothing is ever written into the wrong file.
+TEST(InPlaceRecovery, TheFileIsToldByItselfAndByWhatItHolds)
+{
+    using InPlaceRecovery::State;
+    enum class Then { nothing, appended, rewritten, nameRemoved, nameReplaced, bothRemoved, linkAtName };
+    struct Case {
+        const char *what;
+        qint64 cutAt; // where the kill came: 0 before the first slice
+        Then then;
+        State state;
+        const char *file; // the name the file is found at; empty: nowhere
+        bool replaced;
+    };
+    const Case cases[] = {
+        {"as cut", mib, Then::nothing, State::mixed, "f.txt", false},
+        {"never touched", 0, Then::nothing, State::oldContent, "f.txt", false},
+        {"another program appended", mib, Then::appended, State::changed, "f.txt", false},
+        {"another program rewrote a byte past the cut", mib, Then::rewritten, State::changed, "f.txt", false},
+        {"another program appended before a slice", 0, Then::appended, State::changed, "f.txt", false},
+        {"the name removed, a second link left", mib, Then::nameRemoved, State::mixed, "g.txt", false},
+        {"the name taken by another file", mib, Then::nameReplaced, State::mixed, "g.txt", true},
+        {"a link put at the name", mib, Then::linkAtName, State::mixed, "g.txt", true},
+        {"every name removed", mib, Then::bothRemoved, State::missing, "", false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("f.txt"), other = dir.filePath("g.txt"), copies = dir.filePath("Originals");
+        const QByteArray before = linesOf('v', 2 * mib + 3), after = linesOf('n', 2 * mib + 9);
+        put(path, before);
+        ASSERT_EQ(::link(QFile::encodeName(path).constData(), QFile::encodeName(other).constData()), 0);
+        TestSupport::cutInPlace(path, after, copies, c.cutAt);
+        const QByteArray left = contentOf(path);
+        const QByteArray replacement = "otro archivo\n";
+        QByteArray changed = left;
+        switch (c.then) {
+        case Then::nothing: break;
+        case Then::appended: {
+            QFile f(path);
+            ASSERT_TRUE(f.open(QIODevice::Append));
+            f.write("línea de otro programa\n");
+            changed += "línea de otro programa\n";
+            break;
+        }
+        case Then::rewritten: {
+            QFile f(path);
+            ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+            ASSERT_TRUE(f.seek(2 * mib));
+            f.write("X");
+            changed[2 * mib] = 'X';
+            break;
+        }
+        case Then::nameRemoved: ASSERT_TRUE(QFile::remove(path)); break;
+        case Then::nameReplaced:
+            ASSERT_TRUE(QFile::remove(path));
+            put(path, replacement);
+            break;
+        case Then::linkAtName:
+            ASSERT_TRUE(QFile::remove(path));
+            put(dir.filePath("h.txt"), replacement);
+            ASSERT_EQ(::symlink("h.txt", QFile::encodeName(path).constData()), 0);
+            break;
+        case Then::bothRemoved:
+            ASSERT_TRUE(QFile::remove(path));
+            ASSERT_TRUE(QFile::remove(other));
+            break;
+        }
+        const std::vector<InPlaceRecovery::Cut> cuts = InPlaceRecovery::recover(copies, nowNs());
+        ASSERT_EQ(cuts.size(), 1u);
+        const InPlaceRecovery::Cut &cut = cuts[0];
+        EXPECT_EQ(cut.state, c.state);
+        EXPECT_EQ(cut.target, path);
+        EXPECT_EQ(cut.file, *c.file ? dir.filePath(c.file) : QString());
+        EXPECT_EQ(cut.names, cut.file == path || cut.file.isEmpty() ? QStringList() : QStringList{cut.file});
+        EXPECT_EQ(cut.targetReplaced, c.replaced);
+        EXPECT_TRUE(contentOf(cut.oldCopy) == before);
+        EXPECT_TRUE(contentOf(cut.newCopy) == after);
+        // Only the file itself is written, through the name it is found at.
+        const int put = InPlaceRecovery::putOldBack(cut);
+        if (cut.file.isEmpty()) {
+            EXPECT_EQ(put, ENOENT);
+            EXPECT_FALSE(QFileInfo::exists(path)) << "no new file at the name";
+        } else {
+            EXPECT_EQ(put, 0);
+            EXPECT_TRUE(contentOf(cut.file) == before);
+            EXPECT_TRUE(InPlaceRecovery::holds(cut, cut.oldCopy));
+            EXPECT_EQ(InPlaceRecovery::putNewIn(cut), 0);
+            EXPECT_TRUE(contentOf(cut.file) == after);
+        }
+        if (c.replaced) {
+            EXPECT_EQ(contentOf(path), replacement);
+        } else if (c.then == Then::nameRemoved || c.then == Then::bothRemoved) {
+            EXPECT_FALSE(QFileInfo::exists(path));
+        }
+        // The file holding the new content whole, the next look clears the copies; a file found
+        // nowhere is asked about again until settled.
+        EXPECT_EQ(InPlaceRecovery::recover(copies, nowNs()).size(), cut.file.isEmpty() ? 1u : 0u);
+        InPlaceRecovery::settle(cut);
+        EXPECT_EQ(entriesOf(copies), QStringList());
+    }
+}
+
+// Between the question and the answer another file may take the name the file was found at, or
+// another program may write into it: nothing is written into another file, and a file that does
+// not hold a copy's content whole is told so (the caller keeps the copies).
+TEST(InPlaceRecovery, AFileChangedAfterTheQuestionIsNeverTakenForAnother)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("f.txt"), other = dir.filePath("g.txt"), copies = dir.filePath("Originals");
+    put(path, linesOf('v', 2 * mib));
+    ASSERT_EQ(::link(QFile::encodeName(path).constData(), QFile::encodeName(other).constData()), 0);
+    TestSupport::cutInPlace(path, linesOf('n', 2 * mib), copies, mib);
+    const std::vector<InPlaceRecovery::Cut> cuts = InPlaceRecovery::recover(copies, nowNs());
+    ASSERT_EQ(cuts.size(), 1u);
+    const InPlaceRecovery::Cut &cut = cuts[0];
+
+    ASSERT_TRUE(QFile::remove(path));
+    put(path, "otro archivo\n");
+    EXPECT_EQ(InPlaceRecovery::putOldBack(cut), ESTALE);
+    EXPECT_EQ(InPlaceRecovery::putNewIn(cut), ESTALE);
+    EXPECT_FALSE(InPlaceRecovery::holds(cut, cut.oldCopy));
+    EXPECT_EQ(contentOf(path), "otro archivo\n");
+
+    InPlaceRecovery::Cut atOther = cut;
+    atOther.file = other;
+    EXPECT_EQ(InPlaceRecovery::putOldBack(atOther), 0);
+    EXPECT_TRUE(InPlaceRecovery::holds(atOther, atOther.oldCopy));
+    QFile f(other);
+    ASSERT_TRUE(f.open(QIODevice::Append));
+    f.write("más\n");
+    f.close();
+    EXPECT_FALSE(InPlaceRecovery::holds(atOther, atOther.oldCopy));
+    InPlaceRecovery::settle(cut);
 }

@@ -22,7 +22,9 @@
 #include "Settings/AppPaths.h"
 #include "support/EventLoop.h"
 #include "support/LocalSockets.h"
+#include "support/CutShortWrites.h"
 #include "support/OwnXServer.h"
+#include "support/QtPrinters.h"
 
 using TestSupport::waitUntil;
 
@@ -293,6 +295,67 @@ TEST_F(Program, TheDisplayDyingKeepsTheSessionAndUnsavedText)
     QFile backup(support() + "/Backups/" + saved["docs"].toArray()[0].toObject()["id"].toString() + ".txt");
     ASSERT_TRUE(backup.open(QIODevice::ReadOnly));
     EXPECT_EQ(backup.readAll(), "texto rescatado");
+}
+
+// An ending while the question about a save cut short is open (a termination signal, the
+// terminal closed, the display gone, a kill) answers nothing: the file stays as the cut left it,
+// the copies stay, nothing is opened in their place, and the next start asks again. The
+// question is seen on a display of the test's own, by its window's title.
+TEST_F(Program, AnEndingWhileAskedAboutASaveCutShortLeavesItForTheNextStart)
+{
+    constexpr qint64 mib = qint64(1) << 20;
+    writeFile("f.txt", QByteArray(2 * mib, 'v'));
+    ASSERT_EQ(::link(QFile::encodeName(path("f.txt")).constData(), QFile::encodeName(path("g.txt")).constData()), 0);
+    const QString copies = support() + "/Originals";
+    TestSupport::cutInPlace(path("f.txt"), QByteArray(2 * mib, 'n'), copies, mib);
+    const QByteArray left = readFile("f.txt");
+    const auto kept = [&] { return QDir(copies).entryList(QDir::Files | QDir::Hidden, QDir::Name); };
+    const QStringList copiesLeft = kept();
+    ASSERT_EQ(copiesLeft.size(), 3);
+
+    enum class Ending { term, hangUp, displayGone, killed };
+    const std::pair<Ending, const char *> endings[] = {
+        {Ending::term, "SIGTERM"}, {Ending::hangUp, "SIGHUP"}, {Ending::displayGone, "the display gone"}, {Ending::killed, "SIGKILL"}};
+    for (const auto &[ending, what] : endings) {
+        SCOPED_TRACE(what);
+        QProcess server;
+        QString display;
+        TestSupport::startOwnXServer(server, display);
+        ASSERT_FALSE(display.isEmpty());
+        QProcessEnvironment onX = env;
+        TestSupport::useXServer(onX, display);
+        // What libraries hold at an exit in the middle of things is no leak of ours.
+        onX.insert("ASAN_OPTIONS", onX.value("ASAN_OPTIONS") + ":detect_leaks=0");
+        const auto asked = [&] {
+            QProcess search;
+            QProcessEnvironment searchEnv = QProcessEnvironment::systemEnvironment();
+            searchEnv.insert("DISPLAY", display);
+            search.setProcessEnvironment(searchEnv);
+            search.start("xdotool", {"search", "--name", "f\\.txt .* guardado a medias"});
+            return search.waitForFinished(10000) && search.exitCode() == 0
+                && !search.readAllStandardOutput().trimmed().isEmpty();
+        };
+        QProcess *program = launch({}, onX);
+        ASSERT_TRUE(waitUntil(asked, 60000)) << "the question never showed";
+        const pid_t pid = pid_t(program->processId());
+        switch (ending) {
+        case Ending::term: ::kill(pid, SIGTERM); break;
+        case Ending::hangUp: ::kill(pid, SIGHUP); break;
+        case Ending::displayGone: server.kill(); break;
+        case Ending::killed: ::kill(pid, SIGKILL); break;
+        }
+        if (ending == Ending::killed)
+            ASSERT_TRUE(waitUntil([&] { return program->state() == QProcess::NotRunning; }, 60000));
+        else
+            ASSERT_TRUE(finishes(program, ending == Ending::displayGone ? 1 : 0));
+        server.kill();
+        server.waitForFinished(10000);
+
+        EXPECT_TRUE(readFile("f.txt") == left) << "the file was written";
+        EXPECT_TRUE(readFile("g.txt") == left);
+        EXPECT_EQ(kept(), copiesLeft);
+        EXPECT_EQ(paths(session()), QStringList()) << "nothing was opened in their place";
+    }
 }
 
 TEST_F(Program, ASocketNobodyAnswersIsTakenOver)

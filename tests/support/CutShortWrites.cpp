@@ -90,4 +90,34 @@ void makeOlder(const QString &path)
     EXPECT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, AT_SYMLINK_NOFOLLOW), 0) << errno;
 }
 
+QString cutInPlace(const QString &path, const QByteArray &bytes, const QString &copies, qint64 at)
+{
+    // Thrown through the writer where the kill would come: it leaves what a kill leaves.
+    struct Killed {};
+    const QStringList before = QDir(copies).entryList(QDir::Files | QDir::Hidden);
+    const auto seam = SafeFile::betweenSlices;
+    SafeFile::betweenSlices = [at](const QString &, qint64 reached) {
+        if (reached == at)
+            throw Killed{};
+    };
+    bool killed = false;
+    try {
+        (void)SafeFile::replaceContents(path, {QByteArrayView(bytes)}, {std::nullopt, copies});
+    } catch (const Killed &) {
+        killed = true;
+    }
+    SafeFile::betweenSlices = seam;
+    EXPECT_TRUE(killed) << "the write never reached " << at;
+    QString record;
+    for (const QString &name : QDir(copies).entryList(QDir::Files | QDir::Hidden)) {
+        if (before.contains(name))
+            continue;
+        makeOlder(copies + '/' + name);
+        if (name.endsWith(".path"))
+            record = copies + '/' + name;
+    }
+    EXPECT_FALSE(record.isEmpty()) << "no record left";
+    return record;
+}
+
 }

@@ -32,4 +32,11 @@ public:
 // Sets the file's modification time an hour back, as a file left by an earlier run has it.
 void makeOlder(const QString &path);
 
+// A save into the file `path` itself (it has a second hard link) of `bytes`, its copies in
+// `copies`, cut short as a kill cuts it right before the slice written at `at` (0: before the file
+// is touched; the new size: before its cut): the file half written, the copies and the record
+// left, all made an hour back, as by an earlier run. Answers the record's path (empty, with a
+// failure added, when none was left).
+QString cutInPlace(const QString &path, const QByteArray &bytes, const QString &copies, qint64 at);
+
 }
