@@ -230,9 +230,16 @@ QString errorText(int errnum)
     case ENOENT: return L("El archivo o la carpeta no existe.");
     case ENOTDIR: return L("Una parte de la ruta no es una carpeta.");
     case EISDIR: return L("Es una carpeta.");
-    case ENOSPC:
-    case EDQUOT: return L("No queda espacio en el disco.");
+    case ENOSPC: return L("No queda espacio en el disco.");
+    case EDQUOT: return L("Se agotó tu cuota de espacio en el disco.");
+    case EFBIG: return L("El archivo supera el tamaño que admite su disco.");
     case EROFS: return L("El disco es de solo lectura.");
+    case ETXTBSY: return L("El archivo es un programa que se está ejecutando.");
+    case ESTALE: return L("El archivo ya no está disponible (se reemplazó, o el disco de red lo perdió).");
+    case ENXIO:
+    case ENODEV: return L("El dispositivo no está disponible.");
+    case ETIMEDOUT: return L("El disco no respondió a tiempo.");
+    case ENOMEM: return L("No hay memoria suficiente.");
     case ENAMETOOLONG: return L("El nombre es demasiado largo.");
     case EXDEV: return L("No se puede mover entre discos distintos.");
     case EBUSY: return L("El ítem está en uso.");
@@ -241,7 +248,7 @@ QString errorText(int errnum)
     case EINVAL: return L("La operación no es válida para este ítem.");
     case EMFILE:
     case ENFILE: return L("Hay demasiados archivos abiertos.");
-    case EOPNOTSUPP: return L("No se puede copiar este tipo de ítem.");
+    case EOPNOTSUPP: return L("Esta operación no se admite para este ítem o en este disco.");
     default: break;
     }
     return QCoreApplication::translate("ZudeZAR", "Error del sistema: %1.").arg(qt_error_string(errnum));

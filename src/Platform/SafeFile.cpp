@@ -1528,6 +1528,8 @@ Replaced replaceContents(const QString &path, const PieceSource &next, const Rep
     QByteArray target = PathBytes::toBytes(path);
     result.error = resolveLinks(target);
     result.target = PathBytes::fromBytes(target);
+    if (!result.error && replaceFault)
+        result.error = replaceFault(result.target);
     if (result.error)
         return result;
     struct stat old;

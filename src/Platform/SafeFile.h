@@ -168,6 +168,9 @@ inline std::function<void(const QString &target)> beforeReplacing;
 // Tests: answers the errno with which keeping the old content in the copies folder `folder`
 // fails (a full disk), 0 to keep it.
 inline std::function<int(const QString &folder)> oldContentFault;
+// Tests: answers the errno with which a replace of the file `target` fails before anything is
+// written (a read-only or full disk), 0 to write it.
+inline std::function<int(const QString &target)> replaceFault;
 // Tests: runs in a write into the file itself before each slice (`at` where it goes), after
 // the file was looked at, and before the last look and the cut (`at` the new size).
 inline std::function<void(const QString &target, qint64 at)> betweenSlices;

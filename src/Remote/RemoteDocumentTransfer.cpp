@@ -2,6 +2,7 @@
 
 #include "Editor/DecodedFile.h"
 #include "Editor/EncodedStream.h"
+#include "Platform/FileOperations.h"
 #include "Platform/Localization.h"
 #include "Platform/SafeFilePieces.h"
 #include "Remote/LandingFile.h"
@@ -224,7 +225,7 @@ quint64 sendFile(RemoteFileSystem &client, const QString &localPath, const QStri
         }
     });
     if (!read.ok())
-        throw RemoteError(read.error ? QString::fromLocal8Bit(strerror(read.error)) : L("No se pudo leer el archivo."));
+        throw RemoteError(read.error ? FileOperations::errorText(read.error) : L("No se pudo leer el archivo."));
     return sent;
 }
 

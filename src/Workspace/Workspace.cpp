@@ -8,6 +8,7 @@
 #include "Editor/SaveOnWorker.h"
 #include "Editor/TrimBeforeSave.h"
 #include "Platform/Beep.h"
+#include "Platform/FileOperations.h"
 #include "Platform/Localization.h"
 #include "Platform/NotificationCenter.h"
 #include "Platform/Published.h"
@@ -27,6 +28,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <system_error>
 
 // ---- Enumerations.
 
@@ -858,8 +860,11 @@ bool Workspace::save(EditorDocument &doc)
     try {
         doc.writeLocal(*path, false);
         return true;
+    } catch (const std::system_error &e) {
+        // A failed write: the document stays dirty.
+        Alerts::error(L("No se pudo guardar ") + QFileInfo(*path).fileName(), FileOperations::errorText(e.code().value()));
     } catch (const std::exception &e) {
-        // An encoding that cannot hold the text or a failed write: the document stays dirty.
+        // An encoding that cannot hold the text: the document stays dirty.
         Alerts::error(L("No se pudo guardar ") + QFileInfo(*path).fileName(), QString::fromUtf8(e.what()));
     }
     return false;

@@ -13,6 +13,7 @@
 
 #include <cerrno>
 #include <cmath>
+#include <fcntl.h>
 #include <system_error>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -95,22 +96,46 @@ QString describe(const std::exception &error)
 
 // Why a write into the file `name` itself did not start: the copy of its old content could
 // not be kept in the data folder first. The file is untouched.
-QString oldContentNotKept(const std::system_error &error, const QString &folder, const QString &name)
+// `beside`: the folder is the one beside the file the user chose for the copy, not the data folder.
+QString oldContentNotKept(const std::system_error &error, const QString &folder, const QString &name, bool beside)
 {
     const int code = error.code().value();
-    if (code == ENOSPC || code == EDQUOT)
-        return L("No queda espacio en el disco de la carpeta de datos de ZudeZAR (%1). Para guardar %2 escribiendo "
-                 "en el mismo archivo (tiene otros enlaces, o su carpeta no admite archivos nuevos), ZudeZAR guarda "
-                 "antes allí una copia de su contenido anterior, y no cabe. El archivo no se modificó: liberá espacio "
-                 "en ese disco y volvé a guardar, o guardalo en otro lugar.")
-            .arg(folder, name);
+    if (code == ENOSPC || code == EDQUOT) {
+        QString text;
+        if (beside)
+            text = code == ENOSPC
+                ? L("No queda espacio en el disco de %1. Para guardar %2 escribiendo en el mismo archivo (tiene otros "
+                    "enlaces, o su carpeta no admite archivos nuevos), ZudeZAR guarda antes una copia de su contenido "
+                    "anterior junto al archivo, en %1, y no cabe. El archivo no se modificó: liberá espacio en ese "
+                    "disco y volvé a guardar, o guardalo en otro lugar.")
+                : L("Se agotó tu cuota de espacio en el disco de %1. Para guardar %2 escribiendo en el mismo archivo "
+                    "(tiene otros enlaces, o su carpeta no admite archivos nuevos), ZudeZAR guarda antes una copia de "
+                    "su contenido anterior junto al archivo, en %1, y no cabe. El archivo no se modificó: liberá "
+                    "espacio en ese disco y volvé a guardar, o guardalo en otro lugar.");
+        else
+            text = code == ENOSPC
+                ? L("No queda espacio en el disco de la carpeta de datos de ZudeZAR (%1). Para guardar %2 escribiendo "
+                    "en el mismo archivo (tiene otros enlaces, o su carpeta no admite archivos nuevos), ZudeZAR guarda "
+                    "antes allí una copia de su contenido anterior, y no cabe. El archivo no se modificó: liberá espacio "
+                    "en ese disco y volvé a guardar, o guardalo en otro lugar.")
+                : L("Se agotó tu cuota de espacio en el disco de la carpeta de datos de ZudeZAR (%1). Para guardar %2 "
+                    "escribiendo en el mismo archivo (tiene otros enlaces, o su carpeta no admite archivos nuevos), "
+                    "ZudeZAR guarda antes allí una copia de su contenido anterior, y no cabe. El archivo no se "
+                    "modificó: liberá espacio en ese disco y volvé a guardar, o guardalo en otro lugar.");
+        return text.arg(folder, name);
+    }
+    if (beside)
+        return L("No se pudo guardar antes una copia del contenido anterior de %1 junto al archivo, en %2: %3 El "
+                 "archivo no se modificó.")
+            .arg(name, folder, FileOperations::errorText(code));
     return L("No se pudo guardar antes una copia del contenido anterior de %1 en la carpeta de datos de ZudeZAR (%2): "
              "%3 El archivo no se modificó.")
         .arg(name, folder, FileOperations::errorText(code));
 }
-QString oldContentNotKept(const EditorDocument::OldContentNotKept &error, const QString &name)
+
+QString oldContentNotKept(const EditorDocument::OldContentNotKept &error, const QString &path)
 {
-    return oldContentNotKept(error, error.folder, name);
+    return oldContentNotKept(error, error.folder, fileName(path), error.folder == EditorDocument::oldContentBeside(path));
 }
 
 // The name save as proposes for an untitled document.
@@ -151,9 +176,22 @@ void reportTooLargeToCompare(const QString &path, qint64 size)
                   fileName(path) + L(" pesa ") + sizeText(size) + L(". ZudeZAR compara archivos de hasta 200 MB."));
 }
 
-void reportUnreadable(const QString &path)
+void reportUnreadable(const QString &path, int error)
 {
-    Alerts::error(L("No se pudo leer el archivo"), L("Revisá los permisos de %1.").arg(path));
+    // A reload tells no errno: the file is asked again for it.
+    if (error == 0) {
+        const int fd = ::open(PathBytes::toBytes(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+        if (fd < 0)
+            error = errno;
+        else
+            ::close(fd);
+    }
+    if (error == EACCES || error == EPERM)
+        Alerts::error(L("No se pudo leer el archivo"), L("Revisá los permisos de %1.").arg(path));
+    else if (error != 0)
+        Alerts::error(L("No se pudo leer el archivo"), path + QStringLiteral(": ") + FileOperations::errorText(error));
+    else
+        Alerts::error(L("No se pudo leer el archivo"), L("No se pudo leer %1.").arg(path));
 }
 
 void applyWritability(EditorDocument &doc, const QString &path)
@@ -188,7 +226,7 @@ void reportReload(const QString &path, SafeFile::ReadStatus status)
         Alerts::error(L("No se pudo leer el archivo"), L("%1 ya no está en el disco.").arg(path));
         return;
     case SafeFile::ReadStatus::unreadable:
-        reportUnreadable(path);
+        reportUnreadable(path, 0);
         return;
     }
 }
@@ -339,7 +377,7 @@ std::shared_ptr<EditorDocument> Workspace::openRead(const QString &given, Decode
     case SafeFile::ReadStatus::missing:
     case SafeFile::ReadStatus::unreadable:
     case SafeFile::ReadStatus::changing:
-        reportUnreadable(path);
+        reportUnreadable(path, file.error);
         return nullptr;
     }
 
@@ -625,14 +663,14 @@ bool Workspace::writeEnded(EditorDocument &doc, const QString &path, bool allowL
         // done there, and the old content may be kept beside the file instead.
         const QString beside = EditorDocument::oldContentBeside(path);
         if (notKept.folder == beside) {
-            if (confirm(L("No se pudo guardar %1").arg(fileName(path)), oldContentNotKept(notKept, fileName(path)),
+            if (confirm(L("No se pudo guardar %1").arg(fileName(path)), oldContentNotKept(notKept, path),
                         L("Guardar como…")))
                 return saveAs(doc);
             return false;
         }
         const int choice = Alerts::choose(
             L("No se pudo guardar %1").arg(fileName(path)),
-            oldContentNotKept(notKept, fileName(path))
+            oldContentNotKept(notKept, path)
                 + L(" También podés guardar la copia junto al archivo, en %1, hasta que termine de escribirse.").arg(beside),
             {L("Guardar con la copia junto al archivo"), L("Guardar como…"), L("Cancelar")});
         if (choice == 0) {
@@ -641,10 +679,23 @@ bool Workspace::writeEnded(EditorDocument &doc, const QString &path, bool allowL
         }
         return choice == 1 && saveAs(doc);
     } catch (const std::system_error &error) {
+        // What stops this place from taking the file, said as such, with another place offered.
         const int code = error.code().value();
-        if (code == EACCES || code == EPERM || code == EROFS) {
-            if (confirm(L("No tenés permiso para escribir %1").arg(fileName(path)), L("¿Guardar una copia en otro lugar?"),
-                        L("Guardar como…")))
+        QString title;
+        switch (code) {
+        case EACCES:
+        case EPERM: title = L("No tenés permiso para escribir %1"); break;
+        case EROFS: title = L("%1 está en un disco de solo lectura"); break;
+        case ENOSPC: title = L("No queda espacio en el disco para guardar %1"); break;
+        case EDQUOT: title = L("Se agotó tu cuota de espacio en el disco de %1"); break;
+        default: break;
+        }
+        if (!title.isEmpty()) {
+            const QString message = code == ENOSPC || code == EDQUOT
+                ? L("El archivo quedó como estaba. Liberá espacio en ese disco y volvé a guardar, o guardá una copia "
+                    "en otro lugar.")
+                : L("¿Guardar una copia en otro lugar?");
+            if (confirm(title.arg(fileName(path)), message, L("Guardar como…")))
                 return saveAs(doc);
             return false;
         }
@@ -690,7 +741,7 @@ void Workspace::saveCopy(EditorDocument &doc)
             else if (written.oldContentNotKept)
                 Alerts::error(L("No se pudo guardar la copia"),
                               oldContentNotKept(std::system_error(written.error, std::generic_category()), originals,
-                                                fileName(path)));
+                                                fileName(path), false));
             else if (written.error)
                 Alerts::error(L("No se pudo guardar la copia"), FileOperations::errorText(written.error));
         });

@@ -76,10 +76,10 @@ struct FileServices {
 // How opening treats a local file, shared by the session restore and reloading.
 namespace LocalFiles {
 // The refusals of a file over the size limit (to open it, or to compare with it) and of one that
-// cannot be read.
+// cannot be read (`error` the errno of the failed read, 0 when unknown: the file is asked again).
 void reportTooLarge(const QString &path, qint64 size);
 void reportTooLargeToCompare(const QString &path, qint64 size);
-void reportUnreadable(const QString &path);
+void reportUnreadable(const QString &path, int error);
 // A size in MB (GB from 1 GB on), rounded up to a tenth.
 QString sizeText(qint64 size);
 // A file this user cannot write makes the document read-only, with the status "Solo lectura".

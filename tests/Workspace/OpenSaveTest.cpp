@@ -876,6 +876,69 @@ TEST_F(OpenSave, AFullDataFolderDiskIsToldAsSuchAndTheCopyMayGoBesideTheFile)
     EXPECT_FALSE(QFileInfo::exists(EditorDocument::oldContentBeside(target)));
 }
 
+// A write that fails is told by its cause: the disk read-only, full or over the user's quota is
+// no missing permission, and a copy that finds no room beside the file is not said to be in the
+// data folder. The file is untouched and the text stays unsaved each time.
+TEST_F(OpenSave, AFailedWriteIsToldByItsCause)
+{
+    const QString target = write("x.txt", "viejo\n"), other = path("otro-enlace.txt");
+    ASSERT_EQ(::link(QFile::encodeName(target).constData(), QFile::encodeName(other).constData()), 0);
+    const QString originals = AppPaths::originals(), beside = EditorDocument::oldContentBeside(target);
+    const auto restore = qScopeGuard([] {
+        SafeFile::replaceFault = nullptr;
+        SafeFile::oldContentFault = nullptr;
+    });
+    struct Case {
+        const char *what;
+        int fileError;           // the file's own write fails so
+        QStringList fullFolders; // the copy of the old content finds no room in these
+        QString title;
+        QString says, neverSays;
+        QStringList buttons;
+    };
+    const QStringList elsewhere{"Guardar como…", "Cancelar"};
+    const Case cases[] = {
+        {"no permission", EACCES, {}, "No tenés permiso para escribir x.txt", "¿Guardar una copia en otro lugar?", {}, elsewhere},
+        {"not permitted", EPERM, {}, "No tenés permiso para escribir x.txt", "¿Guardar una copia en otro lugar?", {}, elsewhere},
+        {"a read-only disk", EROFS, {}, "x.txt está en un disco de solo lectura", "¿Guardar una copia en otro lugar?", {}, elsewhere},
+        {"a full disk", ENOSPC, {}, "No queda espacio en el disco para guardar x.txt", "Liberá espacio", "permiso", elsewhere},
+        {"over the quota", EDQUOT, {}, "Se agotó tu cuota de espacio en el disco de x.txt", "Liberá espacio", "permiso", elsewhere},
+        {"a disk error", EIO, {}, "No se pudo guardar x.txt", "Error de lectura o escritura del disco.", "permiso", {"Aceptar"}},
+        {"a file too large for its disk", EFBIG, {}, "No se pudo guardar x.txt", "supera el tamaño", "permiso", {"Aceptar"}},
+        {"the data folder's disk full", 0, {originals}, "No se pudo guardar x.txt", "carpeta de datos de ZudeZAR", {},
+         {"Guardar con la copia junto al archivo", "Guardar como…", "Cancelar"}},
+        {"the quota of the data folder's disk", 0, {originals}, "No se pudo guardar x.txt", "Se agotó tu cuota de espacio en el disco de la carpeta de datos", {},
+         {"Guardar con la copia junto al archivo", "Guardar como…", "Cancelar"}},
+        {"no room beside the file either", 0, {originals, beside}, "No se pudo guardar x.txt", "junto al archivo, en " + beside,
+         "carpeta de datos", elsewhere},
+    };
+    const auto doc = ws->open(target);
+    ASSERT_TRUE(doc);
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        const int full = QString(c.what).contains("quota") ? EDQUOT : ENOSPC;
+        SafeFile::replaceFault = [&c](const QString &) { return c.fileError; };
+        SafeFile::oldContentFault = [&c, full](const QString &folder) { return c.fullFolders.contains(folder) ? full : 0; };
+        type(*doc, "nuevo");
+        ScriptedAlerts script;
+        // Beside the file when offered, then no further.
+        script.answer(c.fullFolders.size() > 1 ? 0 : int(c.buttons.size()) - 1);
+        script.answer(int(c.buttons.size()) - 1);
+        EXPECT_FALSE(ws->writeLocal(*doc, target));
+        ASSERT_FALSE(script.asked().empty());
+        const Alerts::Request &asked = script.asked().back();
+        EXPECT_EQ(asked.title, c.title);
+        EXPECT_TRUE(asked.message.contains(c.says)) << asked.message.toStdString();
+        if (!c.neverSays.isEmpty()) {
+            EXPECT_FALSE(asked.message.contains(c.neverSays)) << asked.message.toStdString();
+        }
+        EXPECT_EQ(asked.buttons, c.buttons);
+        EXPECT_EQ(read(target), "viejo\n");
+        EXPECT_TRUE(doc->isDirty());
+        EXPECT_FALSE(QFileInfo::exists(beside));
+    }
+}
+
 TEST_F(OpenSave, NoWritePermissionOffersSaveAsAsAnUnprivilegedUser)
 {
     QDir().mkpath(path("locked"));
