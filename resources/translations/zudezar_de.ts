@@ -172,6 +172,10 @@ UTF-8-Größe: </translation>
             <translation>%1 Dateien ausgelassen (über 200 MB, zu groß zum Öffnen)</translation>
         </message>
         <message>
+            <source>%1 cambió después de un guardado interrumpido</source>
+            <translation>%1 wurde nach einem unterbrochenen Speichern geändert</translation>
+        </message>
+        <message>
             <source>%1 cambió en disco</source>
             <translation>%1 wurde auf der Festplatte geändert</translation>
         </message>
@@ -218,6 +222,10 @@ UTF-8-Größe: </translation>
         <message>
             <source>%1 espacios</source>
             <translation>%1 Leerzeichen</translation>
+        </message>
+        <message>
+            <source>%1 está en un disco de solo lectura</source>
+            <translation>%1 liegt auf einem schreibgeschützten Datenträger</translation>
         </message>
         <message>
             <source>%1 líneas</source>
@@ -494,6 +502,10 @@ UTF-8-Größe: </translation>
         <message>
             <source>Agente SSH / ~/.ssh/config</source>
             <translation>SSH-Agent / ~/.ssh/config</translation>
+        </message>
+        <message>
+            <source>Ahora hay otro archivo con ese nombre.</source>
+            <translation>Unter diesem Namen liegt jetzt eine andere Datei.</translation>
         </message>
         <message>
             <source>Ajuste de línea</source>
@@ -1188,10 +1200,6 @@ UTF-8-Größe: </translation>
             <translation>Wird dekodiert…</translation>
         </message>
         <message>
-            <source>Dejarlo así</source>
-            <translation>So lassen</translation>
-        </message>
-        <message>
             <source>Del texto nuevo no quedó copia.</source>
             <translation>Vom neuen Text ist keine Kopie geblieben.</translation>
         </message>
@@ -1380,6 +1388,10 @@ UTF-8-Größe: </translation>
             <translation>Die Datei deklariert XML-Entitäten (Zeile %1); eine solche Datei wird nicht importiert.</translation>
         </message>
         <message>
+            <source>El archivo es un programa que se está ejecutando.</source>
+            <translation>Die Datei ist ein Programm, das gerade läuft.</translation>
+        </message>
+        <message>
             <source>El archivo no es un XML válido (línea %1): %2</source>
             <translation>Die Datei ist kein gültiges XML (Zeile %1): %2</translation>
         </message>
@@ -1392,12 +1404,24 @@ UTF-8-Größe: </translation>
             <translation>Die Datei oder der Ordner existiert nicht.</translation>
         </message>
         <message>
+            <source>El archivo que se estaba guardando sigue en %1.</source>
+            <translation>Die Datei, die gerade gespeichert wurde, liegt weiterhin unter %1.</translation>
+        </message>
+        <message>
+            <source>El archivo quedó como estaba. Liberá espacio en ese disco y volvé a guardar, o guardá una copia en otro lugar.</source>
+            <translation>Die Datei blieb, wie sie war. Schaffe Platz auf diesem Datenträger und speichere erneut, oder speichere eine Kopie an einem anderen Ort.</translation>
+        </message>
+        <message>
             <source>El archivo se moverá a la papelera.</source>
             <translation>Die Datei wird in den Papierkorb verschoben.</translation>
         </message>
         <message>
             <source>El archivo supera el tamaño que admite el servidor.</source>
             <translation>Die Datei ist größer, als der Server annimmt.</translation>
+        </message>
+        <message>
+            <source>El archivo supera el tamaño que admite su disco.</source>
+            <translation>Die Datei ist größer, als ihr Datenträger erlaubt.</translation>
         </message>
         <message>
             <source>El archivo tiene otros nombres en el servidor (enlaces duros): un archivo nuevo en su lugar los separaría.</source>
@@ -1408,6 +1432,10 @@ UTF-8-Größe: </translation>
             <translation>Die Datei enthält einen zu langen Text in „%1“ (Zeile %2): Er ist länger als %3 Zeichen.</translation>
         </message>
         <message>
+            <source>El archivo ya no está disponible (se reemplazó, o el disco de red lo perdió).</source>
+            <translation>Die Datei ist nicht mehr verfügbar (sie wurde ersetzt, oder das Netzlaufwerk hat sie verloren).</translation>
+        </message>
+        <message>
             <source>El cambio se aplica al reiniciar ZudeZAR.</source>
             <translation>Die Änderung wird beim Neustart von ZudeZAR wirksam.</translation>
         </message>
@@ -1416,8 +1444,20 @@ UTF-8-Größe: </translation>
             <translation>Das TLS-Zertifikat von %1 ist ungültig. Wenn du dem Server vertraust, aktiviere „Ungültige Zertifikate akzeptieren“.</translation>
         </message>
         <message>
+            <source>El contenido anterior y el nuevo siguen guardados aparte: podés abrirlos para compararlos, o decidir en el próximo inicio.</source>
+            <translation>Der bisherige und der neue Inhalt bleiben getrennt gespeichert: Du kannst sie zum Vergleichen öffnen oder beim nächsten Start entscheiden.</translation>
+        </message>
+        <message>
             <source>El disco es de solo lectura.</source>
             <translation>Der Datenträger ist schreibgeschützt.</translation>
+        </message>
+        <message>
+            <source>El disco no respondió a tiempo.</source>
+            <translation>Der Datenträger hat nicht rechtzeitig geantwortet.</translation>
+        </message>
+        <message>
+            <source>El dispositivo no está disponible.</source>
+            <translation>Das Gerät ist nicht verfügbar.</translation>
         </message>
         <message>
             <source>El enlace lleva fuera de la carpeta que se sube.</source>
@@ -1688,6 +1728,10 @@ UTF-8-Größe: </translation>
             <translation>Aufzeichnung starten</translation>
         </message>
         <message>
+            <source>En %1 ahora hay otro archivo, que queda como está.</source>
+            <translation>Unter %1 liegt jetzt eine andere Datei; sie bleibt, wie sie ist.</translation>
+        </message>
+        <message>
             <source>En conflicto</source>
             <translation>In Konflikt</translation>
         </message>
@@ -1782,6 +1826,10 @@ UTF-8-Größe: </translation>
         <message>
             <source>Esta acción no se puede deshacer.</source>
             <translation>Dies kann nicht rückgängig gemacht werden.</translation>
+        </message>
+        <message>
+            <source>Esta operación no se admite para este ítem o en este disco.</source>
+            <translation>Dieser Vorgang wird für dieses Element oder auf diesem Datenträger nicht unterstützt.</translation>
         </message>
         <message>
             <source>Estos archivos ya tenían el reemplazo; los demás quedaron como estaban:</source>
@@ -2612,6 +2660,10 @@ UTF-8-Größe: </translation>
             <translation>Mehr</translation>
         </message>
         <message>
+            <source>Más tarde</source>
+            <translation>Später</translation>
+        </message>
+        <message>
             <source>Método</source>
             <translation>Methode</translation>
         </message>
@@ -2716,6 +2768,10 @@ Kopieren Sie den Pfad, um es anders zu öffnen.</translation>
             <translation>Nicht genug Arbeitsspeicher für die Übertragung.</translation>
         </message>
         <message>
+            <source>No hay memoria suficiente.</source>
+            <translation>Es ist nicht genug Speicher frei.</translation>
+        </message>
+        <message>
             <source>No hay nada en el stash</source>
             <translation>Nichts im Stash</translation>
         </message>
@@ -2768,8 +2824,16 @@ Kopieren Sie sie, um sie in einem anderen Browser zu öffnen, oder installieren 
             <translation>Auf der Festplatte war kein Platz für den Rückgängig-Verlauf von „%1“: seine Schritte wurden verworfen, damit der Speicher nicht voll läuft.</translation>
         </message>
         <message>
+            <source>No queda espacio en el disco de %1. Para guardar %2 escribiendo en el mismo archivo (tiene otros enlaces, o su carpeta no admite archivos nuevos), ZudeZAR guarda antes una copia de su contenido anterior junto al archivo, en %1, y no cabe. El archivo no se modificó: liberá espacio en ese disco y volvé a guardar, o guardalo en otro lugar.</source>
+            <translation>Auf dem Datenträger von %1 ist kein Platz mehr. Um %2 durch Schreiben in dieselbe Datei zu speichern (sie hat weitere Links, oder ihr Ordner erlaubt keine neuen Dateien), legt ZudeZAR zuerst eine Kopie des bisherigen Inhalts neben der Datei ab, in %1, und die passt nicht. Die Datei wurde nicht verändert: Schaffe Platz auf diesem Datenträger und speichere erneut, oder speichere sie an einem anderen Ort.</translation>
+        </message>
+        <message>
             <source>No queda espacio en el disco de la carpeta de datos de ZudeZAR (%1). Para guardar %2 escribiendo en el mismo archivo (tiene otros enlaces, o su carpeta no admite archivos nuevos), ZudeZAR guarda antes allí una copia de su contenido anterior, y no cabe. El archivo no se modificó: liberá espacio en ese disco y volvé a guardar, o guardalo en otro lugar.</source>
             <translation>Auf der Festplatte des Datenordners von ZudeZAR ist kein Platz mehr (%1). Um %2 durch Schreiben in dieselbe Datei zu speichern (sie hat weitere Links, oder ihr Ordner erlaubt keine neuen Dateien), legt ZudeZAR dort zuerst eine Kopie des bisherigen Inhalts ab, und die passt nicht. Die Datei wurde nicht verändert: schaffe Platz auf dieser Festplatte und speichere erneut, oder speichere sie woanders.</translation>
+        </message>
+        <message>
+            <source>No queda espacio en el disco para guardar %1</source>
+            <translation>Auf dem Datenträger ist kein Platz mehr, um %1 zu speichern</translation>
         </message>
         <message>
             <source>No queda espacio en el disco.</source>
@@ -2984,6 +3048,10 @@ Kopieren Sie sie, um sie in einem anderen Browser zu öffnen, oder installieren 
             <translation>Es konnte vorher keine Kopie des bisherigen Inhalts von %1 im Datenordner von ZudeZAR abgelegt werden (%2): %3 Die Datei wurde nicht verändert.</translation>
         </message>
         <message>
+            <source>No se pudo guardar antes una copia del contenido anterior de %1 junto al archivo, en %2: %3 El archivo no se modificó.</source>
+            <translation>Es konnte vorher keine Kopie des bisherigen Inhalts von %1 neben der Datei abgelegt werden, in %2: %3 Die Datei wurde nicht verändert.</translation>
+        </message>
+        <message>
             <source>No se pudo guardar la copia</source>
             <translation>Kopie konnte nicht gespeichert werden</translation>
         </message>
@@ -3006,6 +3074,10 @@ Kopieren Sie sie, um sie in einem anderen Browser zu öffnen, oder installieren 
         <message>
             <source>No se pudo iniciar libcurl</source>
             <translation>libcurl konnte nicht gestartet werden</translation>
+        </message>
+        <message>
+            <source>No se pudo leer %1.</source>
+            <translation>%1 konnte nicht gelesen werden.</translation>
         </message>
         <message>
             <source>No se pudo leer del disco el historial para deshacer de «%1»: se descartó, y el texto quedó como estaba.</source>
@@ -3074,10 +3146,6 @@ Kopieren Sie sie, um sie in einem anderen Browser zu öffnen, oder installieren 
         <message>
             <source>No se puede abrir</source>
             <translation>Öffnen nicht möglich</translation>
-        </message>
-        <message>
-            <source>No se puede copiar este tipo de ítem.</source>
-            <translation>Diese Art von Objekt kann nicht kopiert werden.</translation>
         </message>
         <message>
             <source>No se puede copiar una carpeta dentro de sí misma.</source>
@@ -3268,6 +3336,10 @@ Kopieren Sie sie, um sie in einem anderen Browser zu öffnen, oder installieren 
             <translation>Ein anderes ZudeZAR verwendet %1 (in einer anderen Sitzung oder auf einem anderen Rechner), und die Dateien konnten ihm nicht übergeben werden. Verwende das andere oder schließe es, bevor du ein neues öffnest.</translation>
         </message>
         <message>
+            <source>Otro programa escribió en el archivo mientras tanto.</source>
+            <translation>Ein anderes Programm hat inzwischen in die Datei geschrieben.</translation>
+        </message>
+        <message>
             <source>Otro programa lo modificó después de que lo abriste. Si lo sobrescribís, se perderá lo que ese programa escribió.</source>
             <translation>Ein anderes Programm hat die Datei geändert, nachdem du sie geöffnet hast. Wenn du sie überschreibst, geht verloren, was dieses Programm geschrieben hat.</translation>
         </message>
@@ -3386,6 +3458,10 @@ Kopieren Sie sie, um sie in einem anderen Browser zu öffnen, oder installieren 
         <message>
             <source>Podés recuperarlo desde la papelera.</source>
             <translation>Du kannst es aus dem Papierkorb wiederherstellen.</translation>
+        </message>
+        <message>
+            <source>Podés restaurar el contenido anterior o abrir los dos para compararlos.</source>
+            <translation>Du kannst den bisherigen Inhalt wiederherstellen oder beide zum Vergleichen öffnen.</translation>
         </message>
         <message>
             <source>Podés restaurar el contenido anterior, quedarte con el texto nuevo o abrir los dos para compararlos.</source>
@@ -3792,6 +3868,22 @@ Kopieren Sie sie, um sie in einem anderen Browser zu öffnen, oder installieren 
             <translation>Sie öffnen sich nach und nach, und du kannst währenddessen weiterarbeiten. Die erste ist „%1“ und die letzte „%2“.</translation>
         </message>
         <message>
+            <source>Se agotó tu cuota de espacio en el disco de %1</source>
+            <translation>Dein Speicherkontingent auf dem Datenträger von %1 ist aufgebraucht</translation>
+        </message>
+        <message>
+            <source>Se agotó tu cuota de espacio en el disco de %1. Para guardar %2 escribiendo en el mismo archivo (tiene otros enlaces, o su carpeta no admite archivos nuevos), ZudeZAR guarda antes una copia de su contenido anterior junto al archivo, en %1, y no cabe. El archivo no se modificó: liberá espacio en ese disco y volvé a guardar, o guardalo en otro lugar.</source>
+            <translation>Dein Speicherkontingent auf dem Datenträger von %1 ist aufgebraucht. Um %2 durch Schreiben in dieselbe Datei zu speichern (sie hat weitere Links, oder ihr Ordner erlaubt keine neuen Dateien), legt ZudeZAR zuerst eine Kopie des bisherigen Inhalts neben der Datei ab, in %1, und die passt nicht. Die Datei wurde nicht verändert: Schaffe Platz auf diesem Datenträger und speichere erneut, oder speichere sie an einem anderen Ort.</translation>
+        </message>
+        <message>
+            <source>Se agotó tu cuota de espacio en el disco de la carpeta de datos de ZudeZAR (%1). Para guardar %2 escribiendo en el mismo archivo (tiene otros enlaces, o su carpeta no admite archivos nuevos), ZudeZAR guarda antes allí una copia de su contenido anterior, y no cabe. El archivo no se modificó: liberá espacio en ese disco y volvé a guardar, o guardalo en otro lugar.</source>
+            <translation>Dein Speicherkontingent auf dem Datenträger des Datenordners von ZudeZAR ist aufgebraucht (%1). Um %2 durch Schreiben in dieselbe Datei zu speichern (sie hat weitere Links, oder ihr Ordner erlaubt keine neuen Dateien), legt ZudeZAR dort zuerst eine Kopie des bisherigen Inhalts ab, und die passt nicht. Die Datei wurde nicht verändert: Schaffe Platz auf diesem Datenträger und speichere erneut, oder speichere sie an einem anderen Ort.</translation>
+        </message>
+        <message>
+            <source>Se agotó tu cuota de espacio en el disco.</source>
+            <translation>Dein Speicherkontingent auf dem Datenträger ist aufgebraucht.</translation>
+        </message>
+        <message>
             <source>Se añadieron %1 servidores desde ~/.ssh/config (se conectan con tu configuración y agente de SSH).</source>
             <translation>%1 Server wurden aus ~/.ssh/config hinzugefügt (sie verbinden sich mit deiner SSH-Konfiguration und deinem Agenten).</translation>
         </message>
@@ -3926,6 +4018,10 @@ Kopieren Sie sie, um sie in einem anderen Browser zu öffnen, oder installieren 
         <message>
             <source>Sesión</source>
             <translation>Sitzung</translation>
+        </message>
+        <message>
+            <source>Si el archivo tenía otros nombres (enlaces), ZudeZAR no los encontró: siguen guardados a medias.</source>
+            <translation>Falls die Datei weitere Namen (Links) hatte, hat ZudeZAR sie nicht gefunden: Sie sind weiterhin nur zum Teil gespeichert.</translation>
         </message>
         <message>
             <source>Si la clave tiene frase de contraseña, se pedirá al conectar (o la toma del agente SSH o del llavero del sistema).</source>
@@ -4404,6 +4500,10 @@ Kopieren Sie sie, um sie in einem anderen Browser zu öffnen, oder installieren 
             <translation>ZudeZAR wurde beendet, bevor %1 geschrieben wurde: die Datei hat ihren bisherigen Inhalt, vollständig.</translation>
         </message>
         <message>
+            <source>ZudeZAR se cerró mientras guardaba %1 escribiendo en el mismo archivo, y después otro programa lo modificó. ZudeZAR no escribe sobre ese cambio.</source>
+            <translation>ZudeZAR wurde beendet, während es %1 durch Schreiben in dieselbe Datei speicherte, und danach hat ein anderes Programm sie geändert. ZudeZAR schreibt nicht über diese Änderung.</translation>
+        </message>
+        <message>
             <source>ZudeZAR se cerró mientras guardaba %1 escribiendo en el mismo archivo, y el archivo ya no tiene su contenido anterior: puede haber quedado a medias.</source>
             <translation>ZudeZAR wurde beendet, während es %1 durch Schreiben in dieselbe Datei speicherte, und die Datei hat ihren bisherigen Inhalt nicht mehr: sie ist vielleicht nur zum Teil gespeichert.</translation>
         </message>
@@ -4414,6 +4514,10 @@ Kopieren Sie sie, um sie in einem anderen Browser zu öffnen, oder installieren 
         <message>
             <source>ZudeZAR se cerró mientras guardaba %1, y el archivo ya no está en el disco.</source>
             <translation>ZudeZAR wurde beendet, während es %1 speicherte, und die Datei ist nicht mehr auf der Festplatte.</translation>
+        </message>
+        <message>
+            <source>ZudeZAR se cerró mientras guardaba %1, y en su lugar ahora hay otro archivo, que queda como está.</source>
+            <translation>ZudeZAR wurde beendet, während es %1 speicherte, und an seiner Stelle liegt jetzt eine andere Datei; sie bleibt, wie sie ist.</translation>
         </message>
         <message>
             <source>ZudeZAR usa el token para listar y crear repositorios, publicar gists y hacer push/pull por HTTPS sin volver a pedir la contraseña. Se guarda en el llavero del sistema (el que desbloqueás al iniciar sesión).</source>
@@ -4566,6 +4670,10 @@ Kopieren Sie sie, um sie in einem anderen Browser zu öffnen, oder installieren 
         <message>
             <source>}</source>
             <translation>}</translation>
+        </message>
+        <message>
+            <source>«%1»</source>
+            <translation>„%1“</translation>
         </message>
         <message>
             <source>«%1» no es un archivo de esta computadora.</source>

@@ -172,6 +172,10 @@ UTF-8 size: </translation>
             <translation>%1 files left out (over 200 MB, too large to open)</translation>
         </message>
         <message>
+            <source>%1 cambió después de un guardado interrumpido</source>
+            <translation>%1 changed after an interrupted save</translation>
+        </message>
+        <message>
             <source>%1 cambió en disco</source>
             <translation>%1 changed on disk</translation>
         </message>
@@ -218,6 +222,10 @@ UTF-8 size: </translation>
         <message>
             <source>%1 espacios</source>
             <translation>%1 spaces</translation>
+        </message>
+        <message>
+            <source>%1 está en un disco de solo lectura</source>
+            <translation>%1 is on a read-only disk</translation>
         </message>
         <message>
             <source>%1 líneas</source>
@@ -494,6 +502,10 @@ UTF-8 size: </translation>
         <message>
             <source>Agente SSH / ~/.ssh/config</source>
             <translation>SSH agent / ~/.ssh/config</translation>
+        </message>
+        <message>
+            <source>Ahora hay otro archivo con ese nombre.</source>
+            <translation>Another file has that name now.</translation>
         </message>
         <message>
             <source>Ajuste de línea</source>
@@ -1188,10 +1200,6 @@ UTF-8 size: </translation>
             <translation>Decoding…</translation>
         </message>
         <message>
-            <source>Dejarlo así</source>
-            <translation>Leave it as it is</translation>
-        </message>
-        <message>
             <source>Del texto nuevo no quedó copia.</source>
             <translation>No copy of the new text was left.</translation>
         </message>
@@ -1380,6 +1388,10 @@ UTF-8 size: </translation>
             <translation>The file declares XML entities (line %1); such a file is not imported.</translation>
         </message>
         <message>
+            <source>El archivo es un programa que se está ejecutando.</source>
+            <translation>The file is a program that is running.</translation>
+        </message>
+        <message>
             <source>El archivo no es un XML válido (línea %1): %2</source>
             <translation>The file is not valid XML (line %1): %2</translation>
         </message>
@@ -1392,12 +1404,24 @@ UTF-8 size: </translation>
             <translation>The file or folder does not exist.</translation>
         </message>
         <message>
+            <source>El archivo que se estaba guardando sigue en %1.</source>
+            <translation>The file that was being saved is still at %1.</translation>
+        </message>
+        <message>
+            <source>El archivo quedó como estaba. Liberá espacio en ese disco y volvé a guardar, o guardá una copia en otro lugar.</source>
+            <translation>The file was left as it was. Free space on that disk and save again, or save a copy somewhere else.</translation>
+        </message>
+        <message>
             <source>El archivo se moverá a la papelera.</source>
             <translation>The file will be moved to the trash.</translation>
         </message>
         <message>
             <source>El archivo supera el tamaño que admite el servidor.</source>
             <translation>The file exceeds the size the server accepts.</translation>
+        </message>
+        <message>
+            <source>El archivo supera el tamaño que admite su disco.</source>
+            <translation>The file is larger than its disk allows.</translation>
         </message>
         <message>
             <source>El archivo tiene otros nombres en el servidor (enlaces duros): un archivo nuevo en su lugar los separaría.</source>
@@ -1408,6 +1432,10 @@ UTF-8 size: </translation>
             <translation>The file has too long a text in “%1” (line %2): it exceeds %3 characters.</translation>
         </message>
         <message>
+            <source>El archivo ya no está disponible (se reemplazó, o el disco de red lo perdió).</source>
+            <translation>The file is no longer available (it was replaced, or the network disk lost it).</translation>
+        </message>
+        <message>
             <source>El cambio se aplica al reiniciar ZudeZAR.</source>
             <translation>The change takes effect when ZudeZAR restarts.</translation>
         </message>
@@ -1416,8 +1444,20 @@ UTF-8 size: </translation>
             <translation>The TLS certificate of %1 is not valid. If you trust the server, turn on “Accept invalid certificates”.</translation>
         </message>
         <message>
+            <source>El contenido anterior y el nuevo siguen guardados aparte: podés abrirlos para compararlos, o decidir en el próximo inicio.</source>
+            <translation>The previous content and the new one are still kept apart: you can open them to compare them, or decide at the next start.</translation>
+        </message>
+        <message>
             <source>El disco es de solo lectura.</source>
             <translation>The disk is read-only.</translation>
+        </message>
+        <message>
+            <source>El disco no respondió a tiempo.</source>
+            <translation>The disk did not answer in time.</translation>
+        </message>
+        <message>
+            <source>El dispositivo no está disponible.</source>
+            <translation>The device is not available.</translation>
         </message>
         <message>
             <source>El enlace lleva fuera de la carpeta que se sube.</source>
@@ -1688,6 +1728,10 @@ UTF-8 size: </translation>
             <translation>Start recording</translation>
         </message>
         <message>
+            <source>En %1 ahora hay otro archivo, que queda como está.</source>
+            <translation>There is another file at %1 now, which is left as it is.</translation>
+        </message>
+        <message>
             <source>En conflicto</source>
             <translation>In conflict</translation>
         </message>
@@ -1782,6 +1826,10 @@ UTF-8 size: </translation>
         <message>
             <source>Esta acción no se puede deshacer.</source>
             <translation>This cannot be undone.</translation>
+        </message>
+        <message>
+            <source>Esta operación no se admite para este ítem o en este disco.</source>
+            <translation>This operation is not supported for this item or on this disk.</translation>
         </message>
         <message>
             <source>Estos archivos ya tenían el reemplazo; los demás quedaron como estaban:</source>
@@ -2612,6 +2660,10 @@ UTF-8 size: </translation>
             <translation>More</translation>
         </message>
         <message>
+            <source>Más tarde</source>
+            <translation>Later</translation>
+        </message>
+        <message>
             <source>Método</source>
             <translation>Method</translation>
         </message>
@@ -2716,6 +2768,10 @@ Copy the path to open it another way.</translation>
             <translation>There is not enough memory for the transfer.</translation>
         </message>
         <message>
+            <source>No hay memoria suficiente.</source>
+            <translation>There is not enough memory.</translation>
+        </message>
+        <message>
             <source>No hay nada en el stash</source>
             <translation>Nothing in the stash</translation>
         </message>
@@ -2768,8 +2824,16 @@ Copy it to open it in another browser, or install one.</translation>
             <translation>There was no room on the disk for the undo history of “%1”: its steps were discarded so as not to fill the memory.</translation>
         </message>
         <message>
+            <source>No queda espacio en el disco de %1. Para guardar %2 escribiendo en el mismo archivo (tiene otros enlaces, o su carpeta no admite archivos nuevos), ZudeZAR guarda antes una copia de su contenido anterior junto al archivo, en %1, y no cabe. El archivo no se modificó: liberá espacio en ese disco y volvé a guardar, o guardalo en otro lugar.</source>
+            <translation>There is no space left on the disk of %1. To save %2 by writing into the same file (it has other links, or its folder does not allow new files), ZudeZAR first keeps a copy of its previous content beside the file, in %1, and it does not fit. The file was not changed: free space on that disk and save again, or save it somewhere else.</translation>
+        </message>
+        <message>
             <source>No queda espacio en el disco de la carpeta de datos de ZudeZAR (%1). Para guardar %2 escribiendo en el mismo archivo (tiene otros enlaces, o su carpeta no admite archivos nuevos), ZudeZAR guarda antes allí una copia de su contenido anterior, y no cabe. El archivo no se modificó: liberá espacio en ese disco y volvé a guardar, o guardalo en otro lugar.</source>
             <translation>There is no space left on the disk of ZudeZAR's data folder (%1). To save %2 by writing into the same file (it has other links, or its folder does not allow new files), ZudeZAR first keeps a copy of its previous content there, and it does not fit. The file was not changed: free space on that disk and save again, or save it elsewhere.</translation>
+        </message>
+        <message>
+            <source>No queda espacio en el disco para guardar %1</source>
+            <translation>There is no space left on the disk to save %1</translation>
         </message>
         <message>
             <source>No queda espacio en el disco.</source>
@@ -2921,7 +2985,7 @@ Copy it to open it in another browser, or install one.</translation>
         </message>
         <message>
             <source>No se pudo crear un archivo temporal en %1: la ruta de esa carpeta no deja lugar para el nombre de un archivo. Elegí en TMPDIR una carpeta de ruta más corta.</source>
-            <translation>Could not create a temporary file in %1: that folder&apos;s path leaves no room for a file name. Choose a folder with a shorter path in TMPDIR.</translation>
+            <translation>Could not create a temporary file in %1: that folder's path leaves no room for a file name. Choose a folder with a shorter path in TMPDIR.</translation>
         </message>
         <message>
             <source>No se pudo decodificar</source>
@@ -2984,6 +3048,10 @@ Copy it to open it in another browser, or install one.</translation>
             <translation>Could not first keep a copy of the previous content of %1 in ZudeZAR's data folder (%2): %3 The file was not changed.</translation>
         </message>
         <message>
+            <source>No se pudo guardar antes una copia del contenido anterior de %1 junto al archivo, en %2: %3 El archivo no se modificó.</source>
+            <translation>Could not first keep a copy of the previous content of %1 beside the file, in %2: %3 The file was not changed.</translation>
+        </message>
+        <message>
             <source>No se pudo guardar la copia</source>
             <translation>Could not save the copy</translation>
         </message>
@@ -3006,6 +3074,10 @@ Copy it to open it in another browser, or install one.</translation>
         <message>
             <source>No se pudo iniciar libcurl</source>
             <translation>Could not start libcurl</translation>
+        </message>
+        <message>
+            <source>No se pudo leer %1.</source>
+            <translation>Could not read %1.</translation>
         </message>
         <message>
             <source>No se pudo leer del disco el historial para deshacer de «%1»: se descartó, y el texto quedó como estaba.</source>
@@ -3074,10 +3146,6 @@ Copy it to open it in another browser, or install one.</translation>
         <message>
             <source>No se puede abrir</source>
             <translation>Cannot open</translation>
-        </message>
-        <message>
-            <source>No se puede copiar este tipo de ítem.</source>
-            <translation>This kind of item cannot be copied.</translation>
         </message>
         <message>
             <source>No se puede copiar una carpeta dentro de sí misma.</source>
@@ -3268,6 +3336,10 @@ Copy it to open it in another browser, or install one.</translation>
             <translation>Another ZudeZAR is using %1 (in another session or on another computer) and the files could not be handed to it. Use that one or close it before opening another.</translation>
         </message>
         <message>
+            <source>Otro programa escribió en el archivo mientras tanto.</source>
+            <translation>Another program wrote to the file meanwhile.</translation>
+        </message>
+        <message>
             <source>Otro programa lo modificó después de que lo abriste. Si lo sobrescribís, se perderá lo que ese programa escribió.</source>
             <translation>Another program changed it after you opened it. If you overwrite it, what that program wrote will be lost.</translation>
         </message>
@@ -3386,6 +3458,10 @@ Copy it to open it in another browser, or install one.</translation>
         <message>
             <source>Podés recuperarlo desde la papelera.</source>
             <translation>You can recover it from the trash.</translation>
+        </message>
+        <message>
+            <source>Podés restaurar el contenido anterior o abrir los dos para compararlos.</source>
+            <translation>You can restore the previous content or open both to compare them.</translation>
         </message>
         <message>
             <source>Podés restaurar el contenido anterior, quedarte con el texto nuevo o abrir los dos para compararlos.</source>
@@ -3792,6 +3868,22 @@ Copy it to open it in another browser, or install one.</translation>
             <translation>They open a few at a time and you can keep working meanwhile. The first is “%1” and the last, “%2”.</translation>
         </message>
         <message>
+            <source>Se agotó tu cuota de espacio en el disco de %1</source>
+            <translation>Your disk quota is used up on the disk of %1</translation>
+        </message>
+        <message>
+            <source>Se agotó tu cuota de espacio en el disco de %1. Para guardar %2 escribiendo en el mismo archivo (tiene otros enlaces, o su carpeta no admite archivos nuevos), ZudeZAR guarda antes una copia de su contenido anterior junto al archivo, en %1, y no cabe. El archivo no se modificó: liberá espacio en ese disco y volvé a guardar, o guardalo en otro lugar.</source>
+            <translation>Your disk quota is used up on the disk of %1. To save %2 by writing into the same file (it has other links, or its folder does not allow new files), ZudeZAR first keeps a copy of its previous content beside the file, in %1, and it does not fit. The file was not changed: free space on that disk and save again, or save it somewhere else.</translation>
+        </message>
+        <message>
+            <source>Se agotó tu cuota de espacio en el disco de la carpeta de datos de ZudeZAR (%1). Para guardar %2 escribiendo en el mismo archivo (tiene otros enlaces, o su carpeta no admite archivos nuevos), ZudeZAR guarda antes allí una copia de su contenido anterior, y no cabe. El archivo no se modificó: liberá espacio en ese disco y volvé a guardar, o guardalo en otro lugar.</source>
+            <translation>Your disk quota is used up on the disk of ZudeZAR's data folder (%1). To save %2 by writing into the same file (it has other links, or its folder does not allow new files), ZudeZAR first keeps a copy of its previous content there, and it does not fit. The file was not changed: free space on that disk and save again, or save it somewhere else.</translation>
+        </message>
+        <message>
+            <source>Se agotó tu cuota de espacio en el disco.</source>
+            <translation>Your disk quota is used up.</translation>
+        </message>
+        <message>
             <source>Se añadieron %1 servidores desde ~/.ssh/config (se conectan con tu configuración y agente de SSH).</source>
             <translation>%1 servers were added from ~/.ssh/config (they connect with your SSH configuration and agent).</translation>
         </message>
@@ -3926,6 +4018,10 @@ Copy it to open it in another browser, or install one.</translation>
         <message>
             <source>Sesión</source>
             <translation>Session</translation>
+        </message>
+        <message>
+            <source>Si el archivo tenía otros nombres (enlaces), ZudeZAR no los encontró: siguen guardados a medias.</source>
+            <translation>If the file had other names (links), ZudeZAR did not find them: they are still saved only in part.</translation>
         </message>
         <message>
             <source>Si la clave tiene frase de contraseña, se pedirá al conectar (o la toma del agente SSH o del llavero del sistema).</source>
@@ -4404,6 +4500,10 @@ Copy it to open it in another browser, or install one.</translation>
             <translation>ZudeZAR closed before writing %1: the file has its previous content, whole.</translation>
         </message>
         <message>
+            <source>ZudeZAR se cerró mientras guardaba %1 escribiendo en el mismo archivo, y después otro programa lo modificó. ZudeZAR no escribe sobre ese cambio.</source>
+            <translation>ZudeZAR closed while saving %1 by writing into the same file, and afterwards another program changed it. ZudeZAR does not write over that change.</translation>
+        </message>
+        <message>
             <source>ZudeZAR se cerró mientras guardaba %1 escribiendo en el mismo archivo, y el archivo ya no tiene su contenido anterior: puede haber quedado a medias.</source>
             <translation>ZudeZAR closed while saving %1 by writing into the same file, and the file no longer has its previous content: it may be only partly saved.</translation>
         </message>
@@ -4414,6 +4514,10 @@ Copy it to open it in another browser, or install one.</translation>
         <message>
             <source>ZudeZAR se cerró mientras guardaba %1, y el archivo ya no está en el disco.</source>
             <translation>ZudeZAR closed while saving %1, and the file is no longer on disk.</translation>
+        </message>
+        <message>
+            <source>ZudeZAR se cerró mientras guardaba %1, y en su lugar ahora hay otro archivo, que queda como está.</source>
+            <translation>ZudeZAR closed while saving %1, and another file is in its place now, which is left as it is.</translation>
         </message>
         <message>
             <source>ZudeZAR usa el token para listar y crear repositorios, publicar gists y hacer push/pull por HTTPS sin volver a pedir la contraseña. Se guarda en el llavero del sistema (el que desbloqueás al iniciar sesión).</source>
@@ -4566,6 +4670,10 @@ Copy it to open it in another browser, or install one.</translation>
         <message>
             <source>}</source>
             <translation>}</translation>
+        </message>
+        <message>
+            <source>«%1»</source>
+            <translation>“%1”</translation>
         </message>
         <message>
             <source>«%1» no es un archivo de esta computadora.</source>

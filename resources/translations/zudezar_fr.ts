@@ -172,6 +172,10 @@ Taille UTF-8 : </translation>
             <translation>%1 fichiers ignorés (plus de 200 Mo, trop volumineux pour être ouverts)</translation>
         </message>
         <message>
+            <source>%1 cambió después de un guardado interrumpido</source>
+            <translation>%1 a changé après un enregistrement interrompu</translation>
+        </message>
+        <message>
             <source>%1 cambió en disco</source>
             <translation>%1 a changé sur le disque</translation>
         </message>
@@ -218,6 +222,10 @@ Taille UTF-8 : </translation>
         <message>
             <source>%1 espacios</source>
             <translation>%1 espaces</translation>
+        </message>
+        <message>
+            <source>%1 está en un disco de solo lectura</source>
+            <translation>%1 est sur un disque en lecture seule</translation>
         </message>
         <message>
             <source>%1 líneas</source>
@@ -494,6 +502,10 @@ Taille UTF-8 : </translation>
         <message>
             <source>Agente SSH / ~/.ssh/config</source>
             <translation>Agent SSH / ~/.ssh/config</translation>
+        </message>
+        <message>
+            <source>Ahora hay otro archivo con ese nombre.</source>
+            <translation>Un autre fichier porte ce nom maintenant.</translation>
         </message>
         <message>
             <source>Ajuste de línea</source>
@@ -1188,10 +1200,6 @@ Taille UTF-8 : </translation>
             <translation>Décodage…</translation>
         </message>
         <message>
-            <source>Dejarlo así</source>
-            <translation>Laisser tel quel</translation>
-        </message>
-        <message>
             <source>Del texto nuevo no quedó copia.</source>
             <translation>Il ne reste aucune copie du nouveau texte.</translation>
         </message>
@@ -1380,6 +1388,10 @@ Taille UTF-8 : </translation>
             <translation>Le fichier déclare des entités XML (ligne %1) ; un tel fichier n’est pas importé.</translation>
         </message>
         <message>
+            <source>El archivo es un programa que se está ejecutando.</source>
+            <translation>Le fichier est un programme en cours d’exécution.</translation>
+        </message>
+        <message>
             <source>El archivo no es un XML válido (línea %1): %2</source>
             <translation>Le fichier n’est pas un XML valide (ligne %1) : %2</translation>
         </message>
@@ -1392,12 +1404,24 @@ Taille UTF-8 : </translation>
             <translation>Le fichier ou le dossier n’existe pas.</translation>
         </message>
         <message>
+            <source>El archivo que se estaba guardando sigue en %1.</source>
+            <translation>Le fichier en cours d’enregistrement est toujours là : %1.</translation>
+        </message>
+        <message>
+            <source>El archivo quedó como estaba. Liberá espacio en ese disco y volvé a guardar, o guardá una copia en otro lugar.</source>
+            <translation>Le fichier est resté tel quel. Libère de l’espace sur ce disque et enregistre à nouveau, ou enregistre une copie ailleurs.</translation>
+        </message>
+        <message>
             <source>El archivo se moverá a la papelera.</source>
             <translation>Le fichier sera mis à la corbeille.</translation>
         </message>
         <message>
             <source>El archivo supera el tamaño que admite el servidor.</source>
             <translation>Le fichier dépasse la taille acceptée par le serveur.</translation>
+        </message>
+        <message>
+            <source>El archivo supera el tamaño que admite su disco.</source>
+            <translation>Le fichier dépasse la taille que son disque accepte.</translation>
         </message>
         <message>
             <source>El archivo tiene otros nombres en el servidor (enlaces duros): un archivo nuevo en su lugar los separaría.</source>
@@ -1408,6 +1432,10 @@ Taille UTF-8 : </translation>
             <translation>Le fichier contient un texte trop long dans « %1 » (ligne %2) : il dépasse %3 caractères.</translation>
         </message>
         <message>
+            <source>El archivo ya no está disponible (se reemplazó, o el disco de red lo perdió).</source>
+            <translation>Le fichier n’est plus disponible (il a été remplacé, ou le disque réseau l’a perdu).</translation>
+        </message>
+        <message>
             <source>El cambio se aplica al reiniciar ZudeZAR.</source>
             <translation>Le changement s’applique au redémarrage de ZudeZAR.</translation>
         </message>
@@ -1416,8 +1444,20 @@ Taille UTF-8 : </translation>
             <translation>Le certificat TLS de %1 n’est pas valide. Si tu fais confiance au serveur, active « Accepter les certificats non valides ».</translation>
         </message>
         <message>
+            <source>El contenido anterior y el nuevo siguen guardados aparte: podés abrirlos para compararlos, o decidir en el próximo inicio.</source>
+            <translation>Le contenu précédent et le nouveau restent gardés à part : tu peux les ouvrir pour les comparer, ou décider au prochain démarrage.</translation>
+        </message>
+        <message>
             <source>El disco es de solo lectura.</source>
             <translation>Le disque est en lecture seule.</translation>
+        </message>
+        <message>
+            <source>El disco no respondió a tiempo.</source>
+            <translation>Le disque n’a pas répondu à temps.</translation>
+        </message>
+        <message>
+            <source>El dispositivo no está disponible.</source>
+            <translation>Le périphérique n’est pas disponible.</translation>
         </message>
         <message>
             <source>El enlace lleva fuera de la carpeta que se sube.</source>
@@ -1688,6 +1728,10 @@ Taille UTF-8 : </translation>
             <translation>Commencer l’enregistrement</translation>
         </message>
         <message>
+            <source>En %1 ahora hay otro archivo, que queda como está.</source>
+            <translation>À %1 se trouve maintenant un autre fichier, qui reste tel quel.</translation>
+        </message>
+        <message>
             <source>En conflicto</source>
             <translation>En conflit</translation>
         </message>
@@ -1782,6 +1826,10 @@ Taille UTF-8 : </translation>
         <message>
             <source>Esta acción no se puede deshacer.</source>
             <translation>Cette action est irréversible.</translation>
+        </message>
+        <message>
+            <source>Esta operación no se admite para este ítem o en este disco.</source>
+            <translation>Cette opération n’est pas prise en charge pour cet élément ou sur ce disque.</translation>
         </message>
         <message>
             <source>Estos archivos ya tenían el reemplazo; los demás quedaron como estaban:</source>
@@ -2612,6 +2660,10 @@ Taille UTF-8 : </translation>
             <translation>Plus</translation>
         </message>
         <message>
+            <source>Más tarde</source>
+            <translation>Plus tard</translation>
+        </message>
+        <message>
             <source>Método</source>
             <translation>Méthode</translation>
         </message>
@@ -2716,6 +2768,10 @@ Copiez le chemin pour l’ouvrir autrement.</translation>
             <translation>Mémoire insuffisante pour le transfert.</translation>
         </message>
         <message>
+            <source>No hay memoria suficiente.</source>
+            <translation>Il n’y a pas assez de mémoire.</translation>
+        </message>
+        <message>
             <source>No hay nada en el stash</source>
             <translation>Rien dans le stash</translation>
         </message>
@@ -2768,8 +2824,16 @@ Copiez-la pour l’ouvrir dans un autre navigateur, ou installez-en un.</transla
             <translation>Il n’y avait pas de place sur le disque pour l’historique d’annulation de « %1 » : ses étapes ont été supprimées pour ne pas remplir la mémoire.</translation>
         </message>
         <message>
+            <source>No queda espacio en el disco de %1. Para guardar %2 escribiendo en el mismo archivo (tiene otros enlaces, o su carpeta no admite archivos nuevos), ZudeZAR guarda antes una copia de su contenido anterior junto al archivo, en %1, y no cabe. El archivo no se modificó: liberá espacio en ese disco y volvé a guardar, o guardalo en otro lugar.</source>
+            <translation>Il ne reste plus d’espace sur le disque de %1. Pour enregistrer %2 en écrivant dans le même fichier (il a d’autres liens, ou son dossier n’accepte pas de nouveaux fichiers), ZudeZAR garde d’abord une copie de son contenu précédent à côté du fichier, dans %1, et elle ne tient pas. Le fichier n’a pas été modifié : libère de l’espace sur ce disque et enregistre à nouveau, ou enregistre-le ailleurs.</translation>
+        </message>
+        <message>
             <source>No queda espacio en el disco de la carpeta de datos de ZudeZAR (%1). Para guardar %2 escribiendo en el mismo archivo (tiene otros enlaces, o su carpeta no admite archivos nuevos), ZudeZAR guarda antes allí una copia de su contenido anterior, y no cabe. El archivo no se modificó: liberá espacio en ese disco y volvé a guardar, o guardalo en otro lugar.</source>
             <translation>Il ne reste plus d’espace sur le disque du dossier de données de ZudeZAR (%1). Pour enregistrer %2 en écrivant dans le même fichier (il a d’autres liens, ou son dossier n’accepte pas de nouveaux fichiers), ZudeZAR y garde d’abord une copie de son contenu précédent, et elle ne tient pas. Le fichier n’a pas été modifié : libérez de l’espace sur ce disque et enregistrez de nouveau, ou enregistrez-le ailleurs.</translation>
+        </message>
+        <message>
+            <source>No queda espacio en el disco para guardar %1</source>
+            <translation>Il ne reste plus d’espace sur le disque pour enregistrer %1</translation>
         </message>
         <message>
             <source>No queda espacio en el disco.</source>
@@ -2984,6 +3048,10 @@ Copiez-la pour l’ouvrir dans un autre navigateur, ou installez-en un.</transla
             <translation>Impossible de garder d’abord une copie du contenu précédent de %1 dans le dossier de données de ZudeZAR (%2) : %3 Le fichier n’a pas été modifié.</translation>
         </message>
         <message>
+            <source>No se pudo guardar antes una copia del contenido anterior de %1 junto al archivo, en %2: %3 El archivo no se modificó.</source>
+            <translation>Impossible de garder d’abord une copie du contenu précédent de %1 à côté du fichier, dans %2 : %3 Le fichier n’a pas été modifié.</translation>
+        </message>
+        <message>
             <source>No se pudo guardar la copia</source>
             <translation>Impossible d’enregistrer la copie</translation>
         </message>
@@ -3006,6 +3074,10 @@ Copiez-la pour l’ouvrir dans un autre navigateur, ou installez-en un.</transla
         <message>
             <source>No se pudo iniciar libcurl</source>
             <translation>Impossible de démarrer libcurl</translation>
+        </message>
+        <message>
+            <source>No se pudo leer %1.</source>
+            <translation>Impossible de lire %1.</translation>
         </message>
         <message>
             <source>No se pudo leer del disco el historial para deshacer de «%1»: se descartó, y el texto quedó como estaba.</source>
@@ -3074,10 +3146,6 @@ Copiez-la pour l’ouvrir dans un autre navigateur, ou installez-en un.</transla
         <message>
             <source>No se puede abrir</source>
             <translation>Impossible d’ouvrir</translation>
-        </message>
-        <message>
-            <source>No se puede copiar este tipo de ítem.</source>
-            <translation>Impossible de copier ce type d’élément.</translation>
         </message>
         <message>
             <source>No se puede copiar una carpeta dentro de sí misma.</source>
@@ -3268,6 +3336,10 @@ Copiez-la pour l’ouvrir dans un autre navigateur, ou installez-en un.</transla
             <translation>Un autre ZudeZAR utilise %1 (dans une autre session ou sur un autre ordinateur) et les fichiers n’ont pas pu lui être transmis. Utilise celui-là ou ferme-le avant d’en ouvrir un autre.</translation>
         </message>
         <message>
+            <source>Otro programa escribió en el archivo mientras tanto.</source>
+            <translation>Un autre programme a écrit dans le fichier entre-temps.</translation>
+        </message>
+        <message>
             <source>Otro programa lo modificó después de que lo abriste. Si lo sobrescribís, se perderá lo que ese programa escribió.</source>
             <translation>Un autre programme l’a modifié après que tu l’as ouvert. Si tu l’écrases, ce que ce programme a écrit sera perdu.</translation>
         </message>
@@ -3386,6 +3458,10 @@ Copiez-la pour l’ouvrir dans un autre navigateur, ou installez-en un.</transla
         <message>
             <source>Podés recuperarlo desde la papelera.</source>
             <translation>Tu peux le récupérer dans la corbeille.</translation>
+        </message>
+        <message>
+            <source>Podés restaurar el contenido anterior o abrir los dos para compararlos.</source>
+            <translation>Vous pouvez restaurer le contenu précédent ou ouvrir les deux pour les comparer.</translation>
         </message>
         <message>
             <source>Podés restaurar el contenido anterior, quedarte con el texto nuevo o abrir los dos para compararlos.</source>
@@ -3792,6 +3868,22 @@ Copiez-la pour l’ouvrir dans un autre navigateur, ou installez-en un.</transla
             <translation>Ils s’ouvrent peu à peu et vous pouvez continuer à travailler pendant ce temps. Le premier est « %1 » et le dernier, « %2 ».</translation>
         </message>
         <message>
+            <source>Se agotó tu cuota de espacio en el disco de %1</source>
+            <translation>Ton quota d’espace est épuisé sur le disque de %1</translation>
+        </message>
+        <message>
+            <source>Se agotó tu cuota de espacio en el disco de %1. Para guardar %2 escribiendo en el mismo archivo (tiene otros enlaces, o su carpeta no admite archivos nuevos), ZudeZAR guarda antes una copia de su contenido anterior junto al archivo, en %1, y no cabe. El archivo no se modificó: liberá espacio en ese disco y volvé a guardar, o guardalo en otro lugar.</source>
+            <translation>Ton quota d’espace est épuisé sur le disque de %1. Pour enregistrer %2 en écrivant dans le même fichier (il a d’autres liens, ou son dossier n’accepte pas de nouveaux fichiers), ZudeZAR garde d’abord une copie de son contenu précédent à côté du fichier, dans %1, et elle ne tient pas. Le fichier n’a pas été modifié : libère de l’espace sur ce disque et enregistre à nouveau, ou enregistre-le ailleurs.</translation>
+        </message>
+        <message>
+            <source>Se agotó tu cuota de espacio en el disco de la carpeta de datos de ZudeZAR (%1). Para guardar %2 escribiendo en el mismo archivo (tiene otros enlaces, o su carpeta no admite archivos nuevos), ZudeZAR guarda antes allí una copia de su contenido anterior, y no cabe. El archivo no se modificó: liberá espacio en ese disco y volvé a guardar, o guardalo en otro lugar.</source>
+            <translation>Ton quota d’espace est épuisé sur le disque du dossier de données de ZudeZAR (%1). Pour enregistrer %2 en écrivant dans le même fichier (il a d’autres liens, ou son dossier n’accepte pas de nouveaux fichiers), ZudeZAR y garde d’abord une copie de son contenu précédent, et elle ne tient pas. Le fichier n’a pas été modifié : libère de l’espace sur ce disque et enregistre à nouveau, ou enregistre-le ailleurs.</translation>
+        </message>
+        <message>
+            <source>Se agotó tu cuota de espacio en el disco.</source>
+            <translation>Ton quota d’espace disque est épuisé.</translation>
+        </message>
+        <message>
             <source>Se añadieron %1 servidores desde ~/.ssh/config (se conectan con tu configuración y agente de SSH).</source>
             <translation>%1 serveurs ont été ajoutés depuis ~/.ssh/config (ils se connectent avec ta configuration et ton agent SSH).</translation>
         </message>
@@ -3926,6 +4018,10 @@ Copiez-la pour l’ouvrir dans un autre navigateur, ou installez-en un.</transla
         <message>
             <source>Sesión</source>
             <translation>Session</translation>
+        </message>
+        <message>
+            <source>Si el archivo tenía otros nombres (enlaces), ZudeZAR no los encontró: siguen guardados a medias.</source>
+            <translation>Si le fichier avait d’autres noms (liens), ZudeZAR ne les a pas trouvés : ils restent enregistrés en partie seulement.</translation>
         </message>
         <message>
             <source>Si la clave tiene frase de contraseña, se pedirá al conectar (o la toma del agente SSH o del llavero del sistema).</source>
@@ -4404,6 +4500,10 @@ Copiez-la pour l’ouvrir dans un autre navigateur, ou installez-en un.</transla
             <translation>ZudeZAR s’est fermé avant d’écrire %1 : le fichier a son contenu précédent, entier.</translation>
         </message>
         <message>
+            <source>ZudeZAR se cerró mientras guardaba %1 escribiendo en el mismo archivo, y después otro programa lo modificó. ZudeZAR no escribe sobre ese cambio.</source>
+            <translation>ZudeZAR s’est fermé pendant qu’il enregistrait %1 en écrivant dans le même fichier, puis un autre programme l’a modifié. ZudeZAR n’écrit pas par-dessus cette modification.</translation>
+        </message>
+        <message>
             <source>ZudeZAR se cerró mientras guardaba %1 escribiendo en el mismo archivo, y el archivo ya no tiene su contenido anterior: puede haber quedado a medias.</source>
             <translation>ZudeZAR s’est fermé pendant qu’il enregistrait %1 en écrivant dans le même fichier, et le fichier n’a plus son contenu précédent : il n’est peut-être enregistré qu’en partie.</translation>
         </message>
@@ -4414,6 +4514,10 @@ Copiez-la pour l’ouvrir dans un autre navigateur, ou installez-en un.</transla
         <message>
             <source>ZudeZAR se cerró mientras guardaba %1, y el archivo ya no está en el disco.</source>
             <translation>ZudeZAR s’est fermé pendant qu’il enregistrait %1, et le fichier n’est plus sur le disque.</translation>
+        </message>
+        <message>
+            <source>ZudeZAR se cerró mientras guardaba %1, y en su lugar ahora hay otro archivo, que queda como está.</source>
+            <translation>ZudeZAR s’est fermé pendant qu’il enregistrait %1, et à sa place se trouve maintenant un autre fichier, qui reste tel quel.</translation>
         </message>
         <message>
             <source>ZudeZAR usa el token para listar y crear repositorios, publicar gists y hacer push/pull por HTTPS sin volver a pedir la contraseña. Se guarda en el llavero del sistema (el que desbloqueás al iniciar sesión).</source>
@@ -4566,6 +4670,10 @@ Copiez-la pour l’ouvrir dans un autre navigateur, ou installez-en un.</transla
         <message>
             <source>}</source>
             <translation>}</translation>
+        </message>
+        <message>
+            <source>«%1»</source>
+            <translation>« %1 »</translation>
         </message>
         <message>
             <source>«%1» no es un archivo de esta computadora.</source>

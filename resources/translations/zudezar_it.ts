@@ -172,6 +172,10 @@ Dimensione UTF-8: </translation>
             <translation>%1 file tralasciati (oltre 200 MB, troppo grandi per aprirli)</translation>
         </message>
         <message>
+            <source>%1 cambió después de un guardado interrumpido</source>
+            <translation>%1 è cambiato dopo un salvataggio interrotto</translation>
+        </message>
+        <message>
             <source>%1 cambió en disco</source>
             <translation>%1 è cambiato sul disco</translation>
         </message>
@@ -218,6 +222,10 @@ Dimensione UTF-8: </translation>
         <message>
             <source>%1 espacios</source>
             <translation>%1 spazi</translation>
+        </message>
+        <message>
+            <source>%1 está en un disco de solo lectura</source>
+            <translation>%1 si trova su un disco di sola lettura</translation>
         </message>
         <message>
             <source>%1 líneas</source>
@@ -494,6 +502,10 @@ Dimensione UTF-8: </translation>
         <message>
             <source>Agente SSH / ~/.ssh/config</source>
             <translation>Agente SSH / ~/.ssh/config</translation>
+        </message>
+        <message>
+            <source>Ahora hay otro archivo con ese nombre.</source>
+            <translation>Ora c'è un altro file con quel nome.</translation>
         </message>
         <message>
             <source>Ajuste de línea</source>
@@ -1188,10 +1200,6 @@ Dimensione UTF-8: </translation>
             <translation>Decodifica…</translation>
         </message>
         <message>
-            <source>Dejarlo así</source>
-            <translation>Lascia così</translation>
-        </message>
-        <message>
             <source>Del texto nuevo no quedó copia.</source>
             <translation>Del nuovo testo non è rimasta copia.</translation>
         </message>
@@ -1380,6 +1388,10 @@ Dimensione UTF-8: </translation>
             <translation>Il file dichiara entità XML (riga %1); un file così non viene importato.</translation>
         </message>
         <message>
+            <source>El archivo es un programa que se está ejecutando.</source>
+            <translation>Il file è un programma in esecuzione.</translation>
+        </message>
+        <message>
             <source>El archivo no es un XML válido (línea %1): %2</source>
             <translation>Il file non è un XML valido (riga %1): %2</translation>
         </message>
@@ -1392,12 +1404,24 @@ Dimensione UTF-8: </translation>
             <translation>Il file o la cartella non esiste.</translation>
         </message>
         <message>
+            <source>El archivo que se estaba guardando sigue en %1.</source>
+            <translation>Il file che si stava salvando è ancora in %1.</translation>
+        </message>
+        <message>
+            <source>El archivo quedó como estaba. Liberá espacio en ese disco y volvé a guardar, o guardá una copia en otro lugar.</source>
+            <translation>Il file è rimasto com'era. Libera spazio su quel disco e salva di nuovo, oppure salva una copia altrove.</translation>
+        </message>
+        <message>
             <source>El archivo se moverá a la papelera.</source>
             <translation>Il file verrà spostato nel cestino.</translation>
         </message>
         <message>
             <source>El archivo supera el tamaño que admite el servidor.</source>
             <translation>Il file supera la dimensione ammessa dal server.</translation>
+        </message>
+        <message>
+            <source>El archivo supera el tamaño que admite su disco.</source>
+            <translation>Il file supera la dimensione consentita dal suo disco.</translation>
         </message>
         <message>
             <source>El archivo tiene otros nombres en el servidor (enlaces duros): un archivo nuevo en su lugar los separaría.</source>
@@ -1408,6 +1432,10 @@ Dimensione UTF-8: </translation>
             <translation>Il file ha un testo troppo lungo in «%1» (riga %2): supera %3 caratteri.</translation>
         </message>
         <message>
+            <source>El archivo ya no está disponible (se reemplazó, o el disco de red lo perdió).</source>
+            <translation>Il file non è più disponibile (è stato sostituito, o il disco di rete l'ha perso).</translation>
+        </message>
+        <message>
             <source>El cambio se aplica al reiniciar ZudeZAR.</source>
             <translation>La modifica si applica al riavvio di ZudeZAR.</translation>
         </message>
@@ -1416,8 +1444,20 @@ Dimensione UTF-8: </translation>
             <translation>Il certificato TLS di %1 non è valido. Se ti fidi del server, attiva «Accetta certificati non validi».</translation>
         </message>
         <message>
+            <source>El contenido anterior y el nuevo siguen guardados aparte: podés abrirlos para compararlos, o decidir en el próximo inicio.</source>
+            <translation>Il contenuto precedente e quello nuovo restano salvati a parte: puoi aprirli per confrontarli, o decidere al prossimo avvio.</translation>
+        </message>
+        <message>
             <source>El disco es de solo lectura.</source>
             <translation>Il disco è di sola lettura.</translation>
+        </message>
+        <message>
+            <source>El disco no respondió a tiempo.</source>
+            <translation>Il disco non ha risposto in tempo.</translation>
+        </message>
+        <message>
+            <source>El dispositivo no está disponible.</source>
+            <translation>Il dispositivo non è disponibile.</translation>
         </message>
         <message>
             <source>El enlace lleva fuera de la carpeta que se sube.</source>
@@ -1688,6 +1728,10 @@ Dimensione UTF-8: </translation>
             <translation>Inizia a registrare</translation>
         </message>
         <message>
+            <source>En %1 ahora hay otro archivo, que queda como está.</source>
+            <translation>In %1 ora c'è un altro file, che resta com'è.</translation>
+        </message>
+        <message>
             <source>En conflicto</source>
             <translation>In conflitto</translation>
         </message>
@@ -1782,6 +1826,10 @@ Dimensione UTF-8: </translation>
         <message>
             <source>Esta acción no se puede deshacer.</source>
             <translation>Questa azione non si può annullare.</translation>
+        </message>
+        <message>
+            <source>Esta operación no se admite para este ítem o en este disco.</source>
+            <translation>Questa operazione non è supportata per questo elemento o su questo disco.</translation>
         </message>
         <message>
             <source>Estos archivos ya tenían el reemplazo; los demás quedaron como estaban:</source>
@@ -2612,6 +2660,10 @@ Dimensione UTF-8: </translation>
             <translation>Altro</translation>
         </message>
         <message>
+            <source>Más tarde</source>
+            <translation>Più tardi</translation>
+        </message>
+        <message>
             <source>Método</source>
             <translation>Metodo</translation>
         </message>
@@ -2716,6 +2768,10 @@ Copia il percorso per aprirlo in altro modo.</translation>
             <translation>Memoria insufficiente per il trasferimento.</translation>
         </message>
         <message>
+            <source>No hay memoria suficiente.</source>
+            <translation>Memoria insufficiente.</translation>
+        </message>
+        <message>
             <source>No hay nada en el stash</source>
             <translation>Non c’è niente nello stash</translation>
         </message>
@@ -2768,8 +2824,16 @@ Copialo per aprirlo in un altro browser, oppure installane uno.</translation>
             <translation>Sul disco non c’era spazio per la cronologia di annullamento di «%1»: i suoi passi sono stati scartati per non riempire la memoria.</translation>
         </message>
         <message>
+            <source>No queda espacio en el disco de %1. Para guardar %2 escribiendo en el mismo archivo (tiene otros enlaces, o su carpeta no admite archivos nuevos), ZudeZAR guarda antes una copia de su contenido anterior junto al archivo, en %1, y no cabe. El archivo no se modificó: liberá espacio en ese disco y volvé a guardar, o guardalo en otro lugar.</source>
+            <translation>Spazio esaurito sul disco di %1. Per salvare %2 scrivendo nello stesso file (ha altri collegamenti, o la sua cartella non accetta nuovi file), ZudeZAR tiene prima una copia del suo contenuto precedente accanto al file, in %1, e non ci sta. Il file non è stato modificato: libera spazio su quel disco e salva di nuovo, oppure salvalo altrove.</translation>
+        </message>
+        <message>
             <source>No queda espacio en el disco de la carpeta de datos de ZudeZAR (%1). Para guardar %2 escribiendo en el mismo archivo (tiene otros enlaces, o su carpeta no admite archivos nuevos), ZudeZAR guarda antes allí una copia de su contenido anterior, y no cabe. El archivo no se modificó: liberá espacio en ese disco y volvé a guardar, o guardalo en otro lugar.</source>
             <translation>Non resta spazio sul disco della cartella dei dati di ZudeZAR (%1). Per salvare %2 scrivendo nello stesso file (ha altri collegamenti, o la sua cartella non accetta file nuovi), ZudeZAR vi tiene prima una copia del contenuto precedente, e non ci sta. Il file non è stato modificato: libera spazio su quel disco e salva di nuovo, oppure salvalo altrove.</translation>
+        </message>
+        <message>
+            <source>No queda espacio en el disco para guardar %1</source>
+            <translation>Spazio su disco esaurito per salvare %1</translation>
         </message>
         <message>
             <source>No queda espacio en el disco.</source>
@@ -2984,6 +3048,10 @@ Copialo per aprirlo in un altro browser, oppure installane uno.</translation>
             <translation>Impossibile tenere prima una copia del contenuto precedente di %1 nella cartella dei dati di ZudeZAR (%2): %3 Il file non è stato modificato.</translation>
         </message>
         <message>
+            <source>No se pudo guardar antes una copia del contenido anterior de %1 junto al archivo, en %2: %3 El archivo no se modificó.</source>
+            <translation>Impossibile tenere prima una copia del contenuto precedente di %1 accanto al file, in %2: %3 Il file non è stato modificato.</translation>
+        </message>
+        <message>
             <source>No se pudo guardar la copia</source>
             <translation>Impossibile salvare la copia</translation>
         </message>
@@ -3006,6 +3074,10 @@ Copialo per aprirlo in un altro browser, oppure installane uno.</translation>
         <message>
             <source>No se pudo iniciar libcurl</source>
             <translation>Impossibile avviare libcurl</translation>
+        </message>
+        <message>
+            <source>No se pudo leer %1.</source>
+            <translation>Impossibile leggere %1.</translation>
         </message>
         <message>
             <source>No se pudo leer del disco el historial para deshacer de «%1»: se descartó, y el texto quedó como estaba.</source>
@@ -3074,10 +3146,6 @@ Copialo per aprirlo in un altro browser, oppure installane uno.</translation>
         <message>
             <source>No se puede abrir</source>
             <translation>Impossibile aprire</translation>
-        </message>
-        <message>
-            <source>No se puede copiar este tipo de ítem.</source>
-            <translation>Impossibile copiare questo tipo di elemento.</translation>
         </message>
         <message>
             <source>No se puede copiar una carpeta dentro de sí misma.</source>
@@ -3268,6 +3336,10 @@ Copialo per aprirlo in un altro browser, oppure installane uno.</translation>
             <translation>Un altro ZudeZAR usa %1 (in un’altra sessione o su un altro computer) e non è stato possibile passargli i file. Usa quello o chiudilo prima di aprirne un altro.</translation>
         </message>
         <message>
+            <source>Otro programa escribió en el archivo mientras tanto.</source>
+            <translation>Nel frattempo un altro programma ha scritto nel file.</translation>
+        </message>
+        <message>
             <source>Otro programa lo modificó después de que lo abriste. Si lo sobrescribís, se perderá lo que ese programa escribió.</source>
             <translation>Un altro programma l’ha modificato dopo che l’hai aperto. Se lo sovrascrivi, ciò che quel programma ha scritto andrà perso.</translation>
         </message>
@@ -3386,6 +3458,10 @@ Copialo per aprirlo in un altro browser, oppure installane uno.</translation>
         <message>
             <source>Podés recuperarlo desde la papelera.</source>
             <translation>Puoi recuperarlo dal cestino.</translation>
+        </message>
+        <message>
+            <source>Podés restaurar el contenido anterior o abrir los dos para compararlos.</source>
+            <translation>Puoi ripristinare il contenuto precedente o aprirli entrambi per confrontarli.</translation>
         </message>
         <message>
             <source>Podés restaurar el contenido anterior, quedarte con el texto nuevo o abrir los dos para compararlos.</source>
@@ -3792,6 +3868,22 @@ Copialo per aprirlo in un altro browser, oppure installane uno.</translation>
             <translation>Si aprono poco a poco e intanto puoi continuare a lavorare. Il primo è «%1» e l’ultimo «%2».</translation>
         </message>
         <message>
+            <source>Se agotó tu cuota de espacio en el disco de %1</source>
+            <translation>La tua quota di spazio sul disco di %1 è esaurita</translation>
+        </message>
+        <message>
+            <source>Se agotó tu cuota de espacio en el disco de %1. Para guardar %2 escribiendo en el mismo archivo (tiene otros enlaces, o su carpeta no admite archivos nuevos), ZudeZAR guarda antes una copia de su contenido anterior junto al archivo, en %1, y no cabe. El archivo no se modificó: liberá espacio en ese disco y volvé a guardar, o guardalo en otro lugar.</source>
+            <translation>La tua quota di spazio sul disco di %1 è esaurita. Per salvare %2 scrivendo nello stesso file (ha altri collegamenti, o la sua cartella non accetta nuovi file), ZudeZAR tiene prima una copia del suo contenuto precedente accanto al file, in %1, e non ci sta. Il file non è stato modificato: libera spazio su quel disco e salva di nuovo, oppure salvalo altrove.</translation>
+        </message>
+        <message>
+            <source>Se agotó tu cuota de espacio en el disco de la carpeta de datos de ZudeZAR (%1). Para guardar %2 escribiendo en el mismo archivo (tiene otros enlaces, o su carpeta no admite archivos nuevos), ZudeZAR guarda antes allí una copia de su contenido anterior, y no cabe. El archivo no se modificó: liberá espacio en ese disco y volvé a guardar, o guardalo en otro lugar.</source>
+            <translation>La tua quota di spazio sul disco della cartella dei dati di ZudeZAR (%1) è esaurita. Per salvare %2 scrivendo nello stesso file (ha altri collegamenti, o la sua cartella non accetta nuovi file), ZudeZAR vi tiene prima una copia del suo contenuto precedente, e non ci sta. Il file non è stato modificato: libera spazio su quel disco e salva di nuovo, oppure salvalo altrove.</translation>
+        </message>
+        <message>
+            <source>Se agotó tu cuota de espacio en el disco.</source>
+            <translation>La tua quota di spazio su disco è esaurita.</translation>
+        </message>
+        <message>
             <source>Se añadieron %1 servidores desde ~/.ssh/config (se conectan con tu configuración y agente de SSH).</source>
             <translation>Sono stati aggiunti %1 server da ~/.ssh/config (si connettono con la tua configurazione e il tuo agente SSH).</translation>
         </message>
@@ -3926,6 +4018,10 @@ Copialo per aprirlo in un altro browser, oppure installane uno.</translation>
         <message>
             <source>Sesión</source>
             <translation>Sessione</translation>
+        </message>
+        <message>
+            <source>Si el archivo tenía otros nombres (enlaces), ZudeZAR no los encontró: siguen guardados a medias.</source>
+            <translation>Se il file aveva altri nomi (collegamenti), ZudeZAR non li ha trovati: restano salvati solo in parte.</translation>
         </message>
         <message>
             <source>Si la clave tiene frase de contraseña, se pedirá al conectar (o la toma del agente SSH o del llavero del sistema).</source>
@@ -4404,6 +4500,10 @@ Copialo per aprirlo in un altro browser, oppure installane uno.</translation>
             <translation>ZudeZAR si è chiuso prima di scrivere %1: il file ha il suo contenuto precedente, intero.</translation>
         </message>
         <message>
+            <source>ZudeZAR se cerró mientras guardaba %1 escribiendo en el mismo archivo, y después otro programa lo modificó. ZudeZAR no escribe sobre ese cambio.</source>
+            <translation>ZudeZAR si è chiuso mentre salvava %1 scrivendo nello stesso file, e poi un altro programma lo ha modificato. ZudeZAR non scrive sopra quella modifica.</translation>
+        </message>
+        <message>
             <source>ZudeZAR se cerró mientras guardaba %1 escribiendo en el mismo archivo, y el archivo ya no tiene su contenido anterior: puede haber quedado a medias.</source>
             <translation>ZudeZAR si è chiuso mentre salvava %1 scrivendo nello stesso file, e il file non ha più il suo contenuto precedente: potrebbe essere salvato solo in parte.</translation>
         </message>
@@ -4414,6 +4514,10 @@ Copialo per aprirlo in un altro browser, oppure installane uno.</translation>
         <message>
             <source>ZudeZAR se cerró mientras guardaba %1, y el archivo ya no está en el disco.</source>
             <translation>ZudeZAR si è chiuso mentre salvava %1, e il file non è più sul disco.</translation>
+        </message>
+        <message>
+            <source>ZudeZAR se cerró mientras guardaba %1, y en su lugar ahora hay otro archivo, que queda como está.</source>
+            <translation>ZudeZAR si è chiuso mentre salvava %1, e al suo posto ora c'è un altro file, che resta com'è.</translation>
         </message>
         <message>
             <source>ZudeZAR usa el token para listar y crear repositorios, publicar gists y hacer push/pull por HTTPS sin volver a pedir la contraseña. Se guarda en el llavero del sistema (el que desbloqueás al iniciar sesión).</source>
@@ -4566,6 +4670,10 @@ Copialo per aprirlo in un altro browser, oppure installane uno.</translation>
         <message>
             <source>}</source>
             <translation>}</translation>
+        </message>
+        <message>
+            <source>«%1»</source>
+            <translation>«%1»</translation>
         </message>
         <message>
             <source>«%1» no es un archivo de esta computadora.</source>

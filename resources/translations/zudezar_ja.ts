@@ -172,6 +172,10 @@ UTF-8 サイズ: </translation>
             <translation>%1 個のファイルを除外しました（200 MB を超え、開くには大きすぎます）</translation>
         </message>
         <message>
+            <source>%1 cambió después de un guardado interrumpido</source>
+            <translation>%1 は中断された保存の後で変更されました</translation>
+        </message>
+        <message>
             <source>%1 cambió en disco</source>
             <translation>%1 がディスク上で変更されました</translation>
         </message>
@@ -218,6 +222,10 @@ UTF-8 サイズ: </translation>
         <message>
             <source>%1 espacios</source>
             <translation>スペース %1 個</translation>
+        </message>
+        <message>
+            <source>%1 está en un disco de solo lectura</source>
+            <translation>%1 は読み取り専用のディスクにあります</translation>
         </message>
         <message>
             <source>%1 líneas</source>
@@ -494,6 +502,10 @@ UTF-8 サイズ: </translation>
         <message>
             <source>Agente SSH / ~/.ssh/config</source>
             <translation>SSH エージェント / ~/.ssh/config</translation>
+        </message>
+        <message>
+            <source>Ahora hay otro archivo con ese nombre.</source>
+            <translation>その名前には今は別のファイルがあります。</translation>
         </message>
         <message>
             <source>Ajuste de línea</source>
@@ -1188,10 +1200,6 @@ UTF-8 サイズ: </translation>
             <translation>デコード中…</translation>
         </message>
         <message>
-            <source>Dejarlo así</source>
-            <translation>このままにする</translation>
-        </message>
-        <message>
             <source>Del texto nuevo no quedó copia.</source>
             <translation>新しいテキストのコピーは残っていません。</translation>
         </message>
@@ -1380,6 +1388,10 @@ UTF-8 サイズ: </translation>
             <translation>ファイルが XML エンティティを宣言しています (%1 行目)。このようなファイルはインポートしません。</translation>
         </message>
         <message>
+            <source>El archivo es un programa que se está ejecutando.</source>
+            <translation>このファイルは実行中のプログラムです。</translation>
+        </message>
+        <message>
             <source>El archivo no es un XML válido (línea %1): %2</source>
             <translation>ファイルは正しい XML ではありません (%1 行目): %2</translation>
         </message>
@@ -1392,12 +1404,24 @@ UTF-8 サイズ: </translation>
             <translation>ファイルまたはフォルダが存在しません。</translation>
         </message>
         <message>
+            <source>El archivo que se estaba guardando sigue en %1.</source>
+            <translation>保存中だったファイルは %1 に残っています。</translation>
+        </message>
+        <message>
+            <source>El archivo quedó como estaba. Liberá espacio en ese disco y volvé a guardar, o guardá una copia en otro lugar.</source>
+            <translation>ファイルは元のままです。そのディスクの空き容量を増やしてもう一度保存するか、別の場所にコピーを保存してください。</translation>
+        </message>
+        <message>
             <source>El archivo se moverá a la papelera.</source>
             <translation>ファイルはゴミ箱に移動されます。</translation>
         </message>
         <message>
             <source>El archivo supera el tamaño que admite el servidor.</source>
             <translation>ファイルがサーバーの受け付けるサイズを超えています。</translation>
+        </message>
+        <message>
+            <source>El archivo supera el tamaño que admite su disco.</source>
+            <translation>ファイルがそのディスクで扱えるサイズを超えています。</translation>
         </message>
         <message>
             <source>El archivo tiene otros nombres en el servidor (enlaces duros): un archivo nuevo en su lugar los separaría.</source>
@@ -1408,6 +1432,10 @@ UTF-8 サイズ: </translation>
             <translation>ファイルの「%1」のテキストが長すぎます (%2 行目): %3 文字を超えています。</translation>
         </message>
         <message>
+            <source>El archivo ya no está disponible (se reemplazó, o el disco de red lo perdió).</source>
+            <translation>ファイルはもう利用できません（置き換えられたか、ネットワークディスクから失われました）。</translation>
+        </message>
+        <message>
             <source>El cambio se aplica al reiniciar ZudeZAR.</source>
             <translation>変更は ZudeZAR の再起動後に反映されます。</translation>
         </message>
@@ -1416,8 +1444,20 @@ UTF-8 サイズ: </translation>
             <translation>%1 の TLS 証明書が無効です。サーバーを信頼するなら「無効な証明書を受け入れる」をオンにしてください。</translation>
         </message>
         <message>
+            <source>El contenido anterior y el nuevo siguen guardados aparte: podés abrirlos para compararlos, o decidir en el próximo inicio.</source>
+            <translation>以前の内容と新しい内容は別に保存されたままです。開いて比較するか、次回の起動時に決めることができます。</translation>
+        </message>
+        <message>
             <source>El disco es de solo lectura.</source>
             <translation>ディスクは読み取り専用です。</translation>
+        </message>
+        <message>
+            <source>El disco no respondió a tiempo.</source>
+            <translation>ディスクが時間内に応答しませんでした。</translation>
+        </message>
+        <message>
+            <source>El dispositivo no está disponible.</source>
+            <translation>デバイスを利用できません。</translation>
         </message>
         <message>
             <source>El enlace lleva fuera de la carpeta que se sube.</source>
@@ -1688,6 +1728,10 @@ UTF-8 サイズ: </translation>
             <translation>記録を開始</translation>
         </message>
         <message>
+            <source>En %1 ahora hay otro archivo, que queda como está.</source>
+            <translation>%1 には今は別のファイルがあり、そのままにします。</translation>
+        </message>
+        <message>
             <source>En conflicto</source>
             <translation>競合</translation>
         </message>
@@ -1782,6 +1826,10 @@ UTF-8 サイズ: </translation>
         <message>
             <source>Esta acción no se puede deshacer.</source>
             <translation>この操作は取り消せません。</translation>
+        </message>
+        <message>
+            <source>Esta operación no se admite para este ítem o en este disco.</source>
+            <translation>この操作はこの項目またはこのディスクではサポートされていません。</translation>
         </message>
         <message>
             <source>Estos archivos ya tenían el reemplazo; los demás quedaron como estaban:</source>
@@ -2612,6 +2660,10 @@ UTF-8 サイズ: </translation>
             <translation>その他</translation>
         </message>
         <message>
+            <source>Más tarde</source>
+            <translation>後で</translation>
+        </message>
+        <message>
             <source>Método</source>
             <translation>方式</translation>
         </message>
@@ -2716,6 +2768,10 @@ Copiá la ruta para abrirla de otro modo.</source>
             <translation>転送に必要なメモリが足りません。</translation>
         </message>
         <message>
+            <source>No hay memoria suficiente.</source>
+            <translation>メモリが足りません。</translation>
+        </message>
+        <message>
             <source>No hay nada en el stash</source>
             <translation>スタッシュには何もありません</translation>
         </message>
@@ -2768,8 +2824,16 @@ Copiala para abrirla en otro navegador, o instalá uno.</source>
             <translation>「%1」の取り消し履歴を置くディスクの空きがありませんでした。メモリを使い切らないよう、その手順を破棄しました。</translation>
         </message>
         <message>
+            <source>No queda espacio en el disco de %1. Para guardar %2 escribiendo en el mismo archivo (tiene otros enlaces, o su carpeta no admite archivos nuevos), ZudeZAR guarda antes una copia de su contenido anterior junto al archivo, en %1, y no cabe. El archivo no se modificó: liberá espacio en ese disco y volvé a guardar, o guardalo en otro lugar.</source>
+            <translation>%1 のディスクに空き容量がありません。%2 を同じファイルに書き込んで保存するために（ほかのリンクがあるか、フォルダーに新しいファイルを作れないため）、ZudeZAR は先に以前の内容のコピーをファイルの隣の %1 に保存しますが、それが入りません。ファイルは変更していません。そのディスクの空き容量を増やしてもう一度保存するか、別の場所に保存してください。</translation>
+        </message>
+        <message>
             <source>No queda espacio en el disco de la carpeta de datos de ZudeZAR (%1). Para guardar %2 escribiendo en el mismo archivo (tiene otros enlaces, o su carpeta no admite archivos nuevos), ZudeZAR guarda antes allí una copia de su contenido anterior, y no cabe. El archivo no se modificó: liberá espacio en ese disco y volvé a guardar, o guardalo en otro lugar.</source>
             <translation>ZudeZAR のデータフォルダーのディスクに空きがありません（%1）。%2 を同じファイルへの書き込みで保存するために（他のリンクがあるか、フォルダーに新しいファイルを作れないため）、ZudeZAR はまずそこに以前の内容のコピーを置きますが、それが入りません。ファイルは変更していません。そのディスクの空きを増やしてもう一度保存するか、別の場所に保存してください。</translation>
+        </message>
+        <message>
+            <source>No queda espacio en el disco para guardar %1</source>
+            <translation>%1 を保存する空き容量がディスクにありません</translation>
         </message>
         <message>
             <source>No queda espacio en el disco.</source>
@@ -2984,6 +3048,10 @@ Copiala para abrirla en otro navegador, o instalá uno.</source>
             <translation>%1 の以前の内容のコピーを ZudeZAR のデータフォルダー（%2）に先に保存できませんでした: %3 ファイルは変更していません。</translation>
         </message>
         <message>
+            <source>No se pudo guardar antes una copia del contenido anterior de %1 junto al archivo, en %2: %3 El archivo no se modificó.</source>
+            <translation>%1 の以前の内容のコピーをファイルの隣の %2 に先に保存できませんでした: %3 ファイルは変更していません。</translation>
+        </message>
+        <message>
             <source>No se pudo guardar la copia</source>
             <translation>コピーを保存できませんでした</translation>
         </message>
@@ -3006,6 +3074,10 @@ Copiala para abrirla en otro navegador, o instalá uno.</source>
         <message>
             <source>No se pudo iniciar libcurl</source>
             <translation>libcurl を開始できませんでした</translation>
+        </message>
+        <message>
+            <source>No se pudo leer %1.</source>
+            <translation>%1 を読み込めませんでした。</translation>
         </message>
         <message>
             <source>No se pudo leer del disco el historial para deshacer de «%1»: se descartó, y el texto quedó como estaba.</source>
@@ -3074,10 +3146,6 @@ Copiala para abrirla en otro navegador, o instalá uno.</source>
         <message>
             <source>No se puede abrir</source>
             <translation>開けません</translation>
-        </message>
-        <message>
-            <source>No se puede copiar este tipo de ítem.</source>
-            <translation>この種類の項目はコピーできません。</translation>
         </message>
         <message>
             <source>No se puede copiar una carpeta dentro de sí misma.</source>
@@ -3268,6 +3336,10 @@ Copiala para abrirla en otro navegador, o instalá uno.</source>
             <translation>別の ZudeZAR が %1 を使用中で（別のセッションまたは別のコンピューター）、ファイルを渡せませんでした。そちらを使うか、閉じてから新しく開いてください。</translation>
         </message>
         <message>
+            <source>Otro programa escribió en el archivo mientras tanto.</source>
+            <translation>その間に別のプログラムがファイルに書き込みました。</translation>
+        </message>
+        <message>
             <source>Otro programa lo modificó después de que lo abriste. Si lo sobrescribís, se perderá lo que ese programa escribió.</source>
             <translation>開いた後に別のプログラムがこのファイルを変更しました。上書きすると、そのプログラムが書き込んだ内容は失われます。</translation>
         </message>
@@ -3386,6 +3458,10 @@ Copiala para abrirla en otro navegador, o instalá uno.</source>
         <message>
             <source>Podés recuperarlo desde la papelera.</source>
             <translation>ゴミ箱から戻せます。</translation>
+        </message>
+        <message>
+            <source>Podés restaurar el contenido anterior o abrir los dos para compararlos.</source>
+            <translation>以前の内容を復元するか、両方を開いて比較できます。</translation>
         </message>
         <message>
             <source>Podés restaurar el contenido anterior, quedarte con el texto nuevo o abrir los dos para compararlos.</source>
@@ -3792,6 +3868,22 @@ Copiala para abrirla en otro navegador, o instalá uno.</source>
             <translation>少しずつ開くので、その間も作業を続けられます。最初は「%1」、最後は「%2」です。</translation>
         </message>
         <message>
+            <source>Se agotó tu cuota de espacio en el disco de %1</source>
+            <translation>%1 のディスクで割り当て容量を使い切りました</translation>
+        </message>
+        <message>
+            <source>Se agotó tu cuota de espacio en el disco de %1. Para guardar %2 escribiendo en el mismo archivo (tiene otros enlaces, o su carpeta no admite archivos nuevos), ZudeZAR guarda antes una copia de su contenido anterior junto al archivo, en %1, y no cabe. El archivo no se modificó: liberá espacio en ese disco y volvé a guardar, o guardalo en otro lugar.</source>
+            <translation>%1 のディスクで割り当て容量を使い切りました。%2 を同じファイルに書き込んで保存するために（ほかのリンクがあるか、フォルダーに新しいファイルを作れないため）、ZudeZAR は先に以前の内容のコピーをファイルの隣の %1 に保存しますが、それが入りません。ファイルは変更していません。そのディスクの空き容量を増やしてもう一度保存するか、別の場所に保存してください。</translation>
+        </message>
+        <message>
+            <source>Se agotó tu cuota de espacio en el disco de la carpeta de datos de ZudeZAR (%1). Para guardar %2 escribiendo en el mismo archivo (tiene otros enlaces, o su carpeta no admite archivos nuevos), ZudeZAR guarda antes allí una copia de su contenido anterior, y no cabe. El archivo no se modificó: liberá espacio en ese disco y volvé a guardar, o guardalo en otro lugar.</source>
+            <translation>ZudeZAR のデータフォルダー（%1）のディスクで割り当て容量を使い切りました。%2 を同じファイルに書き込んで保存するために（ほかのリンクがあるか、フォルダーに新しいファイルを作れないため）、ZudeZAR は先にそこへ以前の内容のコピーを保存しますが、それが入りません。ファイルは変更していません。そのディスクの空き容量を増やしてもう一度保存するか、別の場所に保存してください。</translation>
+        </message>
+        <message>
+            <source>Se agotó tu cuota de espacio en el disco.</source>
+            <translation>ディスクの割り当て容量を使い切りました。</translation>
+        </message>
+        <message>
             <source>Se añadieron %1 servidores desde ~/.ssh/config (se conectan con tu configuración y agente de SSH).</source>
             <translation>~/.ssh/config から %1 台のサーバーを追加しました（SSH の設定とエージェントで接続します）。</translation>
         </message>
@@ -3926,6 +4018,10 @@ Copiala para abrirla en otro navegador, o instalá uno.</source>
         <message>
             <source>Sesión</source>
             <translation>セッション</translation>
+        </message>
+        <message>
+            <source>Si el archivo tenía otros nombres (enlaces), ZudeZAR no los encontró: siguen guardados a medias.</source>
+            <translation>ファイルにほかの名前（リンク）があった場合、ZudeZAR はそれを見つけられませんでした。それらは一部しか保存されていないままです。</translation>
         </message>
         <message>
             <source>Si la clave tiene frase de contraseña, se pedirá al conectar (o la toma del agente SSH o del llavero del sistema).</source>
@@ -4404,6 +4500,10 @@ Copiala para abrirla en otro navegador, o instalá uno.</source>
             <translation>ZudeZAR は %1 を書き込む前に終了しました。ファイルは以前の内容のまま、完全です。</translation>
         </message>
         <message>
+            <source>ZudeZAR se cerró mientras guardaba %1 escribiendo en el mismo archivo, y después otro programa lo modificó. ZudeZAR no escribe sobre ese cambio.</source>
+            <translation>ZudeZAR は %1 を同じファイルに書き込んで保存している途中で終了し、その後で別のプログラムがファイルを変更しました。ZudeZAR はその変更を上書きしません。</translation>
+        </message>
+        <message>
             <source>ZudeZAR se cerró mientras guardaba %1 escribiendo en el mismo archivo, y el archivo ya no tiene su contenido anterior: puede haber quedado a medias.</source>
             <translation>ZudeZAR は %1 を同じファイルへの書き込みで保存している途中で終了し、ファイルにはもう以前の内容がありません。一部しか保存されていない可能性があります。</translation>
         </message>
@@ -4414,6 +4514,10 @@ Copiala para abrirla en otro navegador, o instalá uno.</source>
         <message>
             <source>ZudeZAR se cerró mientras guardaba %1, y el archivo ya no está en el disco.</source>
             <translation>ZudeZAR は %1 を保存している途中で終了し、ファイルはもうディスク上にありません。</translation>
+        </message>
+        <message>
+            <source>ZudeZAR se cerró mientras guardaba %1, y en su lugar ahora hay otro archivo, que queda como está.</source>
+            <translation>ZudeZAR は %1 の保存中に終了し、その場所には今は別のファイルがあり、そのままにします。</translation>
         </message>
         <message>
             <source>ZudeZAR usa el token para listar y crear repositorios, publicar gists y hacer push/pull por HTTPS sin volver a pedir la contraseña. Se guarda en el llavero del sistema (el que desbloqueás al iniciar sesión).</source>
@@ -4566,6 +4670,10 @@ Copiala para abrirla en otro navegador, o instalá uno.</source>
         <message>
             <source>}</source>
             <translation>}</translation>
+        </message>
+        <message>
+            <source>«%1»</source>
+            <translation>「%1」</translation>
         </message>
         <message>
             <source>«%1» no es un archivo de esta computadora.</source>

@@ -172,6 +172,10 @@ UTF-8-grootte: </translation>
             <translation>%1 bestanden overgeslagen (meer dan 200 MB, te groot om te openen)</translation>
         </message>
         <message>
+            <source>%1 cambió después de un guardado interrumpido</source>
+            <translation>%1 is gewijzigd na een onderbroken opslag</translation>
+        </message>
+        <message>
             <source>%1 cambió en disco</source>
             <translation>%1 is op schijf gewijzigd</translation>
         </message>
@@ -218,6 +222,10 @@ UTF-8-grootte: </translation>
         <message>
             <source>%1 espacios</source>
             <translation>%1 spaties</translation>
+        </message>
+        <message>
+            <source>%1 está en un disco de solo lectura</source>
+            <translation>%1 staat op een alleen-lezen schijf</translation>
         </message>
         <message>
             <source>%1 líneas</source>
@@ -494,6 +502,10 @@ UTF-8-grootte: </translation>
         <message>
             <source>Agente SSH / ~/.ssh/config</source>
             <translation>SSH-agent / ~/.ssh/config</translation>
+        </message>
+        <message>
+            <source>Ahora hay otro archivo con ese nombre.</source>
+            <translation>Er staat nu een ander bestand onder die naam.</translation>
         </message>
         <message>
             <source>Ajuste de línea</source>
@@ -1188,10 +1200,6 @@ UTF-8-grootte: </translation>
             <translation>Decoderen…</translation>
         </message>
         <message>
-            <source>Dejarlo así</source>
-            <translation>Zo laten</translation>
-        </message>
-        <message>
             <source>Del texto nuevo no quedó copia.</source>
             <translation>Van de nieuwe tekst is geen kopie overgebleven.</translation>
         </message>
@@ -1380,6 +1388,10 @@ UTF-8-grootte: </translation>
             <translation>Het bestand declareert XML-entiteiten (regel %1); zo’n bestand wordt niet geïmporteerd.</translation>
         </message>
         <message>
+            <source>El archivo es un programa que se está ejecutando.</source>
+            <translation>Het bestand is een programma dat nu draait.</translation>
+        </message>
+        <message>
             <source>El archivo no es un XML válido (línea %1): %2</source>
             <translation>Het bestand is geen geldige XML (regel %1): %2</translation>
         </message>
@@ -1392,12 +1404,24 @@ UTF-8-grootte: </translation>
             <translation>Het bestand of de map bestaat niet.</translation>
         </message>
         <message>
+            <source>El archivo que se estaba guardando sigue en %1.</source>
+            <translation>Het bestand dat werd opgeslagen staat nog op %1.</translation>
+        </message>
+        <message>
+            <source>El archivo quedó como estaba. Liberá espacio en ese disco y volvé a guardar, o guardá una copia en otro lugar.</source>
+            <translation>Het bestand is gebleven zoals het was. Maak ruimte vrij op die schijf en sla opnieuw op, of sla ergens anders een kopie op.</translation>
+        </message>
+        <message>
             <source>El archivo se moverá a la papelera.</source>
             <translation>Het bestand wordt naar de prullenbak verplaatst.</translation>
         </message>
         <message>
             <source>El archivo supera el tamaño que admite el servidor.</source>
             <translation>Het bestand is groter dan de server toestaat.</translation>
+        </message>
+        <message>
+            <source>El archivo supera el tamaño que admite su disco.</source>
+            <translation>Het bestand is groter dan de schijf toestaat.</translation>
         </message>
         <message>
             <source>El archivo tiene otros nombres en el servidor (enlaces duros): un archivo nuevo en su lugar los separaría.</source>
@@ -1408,6 +1432,10 @@ UTF-8-grootte: </translation>
             <translation>Het bestand bevat een te lange tekst in ‘%1’ (regel %2): langer dan %3 tekens.</translation>
         </message>
         <message>
+            <source>El archivo ya no está disponible (se reemplazó, o el disco de red lo perdió).</source>
+            <translation>Het bestand is niet meer beschikbaar (het is vervangen, of de netwerkschijf is het kwijtgeraakt).</translation>
+        </message>
+        <message>
             <source>El cambio se aplica al reiniciar ZudeZAR.</source>
             <translation>De wijziging geldt na het herstarten van ZudeZAR.</translation>
         </message>
@@ -1416,8 +1444,20 @@ UTF-8-grootte: </translation>
             <translation>Het TLS-certificaat van %1 is ongeldig. Vertrouw je de server, zet dan ‘Ongeldige certificaten accepteren’ aan.</translation>
         </message>
         <message>
+            <source>El contenido anterior y el nuevo siguen guardados aparte: podés abrirlos para compararlos, o decidir en el próximo inicio.</source>
+            <translation>De vorige en de nieuwe inhoud blijven apart bewaard: je kunt ze openen om ze te vergelijken, of bij de volgende start beslissen.</translation>
+        </message>
+        <message>
             <source>El disco es de solo lectura.</source>
             <translation>De schijf is alleen-lezen.</translation>
+        </message>
+        <message>
+            <source>El disco no respondió a tiempo.</source>
+            <translation>De schijf reageerde niet op tijd.</translation>
+        </message>
+        <message>
+            <source>El dispositivo no está disponible.</source>
+            <translation>Het apparaat is niet beschikbaar.</translation>
         </message>
         <message>
             <source>El enlace lleva fuera de la carpeta que se sube.</source>
@@ -1688,6 +1728,10 @@ UTF-8-grootte: </translation>
             <translation>Opname starten</translation>
         </message>
         <message>
+            <source>En %1 ahora hay otro archivo, que queda como está.</source>
+            <translation>Op %1 staat nu een ander bestand, dat blijft zoals het is.</translation>
+        </message>
+        <message>
             <source>En conflicto</source>
             <translation>In conflict</translation>
         </message>
@@ -1782,6 +1826,10 @@ UTF-8-grootte: </translation>
         <message>
             <source>Esta acción no se puede deshacer.</source>
             <translation>Dit kan niet ongedaan worden gemaakt.</translation>
+        </message>
+        <message>
+            <source>Esta operación no se admite para este ítem o en este disco.</source>
+            <translation>Deze bewerking wordt niet ondersteund voor dit item of op deze schijf.</translation>
         </message>
         <message>
             <source>Estos archivos ya tenían el reemplazo; los demás quedaron como estaban:</source>
@@ -2612,6 +2660,10 @@ UTF-8-grootte: </translation>
             <translation>Meer</translation>
         </message>
         <message>
+            <source>Más tarde</source>
+            <translation>Later</translation>
+        </message>
+        <message>
             <source>Método</source>
             <translation>Methode</translation>
         </message>
@@ -2716,6 +2768,10 @@ Kopieer het pad om het op een andere manier te openen.</translation>
             <translation>Er is niet genoeg geheugen voor de overdracht.</translation>
         </message>
         <message>
+            <source>No hay memoria suficiente.</source>
+            <translation>Er is niet genoeg geheugen.</translation>
+        </message>
+        <message>
             <source>No hay nada en el stash</source>
             <translation>Niets in de stash</translation>
         </message>
@@ -2768,8 +2824,16 @@ Kopieer het om het in een andere browser te openen, of installeer er een.</trans
             <translation>Er was geen ruimte op de schijf voor de geschiedenis om ongedaan te maken van ‘%1’: de stappen zijn verwijderd om het geheugen niet te vullen.</translation>
         </message>
         <message>
+            <source>No queda espacio en el disco de %1. Para guardar %2 escribiendo en el mismo archivo (tiene otros enlaces, o su carpeta no admite archivos nuevos), ZudeZAR guarda antes una copia de su contenido anterior junto al archivo, en %1, y no cabe. El archivo no se modificó: liberá espacio en ese disco y volvé a guardar, o guardalo en otro lugar.</source>
+            <translation>Er is geen ruimte meer op de schijf van %1. Om %2 op te slaan door in hetzelfde bestand te schrijven (het heeft andere koppelingen, of de map staat geen nieuwe bestanden toe), bewaart ZudeZAR eerst een kopie van de vorige inhoud naast het bestand, in %1, en die past niet. Het bestand is niet gewijzigd: maak ruimte vrij op die schijf en sla opnieuw op, of sla het ergens anders op.</translation>
+        </message>
+        <message>
             <source>No queda espacio en el disco de la carpeta de datos de ZudeZAR (%1). Para guardar %2 escribiendo en el mismo archivo (tiene otros enlaces, o su carpeta no admite archivos nuevos), ZudeZAR guarda antes allí una copia de su contenido anterior, y no cabe. El archivo no se modificó: liberá espacio en ese disco y volvé a guardar, o guardalo en otro lugar.</source>
             <translation>Er is geen ruimte meer op de schijf van de gegevensmap van ZudeZAR (%1). Om %2 op te slaan door in hetzelfde bestand te schrijven (het heeft andere koppelingen, of de map staat geen nieuwe bestanden toe), bewaart ZudeZAR daar eerst een kopie van de vorige inhoud, en die past niet. Het bestand is niet gewijzigd: maak ruimte vrij op die schijf en sla opnieuw op, of sla het ergens anders op.</translation>
+        </message>
+        <message>
+            <source>No queda espacio en el disco para guardar %1</source>
+            <translation>Er is geen ruimte meer op de schijf om %1 op te slaan</translation>
         </message>
         <message>
             <source>No queda espacio en el disco.</source>
@@ -2984,6 +3048,10 @@ Kopieer het om het in een andere browser te openen, of installeer er een.</trans
             <translation>Er kon vooraf geen kopie van de vorige inhoud van %1 worden bewaard in de gegevensmap van ZudeZAR (%2): %3 Het bestand is niet gewijzigd.</translation>
         </message>
         <message>
+            <source>No se pudo guardar antes una copia del contenido anterior de %1 junto al archivo, en %2: %3 El archivo no se modificó.</source>
+            <translation>Er kon vooraf geen kopie van de vorige inhoud van %1 naast het bestand worden bewaard, in %2: %3 Het bestand is niet gewijzigd.</translation>
+        </message>
+        <message>
             <source>No se pudo guardar la copia</source>
             <translation>Kon de kopie niet opslaan</translation>
         </message>
@@ -3006,6 +3074,10 @@ Kopieer het om het in een andere browser te openen, of installeer er een.</trans
         <message>
             <source>No se pudo iniciar libcurl</source>
             <translation>Kon libcurl niet starten</translation>
+        </message>
+        <message>
+            <source>No se pudo leer %1.</source>
+            <translation>%1 kon niet worden gelezen.</translation>
         </message>
         <message>
             <source>No se pudo leer del disco el historial para deshacer de «%1»: se descartó, y el texto quedó como estaba.</source>
@@ -3074,10 +3146,6 @@ Kopieer het om het in een andere browser te openen, of installeer er een.</trans
         <message>
             <source>No se puede abrir</source>
             <translation>Kan niet openen</translation>
-        </message>
-        <message>
-            <source>No se puede copiar este tipo de ítem.</source>
-            <translation>Dit soort item kan niet worden gekopieerd.</translation>
         </message>
         <message>
             <source>No se puede copiar una carpeta dentro de sí misma.</source>
@@ -3268,6 +3336,10 @@ Kopieer het om het in een andere browser te openen, of installeer er een.</trans
             <translation>Een andere ZudeZAR gebruikt %1 (in een andere sessie of op een andere computer) en de bestanden konden er niet aan worden doorgegeven. Gebruik die of sluit hem voordat je een nieuwe opent.</translation>
         </message>
         <message>
+            <source>Otro programa escribió en el archivo mientras tanto.</source>
+            <translation>Een ander programma heeft intussen in het bestand geschreven.</translation>
+        </message>
+        <message>
             <source>Otro programa lo modificó después de que lo abriste. Si lo sobrescribís, se perderá lo que ese programa escribió.</source>
             <translation>Een ander programma heeft het gewijzigd nadat je het opende. Als je het overschrijft, gaat verloren wat dat programma heeft geschreven.</translation>
         </message>
@@ -3386,6 +3458,10 @@ Kopieer het om het in een andere browser te openen, of installeer er een.</trans
         <message>
             <source>Podés recuperarlo desde la papelera.</source>
             <translation>Je kunt het terughalen uit de prullenbak.</translation>
+        </message>
+        <message>
+            <source>Podés restaurar el contenido anterior o abrir los dos para compararlos.</source>
+            <translation>Je kunt de vorige inhoud herstellen of beide openen om ze te vergelijken.</translation>
         </message>
         <message>
             <source>Podés restaurar el contenido anterior, quedarte con el texto nuevo o abrir los dos para compararlos.</source>
@@ -3792,6 +3868,22 @@ Kopieer het om het in een andere browser te openen, of installeer er een.</trans
             <translation>Ze openen beetje bij beetje en je kunt intussen doorwerken. De eerste is ‘%1’ en de laatste ‘%2’.</translation>
         </message>
         <message>
+            <source>Se agotó tu cuota de espacio en el disco de %1</source>
+            <translation>Je schijfquotum op de schijf van %1 is op</translation>
+        </message>
+        <message>
+            <source>Se agotó tu cuota de espacio en el disco de %1. Para guardar %2 escribiendo en el mismo archivo (tiene otros enlaces, o su carpeta no admite archivos nuevos), ZudeZAR guarda antes una copia de su contenido anterior junto al archivo, en %1, y no cabe. El archivo no se modificó: liberá espacio en ese disco y volvé a guardar, o guardalo en otro lugar.</source>
+            <translation>Je schijfquotum op de schijf van %1 is op. Om %2 op te slaan door in hetzelfde bestand te schrijven (het heeft andere koppelingen, of de map staat geen nieuwe bestanden toe), bewaart ZudeZAR eerst een kopie van de vorige inhoud naast het bestand, in %1, en die past niet. Het bestand is niet gewijzigd: maak ruimte vrij op die schijf en sla opnieuw op, of sla het ergens anders op.</translation>
+        </message>
+        <message>
+            <source>Se agotó tu cuota de espacio en el disco de la carpeta de datos de ZudeZAR (%1). Para guardar %2 escribiendo en el mismo archivo (tiene otros enlaces, o su carpeta no admite archivos nuevos), ZudeZAR guarda antes allí una copia de su contenido anterior, y no cabe. El archivo no se modificó: liberá espacio en ese disco y volvé a guardar, o guardalo en otro lugar.</source>
+            <translation>Je schijfquotum op de schijf van de gegevensmap van ZudeZAR (%1) is op. Om %2 op te slaan door in hetzelfde bestand te schrijven (het heeft andere koppelingen, of de map staat geen nieuwe bestanden toe), bewaart ZudeZAR daar eerst een kopie van de vorige inhoud, en die past niet. Het bestand is niet gewijzigd: maak ruimte vrij op die schijf en sla opnieuw op, of sla het ergens anders op.</translation>
+        </message>
+        <message>
+            <source>Se agotó tu cuota de espacio en el disco.</source>
+            <translation>Je schijfquotum is op.</translation>
+        </message>
+        <message>
             <source>Se añadieron %1 servidores desde ~/.ssh/config (se conectan con tu configuración y agente de SSH).</source>
             <translation>Er zijn %1 servers toegevoegd uit ~/.ssh/config (ze verbinden met je SSH-configuratie en -agent).</translation>
         </message>
@@ -3926,6 +4018,10 @@ Kopieer het om het in een andere browser te openen, of installeer er een.</trans
         <message>
             <source>Sesión</source>
             <translation>Sessie</translation>
+        </message>
+        <message>
+            <source>Si el archivo tenía otros nombres (enlaces), ZudeZAR no los encontró: siguen guardados a medias.</source>
+            <translation>Als het bestand andere namen (koppelingen) had, heeft ZudeZAR ze niet gevonden: ze blijven maar gedeeltelijk opgeslagen.</translation>
         </message>
         <message>
             <source>Si la clave tiene frase de contraseña, se pedirá al conectar (o la toma del agente SSH o del llavero del sistema).</source>
@@ -4404,6 +4500,10 @@ Kopieer het om het in een andere browser te openen, of installeer er een.</trans
             <translation>ZudeZAR sloot af voordat %1 werd geschreven: het bestand heeft zijn vorige inhoud, volledig.</translation>
         </message>
         <message>
+            <source>ZudeZAR se cerró mientras guardaba %1 escribiendo en el mismo archivo, y después otro programa lo modificó. ZudeZAR no escribe sobre ese cambio.</source>
+            <translation>ZudeZAR werd gesloten tijdens het opslaan van %1 door in hetzelfde bestand te schrijven, en daarna heeft een ander programma het gewijzigd. ZudeZAR schrijft niet over die wijziging heen.</translation>
+        </message>
+        <message>
             <source>ZudeZAR se cerró mientras guardaba %1 escribiendo en el mismo archivo, y el archivo ya no tiene su contenido anterior: puede haber quedado a medias.</source>
             <translation>ZudeZAR sloot af terwijl het %1 opsloeg door in hetzelfde bestand te schrijven, en het bestand heeft zijn vorige inhoud niet meer: het is misschien maar gedeeltelijk opgeslagen.</translation>
         </message>
@@ -4414,6 +4514,10 @@ Kopieer het om het in een andere browser te openen, of installeer er een.</trans
         <message>
             <source>ZudeZAR se cerró mientras guardaba %1, y el archivo ya no está en el disco.</source>
             <translation>ZudeZAR sloot af terwijl het %1 opsloeg, en het bestand staat niet meer op de schijf.</translation>
+        </message>
+        <message>
+            <source>ZudeZAR se cerró mientras guardaba %1, y en su lugar ahora hay otro archivo, que queda como está.</source>
+            <translation>ZudeZAR werd gesloten tijdens het opslaan van %1, en op die plek staat nu een ander bestand, dat blijft zoals het is.</translation>
         </message>
         <message>
             <source>ZudeZAR usa el token para listar y crear repositorios, publicar gists y hacer push/pull por HTTPS sin volver a pedir la contraseña. Se guarda en el llavero del sistema (el que desbloqueás al iniciar sesión).</source>
@@ -4566,6 +4670,10 @@ Kopieer het om het in een andere browser te openen, of installeer er een.</trans
         <message>
             <source>}</source>
             <translation>}</translation>
+        </message>
+        <message>
+            <source>«%1»</source>
+            <translation>‘%1’</translation>
         </message>
         <message>
             <source>«%1» no es un archivo de esta computadora.</source>

@@ -172,6 +172,10 @@ Tamanho UTF-8: </translation>
             <translation>%1 arquivos omitidos (mais de 200 MB, grandes demais para abrir)</translation>
         </message>
         <message>
+            <source>%1 cambió después de un guardado interrumpido</source>
+            <translation>%1 mudou depois de um salvamento interrompido</translation>
+        </message>
+        <message>
             <source>%1 cambió en disco</source>
             <translation>%1 mudou no disco</translation>
         </message>
@@ -218,6 +222,10 @@ Tamanho UTF-8: </translation>
         <message>
             <source>%1 espacios</source>
             <translation>%1 espaços</translation>
+        </message>
+        <message>
+            <source>%1 está en un disco de solo lectura</source>
+            <translation>%1 está num disco somente leitura</translation>
         </message>
         <message>
             <source>%1 líneas</source>
@@ -494,6 +502,10 @@ Tamanho UTF-8: </translation>
         <message>
             <source>Agente SSH / ~/.ssh/config</source>
             <translation>Agente SSH / ~/.ssh/config</translation>
+        </message>
+        <message>
+            <source>Ahora hay otro archivo con ese nombre.</source>
+            <translation>Agora há outro arquivo com esse nome.</translation>
         </message>
         <message>
             <source>Ajuste de línea</source>
@@ -1188,10 +1200,6 @@ Tamanho UTF-8: </translation>
             <translation>Decodificando…</translation>
         </message>
         <message>
-            <source>Dejarlo así</source>
-            <translation>Deixar assim</translation>
-        </message>
-        <message>
             <source>Del texto nuevo no quedó copia.</source>
             <translation>Não ficou cópia do texto novo.</translation>
         </message>
@@ -1380,6 +1388,10 @@ Tamanho UTF-8: </translation>
             <translation>O arquivo declara entidades XML (linha %1); um arquivo assim não é importado.</translation>
         </message>
         <message>
+            <source>El archivo es un programa que se está ejecutando.</source>
+            <translation>O arquivo é um programa em execução.</translation>
+        </message>
+        <message>
             <source>El archivo no es un XML válido (línea %1): %2</source>
             <translation>O arquivo não é um XML válido (linha %1): %2</translation>
         </message>
@@ -1392,12 +1404,24 @@ Tamanho UTF-8: </translation>
             <translation>O arquivo ou a pasta não existe.</translation>
         </message>
         <message>
+            <source>El archivo que se estaba guardando sigue en %1.</source>
+            <translation>O arquivo que estava sendo salvo continua em %1.</translation>
+        </message>
+        <message>
+            <source>El archivo quedó como estaba. Liberá espacio en ese disco y volvé a guardar, o guardá una copia en otro lugar.</source>
+            <translation>O arquivo ficou como estava. Libere espaço nesse disco e salve de novo, ou salve uma cópia em outro lugar.</translation>
+        </message>
+        <message>
             <source>El archivo se moverá a la papelera.</source>
             <translation>O arquivo será movido para a lixeira.</translation>
         </message>
         <message>
             <source>El archivo supera el tamaño que admite el servidor.</source>
             <translation>O arquivo excede o tamanho que o servidor aceita.</translation>
+        </message>
+        <message>
+            <source>El archivo supera el tamaño que admite su disco.</source>
+            <translation>O arquivo é maior do que o seu disco permite.</translation>
         </message>
         <message>
             <source>El archivo tiene otros nombres en el servidor (enlaces duros): un archivo nuevo en su lugar los separaría.</source>
@@ -1408,6 +1432,10 @@ Tamanho UTF-8: </translation>
             <translation>O arquivo tem um texto longo demais em «%1» (linha %2): passa de %3 caracteres.</translation>
         </message>
         <message>
+            <source>El archivo ya no está disponible (se reemplazó, o el disco de red lo perdió).</source>
+            <translation>O arquivo não está mais disponível (foi substituído, ou o disco de rede o perdeu).</translation>
+        </message>
+        <message>
             <source>El cambio se aplica al reiniciar ZudeZAR.</source>
             <translation>A alteração se aplica ao reiniciar o ZudeZAR.</translation>
         </message>
@@ -1416,8 +1444,20 @@ Tamanho UTF-8: </translation>
             <translation>O certificado TLS de %1 não é válido. Se você confia no servidor, ative «Aceitar certificados inválidos».</translation>
         </message>
         <message>
+            <source>El contenido anterior y el nuevo siguen guardados aparte: podés abrirlos para compararlos, o decidir en el próximo inicio.</source>
+            <translation>O conteúdo anterior e o novo continuam guardados à parte: você pode abri-los para compará-los, ou decidir na próxima inicialização.</translation>
+        </message>
+        <message>
             <source>El disco es de solo lectura.</source>
             <translation>O disco é somente leitura.</translation>
+        </message>
+        <message>
+            <source>El disco no respondió a tiempo.</source>
+            <translation>O disco não respondeu a tempo.</translation>
+        </message>
+        <message>
+            <source>El dispositivo no está disponible.</source>
+            <translation>O dispositivo não está disponível.</translation>
         </message>
         <message>
             <source>El enlace lleva fuera de la carpeta que se sube.</source>
@@ -1688,6 +1728,10 @@ Tamanho UTF-8: </translation>
             <translation>Começar a gravar</translation>
         </message>
         <message>
+            <source>En %1 ahora hay otro archivo, que queda como está.</source>
+            <translation>Em %1 agora há outro arquivo, que fica como está.</translation>
+        </message>
+        <message>
             <source>En conflicto</source>
             <translation>Em conflito</translation>
         </message>
@@ -1782,6 +1826,10 @@ Tamanho UTF-8: </translation>
         <message>
             <source>Esta acción no se puede deshacer.</source>
             <translation>Esta ação não pode ser desfeita.</translation>
+        </message>
+        <message>
+            <source>Esta operación no se admite para este ítem o en este disco.</source>
+            <translation>Esta operação não é suportada para este item ou neste disco.</translation>
         </message>
         <message>
             <source>Estos archivos ya tenían el reemplazo; los demás quedaron como estaban:</source>
@@ -2612,6 +2660,10 @@ Tamanho UTF-8: </translation>
             <translation>Mais</translation>
         </message>
         <message>
+            <source>Más tarde</source>
+            <translation>Mais tarde</translation>
+        </message>
+        <message>
             <source>Método</source>
             <translation>Método</translation>
         </message>
@@ -2716,6 +2768,10 @@ Copie o caminho para abri-lo de outro modo.</translation>
             <translation>Não há memória suficiente para a transferência.</translation>
         </message>
         <message>
+            <source>No hay memoria suficiente.</source>
+            <translation>Não há memória suficiente.</translation>
+        </message>
+        <message>
             <source>No hay nada en el stash</source>
             <translation>Não há nada no stash</translation>
         </message>
@@ -2768,8 +2824,16 @@ Copie-o para abri-lo em outro navegador, ou instale um.</translation>
             <translation>Não houve espaço no disco para o histórico de desfazer de «%1»: seus passos foram descartados para não encher a memória.</translation>
         </message>
         <message>
+            <source>No queda espacio en el disco de %1. Para guardar %2 escribiendo en el mismo archivo (tiene otros enlaces, o su carpeta no admite archivos nuevos), ZudeZAR guarda antes una copia de su contenido anterior junto al archivo, en %1, y no cabe. El archivo no se modificó: liberá espacio en ese disco y volvé a guardar, o guardalo en otro lugar.</source>
+            <translation>Não há mais espaço no disco de %1. Para salvar %2 gravando no mesmo arquivo (ele tem outros links, ou sua pasta não aceita arquivos novos), o ZudeZAR guarda antes uma cópia do seu conteúdo anterior ao lado do arquivo, em %1, e ela não cabe. O arquivo não foi modificado: libere espaço nesse disco e salve de novo, ou salve-o em outro lugar.</translation>
+        </message>
+        <message>
             <source>No queda espacio en el disco de la carpeta de datos de ZudeZAR (%1). Para guardar %2 escribiendo en el mismo archivo (tiene otros enlaces, o su carpeta no admite archivos nuevos), ZudeZAR guarda antes allí una copia de su contenido anterior, y no cabe. El archivo no se modificó: liberá espacio en ese disco y volvé a guardar, o guardalo en otro lugar.</source>
             <translation>Não resta espaço no disco da pasta de dados do ZudeZAR (%1). Para salvar %2 escrevendo no mesmo arquivo (ele tem outros links, ou sua pasta não aceita arquivos novos), o ZudeZAR guarda antes ali uma cópia do conteúdo anterior, e ela não cabe. O arquivo não foi modificado: libere espaço nesse disco e salve de novo, ou salve-o em outro lugar.</translation>
+        </message>
+        <message>
+            <source>No queda espacio en el disco para guardar %1</source>
+            <translation>Não há espaço no disco para salvar %1</translation>
         </message>
         <message>
             <source>No queda espacio en el disco.</source>
@@ -2984,6 +3048,10 @@ Copie-o para abri-lo em outro navegador, ou instale um.</translation>
             <translation>Não foi possível guardar antes uma cópia do conteúdo anterior de %1 na pasta de dados do ZudeZAR (%2): %3 O arquivo não foi modificado.</translation>
         </message>
         <message>
+            <source>No se pudo guardar antes una copia del contenido anterior de %1 junto al archivo, en %2: %3 El archivo no se modificó.</source>
+            <translation>Não foi possível guardar antes uma cópia do conteúdo anterior de %1 ao lado do arquivo, em %2: %3 O arquivo não foi modificado.</translation>
+        </message>
+        <message>
             <source>No se pudo guardar la copia</source>
             <translation>Não foi possível salvar a cópia</translation>
         </message>
@@ -3006,6 +3074,10 @@ Copie-o para abri-lo em outro navegador, ou instale um.</translation>
         <message>
             <source>No se pudo iniciar libcurl</source>
             <translation>Não foi possível iniciar a libcurl</translation>
+        </message>
+        <message>
+            <source>No se pudo leer %1.</source>
+            <translation>Não foi possível ler %1.</translation>
         </message>
         <message>
             <source>No se pudo leer del disco el historial para deshacer de «%1»: se descartó, y el texto quedó como estaba.</source>
@@ -3074,10 +3146,6 @@ Copie-o para abri-lo em outro navegador, ou instale um.</translation>
         <message>
             <source>No se puede abrir</source>
             <translation>Não é possível abrir</translation>
-        </message>
-        <message>
-            <source>No se puede copiar este tipo de ítem.</source>
-            <translation>Não é possível copiar este tipo de item.</translation>
         </message>
         <message>
             <source>No se puede copiar una carpeta dentro de sí misma.</source>
@@ -3268,6 +3336,10 @@ Copie-o para abri-lo em outro navegador, ou instale um.</translation>
             <translation>Outro ZudeZAR está usando %1 (em outra sessão ou em outro computador) e não foi possível passar os arquivos para ele. Use esse ou feche-o antes de abrir outro.</translation>
         </message>
         <message>
+            <source>Otro programa escribió en el archivo mientras tanto.</source>
+            <translation>Outro programa gravou no arquivo nesse meio-tempo.</translation>
+        </message>
+        <message>
             <source>Otro programa lo modificó después de que lo abriste. Si lo sobrescribís, se perderá lo que ese programa escribió.</source>
             <translation>Outro programa o modificou depois que você o abriu. Se você sobrescrevê-lo, o que esse programa escreveu será perdido.</translation>
         </message>
@@ -3386,6 +3458,10 @@ Copie-o para abri-lo em outro navegador, ou instale um.</translation>
         <message>
             <source>Podés recuperarlo desde la papelera.</source>
             <translation>Você pode recuperá-lo da lixeira.</translation>
+        </message>
+        <message>
+            <source>Podés restaurar el contenido anterior o abrir los dos para compararlos.</source>
+            <translation>Você pode restaurar o conteúdo anterior ou abrir os dois para compará-los.</translation>
         </message>
         <message>
             <source>Podés restaurar el contenido anterior, quedarte con el texto nuevo o abrir los dos para compararlos.</source>
@@ -3792,6 +3868,22 @@ Copie-o para abri-lo em outro navegador, ou instale um.</translation>
             <translation>Eles se abrem aos poucos e você pode continuar trabalhando enquanto isso. O primeiro é «%1» e o último, «%2».</translation>
         </message>
         <message>
+            <source>Se agotó tu cuota de espacio en el disco de %1</source>
+            <translation>Sua cota de espaço no disco de %1 se esgotou</translation>
+        </message>
+        <message>
+            <source>Se agotó tu cuota de espacio en el disco de %1. Para guardar %2 escribiendo en el mismo archivo (tiene otros enlaces, o su carpeta no admite archivos nuevos), ZudeZAR guarda antes una copia de su contenido anterior junto al archivo, en %1, y no cabe. El archivo no se modificó: liberá espacio en ese disco y volvé a guardar, o guardalo en otro lugar.</source>
+            <translation>Sua cota de espaço no disco de %1 se esgotou. Para salvar %2 gravando no mesmo arquivo (ele tem outros links, ou sua pasta não aceita arquivos novos), o ZudeZAR guarda antes uma cópia do seu conteúdo anterior ao lado do arquivo, em %1, e ela não cabe. O arquivo não foi modificado: libere espaço nesse disco e salve de novo, ou salve-o em outro lugar.</translation>
+        </message>
+        <message>
+            <source>Se agotó tu cuota de espacio en el disco de la carpeta de datos de ZudeZAR (%1). Para guardar %2 escribiendo en el mismo archivo (tiene otros enlaces, o su carpeta no admite archivos nuevos), ZudeZAR guarda antes allí una copia de su contenido anterior, y no cabe. El archivo no se modificó: liberá espacio en ese disco y volvé a guardar, o guardalo en otro lugar.</source>
+            <translation>Sua cota de espaço no disco da pasta de dados do ZudeZAR (%1) se esgotou. Para salvar %2 gravando no mesmo arquivo (ele tem outros links, ou sua pasta não aceita arquivos novos), o ZudeZAR guarda antes ali uma cópia do seu conteúdo anterior, e ela não cabe. O arquivo não foi modificado: libere espaço nesse disco e salve de novo, ou salve-o em outro lugar.</translation>
+        </message>
+        <message>
+            <source>Se agotó tu cuota de espacio en el disco.</source>
+            <translation>Sua cota de espaço no disco se esgotou.</translation>
+        </message>
+        <message>
             <source>Se añadieron %1 servidores desde ~/.ssh/config (se conectan con tu configuración y agente de SSH).</source>
             <translation>Foram adicionados %1 servidores de ~/.ssh/config (conectam-se com sua configuração e agente SSH).</translation>
         </message>
@@ -3926,6 +4018,10 @@ Copie-o para abri-lo em outro navegador, ou instale um.</translation>
         <message>
             <source>Sesión</source>
             <translation>Sessão</translation>
+        </message>
+        <message>
+            <source>Si el archivo tenía otros nombres (enlaces), ZudeZAR no los encontró: siguen guardados a medias.</source>
+            <translation>Se o arquivo tinha outros nomes (links), o ZudeZAR não os encontrou: continuam salvos só em parte.</translation>
         </message>
         <message>
             <source>Si la clave tiene frase de contraseña, se pedirá al conectar (o la toma del agente SSH o del llavero del sistema).</source>
@@ -4404,6 +4500,10 @@ Copie-o para abri-lo em outro navegador, ou instale um.</translation>
             <translation>O ZudeZAR fechou antes de escrever %1: o arquivo tem seu conteúdo anterior, inteiro.</translation>
         </message>
         <message>
+            <source>ZudeZAR se cerró mientras guardaba %1 escribiendo en el mismo archivo, y después otro programa lo modificó. ZudeZAR no escribe sobre ese cambio.</source>
+            <translation>O ZudeZAR foi fechado enquanto salvava %1 gravando no mesmo arquivo, e depois outro programa o modificou. O ZudeZAR não grava por cima dessa mudança.</translation>
+        </message>
+        <message>
             <source>ZudeZAR se cerró mientras guardaba %1 escribiendo en el mismo archivo, y el archivo ya no tiene su contenido anterior: puede haber quedado a medias.</source>
             <translation>O ZudeZAR fechou enquanto salvava %1 escrevendo no mesmo arquivo, e o arquivo já não tem seu conteúdo anterior: pode ter ficado salvo só em parte.</translation>
         </message>
@@ -4414,6 +4514,10 @@ Copie-o para abri-lo em outro navegador, ou instale um.</translation>
         <message>
             <source>ZudeZAR se cerró mientras guardaba %1, y el archivo ya no está en el disco.</source>
             <translation>O ZudeZAR fechou enquanto salvava %1, e o arquivo já não está no disco.</translation>
+        </message>
+        <message>
+            <source>ZudeZAR se cerró mientras guardaba %1, y en su lugar ahora hay otro archivo, que queda como está.</source>
+            <translation>O ZudeZAR foi fechado enquanto salvava %1, e no lugar dele agora há outro arquivo, que fica como está.</translation>
         </message>
         <message>
             <source>ZudeZAR usa el token para listar y crear repositorios, publicar gists y hacer push/pull por HTTPS sin volver a pedir la contraseña. Se guarda en el llavero del sistema (el que desbloqueás al iniciar sesión).</source>
@@ -4566,6 +4670,10 @@ Copie-o para abri-lo em outro navegador, ou instale um.</translation>
         <message>
             <source>}</source>
             <translation>}</translation>
+        </message>
+        <message>
+            <source>«%1»</source>
+            <translation>“%1”</translation>
         </message>
         <message>
             <source>«%1» no es un archivo de esta computadora.</source>

@@ -172,6 +172,10 @@ Tamaño UTF-8: </source>
             <translation>Пропущено файлов: %1 (больше 200 МБ, слишком большие для открытия)</translation>
         </message>
         <message>
+            <source>%1 cambió después de un guardado interrumpido</source>
+            <translation>%1 изменён после прерванного сохранения</translation>
+        </message>
+        <message>
             <source>%1 cambió en disco</source>
             <translation>%1 изменён на диске</translation>
         </message>
@@ -218,6 +222,10 @@ Tamaño UTF-8: </source>
         <message>
             <source>%1 espacios</source>
             <translation>Пробелов: %1</translation>
+        </message>
+        <message>
+            <source>%1 está en un disco de solo lectura</source>
+            <translation>%1 находится на диске, доступном только для чтения</translation>
         </message>
         <message>
             <source>%1 líneas</source>
@@ -494,6 +502,10 @@ Tamaño UTF-8: </source>
         <message>
             <source>Agente SSH / ~/.ssh/config</source>
             <translation>Агент SSH / ~/.ssh/config</translation>
+        </message>
+        <message>
+            <source>Ahora hay otro archivo con ese nombre.</source>
+            <translation>Теперь под этим именем другой файл.</translation>
         </message>
         <message>
             <source>Ajuste de línea</source>
@@ -1188,10 +1200,6 @@ Tamaño UTF-8: </source>
             <translation>Декодирование…</translation>
         </message>
         <message>
-            <source>Dejarlo así</source>
-            <translation>Оставить как есть</translation>
-        </message>
-        <message>
             <source>Del texto nuevo no quedó copia.</source>
             <translation>Копии нового текста не осталось.</translation>
         </message>
@@ -1380,6 +1388,10 @@ Tamaño UTF-8: </source>
             <translation>Файл объявляет сущности XML (строка %1); такой файл не импортируется.</translation>
         </message>
         <message>
+            <source>El archivo es un programa que se está ejecutando.</source>
+            <translation>Файл — это запущенная программа.</translation>
+        </message>
+        <message>
             <source>El archivo no es un XML válido (línea %1): %2</source>
             <translation>Файл не является корректным XML (строка %1): %2</translation>
         </message>
@@ -1392,12 +1404,24 @@ Tamaño UTF-8: </source>
             <translation>Файл или папка не существует.</translation>
         </message>
         <message>
+            <source>El archivo que se estaba guardando sigue en %1.</source>
+            <translation>Файл, который сохранялся, по-прежнему доступен как %1.</translation>
+        </message>
+        <message>
+            <source>El archivo quedó como estaba. Liberá espacio en ese disco y volvé a guardar, o guardá una copia en otro lugar.</source>
+            <translation>Файл остался прежним. Освободите место на этом диске и сохраните снова или сохраните копию в другом месте.</translation>
+        </message>
+        <message>
             <source>El archivo se moverá a la papelera.</source>
             <translation>Файл будет перемещён в корзину.</translation>
         </message>
         <message>
             <source>El archivo supera el tamaño que admite el servidor.</source>
             <translation>Файл превышает размер, допустимый сервером.</translation>
+        </message>
+        <message>
+            <source>El archivo supera el tamaño que admite su disco.</source>
+            <translation>Файл больше, чем допускает его диск.</translation>
         </message>
         <message>
             <source>El archivo tiene otros nombres en el servidor (enlaces duros): un archivo nuevo en su lugar los separaría.</source>
@@ -1408,6 +1432,10 @@ Tamaño UTF-8: </source>
             <translation>В файле слишком длинный текст в «%1» (строка %2): больше %3 символов.</translation>
         </message>
         <message>
+            <source>El archivo ya no está disponible (se reemplazó, o el disco de red lo perdió).</source>
+            <translation>Файл больше недоступен (его заменили, или сетевой диск его потерял).</translation>
+        </message>
+        <message>
             <source>El cambio se aplica al reiniciar ZudeZAR.</source>
             <translation>Изменение вступит в силу после перезапуска ZudeZAR.</translation>
         </message>
@@ -1416,8 +1444,20 @@ Tamaño UTF-8: </source>
             <translation>TLS-сертификат %1 недействителен. Если ты доверяешь серверу, включи «Принимать недействительные сертификаты».</translation>
         </message>
         <message>
+            <source>El contenido anterior y el nuevo siguen guardados aparte: podés abrirlos para compararlos, o decidir en el próximo inicio.</source>
+            <translation>Прежнее и новое содержимое по-прежнему сохранены отдельно: можно открыть их, чтобы сравнить, или решить при следующем запуске.</translation>
+        </message>
+        <message>
             <source>El disco es de solo lectura.</source>
             <translation>Диск доступен только для чтения.</translation>
+        </message>
+        <message>
+            <source>El disco no respondió a tiempo.</source>
+            <translation>Диск не ответил вовремя.</translation>
+        </message>
+        <message>
+            <source>El dispositivo no está disponible.</source>
+            <translation>Устройство недоступно.</translation>
         </message>
         <message>
             <source>El enlace lleva fuera de la carpeta que se sube.</source>
@@ -1688,6 +1728,10 @@ Tamaño UTF-8: </source>
             <translation>Начать запись</translation>
         </message>
         <message>
+            <source>En %1 ahora hay otro archivo, que queda como está.</source>
+            <translation>Теперь по пути %1 находится другой файл; он остаётся без изменений.</translation>
+        </message>
+        <message>
             <source>En conflicto</source>
             <translation>Конфликт</translation>
         </message>
@@ -1782,6 +1826,10 @@ Tamaño UTF-8: </source>
         <message>
             <source>Esta acción no se puede deshacer.</source>
             <translation>Это действие нельзя отменить.</translation>
+        </message>
+        <message>
+            <source>Esta operación no se admite para este ítem o en este disco.</source>
+            <translation>Эта операция не поддерживается для этого элемента или на этом диске.</translation>
         </message>
         <message>
             <source>Estos archivos ya tenían el reemplazo; los demás quedaron como estaban:</source>
@@ -2612,6 +2660,10 @@ Tamaño UTF-8: </source>
             <translation>Ещё</translation>
         </message>
         <message>
+            <source>Más tarde</source>
+            <translation>Позже</translation>
+        </message>
+        <message>
             <source>Método</source>
             <translation>Метод</translation>
         </message>
@@ -2716,6 +2768,10 @@ Copiá la ruta para abrirla de otro modo.</source>
             <translation>Недостаточно памяти для передачи.</translation>
         </message>
         <message>
+            <source>No hay memoria suficiente.</source>
+            <translation>Недостаточно памяти.</translation>
+        </message>
+        <message>
             <source>No hay nada en el stash</source>
             <translation>В stash ничего нет</translation>
         </message>
@@ -2768,8 +2824,16 @@ Copiala para abrirla en otro navegador, o instalá uno.</source>
             <translation>На диске не хватило места для истории отмены «%1»: её шаги удалены, чтобы не заполнять память.</translation>
         </message>
         <message>
+            <source>No queda espacio en el disco de %1. Para guardar %2 escribiendo en el mismo archivo (tiene otros enlaces, o su carpeta no admite archivos nuevos), ZudeZAR guarda antes una copia de su contenido anterior junto al archivo, en %1, y no cabe. El archivo no se modificó: liberá espacio en ese disco y volvé a guardar, o guardalo en otro lugar.</source>
+            <translation>На диске %1 не осталось места. Чтобы сохранить %2, записывая в тот же файл (у него есть другие ссылки, или его папка не принимает новые файлы), ZudeZAR сначала сохраняет копию прежнего содержимого рядом с файлом, в %1, и она не помещается. Файл не изменён: освободите место на этом диске и сохраните снова или сохраните его в другом месте.</translation>
+        </message>
+        <message>
             <source>No queda espacio en el disco de la carpeta de datos de ZudeZAR (%1). Para guardar %2 escribiendo en el mismo archivo (tiene otros enlaces, o su carpeta no admite archivos nuevos), ZudeZAR guarda antes allí una copia de su contenido anterior, y no cabe. El archivo no se modificó: liberá espacio en ese disco y volvé a guardar, o guardalo en otro lugar.</source>
             <translation>На диске папки данных ZudeZAR не осталось места (%1). Чтобы сохранить %2 записью в тот же файл (у него есть другие ссылки, или его папка не допускает новых файлов), ZudeZAR сначала сохраняет там копию прежнего содержимого, а она не помещается. Файл не изменён: освободите место на этом диске и сохраните снова или сохраните его в другом месте.</translation>
+        </message>
+        <message>
+            <source>No queda espacio en el disco para guardar %1</source>
+            <translation>На диске не осталось места, чтобы сохранить %1</translation>
         </message>
         <message>
             <source>No queda espacio en el disco.</source>
@@ -2984,6 +3048,10 @@ Copiala para abrirla en otro navegador, o instalá uno.</source>
             <translation>Не удалось заранее сохранить копию прежнего содержимого %1 в папке данных ZudeZAR (%2): %3 Файл не изменён.</translation>
         </message>
         <message>
+            <source>No se pudo guardar antes una copia del contenido anterior de %1 junto al archivo, en %2: %3 El archivo no se modificó.</source>
+            <translation>Не удалось заранее сохранить копию прежнего содержимого %1 рядом с файлом, в %2: %3 Файл не изменён.</translation>
+        </message>
+        <message>
             <source>No se pudo guardar la copia</source>
             <translation>Не удалось сохранить копию</translation>
         </message>
@@ -3006,6 +3074,10 @@ Copiala para abrirla en otro navegador, o instalá uno.</source>
         <message>
             <source>No se pudo iniciar libcurl</source>
             <translation>Не удалось запустить libcurl</translation>
+        </message>
+        <message>
+            <source>No se pudo leer %1.</source>
+            <translation>Не удалось прочитать %1.</translation>
         </message>
         <message>
             <source>No se pudo leer del disco el historial para deshacer de «%1»: se descartó, y el texto quedó como estaba.</source>
@@ -3074,10 +3146,6 @@ Copiala para abrirla en otro navegador, o instalá uno.</source>
         <message>
             <source>No se puede abrir</source>
             <translation>Невозможно открыть</translation>
-        </message>
-        <message>
-            <source>No se puede copiar este tipo de ítem.</source>
-            <translation>Такой элемент нельзя скопировать.</translation>
         </message>
         <message>
             <source>No se puede copiar una carpeta dentro de sí misma.</source>
@@ -3268,6 +3336,10 @@ Copiala para abrirla en otro navegador, o instalá uno.</source>
             <translation>Другой ZudeZAR использует %1 (в другом сеансе или на другом компьютере), и передать ему файлы не удалось. Используй его или закрой, прежде чем открывать новый.</translation>
         </message>
         <message>
+            <source>Otro programa escribió en el archivo mientras tanto.</source>
+            <translation>Тем временем другая программа записала в файл.</translation>
+        </message>
+        <message>
             <source>Otro programa lo modificó después de que lo abriste. Si lo sobrescribís, se perderá lo que ese programa escribió.</source>
             <translation>Другая программа изменила файл после того, как ты его открыл. Если перезаписать его, то, что записала та программа, будет потеряно.</translation>
         </message>
@@ -3386,6 +3458,10 @@ Copiala para abrirla en otro navegador, o instalá uno.</source>
         <message>
             <source>Podés recuperarlo desde la papelera.</source>
             <translation>Его можно восстановить из корзины.</translation>
+        </message>
+        <message>
+            <source>Podés restaurar el contenido anterior o abrir los dos para compararlos.</source>
+            <translation>Можно восстановить прежнее содержимое или открыть оба, чтобы сравнить их.</translation>
         </message>
         <message>
             <source>Podés restaurar el contenido anterior, quedarte con el texto nuevo o abrir los dos para compararlos.</source>
@@ -3792,6 +3868,22 @@ Copiala para abrirla en otro navegador, o instalá uno.</source>
             <translation>Они открываются постепенно, а вы тем временем можете продолжать работу. Первый — «%1», последний — «%2».</translation>
         </message>
         <message>
+            <source>Se agotó tu cuota de espacio en el disco de %1</source>
+            <translation>Исчерпана ваша квота на диске, где находится %1</translation>
+        </message>
+        <message>
+            <source>Se agotó tu cuota de espacio en el disco de %1. Para guardar %2 escribiendo en el mismo archivo (tiene otros enlaces, o su carpeta no admite archivos nuevos), ZudeZAR guarda antes una copia de su contenido anterior junto al archivo, en %1, y no cabe. El archivo no se modificó: liberá espacio en ese disco y volvé a guardar, o guardalo en otro lugar.</source>
+            <translation>Исчерпана ваша квота на диске %1. Чтобы сохранить %2, записывая в тот же файл (у него есть другие ссылки, или его папка не принимает новые файлы), ZudeZAR сначала сохраняет копию прежнего содержимого рядом с файлом, в %1, и она не помещается. Файл не изменён: освободите место на этом диске и сохраните снова или сохраните его в другом месте.</translation>
+        </message>
+        <message>
+            <source>Se agotó tu cuota de espacio en el disco de la carpeta de datos de ZudeZAR (%1). Para guardar %2 escribiendo en el mismo archivo (tiene otros enlaces, o su carpeta no admite archivos nuevos), ZudeZAR guarda antes allí una copia de su contenido anterior, y no cabe. El archivo no se modificó: liberá espacio en ese disco y volvé a guardar, o guardalo en otro lugar.</source>
+            <translation>Исчерпана ваша квота на диске папки данных ZudeZAR (%1). Чтобы сохранить %2, записывая в тот же файл (у него есть другие ссылки, или его папка не принимает новые файлы), ZudeZAR сначала сохраняет там копию прежнего содержимого, и она не помещается. Файл не изменён: освободите место на этом диске и сохраните снова или сохраните его в другом месте.</translation>
+        </message>
+        <message>
+            <source>Se agotó tu cuota de espacio en el disco.</source>
+            <translation>Исчерпана ваша дисковая квота.</translation>
+        </message>
+        <message>
             <source>Se añadieron %1 servidores desde ~/.ssh/config (se conectan con tu configuración y agente de SSH).</source>
             <translation>Добавлено серверов из ~/.ssh/config: %1 (подключаются с твоими настройками и агентом SSH).</translation>
         </message>
@@ -3926,6 +4018,10 @@ Copiala para abrirla en otro navegador, o instalá uno.</source>
         <message>
             <source>Sesión</source>
             <translation>Сеанс</translation>
+        </message>
+        <message>
+            <source>Si el archivo tenía otros nombres (enlaces), ZudeZAR no los encontró: siguen guardados a medias.</source>
+            <translation>Если у файла были другие имена (ссылки), ZudeZAR их не нашёл: они остаются сохранёнными лишь частично.</translation>
         </message>
         <message>
             <source>Si la clave tiene frase de contraseña, se pedirá al conectar (o la toma del agente SSH o del llavero del sistema).</source>
@@ -4404,6 +4500,10 @@ Copiala para abrirla en otro navegador, o instalá uno.</source>
             <translation>ZudeZAR закрылся до записи %1: у файла прежнее содержимое, целиком.</translation>
         </message>
         <message>
+            <source>ZudeZAR se cerró mientras guardaba %1 escribiendo en el mismo archivo, y después otro programa lo modificó. ZudeZAR no escribe sobre ese cambio.</source>
+            <translation>ZudeZAR закрылся во время сохранения %1 с записью в тот же файл, а потом другая программа его изменила. ZudeZAR не записывает поверх этого изменения.</translation>
+        </message>
+        <message>
             <source>ZudeZAR se cerró mientras guardaba %1 escribiendo en el mismo archivo, y el archivo ya no tiene su contenido anterior: puede haber quedado a medias.</source>
             <translation>ZudeZAR закрылся, когда сохранял %1 записью в тот же файл, и прежнего содержимого в файле уже нет: возможно, он сохранён лишь частично.</translation>
         </message>
@@ -4414,6 +4514,10 @@ Copiala para abrirla en otro navegador, o instalá uno.</source>
         <message>
             <source>ZudeZAR se cerró mientras guardaba %1, y el archivo ya no está en el disco.</source>
             <translation>ZudeZAR закрылся, когда сохранял %1, и файла больше нет на диске.</translation>
+        </message>
+        <message>
+            <source>ZudeZAR se cerró mientras guardaba %1, y en su lugar ahora hay otro archivo, que queda como está.</source>
+            <translation>ZudeZAR закрылся во время сохранения %1, и теперь на его месте другой файл; он остаётся без изменений.</translation>
         </message>
         <message>
             <source>ZudeZAR usa el token para listar y crear repositorios, publicar gists y hacer push/pull por HTTPS sin volver a pedir la contraseña. Se guarda en el llavero del sistema (el que desbloqueás al iniciar sesión).</source>
@@ -4566,6 +4670,10 @@ Copiala para abrirla en otro navegador, o instalá uno.</source>
         <message>
             <source>}</source>
             <translation>}</translation>
+        </message>
+        <message>
+            <source>«%1»</source>
+            <translation>«%1»</translation>
         </message>
         <message>
             <source>«%1» no es un archivo de esta computadora.</source>

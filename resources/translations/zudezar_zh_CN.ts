@@ -172,6 +172,10 @@ UTF-8 大小：</translation>
             <translation>省略了 %1 个文件（超过 200 MB，太大无法打开）</translation>
         </message>
         <message>
+            <source>%1 cambió después de un guardado interrumpido</source>
+            <translation>%1 在一次中断的保存之后被更改</translation>
+        </message>
+        <message>
             <source>%1 cambió en disco</source>
             <translation>%1 已在磁盘上更改</translation>
         </message>
@@ -218,6 +222,10 @@ UTF-8 大小：</translation>
         <message>
             <source>%1 espacios</source>
             <translation>%1 个空格</translation>
+        </message>
+        <message>
+            <source>%1 está en un disco de solo lectura</source>
+            <translation>%1 位于只读磁盘上</translation>
         </message>
         <message>
             <source>%1 líneas</source>
@@ -494,6 +502,10 @@ UTF-8 大小：</translation>
         <message>
             <source>Agente SSH / ~/.ssh/config</source>
             <translation>SSH 代理 / ~/.ssh/config</translation>
+        </message>
+        <message>
+            <source>Ahora hay otro archivo con ese nombre.</source>
+            <translation>现在该名称下是另一个文件。</translation>
         </message>
         <message>
             <source>Ajuste de línea</source>
@@ -1188,10 +1200,6 @@ UTF-8 大小：</translation>
             <translation>正在解码…</translation>
         </message>
         <message>
-            <source>Dejarlo así</source>
-            <translation>保持原样</translation>
-        </message>
-        <message>
             <source>Del texto nuevo no quedó copia.</source>
             <translation>新文本没有留下副本。</translation>
         </message>
@@ -1380,6 +1388,10 @@ UTF-8 大小：</translation>
             <translation>文件声明了 XML 实体（第 %1 行）；不导入这样的文件。</translation>
         </message>
         <message>
+            <source>El archivo es un programa que se está ejecutando.</source>
+            <translation>该文件是一个正在运行的程序。</translation>
+        </message>
+        <message>
             <source>El archivo no es un XML válido (línea %1): %2</source>
             <translation>文件不是有效的 XML（第 %1 行）：%2</translation>
         </message>
@@ -1392,12 +1404,24 @@ UTF-8 大小：</translation>
             <translation>文件或文件夹不存在。</translation>
         </message>
         <message>
+            <source>El archivo que se estaba guardando sigue en %1.</source>
+            <translation>正在保存的文件仍在 %1。</translation>
+        </message>
+        <message>
+            <source>El archivo quedó como estaba. Liberá espacio en ese disco y volvé a guardar, o guardá una copia en otro lugar.</source>
+            <translation>文件保持原样。请在该磁盘上释放空间后重新保存，或在其他位置保存副本。</translation>
+        </message>
+        <message>
             <source>El archivo se moverá a la papelera.</source>
             <translation>文件将被移到回收站。</translation>
         </message>
         <message>
             <source>El archivo supera el tamaño que admite el servidor.</source>
             <translation>文件超过了服务器允许的大小。</translation>
+        </message>
+        <message>
+            <source>El archivo supera el tamaño que admite su disco.</source>
+            <translation>文件超出了其所在磁盘允许的大小。</translation>
         </message>
         <message>
             <source>El archivo tiene otros nombres en el servidor (enlaces duros): un archivo nuevo en su lugar los separaría.</source>
@@ -1408,6 +1432,10 @@ UTF-8 大小：</translation>
             <translation>文件中“%1”的文本过长（第 %2 行）：超过 %3 个字符。</translation>
         </message>
         <message>
+            <source>El archivo ya no está disponible (se reemplazó, o el disco de red lo perdió).</source>
+            <translation>文件已不可用（已被替换，或网络磁盘丢失了它）。</translation>
+        </message>
+        <message>
             <source>El cambio se aplica al reiniciar ZudeZAR.</source>
             <translation>更改将在重启 ZudeZAR 后生效。</translation>
         </message>
@@ -1416,8 +1444,20 @@ UTF-8 大小：</translation>
             <translation>%1 的 TLS 证书无效。如果信任该服务器，请开启“接受无效证书”。</translation>
         </message>
         <message>
+            <source>El contenido anterior y el nuevo siguen guardados aparte: podés abrirlos para compararlos, o decidir en el próximo inicio.</source>
+            <translation>原内容和新内容仍分别保存着：你可以打开它们进行比较，或在下次启动时再决定。</translation>
+        </message>
+        <message>
             <source>El disco es de solo lectura.</source>
             <translation>磁盘为只读。</translation>
+        </message>
+        <message>
+            <source>El disco no respondió a tiempo.</source>
+            <translation>磁盘没有及时响应。</translation>
+        </message>
+        <message>
+            <source>El dispositivo no está disponible.</source>
+            <translation>设备不可用。</translation>
         </message>
         <message>
             <source>El enlace lleva fuera de la carpeta que se sube.</source>
@@ -1688,6 +1728,10 @@ UTF-8 大小：</translation>
             <translation>开始录制</translation>
         </message>
         <message>
+            <source>En %1 ahora hay otro archivo, que queda como está.</source>
+            <translation>%1 现在是另一个文件，它保持不变。</translation>
+        </message>
+        <message>
             <source>En conflicto</source>
             <translation>冲突</translation>
         </message>
@@ -1782,6 +1826,10 @@ UTF-8 大小：</translation>
         <message>
             <source>Esta acción no se puede deshacer.</source>
             <translation>此操作无法撤销。</translation>
+        </message>
+        <message>
+            <source>Esta operación no se admite para este ítem o en este disco.</source>
+            <translation>此项目或此磁盘不支持该操作。</translation>
         </message>
         <message>
             <source>Estos archivos ya tenían el reemplazo; los demás quedaron como estaban:</source>
@@ -2612,6 +2660,10 @@ UTF-8 大小：</translation>
             <translation>更多</translation>
         </message>
         <message>
+            <source>Más tarde</source>
+            <translation>稍后</translation>
+        </message>
+        <message>
             <source>Método</source>
             <translation>方式</translation>
         </message>
@@ -2716,6 +2768,10 @@ Copiá la ruta para abrirla de otro modo.</source>
             <translation>内存不足，无法传输。</translation>
         </message>
         <message>
+            <source>No hay memoria suficiente.</source>
+            <translation>内存不足。</translation>
+        </message>
+        <message>
             <source>No hay nada en el stash</source>
             <translation>储藏中什么也没有</translation>
         </message>
@@ -2768,8 +2824,16 @@ Copiala para abrirla en otro navegador, o instalá uno.</source>
             <translation>磁盘上没有空间存放“%1”的撤销历史：为避免占满内存，已丢弃其步骤。</translation>
         </message>
         <message>
+            <source>No queda espacio en el disco de %1. Para guardar %2 escribiendo en el mismo archivo (tiene otros enlaces, o su carpeta no admite archivos nuevos), ZudeZAR guarda antes una copia de su contenido anterior junto al archivo, en %1, y no cabe. El archivo no se modificó: liberá espacio en ese disco y volvé a guardar, o guardalo en otro lugar.</source>
+            <translation>%1 所在磁盘已没有空间。为了通过写入同一文件来保存 %2（它有其他链接，或其文件夹不允许新建文件），ZudeZAR 会先在文件旁边的 %1 中保存其原内容的副本，但空间不够。文件没有被修改：请在该磁盘上释放空间后重新保存，或将其保存到其他位置。</translation>
+        </message>
+        <message>
             <source>No queda espacio en el disco de la carpeta de datos de ZudeZAR (%1). Para guardar %2 escribiendo en el mismo archivo (tiene otros enlaces, o su carpeta no admite archivos nuevos), ZudeZAR guarda antes allí una copia de su contenido anterior, y no cabe. El archivo no se modificó: liberá espacio en ese disco y volvé a guardar, o guardalo en otro lugar.</source>
             <translation>ZudeZAR 数据文件夹所在的磁盘已没有空间（%1）。为了通过写入同一文件来保存 %2（它有其他链接，或其文件夹不允许新建文件），ZudeZAR 会先在那里保存一份原内容的副本，但空间不够。文件没有被修改：请释放该磁盘的空间后再保存，或者保存到其他位置。</translation>
+        </message>
+        <message>
+            <source>No queda espacio en el disco para guardar %1</source>
+            <translation>磁盘空间不足，无法保存 %1</translation>
         </message>
         <message>
             <source>No queda espacio en el disco.</source>
@@ -2984,6 +3048,10 @@ Copiala para abrirla en otro navegador, o instalá uno.</source>
             <translation>无法先在 ZudeZAR 的数据文件夹中保存 %1 原内容的副本（%2）：%3 文件没有被修改。</translation>
         </message>
         <message>
+            <source>No se pudo guardar antes una copia del contenido anterior de %1 junto al archivo, en %2: %3 El archivo no se modificó.</source>
+            <translation>无法先在文件旁边的 %2 中保存 %1 原内容的副本：%3 文件没有被修改。</translation>
+        </message>
+        <message>
             <source>No se pudo guardar la copia</source>
             <translation>无法保存副本</translation>
         </message>
@@ -3006,6 +3074,10 @@ Copiala para abrirla en otro navegador, o instalá uno.</source>
         <message>
             <source>No se pudo iniciar libcurl</source>
             <translation>无法启动 libcurl</translation>
+        </message>
+        <message>
+            <source>No se pudo leer %1.</source>
+            <translation>无法读取 %1。</translation>
         </message>
         <message>
             <source>No se pudo leer del disco el historial para deshacer de «%1»: se descartó, y el texto quedó como estaba.</source>
@@ -3074,10 +3146,6 @@ Copiala para abrirla en otro navegador, o instalá uno.</source>
         <message>
             <source>No se puede abrir</source>
             <translation>无法打开</translation>
-        </message>
-        <message>
-            <source>No se puede copiar este tipo de ítem.</source>
-            <translation>无法复制此类项目。</translation>
         </message>
         <message>
             <source>No se puede copiar una carpeta dentro de sí misma.</source>
@@ -3268,6 +3336,10 @@ Copiala para abrirla en otro navegador, o instalá uno.</source>
             <translation>另一个 ZudeZAR 正在使用 %1（在另一个会话中或另一台电脑上），无法将文件交给它。请使用那个，或先将其关闭再打开新的。</translation>
         </message>
         <message>
+            <source>Otro programa escribió en el archivo mientras tanto.</source>
+            <translation>在此期间另一个程序写入了该文件。</translation>
+        </message>
+        <message>
             <source>Otro programa lo modificó después de que lo abriste. Si lo sobrescribís, se perderá lo que ese programa escribió.</source>
             <translation>在你打开之后，另一个程序修改了此文件。如果覆盖，该程序写入的内容将会丢失。</translation>
         </message>
@@ -3386,6 +3458,10 @@ Copiala para abrirla en otro navegador, o instalá uno.</source>
         <message>
             <source>Podés recuperarlo desde la papelera.</source>
             <translation>可以从回收站恢复。</translation>
+        </message>
+        <message>
+            <source>Podés restaurar el contenido anterior o abrir los dos para compararlos.</source>
+            <translation>你可以恢复原内容，或者把两者都打开进行比较。</translation>
         </message>
         <message>
             <source>Podés restaurar el contenido anterior, quedarte con el texto nuevo o abrir los dos para compararlos.</source>
@@ -3792,6 +3868,22 @@ Copiala para abrirla en otro navegador, o instalá uno.</source>
             <translation>它们会逐步打开，在此期间你可以继续工作。第一个是“%1”，最后一个是“%2”。</translation>
         </message>
         <message>
+            <source>Se agotó tu cuota de espacio en el disco de %1</source>
+            <translation>你在 %1 所在磁盘上的空间配额已用完</translation>
+        </message>
+        <message>
+            <source>Se agotó tu cuota de espacio en el disco de %1. Para guardar %2 escribiendo en el mismo archivo (tiene otros enlaces, o su carpeta no admite archivos nuevos), ZudeZAR guarda antes una copia de su contenido anterior junto al archivo, en %1, y no cabe. El archivo no se modificó: liberá espacio en ese disco y volvé a guardar, o guardalo en otro lugar.</source>
+            <translation>你在 %1 所在磁盘上的空间配额已用完。为了通过写入同一文件来保存 %2（它有其他链接，或其文件夹不允许新建文件），ZudeZAR 会先在文件旁边的 %1 中保存其原内容的副本，但空间不够。文件没有被修改：请在该磁盘上释放空间后重新保存，或将其保存到其他位置。</translation>
+        </message>
+        <message>
+            <source>Se agotó tu cuota de espacio en el disco de la carpeta de datos de ZudeZAR (%1). Para guardar %2 escribiendo en el mismo archivo (tiene otros enlaces, o su carpeta no admite archivos nuevos), ZudeZAR guarda antes allí una copia de su contenido anterior, y no cabe. El archivo no se modificó: liberá espacio en ese disco y volvé a guardar, o guardalo en otro lugar.</source>
+            <translation>你在 ZudeZAR 数据文件夹（%1）所在磁盘上的空间配额已用完。为了通过写入同一文件来保存 %2（它有其他链接，或其文件夹不允许新建文件），ZudeZAR 会先在那里保存其原内容的副本，但空间不够。文件没有被修改：请在该磁盘上释放空间后重新保存，或将其保存到其他位置。</translation>
+        </message>
+        <message>
+            <source>Se agotó tu cuota de espacio en el disco.</source>
+            <translation>你的磁盘空间配额已用完。</translation>
+        </message>
+        <message>
             <source>Se añadieron %1 servidores desde ~/.ssh/config (se conectan con tu configuración y agente de SSH).</source>
             <translation>已从 ~/.ssh/config 添加 %1 个服务器（使用你的 SSH 配置和代理连接）。</translation>
         </message>
@@ -3926,6 +4018,10 @@ Copiala para abrirla en otro navegador, o instalá uno.</source>
         <message>
             <source>Sesión</source>
             <translation>会话</translation>
+        </message>
+        <message>
+            <source>Si el archivo tenía otros nombres (enlaces), ZudeZAR no los encontró: siguen guardados a medias.</source>
+            <translation>如果该文件还有其他名称（链接），ZudeZAR 没有找到它们：它们仍只保存了一部分。</translation>
         </message>
         <message>
             <source>Si la clave tiene frase de contraseña, se pedirá al conectar (o la toma del agente SSH o del llavero del sistema).</source>
@@ -4404,6 +4500,10 @@ Copiala para abrirla en otro navegador, o instalá uno.</source>
             <translation>ZudeZAR 在写入 %1 之前关闭了：文件保留着完整的原内容。</translation>
         </message>
         <message>
+            <source>ZudeZAR se cerró mientras guardaba %1 escribiendo en el mismo archivo, y después otro programa lo modificó. ZudeZAR no escribe sobre ese cambio.</source>
+            <translation>ZudeZAR 在通过写入同一文件保存 %1 时关闭了，之后另一个程序修改了它。ZudeZAR 不会覆盖该修改。</translation>
+        </message>
+        <message>
             <source>ZudeZAR se cerró mientras guardaba %1 escribiendo en el mismo archivo, y el archivo ya no tiene su contenido anterior: puede haber quedado a medias.</source>
             <translation>ZudeZAR 在通过写入同一文件保存 %1 时关闭了，文件已不再是原内容：它可能只保存了一部分。</translation>
         </message>
@@ -4414,6 +4514,10 @@ Copiala para abrirla en otro navegador, o instalá uno.</source>
         <message>
             <source>ZudeZAR se cerró mientras guardaba %1, y el archivo ya no está en el disco.</source>
             <translation>ZudeZAR 在保存 %1 时关闭了，文件已不在磁盘上。</translation>
+        </message>
+        <message>
+            <source>ZudeZAR se cerró mientras guardaba %1, y en su lugar ahora hay otro archivo, que queda como está.</source>
+            <translation>ZudeZAR 在保存 %1 时关闭了，现在其位置上是另一个文件，它保持不变。</translation>
         </message>
         <message>
             <source>ZudeZAR usa el token para listar y crear repositorios, publicar gists y hacer push/pull por HTTPS sin volver a pedir la contraseña. Se guarda en el llavero del sistema (el que desbloqueás al iniciar sesión).</source>
@@ -4566,6 +4670,10 @@ Copiala para abrirla en otro navegador, o instalá uno.</source>
         <message>
             <source>}</source>
             <translation>}</translation>
+        </message>
+        <message>
+            <source>«%1»</source>
+            <translation>“%1”</translation>
         </message>
         <message>
             <source>«%1» no es un archivo de esta computadora.</source>
