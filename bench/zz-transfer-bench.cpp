@@ -282,7 +282,12 @@ int main(int argc, char **argv)
     RemoteSiteStore sites(w + QStringLiteral("/sites.json"));
     RemoteManager manager(sites, workspace);
     manager.setCacheRoot(w + QStringLiteral("/cache"));
-    Alerts::setResponder([](const Alerts::Request &) { return Alerts::Response{0, ftpPassword}; });
+    // The FTP login's password; files in the way of an upload replaced, all of a folder at once,
+    // as a user who uploads again answers.
+    Alerts::setResponder([](const Alerts::Request &request) {
+        const int replace = int(request.buttons.indexOf(QStringLiteral("Reemplazar")));
+        return replace >= 0 ? Alerts::Response{replace, {}, true} : Alerts::Response{0, ftpPassword};
+    });
 
     // Sources and a server root for each protocol (the FTP server serves its own folder).
     const QString local = w + QStringLiteral("/local");
@@ -369,8 +374,9 @@ int main(int argc, char **argv)
             [&] { transfer(manager, [&] { manager.upload({local + QStringLiteral("/small")}, sftpSite, up); }); },
             [&] { sftpBatch("put -r " + l + "/small " + up.toUtf8() + "/small\n"); });
     // The same folder once more onto a copy already on the server: each file replaces one, which
-    // ours first asks about (its names from the folder's long names, read once for many files)
-    // and sends through a temporary name; OpenSSH's put writes over each in place.
+    // ours first asks about (its names from the folder's long names, read once for many files;
+    // its stamp, as nobody listed the folder the user is asked once for all of them) and sends
+    // through a temporary name; OpenSSH's put writes over each in place.
     auto resetReplacingFolder = [&] {
         reset();
         QDir().mkpath(up + QStringLiteral("/small"));

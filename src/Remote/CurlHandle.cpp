@@ -13,7 +13,13 @@ CurlHandle::~CurlHandle()
         curl_multi_cleanup(multi_);
 }
 
-CURLcode CurlHandle::perform()
+void CurlHandle::wake()
+{
+    if (multi_)
+        curl_multi_wakeup(multi_);
+}
+
+CURLcode CurlHandle::perform(const std::atomic<bool> *cancelled)
 {
     if (!valid())
         return CURLE_FAILED_INIT;
@@ -22,6 +28,12 @@ CURLcode CurlHandle::perform()
     CURLcode result = CURLE_OK;
     int running = 1;
     for (;;) {
+        // A server that stopped sending may hold the transfer for as long as it likes: a stop
+        // ends it between two waits, taking its connection along.
+        if (cancelled && cancelled->load()) {
+            curl_multi_remove_handle(multi_, easy_);
+            return CURLE_ABORTED_BY_CALLBACK;
+        }
         CURLMcode code = curl_multi_perform(multi_, &running);
         if (code == CURLM_OK && running) {
             fd_set read, write, error;

@@ -7,6 +7,8 @@
 // goes on a millisecond later. One transfer at a time.
 #include <curl/curl.h>
 
+#include <atomic>
+
 class CurlHandle
 {
 public:
@@ -19,8 +21,12 @@ public:
     // False when libcurl could not make the handles.
     bool valid() const { return easy_ && multi_; }
     CURL *easy() const { return easy_; }
-    // The transfer set up on easy(), to its end.
-    CURLcode perform();
+    // The transfer set up on easy(), to its end, or until `cancelled` is set: then it is dropped
+    // with its connection and the answer is CURLE_ABORTED_BY_CALLBACK. Setting it wakes no
+    // wait: wake() does.
+    CURLcode perform(const std::atomic<bool> *cancelled = nullptr);
+    // Ends the current wait of perform() at once (from any thread).
+    void wake();
     // The longest wait for the server's answer to the goodbye when the connections close.
     void setCloseTimeout(long seconds);
 

@@ -5,6 +5,10 @@
 
 #include "Remote/CurlHandle.h"
 
+#include <QScopeGuard>
+
+#include <algorithm>
+#include <chrono>
 #include <cstring>
 #include <mutex>
 #include <netinet/in.h>
@@ -146,6 +150,7 @@ void FTPClient::close()
         ++generation_;
         idle.swap(idle_);
         open_ = 0;
+        listingsHeld_ = 0;
         connected_ = false;
     }
     poolChanged_.notify_all();
@@ -158,23 +163,55 @@ int FTPClient::connectionCount() const
     return open_;
 }
 
-FTPClient::Lease FTPClient::acquire(const std::atomic<bool> &cancelled)
+namespace {
+qint64 steadyMs()
+{
+    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+}
+
+FTPClient::Lease FTPClient::acquire(const std::atomic<bool> &cancelled, Listing *listing)
 {
     std::unique_lock lock(poolLock_);
     for (;;) {
         if (cancelled.load())
             throw RemoteCancelled();
-        if (!idle_.empty()) {
-            Lease lease{idle_.back(), generation_};
+        // Listings leave a connection to the rest: an open never waits behind a folder.
+        const bool room = !listing || limit_ <= 1 || listingsHeld_ < limit_ - 1;
+        if (room && !idle_.empty()) {
+            Lease lease{idle_.back(), generation_, listing != nullptr};
             idle_.pop_back();
+            if (listing) {
+                ++listingsHeld_;
+                listing->curl = lease.curl;
+            }
             return lease;
         }
-        if (open_ < limit_) {
+        if (room && open_ < limit_) {
             auto handle = std::make_unique<CurlHandle>();
             if (!handle->valid())
                 throw RemoteError(L("No se pudo iniciar libcurl"));
             ++open_;
-            return Lease{handle.release(), generation_};
+            Lease lease{handle.release(), generation_, listing != nullptr};
+            if (listing) {
+                ++listingsHeld_;
+                listing->curl = lease.curl;
+            }
+            return lease;
+        }
+        if (!listing) {
+            // Every connection is taken: one a listing holds while the server sends it nothing
+            // is taken back.
+            const qint64 now = steadyMs();
+            for (Listing *held : runningListings_) {
+                if (held->curl && !held->reclaimed && now - held->heard.load() >= stallMs_.load()) {
+                    held->reclaimed = true;
+                    held->cancelled->store(true);
+                    held->curl->wake();
+                    break;
+                }
+            }
         }
         // Woken by a returned handle; the time-out lets a stop end the wait.
         poolChanged_.wait_for(lock, std::chrono::milliseconds(100));
@@ -188,6 +225,11 @@ void FTPClient::giveBack(Lease &lease, bool keep)
     CurlHandle *handle = std::exchange(lease.curl, nullptr);
     {
         std::lock_guard lock(poolLock_);
+        if (lease.listing && lease.generation == generation_)
+            --listingsHeld_;
+        for (Listing *held : runningListings_)
+            if (held->curl == handle)
+                held->curl = nullptr;
         if (lease.generation == generation_ && keep) {
             idle_.push_back(handle);
             handle = nullptr;
@@ -195,7 +237,7 @@ void FTPClient::giveBack(Lease &lease, bool keep)
             --open_;
         }
     }
-    poolChanged_.notify_one();
+    poolChanged_.notify_all();
     if (handle)
         cleanupLater({handle});
 }
@@ -382,6 +424,8 @@ size_t FTPClient::writeCallback(char *data, size_t size, size_t count, void *use
         return 0;
     if (buffer->cancelled->load())
         return 0;
+    if (buffer->heard)
+        buffer->heard->store(steadyMs(), std::memory_order_relaxed);
     const size_t bytes = size * count;
     if (buffer->sink) {
         try {
@@ -466,7 +510,7 @@ int FTPClient::progressCallback(void *user, qint64, qint64, qint64, qint64)
 }
 
 FTPClient::Result FTPClient::performOn(CurlHandle &handle, const Options &options, const RemoteProgress &progress,
-                                       const std::atomic<bool> &cancelled)
+                                       const std::atomic<bool> &cancelled, std::atomic<qint64> *heard)
 {
     CURL *curl = handle.easy();
     curl_easy_reset(curl);
@@ -483,6 +527,7 @@ FTPClient::Result FTPClient::performOn(CurlHandle &handle, const Options &option
     buffer.cancelled = &cancelled;
     buffer.curl = curl;
     buffer.storedSizeOf = &options.storedSizeOf;
+    buffer.heard = heard;
     const QByteArray urlBytes = options.url.toUtf8();
     const QByteArray user = site_.user.isEmpty() ? QByteArrayLiteral("anonymous") : site_.user.toUtf8();
     const QByteArray passwordBytes = password.toUtf8();
@@ -552,7 +597,7 @@ FTPClient::Result FTPClient::performOn(CurlHandle &handle, const Options &option
     curl_easy_setopt(curl, CURLOPT_BUFFERSIZE, receiveBufferBytes);
     curl_easy_setopt(curl, CURLOPT_UPLOAD_BUFFERSIZE, sendBufferBytes);
 
-    const CURLcode code = handle.perform();
+    const CURLcode code = handle.perform(&cancelled);
     curl_off_t fileTime = -1;
     curl_easy_getinfo(curl, CURLINFO_FILETIME_T, &fileTime);
     curl_off_t size = -1;
@@ -577,7 +622,9 @@ FTPClient::Result FTPClient::performOn(CurlHandle &handle, const Options &option
         QString text = message(code, buffer.headers, site_);
         if (!options.subject.isEmpty() && concernsPath(code))
             text += ftpAbout(options.subject);
-        throw Failure{code, text, connects > 0 && !loggedIn(buffer.headers), diskFullReply(buffer.headers)};
+        const bool turnedAway = std::any_of(buffer.headers.cbegin(), buffer.headers.cend(),
+                                            [](const QString &line) { return line.startsWith(QLatin1String("421")); });
+        throw Failure{code, text, connects > 0 && !loggedIn(buffer.headers), diskFullReply(buffer.headers), turnedAway};
     }
     return Result{std::move(buffer.data), std::move(buffer.headers), qint64(fileTime), qint64(size), buffer.transferred,
                   QByteArray(entryPath)};
@@ -587,40 +634,94 @@ FTPClient::Result FTPClient::perform(const Options &options, const RemoteProgres
 {
     Q_ASSERT(!MainQueue::isMainThread());
     std::atomic<bool> cancelled{false};
-    std::stop_callback onStop(stop, [&cancelled] { cancelled.store(true); });
+    // The handle at work, which a stop wakes so the transfer ends at once.
+    std::mutex activeLock;
+    CurlHandle *active = nullptr;
+    std::stop_callback onStop(stop, [&] {
+        cancelled.store(true);
+        poolChanged_.notify_all();
+        std::lock_guard lock(activeLock);
+        if (active)
+            active->wake();
+    });
     if (cancelled.load())
         throw RemoteCancelled();
     if (!siteError_.isEmpty())
         throw RemoteError(siteError_);
+    Listing listing;
+    listing.cancelled = &cancelled;
+    listing.heard = steadyMs();
+    if (options.listing) {
+        std::lock_guard lock(poolLock_);
+        runningListings_.push_back(&listing);
+    }
+    const auto unlisted = qScopeGuard([&] {
+        if (!options.listing)
+            return;
+        std::lock_guard lock(poolLock_);
+        std::erase(runningListings_, &listing);
+    });
+    const auto setActive = [&](CurlHandle *handle) {
+        std::lock_guard lock(activeLock);
+        active = handle;
+    };
+    // Refusals of a lone connection tried again: the server may not have seen the end of one it
+    // counted yet (a transfer just dropped).
+    int refusals = 0;
     for (;;) {
-        Lease lease = acquire(cancelled);
+        Lease lease = acquire(cancelled, options.listing ? &listing : nullptr);
+        setActive(lease.curl);
         try {
-            Result result = performOn(*lease.curl, options, progress, cancelled);
+            Result result = performOn(*lease.curl, options, progress, cancelled, options.listing ? &listing.heard : nullptr);
             {
                 std::lock_guard lock(poolLock_);
                 if (lease.generation == generation_)
                     connected_ = true;
             }
+            setActive(nullptr);
             giveBack(lease, true);
             return result;
         } catch (const Failure &failure) {
+            setActive(nullptr);
             // A server that takes no more connections than it has: wait for one of those. Nothing
             // was transferred, since the new connection never logged in.
             bool retry = false;
+            bool again = false;
             {
                 std::lock_guard lock(poolLock_);
-                if (failure.refusedLogin && failure.code != CURLE_LOGIN_DENIED && lease.generation == generation_ &&
-                    open_ > 1) {
+                const bool refused = failure.refusedLogin && failure.code != CURLE_LOGIN_DENIED
+                                     && lease.generation == generation_;
+                if (refused && open_ > 1) {
                     limit_ = open_ - 1;
                     retry = true;
+                } else if (refused && failure.turnedAway && ++refusals < 4) {
+                    again = true;
                 } else {
                     connected_ = false;
                 }
             }
             giveBack(lease, !retry);
+            if (again) {
+                std::unique_lock lock(poolLock_);
+                poolChanged_.wait_for(lock, std::chrono::milliseconds(200), [&] { return cancelled.load(); });
+                continue;
+            }
             if (!retry)
                 throw CodedError(failure.code, failure.message, failure.diskFull);
+        } catch (const RemoteCancelled &) {
+            setActive(nullptr);
+            giveBack(lease, true);
+            bool reclaimed;
+            {
+                std::lock_guard lock(poolLock_);
+                reclaimed = listing.reclaimed;
+            }
+            if (reclaimed && !stop.stop_requested())
+                throw ListingStalled(L("El servidor dejó de enviar el listado; su conexión pasó a otra transferencia.")
+                                     + ftpAbout(options.subject));
+            throw;
         } catch (...) {
+            setActive(nullptr);
             giveBack(lease, true);
             throw;
         }

@@ -70,6 +70,9 @@ public:
 
     // Control connections one client keeps open at most (as many as a folder job's files in flight).
     static constexpr int maxConnections = 8;
+    // A listing that has received nothing for this long gives its connection up to a request
+    // that waits for one (tests shorten it).
+    void setStallMs(int ms) { stallMs_ = ms; }
     // Connections open now, idle or busy.
     int connectionCount() const;
 
@@ -109,14 +112,19 @@ private:
     struct Result;
     struct Buffer;
     struct Lease;
+    struct Listing;
     struct Failure;
     class CodedError;
+    class ListingStalled;
 
     Result perform(const Options &options, const RemoteProgress &progress = {}, std::stop_token stop = {});
+    // `heard`, when given, is told when bytes come.
     Result performOn(CurlHandle &handle, const Options &options, const RemoteProgress &progress,
-                     const std::atomic<bool> &cancelled);
-    // An idle handle, or a new one while fewer than the limit are open; waits otherwise.
-    Lease acquire(const std::atomic<bool> &cancelled);
+                     const std::atomic<bool> &cancelled, std::atomic<qint64> *heard = nullptr);
+    // An idle handle, or a new one while fewer than the limit are open; waits otherwise. A
+    // `listing` leaves one connection of those the server allows to other requests; another
+    // request that waits takes the connection of a listing the server stopped sending.
+    Lease acquire(const std::atomic<bool> &cancelled, Listing *listing);
     void giveBack(Lease &lease, bool keep);
     // Frees handles on the closing queue, so nobody waits for the server's goodbye.
     void cleanupLater(std::vector<CurlHandle *> handles);
@@ -164,6 +172,10 @@ private:
     int open_ = 0;
     int limit_ = maxConnections;
     quint64 generation_ = 0;
+    // The listings under way, and how many of them hold a connection of this generation.
+    std::vector<Listing *> runningListings_;
+    int listingsHeld_ = 0;
+    std::atomic<int> stallMs_{5000};
 
     std::mutex stateLock_;
     std::optional<QString> homeDir_;

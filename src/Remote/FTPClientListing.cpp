@@ -322,7 +322,9 @@ std::vector<RemoteFileInfo> FTPClient::parseMLSD(const QString &text, const QStr
             } else if (is(QLatin1String("modify"))) {
                 modified = mlsdTime(value.left(14));
             } else if (is(QLatin1String("unix.mode"))) {
-                const auto mode = unsignedNumber(value, 8);
+                // "0o644" from servers written in Python.
+                const bool python = value.size() > 2 && value[0] == u'0' && (value[1] == u'o' || value[1] == u'O');
+                const auto mode = unsignedNumber(python ? value.mid(2) : value, 8);
                 permissions = mode && *mode <= 0xFFFFFFFFu ? std::optional<quint32>(quint32(*mode)) : std::nullopt;
             }
         }

@@ -148,6 +148,7 @@ std::vector<RemoteFileInfo> FTPClient::list(const QString &path, std::stop_token
     Options options;
     options.url = url(site_, path, true);
     options.subject = path;
+    options.listing = true;
     // The text is counted as it arrives, so an endless listing stops at a cap.
     const auto fetch = [&](const QString &command) {
         QByteArray text;
@@ -158,6 +159,9 @@ std::vector<RemoteFileInfo> FTPClient::list(const QString &path, std::stop_token
         };
         options.customRequest = command;
         options.sink = &sink;
+        // The permission bits, which downloads keep, are a fact some servers give only when asked.
+        options.quote = command == QLatin1String("MLSD") ? QList<QByteArray>{QByteArrayLiteral("*OPTS MLST type;size;modify;unix.mode;")}
+                                                           : QList<QByteArray>();
         perform(options, {}, running.token());
         return text;
     };
@@ -167,6 +171,8 @@ std::vector<RemoteFileInfo> FTPClient::list(const QString &path, std::stop_token
         try {
             mlsd = fetch(QStringLiteral("MLSD"));
         } catch (const ListingTooLarge &) {
+            throw;
+        } catch (const ListingStalled &) {
             throw;
         } catch (const RemoteError &) {
             mlsdSupported_ = false;
@@ -226,6 +232,8 @@ quint64 FTPClient::upload(const QString &path, const Source &source, const Remot
         inPlace = inPlaceFolders_.contains(RemotePath::parent(path));
     }
     const auto target = standing(path);
+    if (target && *target && source.onStanding)
+        source.onStanding(**target);
     // Only a file that replaces one goes through a temporary name: a new one needs no rename,
     // a rename would put a file where a link was (in place, the link's target gets it), and a
     // folder there refuses the file at once in place, where nothing is sent twice.

@@ -41,6 +41,9 @@ struct FTPClient::Options {
     bool brief = false;
     // An upload adds to the end of the file (APPE) instead of replacing it.
     bool append = false;
+    // A folder listing: it never takes the last connection the server allows, and one the server
+    // stopped sending gives its connection up to a request that waits for one.
+    bool listing = false;
 };
 
 struct FTPClient::Buffer {
@@ -58,6 +61,8 @@ struct FTPClient::Buffer {
     const std::optional<QString> *storedSizeOf = nullptr;
     // The source said it had nothing more: replies from here on come after the upload.
     bool sourceEnded = false;
+    // When bytes last came (steady milliseconds), for a listing.
+    std::atomic<qint64> *heard = nullptr;
 };
 
 struct FTPClient::Result {
@@ -82,6 +87,8 @@ struct FTPClient::Failure {
     bool refusedLogin = false;
     // The server said its disk or the user's quota is full.
     bool diskFull = false;
+    // The server turned the connection away ("421", as for too many connections).
+    bool turnedAway = false;
 };
 
 // What perform() throws for a failed request: the message, and libcurl's code for callers that
@@ -97,7 +104,23 @@ public:
     const bool diskFull;
 };
 
+// A listing under way: what tells it to give its connection up, and when it last got bytes.
+struct FTPClient::Listing {
+    std::atomic<bool> *cancelled = nullptr;
+    std::atomic<qint64> heard{0};
+    CurlHandle *curl = nullptr; // while it holds one
+    bool reclaimed = false;     // pool lock held
+};
+
 struct FTPClient::Lease {
     CurlHandle *curl = nullptr;
     quint64 generation = 0;
+    bool listing = false;
+};
+
+// A listing whose connection went to another request after the server stopped sending it.
+class FTPClient::ListingStalled : public RemoteError
+{
+public:
+    using RemoteError::RemoteError;
 };

@@ -37,6 +37,11 @@ RemoteBrowser::RemoteBrowser(RemoteManager &manager, RemoteSiteStore &store, Wor
             if (RemoteNode *folder = listedFolder(RemotePath::parent(path)))
                 reload(*folder);
     });
+    // A file's row shows its open while it runs.
+    connect(&manager_, &RemoteManager::openingChanged, this, [this](const RemoteRef &ref) {
+        if (siteID_ == ref.siteID)
+            Q_EMIT rowsUpdated();
+    });
 }
 
 RemoteNode *RemoteBrowser::listedFolder(const QString &path) const
@@ -217,6 +222,48 @@ void RemoteBrowser::toggle(RemoteNode &node)
     load(node, *site, {});
 }
 
+bool RemoteBrowser::busy(const RemoteNode &node) const
+{
+    if (node.info.isDirectory)
+        return node.loading;
+    return siteID_ && manager_.opening({*siteID_, node.info.path}).has_value();
+}
+
+void RemoteBrowser::cancel(RemoteNode *node)
+{
+    if (node && !node->info.isDirectory) {
+        if (siteID_)
+            manager_.cancelOpen({*siteID_, node->info.path});
+        return;
+    }
+    if (node && node != root_.get()) {
+        if (!node->loading)
+            return;
+        // As a collapse: the folder's listing ends, and a folder never listed closes again.
+        node->listingStop.request_stop();
+        node->listingStop = {};
+        node->loading = false;
+        if (!node->children && node->expanded) {
+            node->expanded = false;
+            rebuild();
+        } else {
+            Q_EMIT rowsUpdated();
+        }
+        return;
+    }
+    // The whole folder shown, or the connection before it: whatever answers later is dropped.
+    if (!loading_ && !(root_ && root_->loading))
+        return;
+    ++generation_;
+    if (root_) {
+        root_->listingStop.request_stop();
+        root_->listingStop = {};
+        root_->loading = false;
+    }
+    setStatus(L("Se canceló el listado de %1.").arg(rootPath_.isEmpty() ? QStringLiteral("/") : rootPath_));
+    setLoading(false);
+}
+
 void RemoteBrowser::refresh(RemoteNode *node)
 {
     const auto site = this->site();
@@ -277,16 +324,18 @@ void RemoteBrowser::load(RemoteNode &node, const RemoteSite &site, std::function
     Q_EMIT rowsUpdated();
     auto entries = std::make_shared<std::vector<RemoteFileInfo>>();
     const std::stop_token stop = node.listingStop.get_token();
-    manager_.run(
-        site, [entries, path = node.info.path, stop](RemoteFileSystem &client) { *entries = client.list(path, stop); },
+    manager_.runStoppable(
+        site, stop,
+        [entries, path = node.info.path](RemoteFileSystem &client, std::stop_token stop) { *entries = client.list(path, stop); },
         [self = QPointer<RemoteBrowser>(this), token = node.token(), target = &node, entries, listing, stop,
-         done = std::move(done)](const std::optional<QString> &error) {
+         done = std::move(done)](const UploadSerializer::Outcome &outcome) {
+            const std::optional<QString> &error = outcome.error;
             // The node left the tree meanwhile (a new root, or its folder listed without it).
             if (self && !token.expired()) {
                 bool rowsKept = true;
-                // A listing stopped by a collapse shows nothing, not even its end; one asked
-                // before the one shown saw an older folder.
-                if (!(error && stop.stop_requested()) && listing > target->listingShown) {
+                // A listing stopped by a collapse or a cancel shows nothing, not even its end;
+                // one asked before the one shown saw an older folder.
+                if (!outcome.cancelled && !stop.stop_requested() && listing > target->listingShown) {
                     target->listingShown = listing;
                     if (error) {
                         target->error = *error;

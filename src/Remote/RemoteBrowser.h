@@ -21,6 +21,7 @@
 
 #include "Remote/RemoteFileSystem.h"
 #include "Remote/RemoteSite.h"
+#include "Remote/TransferJobs.h"
 
 class Preferences;
 class RemoteManager;
@@ -91,6 +92,11 @@ public:
     void toggle(RemoteNode &node);
     // Lists again the folder of `node` (a file's: its parent), or the root.
     void refresh(RemoteNode *node = nullptr);
+    // Whether the row waits on the server: a folder being listed, a file being opened.
+    bool busy(const RemoteNode &node) const;
+    // Ends that wait at once: a folder's listing (a folder never listed closes again), a file's
+    // open; none (or the root): the listing of the folder shown, or the connection before it.
+    void cancel(RemoteNode *node);
     // A folder toggles, a file opens in an editor.
     void activate(RemoteNode &node);
 
@@ -147,6 +153,8 @@ private:
     void run(const QString &title, const QString &folder, std::function<void(RemoteFileSystem &)> operation,
              std::function<void()> then = {});
     void uploadTo(const QStringList &localPaths, const QString &folder, const RemoteSite &site);
+    // The stamps of the files the tree lists at and below `folder`, by path.
+    TransferJobs::Clashes::Seen seenBelow(const QString &folder) const;
     // Whether a typed name is one path component; alerts under `title` when not.
     static bool acceptableName(const QString &title, const QString &name);
     void load(RemoteNode &node, const RemoteSite &site, std::function<void()> done);

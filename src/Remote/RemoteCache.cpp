@@ -14,7 +14,10 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <cstring>
+#include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -30,6 +33,8 @@
 namespace {
 constexpr qsizetype nameMax = 255;
 constexpr qsizetype keptBytes = 180;
+// Writers' files in a site's folder: "%" starts no copy's name.
+constexpr char partPrefix[] = "%part-";
 
 QString siteFolder(const QUuid &siteID, const QString &root)
 {
@@ -139,13 +144,61 @@ Writer Writer::scratch(const QString &folder)
 
 void Writer::create(const QString &folder)
 {
+    // Made and locked while the site's folder is held shared, so a sweep (which holds it alone)
+    // finds every part of a running writer locked. Scratch space is never swept (and its folder
+    // may be everybody's).
+    const int dir = scratch_ ? -1 : ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dir >= 0)
+        ::flock(dir, LOCK_SH);
     // "%" starts no copy's name (each one of a path is escaped), so this names no copy.
     for (int attempt = 0; fd_ < 0 && attempt < 8; ++attempt) {
-        temporary_ = QFile::encodeName(QDir(folder).filePath(
-            QStringLiteral("%part-") + QString::number(QRandomGenerator::global()->generate64(), 36)));
+        temporary_ = QFile::encodeName(QDir(folder).filePath(QString::fromLatin1(partPrefix)
+                                                             + QString::number(QRandomGenerator::global()->generate64(), 36)));
         fd_ = ::open(temporary_.constData(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
         if (fd_ < 0 && errno != EEXIST)
             break;
+    }
+    // Held until the part is renamed or removed: a part nobody holds was left by a writer that
+    // ended without either (a killed program).
+    if (fd_ >= 0)
+        ::flock(fd_, LOCK_EX | LOCK_NB);
+    if (dir >= 0)
+        ::close(dir);
+}
+
+void sweepParts(const QUuid &siteID, const QString &root)
+{
+    const QByteArray folder = QFile::encodeName(siteFolder(siteID, root));
+    const int dir = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (dir < 0)
+        return;
+    // No writer makes a part meanwhile.
+    ::flock(dir, LOCK_EX);
+    if (DIR *listing = ::fdopendir(::dup(dir))) {
+        while (const dirent *entry = ::readdir(listing)) {
+            if (std::strncmp(entry->d_name, partPrefix, std::strlen(partPrefix)) != 0)
+                continue;
+            const int part = ::openat(dir, entry->d_name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+            if (part < 0)
+                continue;
+            struct stat st;
+            if (::fstat(part, &st) == 0 && S_ISREG(st.st_mode) && ::flock(part, LOCK_EX | LOCK_NB) == 0)
+                ::unlinkat(dir, entry->d_name, 0);
+            ::close(part);
+        }
+        ::closedir(listing);
+    }
+    ::close(dir);
+}
+
+void sweepAllParts(const QString &root)
+{
+    const QDir cache(root.isEmpty() ? AppPaths::remoteCache() : root);
+    for (const QString &name : cache.entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden)) {
+        const QUuid id = QUuid::fromString(name);
+        // Only the folders of sites, named as siteFolder() names them.
+        if (!id.isNull() && siteIDText(id) == name)
+            sweepParts(id, root);
     }
 }
 
@@ -285,12 +338,14 @@ bool Writer::commit(const std::optional<EditorDocument::RemoteStamp> &stamp)
     if (fd_ < 0)
         return write(siteID_, remotePath_, memory_, stamp, root_);
     const bool synced = ::fdatasync(fd_) == 0;
+    // The sync above may overlap commits handed over earlier; the renames keep their order. The
+    // part stays locked until it has its name.
+    settle();
+    const bool landed = land(temporary_, synced, filePath(siteID_, remotePath_, root_),
+                             stampFile(siteID_, remotePath_, root_), stamp);
     ::close(fd_);
     fd_ = -1;
-    // The sync above may overlap commits handed over earlier; the renames keep their order.
-    settle();
-    return land(temporary_, synced, filePath(siteID_, remotePath_, root_), stampFile(siteID_, remotePath_, root_),
-                stamp);
+    return landed;
 }
 
 void Writer::commitLater(const std::optional<EditorDocument::RemoteStamp> &stamp)
@@ -305,8 +360,8 @@ void Writer::commitLater(const std::optional<EditorDocument::RemoteStamp> &stamp
                              target = filePath(siteID_, remotePath_, root_),
                              stampPath = stampFile(siteID_, remotePath_, root_), stamp] {
         const bool synced = ::fdatasync(fd) == 0;
-        ::close(fd);
         land(temporary, synced, target, stampPath, stamp);
+        ::close(fd);
     });
 }
 

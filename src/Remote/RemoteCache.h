@@ -3,7 +3,9 @@
 // named by the site's upper-case identifier, one file per remote path. Writing and the session
 // restore go through the same naming, so a copy written is a copy found. Beside each copy, in
 // the site's folder "%stamps" (a name no copy can have: every "%" of a copy's name is escaped),
-// the server's size and time of the bytes it holds, as session.json writes a stamp.
+// the server's size and time of the bytes it holds, as session.json writes a stamp. A copy on its
+// way is written to a "%part-" file of the site's folder, locked while its writer runs, so what
+// a killed program left is told apart from what is being written and swept away.
 #include <QByteArray>
 #include <QString>
 #include <QUuid>
@@ -93,6 +95,11 @@ private:
 
 // Waits until the commits handed to commitLater() so far have run; also at the program's end.
 void settle();
+// Removes from the site's folder the files writers left there when they ended without renaming
+// or removing them (a program killed during a transfer); never one a running writer holds, in
+// this program or another. sweepAllParts() does it for every site's folder under `root`.
+void sweepParts(const QUuid &siteID, const QString &root = {});
+void sweepAllParts(const QString &root = {});
 // The copy's bytes; none when absent or unreadable.
 std::optional<QByteArray> read(const QUuid &siteID, const QString &remotePath, const QString &root = {});
 // The server's stamp of the copy's bytes; none when it was not known or is unreadable.

@@ -14,6 +14,7 @@
 #include "Remote/RemoteDocumentTransfer.h"
 #include "Remote/RemoteManager.h"
 #include "Remote/RemoteSiteStore.h"
+#include "Remote/TransferJobs.h"
 #include "Settings/AppLanguage.h"
 #include "Settings/Preferences.h"
 #include "Syntax/Languages.h"
@@ -89,7 +90,11 @@ void RemoteManager::openFile(const QUuid &siteID, const QString &path, std::opti
     const auto site = siteFor(siteID);
     if (!site || opening_.contains(ref))
         return;
-    opening_.insert(ref);
+    const quint64 number = ++openings_;
+    Opening &opening = opening_[ref];
+    opening.number = number;
+    const std::stop_token stop = opening.stop.get_token();
+    Q_EMIT openingChanged(ref);
     const QString name = RemotePath::lastComponent(path);
     workspace_.showToast(L("Descargando %1…").arg(name));
 
@@ -99,64 +104,122 @@ void RemoteManager::openFile(const QUuid &siteID, const QString &path, std::opti
         RemoteDocumentTransfer::Fetched fetched;
     };
     auto download = std::make_shared<Download>();
-    auto fail = [this, name, ref](const QString &error) {
+    // Whether this open still runs: a cancel, or an open of the same file after it, ends it.
+    auto current = [this, ref, number] { return opening_.value(ref).number == number; };
+    auto end = [this, ref, current] {
+        if (!current())
+            return false;
         opening_.remove(ref);
-        workspace_.setToast(std::nullopt);
-        Alerts::error(L("No se pudo abrir %1").arg(name), error);
+        Q_EMIT openingChanged(ref);
+        return true;
     };
-    client(*site, [=, this](const Connection &connection) {
-        if (!connection.client)
-            return fail(connection.error);
-        const Client client = connection.client;
-        offMain(
-            [client, path, download] {
-                download->seenAt = now();
-                try {
-                    download->info = client->stat(path);
-                } catch (const RemoteError &) {
-                }
-            },
-            [=, this](const std::optional<QString> &) {
-                if (download->info && download->info->size > sizeQuestionLimit) {
-                    if (askWarning(name + QStringLiteral(" pesa ") + QLocale().formattedDataSize(qint64(download->info->size)),
-                                   L("¿Descargarlo para editar?"), {L("Descargar"), L("Cancelar")}) != 0) {
-                        opening_.remove(ref);
-                        return;
-                    }
-                }
-                offMain([client, ref, download, root = cacheRoot_, settings = TextCodec::Settings::current()] {
-                            RemoteCache::Writer copy(ref.siteID, ref.path, root);
-                            download->fetched = RemoteDocumentTransfer::fetch(*client, ref.path, copy, download->info,
-                                                                              std::nullopt, settings);
-                            copy.commitLater(download->fetched.stamp);
-                        },
-                        [=, this](const std::optional<QString> &error) {
-                            if (error)
-                                return fail(*error);
-                            const DecodedText &decoded = download->fetched.decoded;
-                            const auto stamp = download->fetched.stamp;
-                            if (decoded.looksBinary) {
-                                if (askWarning(name + QStringLiteral(" parece un archivo binario"),
-                                               L("Si lo editás y guardás podés dañarlo."),
-                                               {L("Abrir igualmente"), L("Cancelar")}) != 0) {
-                                    opening_.remove(ref);
-                                    return;
-                                }
-                            }
-                            opening_.remove(ref);
-                            const Language &language = Languages::detect(name, firstLine(decoded.text));
-                            auto document = std::make_shared<EditorDocument>(
-                                decoded.text, DocOrigin::remote(ref), language, decoded.encoding, decoded.lineEnding);
-                            document->setRemoteStamp(stamp);
-                            stampSeen_[ref] = download->seenAt;
-                            cutSaves_.remove(ref);
-                            document->setReadOnly(decoded.looksBinary);
-                            workspace_.add(document);
-                            workspace_.setToast(std::nullopt);
-                            goToLine();
-                        });
-            });
+    auto fail = [this, name, end](const UploadSerializer::Outcome &outcome) {
+        if (!end())
+            return;
+        workspace_.setToast(std::nullopt);
+        if (outcome.error)
+            Alerts::error(L("No se pudo abrir %1").arg(name), *outcome.error);
+    };
+    // The bytes as they come, for the row that shows the open.
+    auto progress = std::make_shared<TransferJobs::Progress>([this, ref, current, alive = alive_](
+                                                                 quint64 bytes, quint64 total, const QString &) {
+        if (!*alive || !current())
+            return;
+        Opening &o = opening_[ref];
+        o.bytes = bytes;
+        o.total = total;
+        Q_EMIT openingChanged(ref);
     });
+    runStoppable(
+        *site, stop,
+        [path, download](RemoteFileSystem &client, std::stop_token) {
+            download->seenAt = now();
+            try {
+                download->info = client.stat(path);
+            } catch (const RemoteError &) {
+            }
+        },
+        [=, this](const UploadSerializer::Outcome &outcome) {
+            if (!current())
+                return;
+            if (!outcome.ok())
+                return fail(outcome);
+            if (download->info && download->info->size > sizeQuestionLimit) {
+                if (askWarning(name + QStringLiteral(" pesa ") + QLocale().formattedDataSize(qint64(download->info->size)),
+                               L("¿Descargarlo para editar?"), {L("Descargar"), L("Cancelar")}) != 0) {
+                    end();
+                    return;
+                }
+                if (!current())
+                    return;
+            }
+            if (download->info)
+                progress->setTotal(download->info->size);
+            runStoppable(
+                *site, stop,
+                [ref, download, progress, root = cacheRoot_, settings = TextCodec::Settings::current()](
+                    RemoteFileSystem &client, std::stop_token stop) {
+                    RemoteCache::Writer copy(ref.siteID, ref.path, root);
+                    quint64 reported = 0;
+                    download->fetched = RemoteDocumentTransfer::fetch(
+                        client, ref.path, copy, download->info, std::nullopt, settings,
+                        [&](quint64 bytes) {
+                            if (bytes > reported)
+                                progress->add(bytes - std::exchange(reported, bytes));
+                        },
+                        stop);
+                    copy.commitLater(download->fetched.stamp);
+                },
+                [=, this](const UploadSerializer::Outcome &outcome) {
+                    if (!current())
+                        return;
+                    if (!outcome.ok())
+                        return fail(outcome);
+                    const DecodedText &decoded = download->fetched.decoded;
+                    const auto stamp = download->fetched.stamp;
+                    if (decoded.looksBinary) {
+                        if (askWarning(name + QStringLiteral(" parece un archivo binario"),
+                                       L("Si lo editás y guardás podés dañarlo."),
+                                       {L("Abrir igualmente"), L("Cancelar")}) != 0) {
+                            end();
+                            return;
+                        }
+                    }
+                    if (!end())
+                        return;
+                    const Language &language = Languages::detect(name, firstLine(decoded.text));
+                    auto document = std::make_shared<EditorDocument>(decoded.text, DocOrigin::remote(ref), language,
+                                                                     decoded.encoding, decoded.lineEnding);
+                    document->setRemoteStamp(stamp);
+                    stampSeen_[ref] = download->seenAt;
+                    cutSaves_.remove(ref);
+                    document->setReadOnly(decoded.looksBinary);
+                    workspace_.add(document);
+                    workspace_.setToast(std::nullopt);
+                    goToLine();
+                });
+        });
+}
+
+std::optional<RemoteManager::OpeningState> RemoteManager::opening(const RemoteRef &ref) const
+{
+    const auto it = opening_.constFind(ref);
+    if (it == opening_.constEnd())
+        return std::nullopt;
+    return OpeningState{it->bytes, it->total};
+}
+
+void RemoteManager::cancelOpen(const RemoteRef &ref)
+{
+    const auto it = opening_.find(ref);
+    if (it == opening_.end())
+        return;
+    // Ends at once; the call stopped behind it is wound down by its watch.
+    std::stop_source stop = it->stop;
+    opening_.erase(it);
+    stop.request_stop();
+    workspace_.setToast(std::nullopt);
+    Q_EMIT openingChanged(ref);
 }
 
 void RemoteManager::reload(EditorDocument &document, const RemoteRef &ref,
@@ -631,4 +694,10 @@ void RemoteManager::install()
     workspace_.hooks.openRemoteFile = [this](const RemoteRef &ref) { openFile(ref.siteID, ref.path); };
     GitServices::shared().localFileSaved = [this](const QString &path) { localFileSaved(path); };
     WindowServices::shared().remote = this;
+    sweepLeftCopies();
+}
+
+void RemoteManager::sweepLeftCopies()
+{
+    offMain([root = cacheRoot_] { RemoteCache::sweepAllParts(root); }, [](const std::optional<QString> &) {});
 }

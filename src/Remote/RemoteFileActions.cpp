@@ -10,6 +10,7 @@
 #include "Platform/UrlOpener.h"
 #include "Remote/RemoteBrowser.h"
 #include "Remote/RemoteCache.h"
+#include "Remote/RemoteDocumentTransfer.h"
 #include "Remote/RemoteManager.h"
 #include "Remote/TransferJobs.h"
 #include "Workspace/Alerts.h"
@@ -136,14 +137,7 @@ void RemoteBrowser::rename(RemoteNode &node)
 
 QString RemoteBrowser::copyName(const QString &name, int number)
 {
-    const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
-    const bool hasExtension = dot > 0 && dot < name.size() - 1;
-    const QString base = hasExtension ? name.left(dot) : name;
-    const QString extension = hasExtension ? name.mid(dot + 1) : QString();
-    QString copy = base + QLatin1Char(' ') + L("copia");
-    if (number > 1)
-        copy += QLatin1Char(' ') + QString::number(number);
-    return extension.isEmpty() ? copy : copy + QLatin1Char('.') + extension;
+    return TransferJobs::copyName(name, number);
 }
 
 void RemoteBrowser::duplicate(RemoteNode &node)
@@ -265,8 +259,31 @@ void RemoteBrowser::uploadTo(const QStringList &localPaths, const QString &folde
         // The receiving folder when it shows, else the whole root.
         self->refresh(self->folderNode(folder));
     };
-    // One transfer per item, with its progress and cancel button in the transfers panel.
-    manager_.upload(localPaths, site, folder, arrived);
+    // One transfer per item, with its progress and cancel button in the transfers panel. What the
+    // tree shows of the folder is what the user saw there: a file that differs is asked about.
+    manager_.upload(localPaths, site, folder, arrived, seenBelow(folder));
+}
+
+TransferJobs::Clashes::Seen RemoteBrowser::seenBelow(const QString &folder) const
+{
+    TransferJobs::Clashes::Seen seen;
+    const RemoteNode *start = listedFolder(folder);
+    std::vector<const RemoteNode *> folders;
+    if (start)
+        folders.push_back(start);
+    while (!folders.empty()) {
+        const RemoteNode *at = folders.back();
+        folders.pop_back();
+        if (!at->children)
+            continue;
+        for (const auto &child : *at->children) {
+            if (child->info.isDirectory)
+                folders.push_back(child.get());
+            else
+                seen.insert(child->info.path, RemoteDocumentTransfer::stampOf(child->info, child->info.size));
+        }
+    }
+    return seen;
 }
 
 void RemoteBrowser::download(RemoteNode &node)

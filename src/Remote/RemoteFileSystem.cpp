@@ -144,6 +144,9 @@ quint64 RemoteFileSystem::download(const QString &path, const Sink &sink, const 
 quint64 RemoteFileSystem::upload(const QString &path, const Source &source, const RemoteProgress &progress,
                                  std::stop_token stop)
 {
+    if (source.onStanding && !source.intoNewFolder)
+        if (const std::optional<RemoteFileInfo> standing = stat(path))
+            source.onStanding(*standing);
     QByteArray data;
     for (QByteArray piece = source(1 << 20); !piece.isEmpty(); piece = source(1 << 20)) {
         if (stop.stop_requested())
@@ -196,6 +199,11 @@ std::optional<QString> RemoteFileSystem::untransferable(const QString &) const
     return std::nullopt;
 }
 
+bool RemoteFileSystem::stalled(std::chrono::milliseconds) const
+{
+    return false;
+}
+
 void RemoteFileSystem::mkdirs(const QString &path)
 {
     Q_ASSERT(!MainQueue::isMainThread());
@@ -217,20 +225,20 @@ void RemoteFileSystem::mkdirs(const QString &path)
     }
 }
 
-std::vector<RemoteFileInfo> RemoteFileSystem::walk(const QString &path, int depth, int limit)
+std::vector<RemoteFileInfo> RemoteFileSystem::walk(const QString &path, int depth, int limit, std::stop_token stop)
 {
     Q_ASSERT(!MainQueue::isMainThread());
     std::vector<RemoteFileInfo> result;
     if (depth > 29)
         return result;
-    for (RemoteFileInfo &entry : list(path)) {
+    for (RemoteFileInfo &entry : list(path, stop)) {
         if (qsizetype(result.size()) >= limit)
             break;
         const bool descend = entry.isDirectory && !entry.isSymlink && !untransferable(entry.path);
         const QString entryPath = entry.path;
         result.push_back(std::move(entry));
         if (descend) {
-            auto below = walk(entryPath, depth + 1, limit - int(result.size()));
+            auto below = walk(entryPath, depth + 1, limit - int(result.size()), stop);
             result.insert(result.end(), std::make_move_iterator(below.begin()), std::make_move_iterator(below.end()));
         }
     }

@@ -11,6 +11,7 @@
 #include <QDateTime>
 #include <QString>
 
+#include <chrono>
 #include <exception>
 #include <functional>
 #include <memory>
@@ -140,6 +141,10 @@ public:
     virtual void chmod(const QString &path, quint32 mode) = 0;
     // Ends the connection; never throws and never waits for the server.
     virtual void close() = 0;
+    // Whether calls have waited `quiet` or longer on a connection that said nothing meanwhile: a
+    // new call would wait behind them. False for a client whose calls each have a connection of
+    // their own.
+    virtual bool stalled(std::chrono::milliseconds quiet) const;
 
     // Receives a download's bytes in file order; may throw to end the download.
     using Sink = std::function<void(const char *data, qsizetype size)>;
@@ -156,7 +161,9 @@ public:
     // untouched. Links are written through in place all the same. `beforeReplace`, when set,
     // runs right before a whole temporary file takes an existing file's place (off the main
     // thread, on the upload's thread); it throws to stop there: the temporary file goes and the
-    // file stays as it was.
+    // file stays as it was. `onStanding`, when set, is told what stands at the path (a file, a
+    // link or a folder) as soon as the client learns that something does, before any byte goes
+    // (never with `intoNewFolder`); it throws to stop there, with nothing changed on the server.
     struct Source : std::function<QByteArray(qsizetype max)> {
         using std::function<QByteArray(qsizetype max)>::function;
         std::function<bool()> rewind;
@@ -164,6 +171,7 @@ public:
         bool intoNewFolder = false;
         bool wholeOrNothing = false;
         std::function<void()> beforeReplace;
+        std::function<void(const RemoteFileInfo &standing)> onStanding;
 
         // Whether a client may send the file again in place after a try that took some of it:
         // the caller allows a write in place and the source went back to its first byte.
@@ -189,7 +197,8 @@ public:
     void mkdirs(const QString &path);
     // Every entry below `path`, depth first, parents before their contents, at most `limit`
     // entries; folders deeper than 29 levels, links and untransferable folders are not descended.
-    std::vector<RemoteFileInfo> walk(const QString &path, int depth, int limit);
+    // Stopping ends it as it ends a listing.
+    std::vector<RemoteFileInfo> walk(const QString &path, int depth, int limit, std::stop_token stop = {});
 
     // Where the temporary files this client makes beside files are noted until they are
     // renamed or removed (set before the first upload); none: nowhere.

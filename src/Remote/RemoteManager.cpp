@@ -55,6 +55,7 @@ RemoteManager::Client RemoteManager::makeClient(const RemoteSite &site, const st
         auto ftp = std::make_shared<FTPClient>(site);
         if (password)
             ftp->setPassword(*password);
+        ftp->setStallMs(stallMs_);
         client = ftp;
     }
     if (client)
@@ -151,10 +152,22 @@ void RemoteManager::client(const RemoteSite &site, std::function<void(const Conn
                 done(connection);
         });
     };
+    // A stopped call's connection is being judged: this call waits for the verdict.
+    if (judging_.value(id) > 0) {
+        afterJudging_[id].emplace_back(site, std::move(done));
+        return;
+    }
     Client client = clients_.value(id);
     if (client && connecting_.contains(id) && connecting_[id].client == client) {
         connecting_[id].waiters.push_back(std::move(done));
         return;
+    }
+    // A connection that no longer answers holds the calls it has; this one gets a new connection
+    // rather than wait behind them. The old one goes with its last call (or its cancelling).
+    if (client && client->stalled(std::chrono::milliseconds(stallMs_))) {
+        client = makeClient(siteFor(id).value_or(site), typedPassword(id));
+        clients_.insert(id, client);
+        setConnected(id, false);
     }
     if (!client) {
         std::optional<QString> password;
@@ -232,8 +245,9 @@ void RemoteManager::finishConnect(const RemoteSite &site, const Client &client, 
                            .arg(site.name, RemoteProtocols::label(site.proto), site.label()));
         setConnected(id, true);
         connection.client = client;
-        // What a save cut short left beside its file last time.
+        // What a save cut short left beside its file last time, and of it in the local copies.
         removeLeftTemporaries(id, client);
+        offMain([id, root = cacheRoot_] { RemoteCache::sweepParts(id, root); }, [](const std::optional<QString> &) {});
     }
     for (const auto &waiter : waiters)
         waiter(connection);

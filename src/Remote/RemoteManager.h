@@ -13,20 +13,20 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <stop_token>
+#include <utility>
+#include <vector>
 
 #include "Editor/EditorDocument.h"
 #include "Remote/RemoteFileSystem.h"
 #include "Remote/RemoteSite.h"
 #include "Remote/Transfer.h"
+#include "Remote/TransferJobs.h"
 #include "Remote/UploadSerializer.h"
 #include "Workspace/RemoteStatusSource.h"
 
 class RemoteSiteStore;
 class WorkerPool;
-namespace TransferJobs {
-class Progress;
-class InPlace;
-}
 class Workspace;
 
 namespace RemoteDocumentTransfer {
@@ -57,8 +57,11 @@ public:
     const QString &cacheRoot() const { return cacheRoot_; }
 
     // Fills the file services, the workspace's remote hooks, the Git model's save hook and the
-    // window's remote status source.
+    // window's remote status source, and sweeps the local copies (below).
     void install();
+    // Removes, on a worker, what a killed run left of the local copies it was writing, in every
+    // site's folder (a connection does it for its site's).
+    void sweepLeftCopies();
 
     // ---- Connections.
     // The site's connected client; `done` runs once on the main thread. One connect() runs per
@@ -81,9 +84,25 @@ public:
     // none, on the main thread.
     void run(const RemoteSite &site, std::function<void(RemoteFileSystem &)> work,
              std::function<void(const std::optional<QString> &error)> done);
+    // Runs `work` with the site's connected client on a worker as a wait the user can end
+    // through `stop`, and hands its outcome to `ended` once, on the main thread: the job's, or,
+    // when the job has not returned stopGraceMs after a stop, cancelled. A connection the job
+    // still waits on then, or that has said nothing for that long, is ended and the site gets a
+    // new client.
+    using StoppableWork = std::function<void(RemoteFileSystem &, std::stop_token)>;
+    void runStoppable(const RemoteSite &site, std::stop_token stop, StoppableWork work,
+                      std::function<void(const UploadSerializer::Outcome &)> ended);
 
     // ---- Remote documents.
+    // Opens the remote file in an editor; while it downloads, opening() tells how far it got
+    // and cancelOpen() ends it at once.
     void openFile(const QUuid &siteID, const QString &path, std::optional<qint64> line = std::nullopt);
+    struct OpeningState {
+        quint64 bytes = 0;
+        quint64 total = 0; // 0 while unknown
+    };
+    std::optional<OpeningState> opening(const RemoteRef &ref) const;
+    void cancelOpen(const RemoteRef &ref);
     void reload(EditorDocument &document, const RemoteRef &ref, const std::optional<TextEncodingOption> &encoding);
     // Starts saving a remote document back; false when nothing was started (no remote origin,
     // the site is gone, the encoding question was declined). `done` gets whether the server
@@ -106,9 +125,11 @@ public:
     // Every transfer since launch or the last clearing, newest first.
     const Transfers &transfers() const { return transfers_; }
     // One transfer per local file or folder, into the remote folder under its own name; the
-    // transfers panel is shown. `completion` runs once for each transfer that ends well.
+    // transfers panel is shown. `completion` runs once for each transfer that ends well. A file
+    // on the server in the way of one is replaced unasked only when it is still what `seen`
+    // says the user last saw at its path (a listing's stamps, by remote path).
     void upload(const QStringList &localPaths, const RemoteSite &site, const QString &remoteFolder,
-                std::function<void()> completion = {});
+                std::function<void()> completion = {}, const TransferJobs::Clashes::Seen &seen = {});
     // One transfer per remote entry, into the local folder (a folder's is made when missing).
     void download(const std::vector<RemoteFileInfo> &entries, const RemoteSite &site, const QString &localFolder);
     // Drops every transfer that is not running.
@@ -130,12 +151,18 @@ public:
     // A stopped transfer whose call has not returned this long after the stop is ended anyway,
     // with its connection.
     static constexpr int stopGraceMs = 1000;
+    // A connection whose calls have waited this long with no word from the server is not given
+    // to new calls: they get a new connection (tests shorten it).
+    static constexpr int defaultStallMs = 5000;
+    void setStallMs(int ms) { stallMs_ = ms; }
 
 Q_SIGNALS:
     void busyChanged();
     void transfersChanged();
     // A document's save or an automatic upload wrote the file at `path` of a site.
     void fileWritten(const QUuid &siteID, const QString &path);
+    // An open of `ref` started, moved on or ended.
+    void openingChanged(const RemoteRef &ref);
 
 private:
     // Writes a local file (read when the write starts) to a remote path for an automatic
@@ -194,9 +221,15 @@ private:
     // first try found them; then tried again, those alone); `inPlace` is that second try's.
     void runUpload(const std::shared_ptr<Transfer> &transfer, const RemoteSite &site, const QString &localPath,
                    const QString &remoteFolder, bool folder, std::function<void()> completion,
-                   std::shared_ptr<TransferJobs::InPlace> inPlace = {});
+                   std::shared_ptr<TransferJobs::Clashes> clashes, std::shared_ptr<TransferJobs::InPlace> inPlace = {});
+    // What a transfer does with files in its way, asking the user on the main thread; `where`
+    // names the local folder or the site in the question.
+    std::shared_ptr<TransferJobs::Clashes> clashes(const QString &where, TransferJobs::Clashes::Seen seen = {});
     // Ends a client whose call does not return; the site gets a new, unconnected client.
     void abandon(const RemoteSite &site, const Client &stuck);
+    // One stopped call's connection was judged (kept or abandoned); once none is left to judge,
+    // the site's calls that waited go on.
+    void judged(const QUuid &siteID);
 
     RemoteSiteStore &store_;
     Workspace &workspace_;
@@ -209,7 +242,14 @@ private:
     QHash<QUuid, Pending> connecting_;
     QSet<QUuid> connected_;
     QSet<QUuid> busy_;
-    QSet<RemoteRef> opening_;
+    struct Opening {
+        quint64 number = 0;
+        std::stop_source stop;
+        quint64 bytes = 0;
+        quint64 total = 0;
+    };
+    QHash<RemoteRef, Opening> opening_;
+    quint64 openings_ = 0;
     // When each open remote document's stamp was read (local time, ms), for the check of a
     // save; the documents whose last save failed midway; the sites the user let write a file
     // in place when it cannot go through a temporary file (for this run).
@@ -225,5 +265,10 @@ private:
     QString browserRoot_;
     UploadSerializer uploads_;
     Transfers transfers_;
+    int stallMs_ = defaultStallMs;
+    // Per site, the stopped calls whose connection is still to be judged, and the calls that
+    // wait for that.
+    QHash<QUuid, int> judging_;
+    QHash<QUuid, std::vector<std::pair<RemoteSite, std::function<void(const Connection &)>>>> afterJudging_;
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };

@@ -2,13 +2,67 @@
 #include <QFileInfo>
 
 #include <atomic>
+#include <future>
 
 #include "Platform/Localization.h"
 #include "Platform/MainQueue.h"
 #include "Platform/WorkerPool.h"
 #include "Remote/RemoteManager.h"
 #include "Remote/TransferJobs.h"
+#include "Workspace/Alerts.h"
 #include "Workspace/Workspace.h"
+
+namespace {
+
+using TransferJobs::Clash;
+
+// Asks the user, on the main thread, about a file that stands where a transferred one goes
+// (`where`: the local folder of a download, the site of an upload).
+TransferJobs::ClashAnswer askClash(const TransferJobs::ClashQuestion &question, const QString &where)
+{
+    const QString name = question.relative;
+    Alerts::Request request;
+    request.kind = Alerts::Kind::choose;
+    request.style = Alerts::Style::warning;
+    const QString apart = TransferJobs::copyName(RemotePath::lastComponent(name), 1);
+    if (question.upload) {
+        request.title = L("«%1» ya está en %2 y no es el que viste allí").arg(name, where);
+        request.message = L("El archivo del servidor cambió desde que se listó su carpeta, o no se había listado. "
+                            "«Conservar ambos» sube el tuyo como «%1».")
+                              .arg(apart);
+        request.buttons = {L("Conservar ambos"), L("Reemplazar"), L("Conservar el del servidor")};
+    } else {
+        request.title = L("«%1» ya existe en %2 y es distinto").arg(name, where);
+        request.message = L("El archivo local no es igual al que se descarga. «Conservar ambos» guarda el del servidor "
+                            "como «%1».")
+                              .arg(apart);
+        request.buttons = {L("Conservar ambos"), L("Reemplazar"), L("Conservar el local")};
+    }
+    // The first answer (the default) and the last (Escape) lose nothing.
+    request.destructiveButton = 1;
+    if (question.more)
+        request.checkBox = L("Hacer lo mismo con los demás");
+    const Alerts::Response response = Alerts::run(request);
+    const Clash clash = response.button == 0 ? Clash::keepBoth : response.button == 1 ? Clash::replace : Clash::keep;
+    return {clash, response.checked};
+}
+
+}
+
+std::shared_ptr<TransferJobs::Clashes> RemoteManager::clashes(const QString &where, TransferJobs::Clashes::Seen seen)
+{
+    // The job's lane waits for the answer; the question is asked on the main thread.
+    auto ask = [where, alive = alive_](const TransferJobs::ClashQuestion &question) {
+        auto answer = std::make_shared<std::promise<TransferJobs::ClashAnswer>>();
+        std::future<TransferJobs::ClashAnswer> answered = answer->get_future();
+        MainQueue::async([answer, question, where, alive] {
+            // Nobody to ask: nothing is replaced.
+            answer->set_value(*alive ? askClash(question, where) : TransferJobs::ClashAnswer{Clash::keepBoth, false});
+        });
+        return answered.get();
+    };
+    return std::make_shared<TransferJobs::Clashes>(std::move(ask), std::move(seen));
+}
 
 std::shared_ptr<Transfer> RemoteManager::addTransfer(const QString &name, bool upload, const RemoteSite &site,
                                                      quint64 total)
@@ -32,36 +86,72 @@ void RemoteManager::runTransfer(const std::shared_ptr<Transfer> &transfer, const
             transfer->setDetail(detail);
         });
     progress->setTotal(transfer->total());
-    const std::stop_token stop = transfer->stopToken();
+    runStoppable(
+        site, transfer->stopToken(),
+        [progress, work = std::move(work)](RemoteFileSystem &client, std::stop_token stop) { work(client, *progress, stop); },
+        [transfer, progress, ended = std::move(ended)](const UploadSerializer::Outcome &outcome) {
+            if (transfer->state() == Transfer::State::running) {
+                // The exact figures, whatever the throttled reports last said.
+                transfer->setTotal(progress->total());
+                transfer->setBytes(progress->bytes());
+            }
+            ended(outcome);
+        });
+}
+
+void RemoteManager::runStoppable(const RemoteSite &site, std::stop_token stop, StoppableWork work,
+                                 std::function<void(const UploadSerializer::Outcome &)> ended)
+{
     // Called once, by the job or by a stop the job does not answer in time (main thread only).
     auto endOnce = [ended = std::move(ended), called = std::make_shared<bool>(false)](
                        const UploadSerializer::Outcome &outcome) {
         if (!std::exchange(*called, true))
             ended(outcome);
     };
-    client(site, [this, transfer, progress, stop, site, work = std::move(work), endOnce](const Connection &connection) {
+    client(site, [this, stop, site, work = std::move(work), endOnce](const Connection &connection) {
         if (!connection.client)
             return endOnce({connection.error, false});
         if (stop.stop_requested())
             return endOnce({std::nullopt, true});
         auto running = std::make_shared<std::atomic<bool>>(true);
+        // Whether the connection of a stopped call is still to be judged (main thread only).
+        auto judging = std::make_shared<bool>(false);
+        const Client client = connection.client;
         // A call that never returns (a server opening a pipe, a read that blocks) never sees the
-        // stop: a while after it, the transfer ends as cancelled all the same and the connection
-        // it waits on is ended, which wakes the call and frees the server for everything else.
-        auto watch = std::make_shared<std::stop_callback<std::function<void()>>>(
-            stop, [this, running, site, client = connection.client, endOnce, alive = alive_] {
-                MainQueue::after(stopGraceMs, [this, running, site, client, endOnce, alive] {
-                    if (!*alive || !running->load())
-                        return;
-                    abandon(site, client);
-                    endOnce({std::nullopt, true});
-                });
+        // stop, and one that does may leave its requests on a connection that no longer answers:
+        // a while after the stop, the call ends as cancelled all the same, and a connection it
+        // still waits on, or that has said nothing since, is ended, which wakes the call and
+        // frees the server for everything else. Until then the site's new calls wait, so none
+        // goes to a connection about to end.
+        auto judge = [this, running, judging, site, client, endOnce] {
+            if (!std::exchange(*judging, false))
+                return;
+            if (running->load() || client->stalled(std::chrono::milliseconds(stopGraceMs)))
+                abandon(site, client);
+            if (running->load())
+                endOnce({std::nullopt, true});
+            judged(site.id);
+        };
+        auto stopped = [this, running, judging, site, judge, alive = alive_] {
+            if (!*alive || !running->load() || *judging)
+                return;
+            *judging = true;
+            ++judging_[site.id];
+            MainQueue::after(stopGraceMs, [judge, alive] {
+                if (*alive)
+                    judge();
             });
-        pool_->async([client = connection.client, progress, stop, work, endOnce, transfer, running, watch,
-                      alive = alive_] {
+        };
+        auto watch = std::make_shared<std::stop_callback<std::function<void()>>>(stop, [stopped] {
+            if (MainQueue::isMainThread())
+                stopped();
+            else
+                MainQueue::async(stopped);
+        });
+        pool_->async([client, stop, work, endOnce, running, judging, watch, alive = alive_, this, site] {
             UploadSerializer::Outcome outcome;
             try {
-                work(*client, *progress, stop);
+                work(*client, stop);
             } catch (const RemoteCancelled &) {
                 outcome.cancelled = true;
             } catch (const RemoteError &e) {
@@ -70,18 +160,29 @@ void RemoteManager::runTransfer(const std::shared_ptr<Transfer> &transfer, const
                 outcome.error = QString::fromUtf8(e.what());
             }
             running->store(false);
-            MainQueue::async([progress, endOnce, transfer, outcome, watch, alive] {
+            MainQueue::async([this, site, client, endOnce, outcome, judging, watch, alive] {
                 if (!*alive)
                     return;
-                if (transfer->state() == Transfer::State::running) {
-                    // The exact figures, whatever the throttled reports last said.
-                    transfer->setTotal(progress->total());
-                    transfer->setBytes(progress->bytes());
+                // Stopped and back at once, with nothing left waiting on its connection: sound.
+                if (*judging && !client->stalled(std::chrono::milliseconds(0))) {
+                    *judging = false;
+                    judged(site.id);
                 }
                 endOnce(outcome);
             });
         });
     });
+}
+
+void RemoteManager::judged(const QUuid &siteID)
+{
+    if (--judging_[siteID] > 0)
+        return;
+    judging_.remove(siteID);
+    // The calls that waited for the judgement, to the connection now kept or to a new one.
+    const auto waiting = afterJudging_.take(siteID);
+    for (const auto &[site, done] : waiting)
+        client(site, done);
 }
 
 void RemoteManager::abandon(const RemoteSite &site, const Client &stuck)
@@ -110,17 +211,19 @@ void RemoteManager::endTransfer(Transfer &transfer, const UploadSerializer::Outc
 }
 
 void RemoteManager::upload(const QStringList &localPaths, const RemoteSite &site, const QString &remoteFolder,
-                           std::function<void()> completion)
+                           std::function<void()> completion, const TransferJobs::Clashes::Seen &seen)
 {
     for (const QString &path : localPaths) {
         const QFileInfo info(path);
-        runUpload(addTransfer(info.fileName(), true, site, 0), site, path, remoteFolder, info.isDir(), completion);
+        runUpload(addTransfer(info.fileName(), true, site, 0), site, path, remoteFolder, info.isDir(), completion,
+                  clashes(site.name, seen));
     }
 }
 
 void RemoteManager::runUpload(const std::shared_ptr<Transfer> &transfer, const RemoteSite &site,
                               const QString &localPath, const QString &remoteFolder, bool folder,
-                              std::function<void()> completion, std::shared_ptr<TransferJobs::InPlace> inPlace)
+                              std::function<void()> completion, std::shared_ptr<TransferJobs::Clashes> clashes,
+                              std::shared_ptr<TransferJobs::InPlace> inPlace)
 {
     if (!inPlace) {
         inPlace = std::make_shared<TransferJobs::InPlace>();
@@ -134,14 +237,14 @@ void RemoteManager::runUpload(const std::shared_ptr<Transfer> &transfer, const R
         QStringList others;
     };
     auto leftOut = std::make_shared<std::optional<LeftOut>>();
-    TransferWork work = [localPath, remote, folder, inPlace, leftOut](RemoteFileSystem &client,
-                                                                       TransferJobs::Progress &progress,
-                                                                       std::stop_token stop) {
+    TransferWork work = [localPath, remote, folder, inPlace, clashes, leftOut](RemoteFileSystem &client,
+                                                                                TransferJobs::Progress &progress,
+                                                                                std::stop_token stop) {
         try {
             if (folder)
-                TransferJobs::uploadFolder(client, localPath, remote, progress, stop, inPlace);
+                TransferJobs::uploadFolder(client, localPath, remote, progress, stop, inPlace, clashes);
             else
-                TransferJobs::uploadFile(client, localPath, remote, progress, stop, inPlace);
+                TransferJobs::uploadFile(client, localPath, remote, progress, stop, inPlace, clashes);
         } catch (const TransferJobs::InPlaceLeftOut &e) {
             *leftOut = LeftOut{e.files, e.reason, e.others};
             throw;
@@ -166,8 +269,9 @@ void RemoteManager::runUpload(const std::shared_ptr<Transfer> &transfer, const R
                 again->only = QSet<QString>((*leftOut)->files.begin(), (*leftOut)->files.end());
                 again->earlier = (*leftOut)->others;
             }
-            return runUpload(transfer, site, localPath, remoteFolder, folder, completion, again);
+            return runUpload(transfer, site, localPath, remoteFolder, folder, completion, clashes, again);
         }
+        transfer->setSummary(clashes->summary(true));
         const bool wasRunning = transfer->state() == Transfer::State::running;
         endTransfer(*transfer, outcome, remoteFolder);
         if (wasRunning && transfer->state() == Transfer::State::done && completion)
@@ -189,14 +293,17 @@ void RemoteManager::download(const std::vector<RemoteFileInfo> &entries, const R
 {
     for (const RemoteFileInfo &entry : entries) {
         auto transfer = addTransfer(entry.name, false, site, entry.size);
+        auto clashes = this->clashes(localFolder);
         runTransfer(transfer, site,
-                    [entry, localFolder](RemoteFileSystem &client, TransferJobs::Progress &progress, std::stop_token stop) {
+                    [entry, localFolder, clashes](RemoteFileSystem &client, TransferJobs::Progress &progress,
+                                                  std::stop_token stop) {
                         if (entry.isDirectory)
-                            TransferJobs::downloadFolder(client, entry, localFolder, progress, stop);
+                            TransferJobs::downloadFolder(client, entry, localFolder, progress, stop, clashes);
                         else
-                            TransferJobs::downloadFile(client, entry, localFolder, progress, stop);
+                            TransferJobs::downloadFile(client, entry, localFolder, progress, stop, clashes);
                     },
-                    [transfer, localFolder](const UploadSerializer::Outcome &outcome) {
+                    [transfer, localFolder, clashes](const UploadSerializer::Outcome &outcome) {
+                        transfer->setSummary(clashes->summary(false));
                         endTransfer(*transfer, outcome, localFolder);
                     });
     }

@@ -97,10 +97,11 @@ void SFTPClient::close()
         QMutexLocker lock(&temporariesLock_);
         temporaries.swap(temporaries_);
     }
-    for (const QString &path : std::as_const(temporaries))
-        session_.submit(T::remove, [&](Writer &w) { w.str(path); }, [](SFTPSession::Reply &&) {});
     // The removals are the last requests; ssh gets a moment to deliver them.
-    session_.close(temporaries.isEmpty() ? std::chrono::milliseconds(0) : std::chrono::seconds(5));
+    std::vector<std::pair<T, SFTPSession::Build>> removals;
+    for (const QString &path : std::as_const(temporaries))
+        removals.emplace_back(T::remove, [path](Writer &w) { w.str(path); });
+    session_.close(std::chrono::seconds(5), std::move(removals));
 }
 
 Packet SFTPClient::request(T type, const SFTPSession::Build &build, std::stop_token stop)
@@ -144,24 +145,6 @@ QString SFTPClient::home()
 }
 
 namespace {
-
-RemoteFileInfo infoOf(const QString &name, const QString &path, const Attrs &a)
-{
-    RemoteFileInfo info;
-    info.name = name;
-    info.path = path;
-    info.size = a.size.value_or(0);
-    if (a.mtime)
-        info.modified = QDateTime::fromSecsSinceEpoch(qint64(*a.mtime), Qt::UTC);
-    if (a.permissions) {
-        info.permissions = *a.permissions & 0xFFF;
-        const quint32 type = *a.permissions & fileTypeMask;
-        info.isDirectory = type == typeDirectory;
-        // Servers that send no type leave it 0: taken for a file.
-        info.isSpecial = type != 0 && type != typeRegular && type != typeDirectory && type != typeLink;
-    }
-    return info;
-}
 
 // A name that could leave the folder or means nothing there.
 bool usableName(const QByteArray &name)

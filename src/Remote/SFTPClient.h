@@ -52,6 +52,7 @@ public:
     void remove(const QString &path, bool isDirectory) override;
     void chmod(const QString &path, quint32 mode) override;
     void close() override;
+    bool stalled(std::chrono::milliseconds quiet) const override { return session_.stalled(quiet); }
 
     // The file's bytes into `sink`; answers how many. Stopping throws RemoteCancelled.
     quint64 download(const QString &path, const Sink &sink, const RemoteProgress &progress = {},

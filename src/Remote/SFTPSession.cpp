@@ -4,6 +4,7 @@
 
 #include <QtEndian>
 
+#include <atomic>
 #include <condition_variable>
 #include <csignal>
 #include <fcntl.h>
@@ -31,6 +32,10 @@ struct SFTPSession::Connection {
     QString fatal; // a reason of our own to end the connection
     std::map<QByteArray, QByteArray> extensions;
     std::condition_variable endedChanged; // with State::lock
+    // When ssh last wrote anything, and when the requests waiting now began to wait (since
+    // `pending` was last empty), in steady-clock nanoseconds.
+    std::atomic<qint64> lastHeard{0};
+    qint64 waitingSince = 0; // guarded by State::lock
 };
 
 struct SFTPSession::State {
@@ -53,6 +58,12 @@ void fail(SFTPSession::Callback &done, const QString &message)
 
 using State = SFTPSession::State;
 using Connection = SFTPSession::Connection;
+
+qint64 steadyNow()
+{
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
 
 // The extensions of a VERSION reply, read as far as they are well formed.
 std::map<QByteArray, QByteArray> extensionsOf(const QByteArray &payload)
@@ -207,6 +218,7 @@ void ioLoop(std::shared_ptr<State> state, std::shared_ptr<Connection> conn)
             const ssize_t n = ::read(out, frames.data() + had, size_t(maxFrame));
             frames.resize(had + std::max<qsizetype>(n, 0));
             if (n > 0) {
+                conn->lastHeard.store(steadyNow(), std::memory_order_relaxed);
                 if (!parse())
                     return false;
                 continue;
@@ -347,13 +359,23 @@ void SFTPSession::open(const ChildSpec &spec, Describe describe,
         state_->connected = true;
 }
 
+bool SFTPSession::stalled(std::chrono::milliseconds quiet) const
+{
+    std::lock_guard lock(state_->lock);
+    const std::shared_ptr<Connection> &conn = state_->current;
+    if (!conn || conn->ended || conn->pending.empty())
+        return false;
+    const qint64 since = std::max(conn->lastHeard.load(std::memory_order_relaxed), conn->waitingSince);
+    return steadyNow() - since >= std::chrono::duration_cast<std::chrono::nanoseconds>(quiet).count();
+}
+
 bool SFTPSession::isConnected() const
 {
     std::lock_guard lock(state_->lock);
     return state_->connected && state_->current && !state_->current->ended;
 }
 
-void SFTPSession::close(std::chrono::milliseconds grace)
+void SFTPSession::close(std::chrono::milliseconds grace, std::vector<std::pair<T, Build>> last)
 {
     std::shared_ptr<Connection> conn;
     {
@@ -368,31 +390,66 @@ void SFTPSession::close(std::chrono::milliseconds grace)
         std::lock_guard lock(conn->childLock);
         conn->child->signal(SIGTERM);
     };
-    const auto closeInput = [conn] {
-        std::lock_guard lock(conn->writeLock);
-        conn->child->closeStdin();
+    // Never on the caller's thread: a request stuck writing to a full pipe (a server that stopped
+    // reading) holds the lock until ssh has gone.
+    const auto closeInputLater = [conn] {
+        std::thread([conn] {
+            std::lock_guard lock(conn->writeLock);
+            conn->child->closeStdin();
+        }).detach();
     };
-    if (grace.count() <= 0) {
+    if (last.empty() || grace.count() <= 0) {
         terminate();
-        closeInput();
+        closeInputLater();
         return;
     }
+    // The last requests, answered to nobody; the connection ends once they are answered.
+    QByteArray frames;
     {
         std::lock_guard lock(state_->lock);
         conn->draining = true;
+        if (!conn->ended) {
+            for (const auto &[type, build] : last) {
+                const std::uint32_t id = state_->nextID++;
+                if (conn->pending.empty())
+                    conn->waitingSince = steadyNow();
+                conn->pending[id] = [](Reply &&) {};
+                Writer w;
+                w.u32(0);
+                w.u8(raw(type));
+                w.u32(id);
+                if (build)
+                    build(w);
+                qToBigEndian(std::uint32_t(w.data.size() - 4), w.data.data());
+                frames += w.data;
+            }
+        }
     }
-    std::thread([state = state_, conn, grace, terminate, closeInput] {
+    std::thread([conn, frames] {
+        std::lock_guard lock(conn->writeLock);
+        conn->child->writeAll(frames);
+    }).detach();
+    std::thread([state = state_, conn, grace, terminate] {
         const auto deadline = std::chrono::steady_clock::now() + grace;
         std::unique_lock lock(state->lock);
         conn->endedChanged.wait_until(lock, deadline, [&] { return conn->ended || conn->pending.empty(); });
+        const bool answered = !conn->ended && conn->pending.empty();
         lock.unlock();
-        // At the end of its input ssh sends what it holds and ends with the server's side.
-        closeInput();
-        lock.lock();
-        if (!conn->endedChanged.wait_until(lock, deadline, [&] { return conn->ended; })) {
+        if (answered) {
+            // Everything was written and answered: at the end of its input ssh sends what it
+            // holds and ends with the server's side.
+            {
+                std::lock_guard input(conn->writeLock);
+                conn->child->closeStdin();
+            }
+            lock.lock();
+            if (conn->endedChanged.wait_until(lock, deadline, [&] { return conn->ended; }))
+                return;
             lock.unlock();
-            terminate();
         }
+        terminate();
+        std::lock_guard input(conn->writeLock);
+        conn->child->closeStdin();
     }).detach();
 }
 
@@ -410,6 +467,8 @@ std::shared_ptr<Connection> SFTPSession::enqueue(T type, const Build &build, Cal
             return nullptr;
         }
         id = state_->nextID++;
+        if (conn->pending.empty())
+            conn->waitingSince = steadyNow();
         conn->pending[id] = std::move(done);
     }
     Writer w;

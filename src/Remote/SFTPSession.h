@@ -16,6 +16,8 @@
 #include <memory>
 #include <optional>
 #include <stop_token>
+#include <utility>
+#include <vector>
 
 #include "Platform/ChildProcess.h"
 #include "Remote/SFTPWire.h"
@@ -47,12 +49,16 @@ public:
     // when ssh ends first. `launchError` words a child that could not start.
     void open(const ChildSpec &spec, Describe describe, const std::function<QString(const QString &)> &launchError);
     bool isConnected() const;
+    // Whether requests have waited `quiet` or longer with not a byte from ssh meanwhile: the
+    // server, or the way to it, no longer answers.
+    bool stalled(std::chrono::milliseconds quiet) const;
     // Asks ssh to end (SIGTERM) and stops taking requests; outstanding ones fail when it ends.
-    // With a `grace`, ssh's input is closed instead once every request sent has its reply (the
-    // server stops reading at the end of its input, dropping requests it has not taken yet), so
-    // the server carries out what was sent; the caller does not wait for it, and the signal
-    // follows only if ssh is still running after that time.
-    void close(std::chrono::milliseconds grace = {});
+    // With `last` requests and a `grace`, those are sent first and ssh's input is closed instead
+    // once every request sent has its reply (the server stops reading at the end of its input,
+    // dropping requests it has not taken yet), so the server carries out what was sent; the
+    // signal follows only if ssh is still running after that time. The caller never waits: not
+    // for ssh, nor for a pipe a server that stopped reading keeps full.
+    void close(std::chrono::milliseconds grace = {}, std::vector<std::pair<SFTPWire::T, Build>> last = {});
 
     // Sends a request; `done` gets its reply.
     void submit(SFTPWire::T type, const Build &build, Callback done);

@@ -694,6 +694,12 @@ quint64 SFTPClient::upload(const QString &path, const Source &source, const Remo
             return uploadNew(path, handle, source, progress, stop);
         closeHandleLater(handle);
     }
+    if (target && source.onStanding && !source.intoNewFolder) {
+        RemoteFileInfo standing = infoOf(RemotePath::displayName(RemotePath::toBytes(RemotePath::lastComponent(path))),
+                                         path, *target);
+        standing.isSymlink = target->permissions && (*target->permissions & fileTypeMask) == typeLink;
+        source.onStanding(standing);
+    }
     // Replacing whole takes the rename that may overwrite, and the owner to give the new file.
     const bool regular = target && target->permissions && (*target->permissions & fileTypeMask) == typeRegular;
     bool replaceable = regular && target->uid && target->gid && session_.extension("posix-rename@openssh.com");

@@ -185,4 +185,22 @@ QByteArray frame(const QByteArray &payload)
     return f;
 }
 
+RemoteFileInfo infoOf(const QString &name, const QString &path, const Attrs &a)
+{
+    RemoteFileInfo info;
+    info.name = name;
+    info.path = path;
+    info.size = a.size.value_or(0);
+    if (a.mtime)
+        info.modified = QDateTime::fromSecsSinceEpoch(qint64(*a.mtime), Qt::UTC);
+    if (a.permissions) {
+        info.permissions = *a.permissions & 0xFFF;
+        const quint32 type = *a.permissions & fileTypeMask;
+        info.isDirectory = type == typeDirectory;
+        // Servers that send no type leave it 0: taken for a file.
+        info.isSpecial = type != 0 && type != typeRegular && type != typeDirectory && type != typeLink;
+    }
+    return info;
+}
+
 }

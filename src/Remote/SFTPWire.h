@@ -128,6 +128,9 @@ struct Attrs {
 };
 
 Attrs readAttrs(Reader &r);
+// An entry named `name` at `path` with the attributes `a`: its size, time, permissions and type
+// (a server that sends no type has it taken for a file).
+RemoteFileInfo infoOf(const QString &name, const QString &path, const Attrs &a);
 
 // The error of a STATUS reply with a non-zero code; none for other replies and code 0.
 // `path` (when given) is added as " (path)", except to "Fin de archivo".

@@ -36,6 +36,20 @@ void Transfer::setDetail(const QString &detail)
     Q_EMIT changed();
 }
 
+void Transfer::setSummary(const QString &summary)
+{
+    if (summary_ == summary)
+        return;
+    summary_ = summary;
+    Q_EMIT changed();
+}
+
+void Transfer::cancel()
+{
+    stop_.request_stop();
+    finish(State::cancelled);
+}
+
 void Transfer::finish(State state, const QString &failure)
 {
     if (state_ != State::running || state == State::running)

@@ -32,17 +32,22 @@ public:
     // While a folder moves, the relative path of the file in transit; after success, the
     // destination folder.
     const QString &detail() const { return detail_; }
+    // What the transfer did to files that stood where its files went (replaced, kept apart,
+    // left as they were), in a sentence; empty when nothing stood there.
+    const QString &summary() const { return summary_; }
     // bytes ÷ total, at most 1; 0 without a total.
     double fraction() const;
 
     void setBytes(quint64 bytes);
     void setTotal(quint64 total);
     void setDetail(const QString &detail);
+    void setSummary(const QString &summary);
     // Ends a running transfer; later calls change nothing.
     void finish(State state, const QString &failure = {});
 
-    // Asks the job to stop; it ends as cancelled at its next check.
-    void cancel() { stop_.request_stop(); }
+    // Asks the job to stop, and ends the transfer as cancelled at once: a job that waits on a
+    // server that no longer answers keeps nobody waiting.
+    void cancel();
     std::stop_token stopToken() const { return stop_.get_token(); }
 
 Q_SIGNALS:
@@ -54,5 +59,6 @@ private:
     State state_ = State::running;
     QString failure_;
     QString detail_;
+    QString summary_;
     std::stop_source stop_;
 };

@@ -18,14 +18,21 @@
 
 #include <cerrno>
 #include <climits>
+#include <cstdio>
+#include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#ifndef RENAME_NOREPLACE
+#define RENAME_NOREPLACE (1 << 0)
+#endif
 
 #include "Platform/FileOperations.h"
 #include "Platform/Localization.h"
 #include "Platform/MainQueue.h"
 #include "Remote/LocalFileOpen.h"
+#include "Remote/RemoteDocumentTransfer.h"
 
 namespace TransferJobs {
 
@@ -134,6 +141,104 @@ QStringList InPlace::written() const
 {
     std::lock_guard lock(lock_);
     return written_;
+}
+
+// ---- Clashes.
+
+Clash Clashes::decide(const QString &relative, bool upload, bool more)
+{
+    // One question at a time: the lanes that meet a clash meanwhile wait for its answer, which
+    // may cover them.
+    std::lock_guard asking(asking_);
+    {
+        std::lock_guard lock(lock_);
+        if (forTheRest_)
+            return *forTheRest_;
+    }
+    if (!ask_)
+        return Clash::keepBoth;
+    const ClashAnswer answer = ask_({relative, upload, more});
+    if (answer.forTheRest && more) {
+        std::lock_guard lock(lock_);
+        forTheRest_ = answer.clash;
+    }
+    return answer.clash;
+}
+
+bool Clashes::seenAsIs(RemoteFileSystem &client, const RemoteFileInfo &standing) const
+{
+    using RemoteDocumentTransfer::Change;
+    const auto seen = seen_.constFind(standing.path);
+    if (seen == seen_.constEnd() || standing.isDirectory)
+        return false;
+    // A stamp equal to the one seen, even within its own second, passes: nothing of the file's
+    // bytes is kept here to look closer.
+    if (RemoteDocumentTransfer::changeSince(*seen, standing, std::nullopt) != Change::changed)
+        return true;
+    // What stands may be told in less detail than the listing gave (whole minutes): the file's
+    // own stamp decides.
+    RemoteDocumentTransfer::Known known{*seen, std::nullopt, {}, {}};
+    known.byStampOnly = true;
+    return !RemoteDocumentTransfer::changedOnServer(client, standing.path, known);
+}
+
+void Clashes::replaced(const QString &relative)
+{
+    std::lock_guard lock(lock_);
+    replaced_ << relative;
+}
+
+void Clashes::keptBoth(const QString &as)
+{
+    std::lock_guard lock(lock_);
+    keptBoth_ << as;
+}
+
+void Clashes::kept(const QString &relative)
+{
+    std::lock_guard lock(lock_);
+    kept_ << relative;
+}
+
+namespace {
+// "«a», «b» y 3 más": the first few names.
+QString someNames(QStringList names)
+{
+    names.sort();
+    constexpr qsizetype shown = 5;
+    QStringList quoted;
+    for (qsizetype i = 0; i < names.size() && i < shown; ++i)
+        quoted << QStringLiteral("«%1»").arg(names[i]);
+    QString text = quoted.join(QStringLiteral(", "));
+    if (names.size() > shown)
+        text += QLatin1Char(' ') + L("y %1 más").arg(names.size() - shown);
+    return text;
+}
+}
+
+QString Clashes::summary(bool upload) const
+{
+    std::lock_guard lock(lock_);
+    QStringList parts;
+    if (!replaced_.isEmpty())
+        parts << (upload ? L("reemplazó en el servidor %1") : L("reemplazó %1")).arg(someNames(replaced_));
+    if (!keptBoth_.isEmpty())
+        parts << L("guardó aparte %1").arg(someNames(keptBoth_));
+    if (!kept_.isEmpty())
+        parts << (upload ? L("dejó como estaban en el servidor %1") : L("dejó como estaban %1")).arg(someNames(kept_));
+    return parts.join(QStringLiteral("; "));
+}
+
+QString copyName(const QString &name, int number)
+{
+    const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
+    const bool hasExtension = dot > 0 && dot < name.size() - 1;
+    const QString base = hasExtension ? name.left(dot) : name;
+    const QString extension = hasExtension ? name.mid(dot + 1) : QString();
+    QString copy = base + QLatin1Char(' ') + L("copia");
+    if (number > 1)
+        copy += QLatin1Char(' ') + QString::number(number);
+    return extension.isEmpty() ? copy : copy + QLatin1Char('.') + extension;
 }
 
 namespace {
@@ -281,11 +386,17 @@ private:
     std::exception_ptr failure_;
 };
 
+// Thrown by an upload's look at the file that stands at its path: it stays as it is, and the
+// upload is dropped or goes under another name.
+struct LeftOnServer {};
+struct SentApart {};
+
 // Sends the regular file open as `fd` (`shown` in what is said of it); over the server's file in
-// place only where `inPlace` allows it.
+// place only where `inPlace` allows it, and over a file that is not the one last seen only as
+// `clashes` decides (`more`: other files of the job may still clash).
 quint64 sendFile(RemoteFileSystem &client, const Fd &fd, const QString &remotePath, const QString &shown,
                  FileCount &count, std::stop_token stop, const std::shared_ptr<InPlace> &inPlace,
-                 bool intoNewFolder = false)
+                 bool intoNewFolder = false, Clashes *clashes = nullptr, bool more = false)
 {
     const auto readInto = [&](char *into, qsizetype max) {
         ssize_t got;
@@ -307,20 +418,68 @@ quint64 sendFile(RemoteFileSystem &client, const Fd &fd, const QString &remotePa
     source.intoNewFolder = intoNewFolder;
     // Told first, so a write in place is never silent.
     source.wholeOrNothing = true;
+    bool replacing = false;
+    if (clashes)
+        source.onStanding = [&](const RemoteFileInfo &standing) {
+            // A folder in the way refuses the file as before.
+            if (standing.isDirectory || clashes->seenAsIs(client, standing))
+                return;
+            switch (clashes->decide(shown, true, more)) {
+            case Clash::replace:
+                replacing = true;
+                return;
+            case Clash::keep:
+                throw LeftOnServer();
+            case Clash::keepBoth:
+                throw SentApart();
+            }
+        };
     quint64 sent;
     try {
-        sent = client.upload(remotePath, source, count.callback(), stop);
-    } catch (const RemoteInPlaceNeeded &e) {
-        if (!inPlace || !inPlace->allowed)
-            throw;
-        source.wholeOrNothing = false;
-        if (!source.rewind())
-            failWithErrno(errno);
-        sent = client.upload(remotePath, source, count.callback(), stop);
-        inPlace->wrote(shown, e.message());
+        try {
+            sent = client.upload(remotePath, source, count.callback(), stop);
+        } catch (const RemoteInPlaceNeeded &e) {
+            if (!inPlace || !inPlace->allowed)
+                throw;
+            source.wholeOrNothing = false;
+            source.onStanding = nullptr; // answered already
+            if (!source.rewind())
+                failWithErrno(errno);
+            sent = client.upload(remotePath, source, count.callback(), stop);
+            inPlace->wrote(shown, e.message());
+        }
+    } catch (const LeftOnServer &) {
+        clashes->kept(shown);
+        count.finish(0);
+        return 0;
+    } catch (const SentApart &) {
+        // The first free name beside it; a file made meanwhile under that name is not replaced
+        // either, since nothing was seen there.
+        const QString folder = RemotePath::parent(remotePath);
+        const QString name = RemotePath::lastComponent(remotePath);
+        for (int number = 1;; ++number) {
+            const QString apart = RemotePath::join(folder, copyName(name, number));
+            if (client.stat(apart))
+                continue;
+            if (!source.rewind())
+                failWithErrno(errno);
+            source.onStanding = nullptr;
+            sent = client.upload(apart, source, count.callback(), stop);
+            const qsizetype slash = shown.lastIndexOf(QLatin1Char('/'));
+            clashes->keptBoth(slash < 0 ? copyName(name, number) : shown.left(slash + 1) + copyName(name, number));
+            break;
+        }
     }
+    if (replacing)
+        clashes->replaced(shown);
     count.finish(sent);
     return sent;
+}
+
+void checkStop(std::stop_token stop)
+{
+    if (stop.stop_requested())
+        throw RemoteCancelled();
 }
 
 QString randomSuffix()
@@ -328,16 +487,140 @@ QString randomSuffix()
     return QString::number(QRandomGenerator::global()->generate64(), 16);
 }
 
-// Downloads into `name` inside the folder `dir` through a new file renamed over it.
-quint64 receiveFile(RemoteFileSystem &client, const QString &remotePath, int dir, const QString &name,
-                    FileCount &count, std::stop_token stop)
+// The mode a new local file or folder gets from the server's entry: its nine permission bits
+// (never a set-user, set-group or sticky bit from a server), narrowed by the file mode mask as
+// every new file is; a folder keeps its owner's bits so it can be filled. Without the server's
+// word, what any new file gets.
+mode_t localMode(const RemoteFileInfo &entry, bool folder)
+{
+    if (!entry.permissions)
+        return folder ? 0777 : 0666;
+    const mode_t bits = mode_t(*entry.permissions & 0777);
+    return folder ? bits | 0700 : bits;
+}
+
+// A file's: a link's mode says nothing of its target, whose own is asked for.
+mode_t fileMode(RemoteFileSystem &client, const RemoteFileInfo &entry)
+{
+    if (!entry.isSymlink)
+        return localMode(entry, false);
+    try {
+        if (const std::optional<RemoteFileInfo> target = client.stat(entry.path))
+            return localMode(*target, false);
+    } catch (const RemoteError &) {
+    }
+    return localMode(RemoteFileInfo{}, false);
+}
+
+int renameNoReplace(int dir, const char *from, const char *to)
+{
+    if (::renameat2(dir, from, dir, to, RENAME_NOREPLACE) == 0)
+        return 0;
+    if (errno != EINVAL && errno != ENOSYS)
+        return -1;
+    // A file system without the flag: a link fails where anything stands, as the rename would.
+    if (::linkat(dir, from, dir, to, 0) != 0)
+        return -1;
+    ::unlinkat(dir, from, 0);
+    return 0;
+}
+
+// Whether the regular files `name` and `other` in `dir` hold the same bytes.
+bool sameContent(int dir, const QByteArray &name, const QByteArray &otherName)
+{
+    const Fd one(::openat(dir, name.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+    const Fd other(::openat(dir, otherName.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+    const int fd = one.get();
+    struct stat mine, theirs;
+    if (fd < 0 || other.get() < 0 || ::fstat(other.get(), &theirs) != 0 || !S_ISREG(theirs.st_mode)
+        || ::fstat(fd, &mine) != 0 || !S_ISREG(mine.st_mode) || mine.st_size != theirs.st_size)
+        return false;
+    QByteArray a(qsizetype(bufferSize), Qt::Uninitialized), b(qsizetype(bufferSize), Qt::Uninitialized);
+    for (off_t at = 0; at < mine.st_size;) {
+        const ssize_t got = ::pread(fd, a.data(), size_t(a.size()), at);
+        if (got <= 0) {
+            if (got < 0 && errno == EINTR)
+                continue;
+            return false;
+        }
+        for (ssize_t done = 0; done < got;) {
+            const ssize_t more = ::pread(other.get(), b.data() + done, size_t(got - done), at + done);
+            if (more < 0 && errno == EINTR)
+                continue;
+            if (more <= 0)
+                return false;
+            done += more;
+        }
+        if (std::memcmp(a.constData(), b.constData(), size_t(got)) != 0)
+            return false;
+        at += got;
+    }
+    return true;
+}
+
+// Puts the downloaded file `temporary` in `dir` under `name`: where nothing stands; over a file
+// that holds the same bytes, which stays (with no more rights than the download would have);
+// over anything else only as `clashes` decides.
+void land(int dir, const QByteArray &temporary, const QString &name, const QString &relative, Clashes &clashes,
+          bool more)
 {
     const QByteArray target = QFile::encodeName(name);
+    for (;;) {
+        struct stat standing;
+        if (::fstatat(dir, target.constData(), &standing, AT_SYMLINK_NOFOLLOW) != 0) {
+            if (errno != ENOENT)
+                failWithErrno(errno);
+            if (renameNoReplace(dir, temporary.constData(), target.constData()) == 0)
+                return;
+            if (errno != EEXIST)
+                failWithErrno(errno);
+            continue; // something came meanwhile: looked at as any other
+        }
+        if (S_ISDIR(standing.st_mode))
+            failWithErrno(EISDIR);
+        if (S_ISREG(standing.st_mode) && sameContent(dir, target, temporary)) {
+            struct stat downloaded;
+            if (::fstatat(dir, temporary.constData(), &downloaded, AT_SYMLINK_NOFOLLOW) == 0
+                && (standing.st_mode & 07777 & ~downloaded.st_mode) != 0)
+                ::fchmodat(dir, target.constData(), standing.st_mode & downloaded.st_mode & 07777, 0);
+            ::unlinkat(dir, temporary.constData(), 0);
+            return;
+        }
+        switch (clashes.decide(relative, false, more)) {
+        case Clash::replace:
+            if (::renameat(dir, temporary.constData(), dir, target.constData()) != 0)
+                failWithErrno(errno);
+            clashes.replaced(relative);
+            return;
+        case Clash::keep:
+            ::unlinkat(dir, temporary.constData(), 0);
+            clashes.kept(relative);
+            return;
+        case Clash::keepBoth:
+            for (int number = 1;; ++number) {
+                const QString copy = copyName(name, number);
+                if (renameNoReplace(dir, temporary.constData(), QFile::encodeName(copy).constData()) == 0) {
+                    const qsizetype slash = relative.lastIndexOf(QLatin1Char('/'));
+                    clashes.keptBoth(slash < 0 ? copy : relative.left(slash + 1) + copy);
+                    return;
+                }
+                if (errno != EEXIST || number > 1000)
+                    failWithErrno(errno);
+            }
+        }
+    }
+}
+
+// Downloads into `name` inside the folder `dir` through a new file, made with `mode`, that takes
+// its place as land() decides. `relative` names it in questions and the summary.
+quint64 receiveFile(RemoteFileSystem &client, const QString &remotePath, int dir, const QString &name, mode_t mode,
+                    const QString &relative, Clashes &clashes, bool more, FileCount &count, std::stop_token stop)
+{
     QByteArray temporary;
     Fd fd;
     for (int attempt = 0; fd.get() < 0; ++attempt) {
         temporary = QFile::encodeName(QStringLiteral(".zudezar-") + randomSuffix() + QStringLiteral(".part"));
-        fd = Fd(::openat(dir, temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666));
+        fd = Fd(::openat(dir, temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode));
         if (fd.get() < 0 && (errno != EEXIST || attempt > 8))
             failWithErrno(errno);
     }
@@ -358,8 +641,8 @@ quint64 receiveFile(RemoteFileSystem &client, const QString &remotePath, int dir
             count.callback(), stop);
         if (::close(fd.release()) != 0)
             failWithErrno(errno);
-        if (::renameat(dir, temporary.constData(), dir, target.constData()) != 0)
-            failWithErrno(errno);
+        checkStop(stop);
+        land(dir, temporary, name, relative, clashes, more);
         count.finish(received);
         return received;
     } catch (...) {
@@ -382,6 +665,9 @@ public:
     LocalTree(const LocalTree &) = delete;
     LocalTree &operator=(const LocalTree &) = delete;
 
+    // The mode a folder gets when it is made (else as any new folder).
+    void setMode(const QString &relative, mode_t mode) { modes_.insert(relative, mode); }
+
     // The descriptor of the folder at the relative path, made when missing.
     int folder(const QString &relative)
     {
@@ -390,7 +676,7 @@ public:
         const qsizetype slash = relative.lastIndexOf(QLatin1Char('/'));
         const int parent = folder(slash < 0 ? QString() : relative.left(slash));
         const QByteArray name = QFile::encodeName(relative.mid(slash + 1));
-        if (::mkdirat(parent, name.constData(), 0777) != 0 && errno != EEXIST)
+        if (::mkdirat(parent, name.constData(), modes_.value(relative, 0777)) != 0 && errno != EEXIST)
             failWithErrno(errno);
         const int fd = ::openat(parent, name.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
         if (fd < 0)
@@ -401,6 +687,7 @@ public:
 
 private:
     QHash<QString, int> folders_;
+    QHash<QString, mode_t> modes_;
 };
 
 int openFolder(const QString &path)
@@ -435,12 +722,6 @@ void listLocal(const QString &root, const QString &relative, std::vector<LocalEn
             entries.push_back({path, false, info.exists() ? quint64(std::max<qint64>(0, info.size())) : 0});
         }
     }
-}
-
-void checkStop(std::stop_token stop)
-{
-    if (stop.stop_requested())
-        throw RemoteCancelled();
 }
 
 // A name as it can be shown: control characters as their pictures ("␛").
@@ -579,7 +860,7 @@ QString nameTooLong()
 // ---- Jobs.
 
 void uploadFile(RemoteFileSystem &client, const QString &localPath, const QString &remotePath, Progress &progress,
-                std::stop_token stop, const std::shared_ptr<InPlace> &inPlace)
+                std::stop_token stop, const std::shared_ptr<InPlace> &inPlace, const std::shared_ptr<Clashes> &clashes)
 {
     const LocalFileOpen::Opened opened = LocalFileOpen::chosen(localPath);
     if (opened.kind == LocalFileOpen::Opened::failed)
@@ -593,11 +874,12 @@ void uploadFile(RemoteFileSystem &client, const QString &localPath, const QStrin
     const Fd fd(opened.fd);
     progress.setTotal(opened.size);
     FileCount count{progress};
-    sendFile(client, fd, remotePath, QFileInfo(localPath).fileName(), count, stop, inPlace);
+    sendFile(client, fd, remotePath, QFileInfo(localPath).fileName(), count, stop, inPlace, false, clashes.get());
 }
 
 void uploadFolder(RemoteFileSystem &client, const QString &localFolder, const QString &remoteRoot,
-                  Progress &progress, std::stop_token stop, const std::shared_ptr<InPlace> &inPlace)
+                  Progress &progress, std::stop_token stop, const std::shared_ptr<InPlace> &inPlace,
+                  const std::shared_ptr<Clashes> &clashes)
 {
     // Folders this job made (without trailing slashes): every file in them is new.
     QSet<QString> made;
@@ -626,6 +908,8 @@ void uploadFolder(RemoteFileSystem &client, const QString &localFolder, const QS
     for (const auto &entry : entries)
         total += entry.size;
     progress.setTotal(total);
+    // An answer about one file may cover the others: the lanes meet them in any order.
+    const bool more = std::count_if(entries.begin(), entries.end(), [](const LocalEntry &e) { return !e.folder; }) > 1;
 
     // Before the lanes, whose tasks write to it until the lanes are gone.
     Skipped skipped;
@@ -650,8 +934,8 @@ void uploadFolder(RemoteFileSystem &client, const QString &localFolder, const QS
             continue;
         }
         const bool intoNewFolder = made.contains(RemotePath::parent(remote));
-        const bool started = lanes.run([&client, &progress, &skipped, &root, &rootPath, &realRoot, &inPlace, entry, order,
-                                        remote, intoNewFolder, token = lanes.token()] {
+        const bool started = lanes.run([&client, &progress, &skipped, &root, &rootPath, &realRoot, &inPlace, &clashes,
+                                        entry, order, remote, intoNewFolder, more, token = lanes.token()] {
             progress.setDetail(entry.relative);
             const LocalFileOpen::Opened opened =
                 LocalFileOpen::below(root.get(), rootPath, realRoot, QFile::encodeName(entry.relative));
@@ -668,7 +952,7 @@ void uploadFolder(RemoteFileSystem &client, const QString &localFolder, const QS
             const Fd fd(opened.fd);
             FileCount count{progress};
             try {
-                sendFile(client, fd, remote, entry.relative, count, token, inPlace, intoNewFolder);
+                sendFile(client, fd, remote, entry.relative, count, token, inPlace, intoNewFolder, clashes.get(), more);
             } catch (const RemoteInPlaceNeeded &e) {
                 // The server's file stays as it was; the rest goes on.
                 skipped.addInPlace(order, entry.relative, e.message());
@@ -683,7 +967,7 @@ void uploadFolder(RemoteFileSystem &client, const QString &localFolder, const QS
 }
 
 void downloadFile(RemoteFileSystem &client, const RemoteFileInfo &entry, const QString &localFolder,
-                  Progress &progress, std::stop_token stop)
+                  Progress &progress, std::stop_token stop, const std::shared_ptr<Clashes> &clashes)
 {
     if (!isSafeName(entry.name))
         throw RemoteError(unsafeNameMessage(entry.name));
@@ -693,15 +977,17 @@ void downloadFile(RemoteFileSystem &client, const RemoteFileInfo &entry, const Q
     if (entry.isSpecial || (entry.isSymlink && leadsToSpecial(client, entry)))
         throw RemoteError(notRegularMessage() + QStringLiteral(" (%1)").arg(printable(entry.name)));
     FileCount count{progress};
-    receiveFile(client, entry.path, dir.get(), entry.name, count, stop);
+    Clashes unasked;
+    receiveFile(client, entry.path, dir.get(), entry.name, fileMode(client, entry), entry.name,
+                clashes ? *clashes : unasked, false, count, stop);
 }
 
 void downloadFolder(RemoteFileSystem &client, const RemoteFileInfo &entry, const QString &localFolder,
-                    Progress &progress, std::stop_token stop)
+                    Progress &progress, std::stop_token stop, const std::shared_ptr<Clashes> &clashes)
 {
     if (!isSafeName(entry.name))
         throw RemoteError(unsafeNameMessage(entry.name));
-    const std::vector<RemoteFileInfo> entries = client.walk(entry.path, 0, walkLimit);
+    const std::vector<RemoteFileInfo> entries = client.walk(entry.path, 0, walkLimit, stop);
     quint64 total = 0;
     for (const auto &below : entries)
         if (!below.isDirectory)
@@ -712,7 +998,7 @@ void downloadFolder(RemoteFileSystem &client, const RemoteFileInfo &entry, const
         failWithErrno(errno ? errno : EACCES);
     Fd destination(openFolder(localFolder));
     const QByteArray rootName = QFile::encodeName(entry.name);
-    if (::mkdirat(destination.get(), rootName.constData(), 0777) != 0 && errno != EEXIST)
+    if (::mkdirat(destination.get(), rootName.constData(), localMode(entry, true)) != 0 && errno != EEXIST)
         failWithErrno(errno);
     const int root = ::openat(destination.get(), rootName.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
     if (root < 0)
@@ -726,6 +1012,10 @@ void downloadFolder(RemoteFileSystem &client, const RemoteFileInfo &entry, const
         prefix += QLatin1Char('/');
 
     const qsizetype longestName = nameLimit(root);
+    // An answer about one file may cover the others: the lanes meet them in any order.
+    const bool more = std::count_if(entries.begin(), entries.end(), [](const RemoteFileInfo &e) { return !e.isDirectory; }) > 1;
+    Clashes unasked;
+    Clashes &decide = clashes ? *clashes : unasked;
     // Before the lanes, whose tasks write to it until the lanes are gone.
     Skipped skipped;
     Lanes lanes(TransferJobs::lanes, stop);
@@ -755,16 +1045,20 @@ void downloadFolder(RemoteFileSystem &client, const RemoteFileInfo &entry, const
             continue;
         }
         if (below.isDirectory) {
+            tree.setMode(relative, localMode(below, true));
             tree.folder(relative);
             continue;
         }
         const int folder = tree.folder(parts.size() > 1 ? relative.left(relative.size() - parts.last().size() - 1)
                                                         : QString());
-        const bool started = lanes.run([&client, &progress, &skipped, below, order, relative, folder,
+        const bool started = lanes.run([&client, &progress, &skipped, &decide, below, order, relative, folder, more,
                                         name = parts.last(), token = lanes.token()] {
             progress.setDetail(relative);
             FileCount count{progress};
-            const auto receive = [&] { receiveFile(client, below.path, folder, name, count, token); };
+            const auto receive = [&] {
+                receiveFile(client, below.path, folder, name, fileMode(client, below), relative, decide, more, count,
+                            token);
+            };
             if (below.isSymlink && leadsToSpecial(client, below))
                 skipped.add(order, relative, notRegularMessage(), false);
             else if (below.isSymlink)

@@ -16,7 +16,15 @@
 // Uploads never write over a server's file in place (where a cut leaves it cut short) unless
 // the caller allows it (InPlace).
 //
+// What a transfer writes keeps what the file was: a downloaded file gets the server's permission
+// bits (the nine of them, the local file mode mask taken off, as for any new file; 0666 when the
+// server gives none), a downloaded folder the same with its owner's bits added so it can be
+// filled. A file that stands where one would go is replaced only when it is known to be what it
+// would be replaced by, or once the user said so (Clashes): locally, a file that differs from
+// the one downloaded; on the server, a file that is not what the user last saw there.
+//
 // Failures throw RemoteError (worded for the user); a stop throws RemoteCancelled.
+#include <QHash>
 #include <QSet>
 #include <QString>
 #include <QStringList>
@@ -27,6 +35,7 @@
 #include <optional>
 #include <stop_token>
 
+#include "Editor/EditorDocument.h"
 #include "Remote/RemoteFileSystem.h"
 
 namespace TransferJobs {
@@ -105,19 +114,81 @@ public:
     const QStringList others;
 };
 
+// What becomes of a file that stands where a transferred one goes and is not known to be the
+// same: replaced, kept (the transferred one is dropped), or both kept, the transferred one
+// under the first free name of copyName().
+enum class Clash { replace, keep, keepBoth };
+
+// A question about one such file: its path relative to the job's item (its name for a single
+// file), and whether the answer may cover the rest of the job.
+struct ClashQuestion {
+    QString relative;
+    bool upload = false;
+    bool more = false;
+};
+struct ClashAnswer {
+    Clash clash = Clash::keepBoth;
+    bool forTheRest = false;
+};
+
+// The clashes of one job, shared by its lanes: one question at a time, an answer given for the
+// rest of the job taken without asking again, and what was replaced or kept apart for the
+// job's summary. `ask` runs on a lane's thread and may wait for the user; without it nothing
+// is replaced and both are kept. For uploads, `seen` holds the stamps (size and time) of the
+// server's files as the user last saw them, by remote path.
+class Clashes
+{
+public:
+    using Ask = std::function<ClashAnswer(const ClashQuestion &)>;
+    using Seen = QHash<QString, EditorDocument::RemoteStamp>;
+    explicit Clashes(Ask ask = {}, Seen seen = {}) : ask_(std::move(ask)), seen_(std::move(seen)) {}
+
+    // What to do with the file at `relative`; `more`: other files of the job may still clash.
+    Clash decide(const QString &relative, bool upload, bool more);
+    // Whether the server's file `standing` is still the one last seen at its path, judged by its
+    // stamp as a save judges the file it replaces (asked again where `standing` says less).
+    bool seenAsIs(RemoteFileSystem &client, const RemoteFileInfo &standing) const;
+
+    void replaced(const QString &relative);
+    void keptBoth(const QString &as);
+    void kept(const QString &relative);
+    // "Reemplazó «a.txt»; guardó aparte «b copia.txt»; conservó «c.txt»", as far as each
+    // happened; empty when nothing clashed.
+    QString summary(bool upload) const;
+
+private:
+    Ask ask_;
+    const Seen seen_;
+    std::mutex asking_;
+    mutable std::mutex lock_;
+    std::optional<Clash> forTheRest_;
+    QStringList replaced_;
+    QStringList keptBoth_;
+    QStringList kept_;
+};
+
+// "index copia.php", "archive.tar copia.gz", ".htaccess copia"; from the second on
+// "index copia 2.php", "index copia 3.php", …
+QString copyName(const QString &name, int number);
+
+// Without `clashes`, a download keeps both files and an upload replaces what stands on the server
+// unasked, as a caller that knows nothing of what the user saw there must choose itself.
+
 // One local file into `remotePath`.
 void uploadFile(RemoteFileSystem &client, const QString &localPath, const QString &remotePath, Progress &progress,
-                std::stop_token stop, const std::shared_ptr<InPlace> &inPlace = {});
+                std::stop_token stop, const std::shared_ptr<InPlace> &inPlace = {},
+                const std::shared_ptr<Clashes> &clashes = {});
 // A local folder into `remoteRoot` (made first; an existing folder is fine), with everything
 // below it, hidden entries included.
 void uploadFolder(RemoteFileSystem &client, const QString &localFolder, const QString &remoteRoot,
-                  Progress &progress, std::stop_token stop, const std::shared_ptr<InPlace> &inPlace = {});
+                  Progress &progress, std::stop_token stop, const std::shared_ptr<InPlace> &inPlace = {},
+                  const std::shared_ptr<Clashes> &clashes = {});
 // A remote file into the existing local folder, under its own name.
 void downloadFile(RemoteFileSystem &client, const RemoteFileInfo &entry, const QString &localFolder,
-                  Progress &progress, std::stop_token stop);
+                  Progress &progress, std::stop_token stop, const std::shared_ptr<Clashes> &clashes = {});
 // A remote folder (at most walkLimit entries below it) into localFolder + its name; the local
 // folder is made when missing.
 void downloadFolder(RemoteFileSystem &client, const RemoteFileInfo &entry, const QString &localFolder,
-                    Progress &progress, std::stop_token stop);
+                    Progress &progress, std::stop_token stop, const std::shared_ptr<Clashes> &clashes = {});
 
 }

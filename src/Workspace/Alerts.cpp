@@ -4,6 +4,7 @@
 #include "Platform/Localization.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QDialogButtonBox>
 #include <QGridLayout>
 #include <QLabel>
@@ -95,6 +96,11 @@ Response runDialog(const Request &r)
         }
         field->setFocus();
     }
+    QCheckBox *check = nullptr;
+    if (!r.checkBox.isEmpty()) {
+        check = new QCheckBox(LiteralText::lines(r.checkBox), &box);
+        box.setCheckBox(check);
+    }
     box.exec();
     Response out;
     out.button = std::max(0, int(buttons.indexOf(box.clickedButton())));
@@ -102,6 +108,7 @@ Response runDialog(const Request &r)
         out.button = int(r.buttons.size()) - 1; // closed some other way: the cancelling button
     if (field)
         out.field = field->text();
+    out.checked = check && check->isChecked();
     return out;
 }
 }

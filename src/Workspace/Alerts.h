@@ -25,11 +25,13 @@ struct Request {
     QString fieldValue;       // prompt: initial text
     QString fieldPlaceholder; // prompt: placeholder
     int destructiveButton = -1; // the index of a button that destroys something, shown as such
+    QString checkBox = {};      // a box to tick under the texts ("do the same for the rest"); empty: none
 };
 
 struct Response {
     int button = 0;   // index of the pressed button (the first is 0)
     QString field;    // the field's text as typed
+    bool checked = false; // whether the box was ticked
 };
 
 // For a program that is ending: while on, every dialog is answered at once with its last

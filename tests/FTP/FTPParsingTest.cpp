@@ -179,9 +179,12 @@ TEST(FTPListing, ReadsMLSDFacts)
         " leading\n"
         "\n"
         "type=file;size=abc;unix.mode=999;modify=2024010203; bad facts\n"
-        "Type=DIR;=;size=;==size=7;size=8;x=a=b; Sub\n");
+        "Type=DIR;=;size=;==size=7;size=8;x=a=b; Sub\n"
+        // pyftpdlib writes the mode as Python does; nothing but digits follows the prefix.
+        "type=file;unix.mode=0o640; py.txt\n"
+        "type=file;unix.mode=0o; py2.txt\n");
     const auto entries = FTPClient::parseMLSD(text, "/srv");
-    ASSERT_EQ(entries.size(), 6u);
+    ASSERT_EQ(entries.size(), 8u);
     const RemoteFileInfo &file = entries[0];
     EXPECT_EQ(file.name, "my file.txt");
     EXPECT_EQ(file.path, "/srv/my file.txt");
@@ -202,6 +205,8 @@ TEST(FTPListing, ReadsMLSDFacts)
     EXPECT_FALSE(entries[4].modified);
     EXPECT_TRUE(entries[5].isDirectory);
     EXPECT_EQ(entries[5].size, 8u);
+    EXPECT_EQ(entries[6].permissions, 0640u);
+    EXPECT_FALSE(entries[7].permissions);
 }
 
 TEST(FTPListing, ReadsUnixLines)

@@ -121,6 +121,8 @@ const char *serverName(Server server)
         return "hideids";
     case Server::noDelete:
         return "stuck";
+    case Server::stalls:
+        return "stalls";
     }
     return "";
 }

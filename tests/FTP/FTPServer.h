@@ -7,7 +7,9 @@
 // uploads that keep only their first MiB yet end with 226, MLSD of folders named endless-line,
 // endless-lines or stalling that never ends; plain FTP whose clock is an hour behind or ahead,
 // one that lists every owner and group as "ftp" (vsftpd's hide_ids), one that refuses DELE,
-// RNFR and RNTO.
+// RNFR and RNTO, and one taking two connections at most that stops sending or taking the data of
+// anything named "stalling…" (a listing after three lines, a download after 64 KiB, an upload
+// once it has 64 KiB) and holds its connection.
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
@@ -17,7 +19,7 @@
 namespace FTPTesting {
 
 // explicitTLS and implicitTLS speak TLS 1.2 at most; tls13 is explicit TLS with TLS 1.3.
-enum class Server { plain, noMLSD, explicitTLS, implicitTLS, tls13, limited, noDotFiles, noDotFilesNoStat, noDotFilesStatRefused, noRename, noChmod, fullDisk, cutting, shortening, shorteningTLS, hostile, clockBehind, clockAhead, hiddenIds, noDelete };
+enum class Server { plain, noMLSD, explicitTLS, implicitTLS, tls13, limited, noDotFiles, noDotFilesNoStat, noDotFilesStatRefused, noRename, noChmod, fullDisk, cutting, shortening, shorteningTLS, hostile, clockBehind, clockAhead, hiddenIds, noDelete, stalls };
 
 inline const QString password = QStringLiteral("s3creta ñ");
 inline const QString readerPassword = QStringLiteral("lectura");

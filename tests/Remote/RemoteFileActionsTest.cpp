@@ -317,6 +317,36 @@ TEST_F(RemoteFileActionsTest, UploadsGoIntoTheChosenFolderAndReloadIt)
     ASSERT_TRUE(waitForRow("/oculta"));
 }
 
+TEST_F(RemoteFileActionsTest, AnUploadAsksAboutAServerFileOnlyWhenItIsNotWhatTheTreeShowed)
+{
+    // What the tree lists of the folder is what the user saw there: a file still as listed is
+    // replaced; one changed on the server since is asked about (here: kept as it is).
+    QTemporaryDir local;
+    QFile file(local.filePath("index.php"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("<?php echo 2;");
+    file.close();
+    const auto uploaded = [&] {
+        const size_t before = manager.transfers().size();
+        browser.upload({local.filePath("index.php")}, row("/www"), site);
+        return waitUntil([&] {
+            return manager.transfers().size() > before && manager.transfers().front()->state() != Transfer::State::running;
+        });
+    };
+    ASSERT_TRUE(uploaded());
+    EXPECT_TRUE(asked.empty());
+    EXPECT_EQ(contents("/www/index.php"), "<?php echo 2;");
+    settle();
+
+    server().addFile("/www/index.php", "<?php echo 'de otro';");
+    press(2); // the server's kept
+    ASSERT_TRUE(uploaded());
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0].title, "«index.php» ya está en web y no es el que viste allí");
+    EXPECT_EQ(asked[0].buttons, (QStringList{"Conservar ambos", "Reemplazar", "Conservar el del servidor"}));
+    EXPECT_EQ(contents("/www/index.php"), "<?php echo 'de otro';");
+}
+
 TEST_F(RemoteFileActionsTest, DownloadBringsAFolderWithItsContent)
 {
     server().addFile("/www/css/site.css", "body{}");

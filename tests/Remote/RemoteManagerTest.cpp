@@ -910,6 +910,42 @@ TEST_F(RemoteManagerTest, TemporaryFilesACutSaveLeftGoAtTheNextConnection)
     EXPECT_FALSE(QFileInfo::exists(file));
 }
 
+TEST_F(RemoteManagerTest, PartsOfCopiesAKilledRunLeftGoAtTheNextConnectionOrStart)
+{
+    const QString cache = dir.filePath("cache");
+    const QString folder = QFileInfo(RemoteCache::filePath(site.id, "/x", cache)).path();
+    // A start sweeps the folders of every site, a connection its own.
+    for (const bool atStart : {false, true}) {
+        SCOPED_TRACE(atStart);
+        // A copy being written now, by this run (its part is held), beside one a killed run left.
+        RemoteCache::Writer running(site.id, "/srv/abierto.txt", cache);
+        running.append("a medias");
+        ASSERT_FALSE(running.file().isEmpty());
+        const QString left = folder + QStringLiteral("/%part-dejado");
+        {
+            QFile file(left);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write(QByteArray(1 << 20, 't'));
+        }
+        const QString copy = RemoteCache::filePath(site.id, "/srv/%part-copia", cache); // a copy: "%" escaped
+        ASSERT_TRUE(RemoteCache::write(site.id, "/srv/%part-copia", "copia", std::nullopt, cache));
+        if (atStart) {
+            RemoteManager started(sites, *ws);
+            started.setCacheRoot(cache);
+            started.sweepLeftCopies();
+            ASSERT_TRUE(waitUntil([&] { return !QFileInfo::exists(left); }));
+        } else {
+            ASSERT_TRUE(connectNow(site).client);
+            ASSERT_TRUE(waitUntil([&] { return !QFileInfo::exists(left); }));
+            manager.disconnect(site.id);
+        }
+        EXPECT_TRUE(QFileInfo::exists(running.file()));
+        EXPECT_EQ(RemoteCache::read(site.id, "/srv/%part-copia", cache), QByteArray("copia")) << copy.toStdString();
+        ASSERT_TRUE(running.commit(std::nullopt));
+        EXPECT_EQ(RemoteCache::read(site.id, "/srv/abierto.txt", cache), QByteArray("a medias"));
+    }
+}
+
 TEST_F(RemoteManagerTest, ARestoredDocumentAsksOnlyWhenTheServerChanged)
 {
     // The stamp comes back with the session entry and with the cached copy; with neither, the

@@ -151,9 +151,24 @@ protected:
     {
         return waitUntil([&] { return transfer->state() != Transfer::State::running; });
     }
+    // The server's files below `folder` as a listing shows them: what the user saw there.
+    TransferJobs::Clashes::Seen seenNow(const QString &folder)
+    {
+        TransferJobs::Clashes::Seen seen;
+        QMutexLocker lock(&memory->tree()->lock);
+        for (const auto &[path, node] : memory->tree()->nodes)
+            if (node.kind == MemoryFileSystem::Node::file && path.startsWith(folder + u'/')) {
+                std::optional<qint64> modified;
+                if (node.modified.isValid())
+                    modified = node.modified.toMSecsSinceEpoch();
+                seen.insert(path, {quint64(node.data.size()), modified});
+            }
+        return seen;
+    }
+    // Uploaded as from the remote tree, which lists the folder's files as they stand.
     std::shared_ptr<Transfer> uploadOne(const QString &path, const QString &folder = "/srv")
     {
-        manager.upload(QStringList{path}, site, folder);
+        manager.upload(QStringList{path}, site, folder, {}, seenNow(folder));
         auto transfer = manager.transfers().front();
         EXPECT_TRUE(waitEnded(transfer));
         return transfer;
@@ -343,7 +358,6 @@ TEST_F(TransferQueueTest, CancellingStopsAStalledFileAndTheFolderAroundIt)
     auto single = manager.transfers().front();
     ASSERT_TRUE(waitUntil([&] { return client->holding == 1; }));
     single->cancel();
-    ASSERT_TRUE(waitEnded(single));
     EXPECT_EQ(single->state(), Transfer::State::cancelled);
     EXPECT_EQ(serverBytes("/srv/big.bin"), QByteArray("<missing>"));
 
@@ -357,7 +371,6 @@ TEST_F(TransferQueueTest, CancellingStopsAStalledFileAndTheFolderAroundIt)
     auto folder = manager.transfers().front();
     ASSERT_TRUE(waitUntil([&] { return client->holding == 2; }));
     folder->cancel();
-    ASSERT_TRUE(waitEnded(folder));
     EXPECT_EQ(folder->state(), Transfer::State::cancelled);
     EXPECT_EQ(serverBytes("/srv/tree"), QByteArray("<folder>")); // what was made stays
 
@@ -368,9 +381,11 @@ TEST_F(TransferQueueTest, CancellingStopsAStalledFileAndTheFolderAroundIt)
     download = manager.transfers().front();
     ASSERT_TRUE(waitUntil([&] { return client->holding == 3; }));
     download->cancel();
-    ASSERT_TRUE(waitEnded(download));
+    // Ended at once; the job then takes its part file away.
     EXPECT_EQ(download->state(), Transfer::State::cancelled);
-    EXPECT_EQ(QDir(down("")).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
+    EXPECT_TRUE(waitUntil([&] {
+        return QDir(down("")).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).isEmpty();
+    }));
 }
 
 TEST_F(TransferQueueTest, ClearingKeepsOnlyRunningTransfersInOrder)
@@ -408,18 +423,22 @@ TEST_F(TransferQueueTest, ClearingKeepsOnlyRunningTransfersInOrder)
 TEST_F(TransferQueueTest, Downloads)
 {
     memory->addFile("/srv/page.html", "<html>");
-    // Over an existing file: replaced without a question.
+    // Over an existing file that differs: replaced once the user said so.
     writeLocal(down("page.html"), "old");
+    answers = {1};
     auto t = downloadOne(remoteEntry("/srv/page.html"), down(""));
     EXPECT_EQ(t->state(), Transfer::State::done);
     EXPECT_EQ(t->detail(), down(""));
+    EXPECT_EQ(t->summary(), QStringLiteral("reemplazó «page.html»"));
     EXPECT_EQ(t->bytes(), 6u);
     EXPECT_EQ(readLocal(down("page.html")), QByteArray("<html>"));
+    EXPECT_EQ(asked.size(), 1u);
 
-    // A link in the way is replaced, never written through.
+    // A link in the way is replaced (once the user said so), never written through.
     writeLocal(local("target.txt"), "keep");
     QFile::remove(down("page.html"));
     ASSERT_TRUE(QFile::link(local("target.txt"), down("page.html")));
+    answers = {1};
     t = downloadOne(remoteEntry("/srv/page.html"), down(""));
     EXPECT_EQ(t->state(), Transfer::State::done);
     EXPECT_EQ(readLocal(local("target.txt")), QByteArray("keep"));

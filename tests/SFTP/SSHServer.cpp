@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QThread>
 
+#include <map>
 #include <random>
 #include <stdexcept>
 
@@ -177,6 +178,45 @@ int SSHServer::portWithoutSftp()
     if (!bare_)
         throw std::runtime_error("sshd found no free port");
     return bareport_;
+}
+
+std::vector<pid_t> SSHServer::stopSessions() const
+{
+    // Every process below the listening sshd: one privileged and one session process (which
+    // serves SFTP) a connection.
+    std::map<pid_t, pid_t> parents;
+    for (const QString &entry : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
+        bool number = false;
+        const pid_t pid = entry.toInt(&number);
+        if (!number)
+            continue;
+        const QByteArray stat = readText(QStringLiteral("/proc/%1/stat").arg(pid));
+        // "pid (name) state ppid ...": the name may hold spaces and parentheses.
+        const qsizetype close = stat.lastIndexOf(')');
+        const QList<QByteArray> fields = stat.mid(close + 2).split(' ');
+        if (close > 0 && fields.size() > 1)
+            parents[pid] = pid_t(fields[1].toInt());
+    }
+    std::vector<pid_t> stopped;
+    std::vector<pid_t> below{pid_t(server_->pid())};
+    while (!below.empty()) {
+        const pid_t parent = below.back();
+        below.pop_back();
+        for (const auto &[pid, ppid] : parents) {
+            if (ppid != parent)
+                continue;
+            ::kill(pid, SIGSTOP);
+            stopped.push_back(pid);
+            below.push_back(pid);
+        }
+    }
+    return stopped;
+}
+
+void SSHServer::resume(const std::vector<pid_t> &stopped)
+{
+    for (const pid_t pid : stopped)
+        ::kill(pid, SIGCONT);
 }
 
 QString SSHServer::writeClientConfig(const QString &name, const QString &knownHosts) const

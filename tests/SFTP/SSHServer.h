@@ -8,6 +8,9 @@
 #include <QTemporaryDir>
 
 #include <memory>
+#include <vector>
+
+#include <sys/types.h>
 
 #include "Platform/ChildProcess.h"
 #include "Remote/RemoteSite.h"
@@ -45,6 +48,11 @@ public:
 
     // A second server, started on first use, that has no SFTP subsystem.
     int portWithoutSftp();
+
+    // Stops (SIGSTOP) the processes of every connection the server has now, as a server that no
+    // longer answers; connections made later are served. Answers them, for resume().
+    std::vector<pid_t> stopSessions() const;
+    static void resume(const std::vector<pid_t> &stopped);
 
     // A TCP port on 127.0.0.1 that nothing listens on now.
     static int freePort();

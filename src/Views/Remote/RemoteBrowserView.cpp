@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QMimeData>
 #include <QPainter>
 #include <QPointer>
@@ -46,11 +47,21 @@ constexpr int indentStep = 12;
 
 // Where a row's parts go.
 struct RowGeometry {
-    QRect disclosure, icon, name, warning, size;
+    QRect disclosure, icon, name, warning, size, cancel;
 };
 
+// What the size column of a file being opened says: how far it got.
+QString openingText(const RemoteManager::OpeningState &opening)
+{
+    if (opening.total == 0)
+        return RemoteTreeModel::sizeText(opening.bytes);
+    return QStringLiteral("%1 %").arg(std::min<quint64>(100, opening.bytes * 100 / opening.total));
+}
+
+// `busy`: the row waits on the server (a listing, an open) and has its cancel button; `sizeText`
+// is what its size column shows.
 RowGeometry rowGeometry(const QRect &content, const RemoteNode &node, const QFont &nameFont,
-                        const QFontMetrics &sizeMetrics)
+                        const QFontMetrics &sizeMetrics, bool busy = false, const QString &sizeText = {})
 {
     RowGeometry g;
     int x = content.left() + std::max(0, node.depth) * indentStep;
@@ -60,8 +71,13 @@ RowGeometry rowGeometry(const QRect &content, const RemoteNode &node, const QFon
     g.icon = QRect(x, mid - 8, 16, 16);
     x += 16 + 4;
     int right = content.right();
+    if (busy) {
+        g.cancel = QRect(right - 13, mid - 7, 14, 14);
+        right = g.cancel.left() - 4;
+    }
     if (!node.info.isDirectory) {
-        const int width = sizeMetrics.horizontalAdvance(RemoteTreeModel::sizeText(node.info.size));
+        const QString text = sizeText.isEmpty() ? RemoteTreeModel::sizeText(node.info.size) : sizeText;
+        const int width = sizeMetrics.horizontalAdvance(text);
         g.size = QRect(right - width + 1, content.top(), width, content.height());
         right = g.size.left() - 4;
     }
@@ -76,17 +92,29 @@ RowGeometry rowGeometry(const QRect &content, const RemoteNode &node, const QFon
 class RemoteRowDelegate : public DenseRowDelegate
 {
 public:
-    RemoteRowDelegate(RemoteTreeModel &model, QObject *parent) : DenseRowDelegate(parent), model_(model) {}
+    RemoteRowDelegate(RemoteTreeModel &model, RemoteBrowser &browser, QObject *parent)
+        : DenseRowDelegate(parent), model_(model), browser_(browser)
+    {
+    }
     int angle = 0;
+
+    // Where the parts of the row of `node` go in a row of `rect`.
+    RowGeometry geometry(const QRect &rect, const RemoteNode &node) const
+    {
+        return geometryIn(contentRect(rect), node);
+    }
 
     bool helpEvent(QHelpEvent *event, QAbstractItemView *view, const QStyleOptionViewItem &option,
                    const QModelIndex &index) override
     {
         const RemoteNode *node = model_.node(index);
-        if (node && node->error && event->type() == QEvent::ToolTip) {
-            const RowGeometry g = rowGeometry(contentRect(option.rect), *node, nameFont(),
-                                              QFontMetrics(sizeFont()));
-            if (g.warning.adjusted(-2, -4, 2, 4).contains(event->pos())) {
+        if (node && event->type() == QEvent::ToolTip) {
+            const RowGeometry g = geometry(option.rect, *node);
+            if (g.cancel.isValid() && g.cancel.adjusted(-2, -4, 2, 4).contains(event->pos())) {
+                QToolTip::showText(event->globalPos(), L("Cancelar"), view);
+                return true;
+            }
+            if (node->error && g.warning.adjusted(-2, -4, 2, 4).contains(event->pos())) {
                 QToolTip::showText(event->globalPos(), *node->error, view);
                 return true;
             }
@@ -98,6 +126,16 @@ protected:
     static QFont nameFont() { return ViewStyle::systemFont(12); }
     static QFont sizeFont() { return ViewStyle::systemFont(10); }
 
+    RowGeometry geometryIn(const QRect &content, const RemoteNode &node) const
+    {
+        const bool busy = browser_.busy(node);
+        QString size;
+        if (busy && !node.info.isDirectory && browser_.siteID())
+            if (const auto opening = browser_.manager().opening({*browser_.siteID(), node.info.path}))
+                size = openingText(*opening);
+        return rowGeometry(content, node, nameFont(), QFontMetrics(sizeFont()), busy, size);
+    }
+
     void paintContent(QPainter *p, const QStyleOptionViewItem &option, const QModelIndex &index,
                       const QRect &content) const override
     {
@@ -106,20 +144,26 @@ protected:
             return;
         const QPalette &palette = option.palette;
         const qreal ratio = p->device()->devicePixelRatioF();
-        const RowGeometry g = rowGeometry(content, *node, nameFont(), QFontMetrics(sizeFont()));
+        const RowGeometry g = geometryIn(content, *node);
+        const bool opening = g.cancel.isValid() && !node->info.isDirectory;
         p->save();
-        if (node->info.isDirectory) {
-            if (node->loading) {
-                QPen pen(ViewStyle::secondary(palette), 1.5);
-                pen.setCapStyle(Qt::RoundCap);
-                p->setRenderHint(QPainter::Antialiasing);
-                p->setPen(pen);
-                p->drawArc(QRectF(g.disclosure).adjusted(2, 2, -2, -2), -angle * 16, 270 * 16);
-            } else {
-                const QString chevron = node->expanded ? QStringLiteral("chevron.down") : QStringLiteral("chevron.right");
-                p->drawPixmap(g.disclosure.topLeft() + QPoint(1, 1),
-                              SymbolImage::pixmap(chevron, ViewStyle::secondary(palette), 10, ratio));
-            }
+        if (node->loading || opening) {
+            // A folder's listing, or a file's open, under way.
+            QPen pen(ViewStyle::secondary(palette), 1.5);
+            pen.setCapStyle(Qt::RoundCap);
+            p->save();
+            p->setRenderHint(QPainter::Antialiasing);
+            p->setPen(pen);
+            p->drawArc(QRectF(g.disclosure).adjusted(2, 2, -2, -2), -angle * 16, 270 * 16);
+            p->restore();
+        }
+        if (g.cancel.isValid())
+            p->drawPixmap(g.cancel.topLeft(), SymbolImage::pixmap(QStringLiteral("xmark.circle.fill"),
+                                                                  ViewStyle::secondary(palette), 14, ratio));
+        if (node->info.isDirectory && !node->loading) {
+            const QString chevron = node->expanded ? QStringLiteral("chevron.down") : QStringLiteral("chevron.right");
+            p->drawPixmap(g.disclosure.topLeft() + QPoint(1, 1),
+                          SymbolImage::pixmap(chevron, ViewStyle::secondary(palette), 10, ratio));
         }
         const FileIcon::Icon icon = FileIcon::symbol(node->info.name, node->info.isDirectory);
         const QString symbol = node->info.isSymlink ? QStringLiteral("arrow.turn.up.right") : icon.symbol;
@@ -134,13 +178,18 @@ protected:
         if (!node->info.isDirectory) {
             p->setFont(sizeFont());
             p->setPen(ViewStyle::tertiary(palette));
-            p->drawText(g.size, Qt::AlignRight | Qt::AlignVCenter, RemoteTreeModel::sizeText(node->info.size));
+            QString size = RemoteTreeModel::sizeText(node->info.size);
+            if (opening && browser_.siteID())
+                if (const auto state = browser_.manager().opening({*browser_.siteID(), node->info.path}))
+                    size = openingText(*state);
+            p->drawText(g.size, Qt::AlignRight | Qt::AlignVCenter, size);
         }
         p->restore();
     }
 
 private:
     RemoteTreeModel &model_;
+    RemoteBrowser &browser_;
 };
 
 // The rows; they take dropped local files.
@@ -150,6 +199,8 @@ public:
     std::function<void(const QPoint &global, const QModelIndex &index)> menuAt;
     std::function<bool(const QStringList &paths, const QModelIndex &index)> dropped;
     std::function<bool(const QKeyEvent &event)> key;
+    // A press on a row's cancel button: true when it was one (the row is then not clicked).
+    std::function<bool(const QPoint &pos, const QModelIndex &index)> cancelAt;
 
     static QStringList localFiles(const QMimeData *mime)
     {
@@ -171,6 +222,24 @@ protected:
             event->accept();
         else
             QListView::keyPressEvent(event);
+    }
+    void mousePressEvent(QMouseEvent *event) override
+    {
+        const QPoint at = event->position().toPoint();
+        if (event->button() == Qt::LeftButton && cancelAt && cancelAt(at, indexAt(at))) {
+            event->accept();
+            return;
+        }
+        QListView::mousePressEvent(event);
+    }
+    void mouseDoubleClickEvent(QMouseEvent *event) override
+    {
+        const QPoint at = event->position().toPoint();
+        if (event->button() == Qt::LeftButton && cancelAt && cancelAt(at, indexAt(at))) {
+            event->accept();
+            return;
+        }
+        QListView::mouseDoubleClickEvent(event);
     }
     void contextMenuEvent(QContextMenuEvent *event) override
     {
@@ -349,14 +418,17 @@ RemoteBrowserView::RemoteBrowserView(RemoteBrowser &browser, const RemoteSite &s
             self->browser_.open(self->site_, root.isEmpty() ? std::nullopt : std::optional<QString>(root));
         });
     });
+    cancel_ = new QPushButton(L("Cancelar"), statusPage_);
+    connect(cancel_, &QPushButton::clicked, this, [this] { browser_.cancel(nullptr); });
     statusColumn->addLayout(statusRow);
     statusColumn->addWidget(retry_, 0, Qt::AlignLeft);
+    statusColumn->addWidget(cancel_, 0, Qt::AlignLeft);
     statusColumn->addStretch(1);
 
     auto *list = new RemoteList;
     list_ = list;
     model_ = new RemoteTreeModel(browser_, this);
-    auto *delegate = new RemoteRowDelegate(*model_, list_);
+    auto *delegate = new RemoteRowDelegate(*model_, browser_, list_);
     list_->setModel(model_);
     list_->setItemDelegate(delegate);
     denseList(list_);
@@ -374,6 +446,16 @@ RemoteBrowserView::RemoteBrowserView(RemoteBrowser &browser, const RemoteSite &s
     };
     list->dropped = [this](const QStringList &paths, const QModelIndex &index) { return dropFiles(paths, model_->node(index)); };
     list->key = [this](const QKeyEvent &event) { return rowKey(event); };
+    list->cancelAt = [this, delegate](const QPoint &pos, const QModelIndex &index) {
+        RemoteNode *node = model_->node(index);
+        if (!node || !browser_.busy(*node))
+            return false;
+        const RowGeometry g = delegate->geometry(list_->visualRect(index), *node);
+        if (!g.cancel.adjusted(-3, -4, 3, 4).contains(pos))
+            return false;
+        browser_.cancel(node);
+        return true;
+    };
     connect(list_, &QListView::clicked, this, [this](const QModelIndex &index) {
         if (const RemoteNode *node = model_->node(index))
             activateLater(node->info.path);
@@ -395,7 +477,7 @@ RemoteBrowserView::RemoteBrowserView(RemoteBrowser &browser, const RemoteSite &s
     connect(&browser_, &RemoteBrowser::stateChanged, this, &RemoteBrowserView::showState);
     const auto spinWhileLoading = [this] {
         const auto &rows = browser_.rows();
-        const bool busy = std::any_of(rows.begin(), rows.end(), [](const RemoteNode *n) { return n->loading; });
+        const bool busy = std::any_of(rows.begin(), rows.end(), [this](const RemoteNode *n) { return browser_.busy(*n); });
         if (busy)
             spin_->start();
         else
@@ -427,6 +509,7 @@ void RemoteBrowserView::showState()
         spinner_->setVisible(browser_.loading());
         warning_->setVisible(!browser_.loading());
         retry_->setVisible(!browser_.loading());
+        cancel_->setVisible(browser_.loading());
         content_->setCurrentWidget(statusPage_);
     } else {
         content_->setCurrentWidget(list_);

@@ -57,6 +57,7 @@ public:
     BusySpinner *spinner() const { return spinner_; }
     QLabel *warning() const { return warning_; }
     QPushButton *retryButton() const { return retry_; }
+    QPushButton *cancelButton() const { return cancel_; }
     QListView *list() const { return list_; }
     RemoteTreeModel *model() const { return model_; }
 
@@ -89,6 +90,7 @@ private:
     QLabel *warning_;
     QLabel *statusText_;
     QPushButton *retry_;
+    QPushButton *cancel_;
     QListView *list_;
     RemoteTreeModel *model_;
     QTimer *spin_;

@@ -27,6 +27,12 @@ Transfer *transferOf(const QModelIndex &index)
     return rows ? rows->transferAt(index.row()) : nullptr;
 }
 
+// What the transfer did to files in its way, after the rest.
+QString summaryText(const Transfer &transfer)
+{
+    return transfer.summary().isEmpty() ? QString() : QStringLiteral(" · ") + transfer.summary();
+}
+
 QString bytesText(quint64 bytes, const QLocale &locale)
 {
     return locale.formattedDataSize(qint64(bytes), 2, QLocale::DataSizeSIFormat);
@@ -46,11 +52,11 @@ QString TransferRowDelegate::statusText(const Transfer &transfer, const QLocale 
         return text;
     }
     case Transfer::State::done:
-        return L("Completado") + QStringLiteral(" · ") + transfer.detail();
+        return L("Completado") + QStringLiteral(" · ") + transfer.detail() + summaryText(transfer);
     case Transfer::State::cancelled:
-        return L("Cancelado");
+        return L("Cancelado") + summaryText(transfer);
     case Transfer::State::failed:
-        return transfer.failure();
+        return transfer.failure() + summaryText(transfer);
     }
     return {};
 }
@@ -188,6 +194,12 @@ bool TransferRowDelegate::helpEvent(QHelpEvent *event, QAbstractItemView *view, 
     if (event->type() == QEvent::ToolTip && transfer && transfer->state() == Transfer::State::running
         && cancelRect(option.rect).contains(event->pos())) {
         QToolTip::showText(event->globalPos(), L("Cancelar"), view);
+        return true;
+    }
+    // A finished row's whole text, which one line may cut.
+    if (event->type() == QEvent::ToolTip && transfer && transfer->state() != Transfer::State::running
+        && !transfer->summary().isEmpty()) {
+        QToolTip::showText(event->globalPos(), statusText(*transfer), view);
         return true;
     }
     QToolTip::hideText();

@@ -12,11 +12,14 @@ first mebibyte, as a server that goes away would, one keeps only the first mebib
 upload yet reports it complete (and an explicit FTPS server that does the same), one whose
 listings of a few folder names never end, two whose clocks are off (every file's time an hour
 behind, or an hour ahead), one that lists every owner and group as "ftp" (as vsftpd's hide_ids),
-and one that refuses DELE, RNFR and RNTO. Prints one line
+one that refuses DELE, RNFR and RNTO, and one taking at most two connections from one address
+that stops sending or taking the data of anything named "stalling…" (a listing after three
+lines, a download after 64 KiB, an upload once it has 64 KiB), keeping the connection open.
+Prints one line
 
     ready plain=PORT nomlsd=PORT explicit=PORT implicit=PORT tls13=PORT limited=PORT nodot=PORT
           nodotnostat=PORT nodotstatrefused=PORT norename=PORT nochmod=PORT full=PORT cutting=PORT shortening=PORT
-          tlsshortening=PORT hostile=PORT behind=PORT ahead=PORT hideids=PORT stuck=PORT
+          tlsshortening=PORT hostile=PORT behind=PORT ahead=PORT hideids=PORT stuck=PORT stalls=PORT
 
 and then nothing more on its standard output. Every command a client sends is appended to
 LOGFILE as "SERVER COMMAND ARGUMENT" (passwords left out), so tests can count requests.
@@ -251,6 +254,61 @@ class Hostile(logged(FTPHandler, "hostile")):
         return path
 
 
+def stalling(path):
+    return "stalling" in os.path.basename(path.rstrip("/"))
+
+
+class StallingData(HeldData):
+    # An upload into a stalling name stops being read once 64 KiB came: the client's sends then
+    # fill the way and wait.
+    def handle_read(self):
+        super().handle_read()
+        if self.receive and getattr(self.cmd_channel, "stall_upload", False) and not self._closed \
+                and self.tot_bytes_received >= 65536:
+            self.ioloop.unregister(self._fileno)
+
+    handle_read_event = handle_read
+
+
+class Stalls(logged(FTPHandler, "stalls")):
+    dtp_handler = StallingData
+    stall_upload = False
+
+    def listing_lines(self, path):
+        lines = []
+        for name in sorted(os.listdir(path)):
+            kind = "dir" if os.path.isdir(os.path.join(path, name)) else "file"
+            lines.append(b"type=%s;size=1; %s\r\n" % (kind.encode(), name.encode()))
+        # At least three lines, then nothing.
+        while len(lines) < 3:
+            lines.append(b"type=file;size=1; filler%d\r\n" % len(lines))
+        return b"".join(lines[:3])
+
+    def ftp_MLSD(self, path):
+        if not stalling(path):
+            return super().ftp_MLSD(path)
+        self.push_dtp_data(Stalling(self.listing_lines(path)), isproducer=True, cmd="MLSD")
+        return path
+
+    def ftp_LIST(self, path):
+        if not stalling(path):
+            return super().ftp_LIST(path)
+        self.push_dtp_data(Stalling(self.listing_lines(path)), isproducer=True, cmd="LIST")
+        return path
+
+    def ftp_RETR(self, file):
+        if not stalling(file):
+            return super().ftp_RETR(file)
+        with open(file, "rb") as f:
+            first = f.read(65536)
+        self.push_dtp_data(Stalling(first), isproducer=True, cmd="RETR")
+        return file
+
+    def ftp_STOR(self, file, mode="w"):
+        self.stall_upload = stalling(file)
+        return super().ftp_STOR(file, mode)
+
+
 class SecureData(TLS_DTPHandler):
     # libcurl starts TLS on a data connection as soon as it is made, before it sends the
     # command; pyftpdlib would take that early traffic for a closed connection.
@@ -322,11 +380,11 @@ for name, handler in (("plain", Plain), ("nomlsd", NoMLSD), ("explicit", Explici
                       ("full", FullDisk),
                       ("cutting", Cutting), ("shortening", PlainShortening), ("tlsshortening", TLSShortening),
                       ("hostile", Hostile), ("behind", Behind), ("ahead", Ahead), ("hideids", HideIds),
-                      ("stuck", Stuck)):
+                      ("stuck", Stuck), ("stalls", Stalls)):
     handler.authorizer = authorizer
     handler.banner = "zudezar test server"
     server = FTPServer(("127.0.0.1", 0), handler, ioloop=ioloop)
-    if handler is Limited:
+    if handler is Limited or handler is Stalls:
         server.max_cons_per_ip = 2
     ports.append("%s=%d" % (name, server.address[1]))
 

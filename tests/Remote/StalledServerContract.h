@@ -1,0 +1,202 @@
+#pragma once
+// A server that stops answering never holds a site's work with no way out, with every real
+// client, as a typed test: a folder's listing, a file's open, a download and an upload that the
+// server holds each show where the user looks (the row of the remote tree, the transfer) and end
+// at once when cancelled; meanwhile another file opens all the same, and afterwards the site
+// works again. A test program instantiates it with its backends:
+//
+//   INSTANTIATE_TYPED_TEST_SUITE_P(Sftp, StalledServerContract, ::testing::Types<MyBackend>);
+//
+// A backend offers:
+//   RemoteSite site();                                  a site of the server, not yet stored
+//   std::shared_ptr<RemoteFileSystem> client(site);     a new, unconnected client of it
+//   QString root();                                     an empty scratch folder (absolute path)
+//   QString local(QString remotePath);                  where the server keeps that path here
+//   void stall();                                       the server stops answering what it holds
+//                                                       now or anything named "stalling…"
+//   bool holding(int waits, std::chrono::milliseconds quiet);
+//                                                       the server holds that many of them (a
+//                                                       connection silent for `quiet` holds all)
+//   void resume();                                      it answers again
+//   static constexpr qsizetype uploadBytes;             an upload that fills the way before it ends
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "Remote/RemoteBrowser.h"
+#include "Remote/RemoteManager.h"
+#include "Remote/RemoteSiteStore.h"
+#include "Remote/RemoteTesting.h"
+#include "Workspace/Alerts.h"
+#include "Workspace/WorkspaceFixture.h"
+
+template <class Backend>
+class StalledServerContract : public WorkspaceTesting::WorkspaceFixture
+{
+protected:
+    // How long calls wait on a silent connection before the next call gets a new one.
+    static constexpr int stallMs = 200;
+
+    StalledServerContract() : sites(dir.filePath("sites.json"))
+    {
+        site = backend.site();
+        sites.save(site);
+        Alerts::setResponder([](const Alerts::Request &request) {
+            return Alerts::Response{0, request.kind == Alerts::Kind::secretPrompt ? QStringLiteral("-") : QString()};
+        });
+    }
+    ~StalledServerContract() override
+    {
+        backend.resume();
+        Alerts::setResponder(nullptr);
+        TestSupport::flushEvents();
+    }
+
+    QString at(const QString &name) { return RemotePath::join(backend.root(), name); }
+    void serve(const QString &remotePath, const QByteArray &bytes)
+    {
+        const QString path = backend.local(remotePath);
+        QDir().mkpath(QFileInfo(path).path());
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(bytes);
+    }
+    // The document of the remote file at `path`, once it is open.
+    bool opened(const QString &path)
+    {
+        return TestSupport::waitUntil([&] {
+            for (const auto &doc : ws->documents())
+                if (doc->remote() && doc->remote()->path == path)
+                    return true;
+            return false;
+        });
+    }
+
+    Backend backend;
+    RemoteSiteStore sites;
+    RemoteSite site;
+};
+
+TYPED_TEST_SUITE_P(StalledServerContract);
+
+TYPED_TEST_P(StalledServerContract, EveryWaitEndsAtOnceWhenCancelledAndHoldsNoOtherFile)
+{
+    using TestSupport::waitUntil;
+    enum class Kind { listing, open, download, upload };
+    QTemporaryDir here;
+    const QString bigUpload = here.filePath("stalling-subida.bin");
+    {
+        QFile file(bigUpload);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(RemoteTesting::randomBytes(TypeParam::uploadBytes, 7));
+    }
+    for (const Kind kind : {Kind::listing, Kind::open, Kind::download, Kind::upload}) {
+        SCOPED_TRACE(::testing::Message() << "kind " << int(kind));
+        // Each case with a manager and a tree of its own, over a folder of its own.
+        RemoteManager manager(this->sites, *this->ws);
+        manager.setCacheRoot(this->dir.filePath("cache"));
+        manager.setStallMs(this->stallMs);
+        manager.setClientFactory([this](const RemoteSite &s, const std::optional<QString> &) { return this->backend.client(s); });
+        RemoteBrowser browser(manager, this->sites, *this->ws, this->prefs);
+        const QString folder = this->at(QStringLiteral("caso%1").arg(int(kind)));
+        const QString big = RemotePath::join(folder, "stalling.bin");
+        this->serve(big, RemoteTesting::randomBytes(1 << 20, 3));
+        for (const char *name : {"a.txt", "b.txt", "c.txt", "d.txt"}) {
+            this->serve(RemotePath::join(folder, QStringLiteral("stalling/") + name), "x");
+            this->serve(RemotePath::join(folder, QStringLiteral("stalling-2/") + name), "x");
+        }
+        this->serve(RemotePath::join(folder, "otro.txt"), "otro\n");
+        this->serve(RemotePath::join(folder, "luego.txt"), "luego\n");
+
+        // Connected, the folder listed, before the server stops answering.
+        bool listed = false;
+        browser.open(this->site, folder);
+        ASSERT_TRUE(waitUntil([&] { return !browser.loading() && !browser.rows().empty(); }));
+        const auto row = [&](const QString &name) -> RemoteNode * {
+            for (RemoteNode *node : browser.rows())
+                if (node->info.name == name)
+                    return node;
+            return nullptr;
+        };
+        this->backend.stall();
+
+        int waits = 1;
+        std::shared_ptr<Transfer> transfer;
+        switch (kind) {
+        case Kind::listing:
+            // Two folders: together they would hold every connection a server may allow.
+            browser.toggle(*row("stalling"));
+            browser.toggle(*row("stalling-2"));
+            waits = 2;
+            EXPECT_TRUE(browser.busy(*row("stalling")));
+            break;
+        case Kind::open:
+            manager.openFile(this->site.id, big);
+            EXPECT_TRUE(browser.busy(*row("stalling.bin")));
+            break;
+        case Kind::download:
+            manager.download({row("stalling.bin")->info}, this->site, here.path());
+            transfer = manager.transfers().front();
+            break;
+        case Kind::upload:
+            manager.upload({bigUpload}, this->site, folder);
+            transfer = manager.transfers().front();
+            break;
+        }
+        ASSERT_TRUE(waitUntil([&] { return this->backend.holding(waits, std::chrono::milliseconds(this->stallMs)); }));
+
+        // Another file opens meanwhile.
+        manager.openFile(this->site.id, RemotePath::join(folder, "otro.txt"));
+        EXPECT_TRUE(this->opened(RemotePath::join(folder, "otro.txt")));
+
+        // Cancelled, each wait ends at once, where it shows.
+        switch (kind) {
+        case Kind::listing:
+            for (const char *name : {"stalling", "stalling-2"})
+                if (row(name)->loading)
+                    browser.cancel(row(name));
+            EXPECT_FALSE(browser.busy(*row("stalling")));
+            EXPECT_FALSE(browser.busy(*row("stalling-2")));
+            break;
+        case Kind::open:
+            browser.cancel(row("stalling.bin"));
+            EXPECT_FALSE(manager.opening({this->site.id, big}));
+            EXPECT_FALSE(browser.busy(*row("stalling.bin")));
+            break;
+        case Kind::download:
+        case Kind::upload:
+            EXPECT_EQ(transfer->state(), Transfer::State::running);
+            transfer->cancel();
+            EXPECT_EQ(transfer->state(), Transfer::State::cancelled);
+            break;
+        }
+
+        // And the site works again: a listing, another open.
+        std::optional<QString> failure = QStringLiteral("(not ended)");
+        manager.run(
+            this->site, [folder](RemoteFileSystem &client) { client.list(folder); },
+            [&](const std::optional<QString> &error) {
+                failure = error;
+                listed = true;
+            });
+        EXPECT_TRUE(waitUntil([&] { return listed; }));
+        EXPECT_EQ(failure, std::nullopt);
+        manager.openFile(this->site.id, RemotePath::join(folder, "luego.txt"));
+        EXPECT_TRUE(this->opened(RemotePath::join(folder, "luego.txt")));
+        // Nothing of the stalled wait lands later: no tab, no downloaded file.
+        if (kind == Kind::download) {
+            EXPECT_FALSE(QFile::exists(here.filePath("stalling.bin")));
+        }
+        for (const auto &doc : this->ws->documents())
+            EXPECT_NE(doc->remote()->path, big);
+        this->backend.resume();
+        const auto documents = this->ws->documents();
+        for (const auto &doc : documents)
+            this->ws->close(doc, nullptr, true);
+        manager.disconnectAll();
+    }
+}
+
+REGISTER_TYPED_TEST_SUITE_P(StalledServerContract, EveryWaitEndsAtOnceWhenCancelledAndHoldsNoOtherFile);
