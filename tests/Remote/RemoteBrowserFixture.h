@@ -58,16 +58,35 @@ public:
         return entries;
     }
 
+    quint64 download(const QString &path, const Sink &sink, const RemoteProgress &progress = {},
+                     std::stop_token stop = {}) override
+    {
+        if (downloadHold && downloadHold->next.exchange(false)) {
+            // Some bytes, then nothing: only the gate or a stop ends it.
+            if (progress)
+                progress(1);
+            while (!downloadHold->gate.try_acquire_for(std::chrono::milliseconds(5)))
+                if (stop.stop_requested()) {
+                    ++downloadsStopped;
+                    throw RemoteCancelled();
+                }
+        }
+        return MemoryFileSystem::download(path, sink, progress, stop);
+    }
+
     std::atomic<bool> holdHome = false;
     std::counting_semaphore<8> homeGate{0};
     std::atomic<bool> homeReturned = false;
     std::atomic<int> listings = 0;
     std::atomic<int> listingsStopped = 0;
+    std::atomic<int> downloadsStopped = 0;
     // Set before the client is made.
     QString homeFolder = QStringLiteral("/");
     std::optional<QString> homeError;
     QStringList failingPaths;
     std::shared_ptr<ListingHold> listingHold;
+    // The next download, held the same way.
+    std::shared_ptr<ListingHold> downloadHold;
 };
 
 class BrowserFixture : public WorkspaceTesting::WorkspaceFixture
@@ -83,6 +102,7 @@ protected:
             client->failingPaths = failingPaths;
             client->homeError = homeError;
             client->listingHold = listingHold;
+            client->downloadHold = downloadHold;
             made.push_back(client);
             return client;
         });
@@ -106,6 +126,8 @@ protected:
         }
         listingHold->next = false;
         listingHold->gate.release(4);
+        downloadHold->next = false;
+        downloadHold->gate.release(4);
         browser.close();
         TestSupport::flushEvents();
     }
@@ -186,6 +208,7 @@ protected:
     QStringList failingPaths;
     std::optional<QString> homeError;
     std::shared_ptr<ListingHold> listingHold = std::make_shared<ListingHold>();
+    std::shared_ptr<ListingHold> downloadHold = std::make_shared<ListingHold>();
     std::vector<Alerts::Request> asked;
     std::vector<Alerts::Response> answers;
 };

@@ -42,6 +42,8 @@ TEST(TransferRowTest, StatusLines)
         Transfer::State state;
         quint64 bytes, total;
         QString detail, failure, text;
+        // What the transfer did to files in its way.
+        QString summary = {};
     };
     const Case cases[] = {
         {Transfer::State::running, 1500, 0, "", "", "1,50 kB"},
@@ -50,11 +52,16 @@ TEST(TransferRowTest, StatusLines)
         {Transfer::State::done, 5, 5, "", "", "Completado · "},
         {Transfer::State::cancelled, 1, 5, "a", "", "Cancelado"},
         {Transfer::State::failed, 1, 5, "a", "Permiso denegado", "Permiso denegado"},
+        {Transfer::State::done, 5, 5, "/srv", "", "Completado · /srv · reemplazó «a.txt»", "reemplazó «a.txt»"},
+        {Transfer::State::cancelled, 1, 5, "a", "", "Cancelado · reemplazó «a.txt»", "reemplazó «a.txt»"},
+        {Transfer::State::failed, 1, 5, "a", "Permiso denegado", "Permiso denegado · guardó aparte «b copia.txt»",
+         "guardó aparte «b copia.txt»"},
     };
     for (const Case &c : cases) {
         Transfer t("a", true, "web", c.total);
         t.setBytes(c.bytes);
         t.setDetail(c.detail);
+        t.setSummary(c.summary);
         t.finish(c.state, c.failure);
         EXPECT_EQ(TransferRowDelegate::statusText(t, locale), c.text);
     }

@@ -16,6 +16,7 @@
 #include <QToolButton>
 
 #include "Views/Shared/BusySpinner.h"
+#include "Views/Shared/DenseList.h"
 #include "Views/Remote/RemoteBrowserView.h"
 #include "Views/Remote/RemoteSidebar.h"
 #include "Views/Remote/RemoteTreeModel.h"
@@ -306,6 +307,55 @@ TEST_F(RemoteSidebarTest, TheStatusShowsASpinnerWhileConnectingAndRetryAfterAFai
     EXPECT_TRUE(pane->warning()->isVisible());
     EXPECT_TRUE(pane->retryButton()->isVisible());
     EXPECT_EQ(pane->statusText()->text(), "Permiso denegado (/)");
+}
+
+TEST_F(RemoteSidebarTest, AWaitShowsCancelWhereItRunsAndEndsAtOnceThere)
+{
+    // The connection and first listing: on the status page.
+    auto sidebar = makeSidebar();
+    holdHome = true;
+    browser.open(site);
+    ASSERT_TRUE(waitUntil([&] { return browser.loading(); }));
+    RemoteBrowserView *pane = sidebar->browserView();
+    ASSERT_TRUE(pane);
+    EXPECT_TRUE(pane->cancelButton()->isVisible());
+    EXPECT_FALSE(pane->retryButton()->isVisible());
+    pane->cancelButton()->click();
+    EXPECT_FALSE(browser.loading());
+    EXPECT_EQ(pane->statusText()->text(), "Se canceló el listado de /.");
+    EXPECT_FALSE(pane->cancelButton()->isVisible());
+    EXPECT_TRUE(pane->retryButton()->isVisible());
+    made.back()->holdHome = false;
+    made.back()->homeGate.release();
+    holdHome = false;
+    pane->retryButton()->click();
+    ASSERT_TRUE(waitUntil([&] { return !browser.loading() && row("/www"); }));
+    settle();
+
+    // A folder's listing and a file's open: on their rows, whose button ends them.
+    const auto clickCancel = [&](const QString &path) {
+        const QRect content = DenseRowDelegate::contentRect(pane->list()->visualRect(indexOf(*pane, path)));
+        QTest::mouseClick(pane->list()->viewport(), Qt::LeftButton, {}, QPoint(content.right() - 6, content.center().y()));
+    };
+    listingHold->next = true;
+    browser.toggle(*row("/www"));
+    ASSERT_TRUE(row("/www")->loading);
+    ASSERT_TRUE(waitUntil([&] { return !listingHold->next; })); // the server holds it
+    clickCancel("/www");
+    EXPECT_FALSE(row("/www")->loading);
+    EXPECT_FALSE(row("/www")->expanded) << "never listed: closed again";
+    EXPECT_TRUE(waitUntil([&] { return made.back()->listingsStopped == 1; }));
+
+    downloadHold->next = true;
+    browser.activate(*row("/leeme.txt"));
+    ASSERT_TRUE(waitUntil([&] { return manager.opening({site.id, "/leeme.txt"}) && manager.opening({site.id, "/leeme.txt"})->bytes > 0; }));
+    EXPECT_TRUE(browser.busy(*row("/leeme.txt")));
+    clickCancel("/leeme.txt");
+    EXPECT_FALSE(manager.opening({site.id, "/leeme.txt"}));
+    EXPECT_FALSE(browser.busy(*row("/leeme.txt")));
+    EXPECT_TRUE(waitUntil([&] { return made.back()->downloadsStopped == 1; }));
+    settle();
+    EXPECT_TRUE(ws->documents().empty()) << "the click opened nothing";
 }
 
 TEST_F(RemoteSidebarTest, RowAndSiteMenusOfferWhatTheEntryAllows)
