@@ -1064,6 +1064,18 @@ UTF-8-Größe: </translation>
             <translation>Konflikte (%1)</translation>
         </message>
         <message>
+            <source>Conservar ambos</source>
+            <translation>Beide behalten</translation>
+        </message>
+        <message>
+            <source>Conservar el del servidor</source>
+            <translation>Die des Servers behalten</translation>
+        </message>
+        <message>
+            <source>Conservar el local</source>
+            <translation>Die lokale behalten</translation>
+        </message>
+        <message>
             <source>Conservar el nuevo</source>
             <translation>Die neue behalten</translation>
         </message>
@@ -1198,6 +1210,10 @@ UTF-8-Größe: </translation>
         <message>
             <source>Decodificando…</source>
             <translation>Wird dekodiert…</translation>
+        </message>
+        <message>
+            <source>Dejarlo así</source>
+            <translation>So lassen</translation>
         </message>
         <message>
             <source>Del texto nuevo no quedó copia.</source>
@@ -1388,8 +1404,16 @@ UTF-8-Größe: </translation>
             <translation>Die Datei deklariert XML-Entitäten (Zeile %1); eine solche Datei wird nicht importiert.</translation>
         </message>
         <message>
+            <source>El archivo del servidor cambió desde que se listó su carpeta, o no se había listado. «Conservar ambos» sube el tuyo como «%1».</source>
+            <translation>Die Datei auf dem Server hat sich geändert, seit ihr Ordner aufgelistet wurde, oder er wurde nicht aufgelistet. „Beide behalten“ lädt Ihre als „%1“ hoch.</translation>
+        </message>
+        <message>
             <source>El archivo es un programa que se está ejecutando.</source>
             <translation>Die Datei ist ein Programm, das gerade läuft.</translation>
+        </message>
+        <message>
+            <source>El archivo local no es igual al que se descarga. «Conservar ambos» guarda el del servidor como «%1».</source>
+            <translation>Die lokale Datei ist nicht dieselbe wie die heruntergeladene. „Beide behalten“ speichert die des Servers als „%1“.</translation>
         </message>
         <message>
             <source>El archivo no es un XML válido (línea %1): %2</source>
@@ -1558,6 +1582,10 @@ UTF-8-Größe: </translation>
         <message>
             <source>El resultado ocuparía más de %1 MB.</source>
             <translation>Das Ergebnis wäre größer als %1 MB.</translation>
+        </message>
+        <message>
+            <source>El servidor dejó de enviar el listado; su conexión pasó a otra transferencia.</source>
+            <translation>Der Server hat aufgehört, die Auflistung zu senden; ihre Verbindung ging an eine andere Übertragung.</translation>
         </message>
         <message>
             <source>El servidor envió un paquete SFTP demasiado grande.</source>
@@ -2146,6 +2174,10 @@ UTF-8-Größe: </translation>
         <message>
             <source>HTML: decodificar entidades</source>
             <translation>HTML: Entitäten dekodieren</translation>
+        </message>
+        <message>
+            <source>Hacer lo mismo con los demás</source>
+            <translation>Für die übrigen ebenso verfahren</translation>
         </message>
         <message>
             <source>Hash</source>
@@ -3148,6 +3180,10 @@ Kopieren Sie sie, um sie in einem anderen Browser zu öffnen, oder installieren 
             <translation>Öffnen nicht möglich</translation>
         </message>
         <message>
+            <source>No se puede copiar este tipo de ítem.</source>
+            <translation>Diese Art von Objekt kann nicht kopiert werden.</translation>
+        </message>
+        <message>
             <source>No se puede copiar una carpeta dentro de sí misma.</source>
             <translation>Ein Ordner kann nicht in sich selbst kopiert werden.</translation>
         </message>
@@ -3892,6 +3928,10 @@ Kopieren Sie sie, um sie in einem anderen Browser zu öffnen, oder installieren 
             <translation>Das im Schlüsselbund gespeicherte Passwort wird ebenfalls gelöscht.</translation>
         </message>
         <message>
+            <source>Se canceló el listado de %1.</source>
+            <translation>Die Auflistung von %1 wurde abgebrochen.</translation>
+        </message>
+        <message>
             <source>Se canceló la importación.</source>
             <translation>Der Import wurde abgebrochen.</translation>
         </message>
@@ -4540,6 +4580,14 @@ Kopieren Sie sie, um sie in einem anderen Browser zu öffnen, oder installieren 
             <translation>Code</translation>
         </message>
         <message>
+            <source>dejó como estaban %1</source>
+            <translation>ließ %1 unverändert</translation>
+        </message>
+        <message>
+            <source>dejó como estaban en el servidor %1</source>
+            <translation>ließ %1 auf dem Server unverändert</translation>
+        </message>
+        <message>
             <source>el documento cambió mientras se reemplazaba</source>
             <translation>das Dokument hat sich während des Ersetzens geändert</translation>
         </message>
@@ -4558,6 +4606,10 @@ Kopieren Sie sie, um sie in einem anderen Browser zu öffnen, oder installieren 
         <message>
             <source>function </source>
             <translation>function </translation>
+        </message>
+        <message>
+            <source>guardó aparte %1</source>
+            <translation>legte %1 getrennt ab</translation>
         </message>
         <message>
             <source>hace %1</source>
@@ -4644,6 +4696,14 @@ Kopieren Sie sie, um sie in einem anderen Browser zu öffnen, oder installieren 
             <translation>andere Benutzer können den Ordner %1 ändern</translation>
         </message>
         <message>
+            <source>reemplazó %1</source>
+            <translation>ersetzte %1</translation>
+        </message>
+        <message>
+            <source>reemplazó en el servidor %1</source>
+            <translation>ersetzte %1 auf dem Server</translation>
+        </message>
+        <message>
             <source>remoto</source>
             <translation>Remote</translation>
         </message>
@@ -4668,6 +4728,10 @@ Kopieren Sie sie, um sie in einem anderen Browser zu öffnen, oder installieren 
             <translation>ihre Bytes bleiben beim Schreiben nicht gleich (gemischte Zeilenenden oder ungültige Sequenzen)</translation>
         </message>
         <message>
+            <source>y %1 más</source>
+            <translation>und %1 weitere</translation>
+        </message>
+        <message>
             <source>}</source>
             <translation>}</translation>
         </message>
@@ -4682,6 +4746,14 @@ Kopieren Sie sie, um sie in einem anderen Browser zu öffnen, oder installieren 
         <message>
             <source>«%1» no se pudo leer ni apartar (%2)</source>
             <translation>„%1“ konnte weder gelesen noch beiseitegelegt werden (%2)</translation>
+        </message>
+        <message>
+            <source>«%1» ya está en %2 y no es el que viste allí</source>
+            <translation>„%1“ liegt bereits auf %2 und ist nicht die, die Sie dort gesehen haben</translation>
+        </message>
+        <message>
+            <source>«%1» ya existe en %2 y es distinto</source>
+            <translation>„%1“ existiert bereits in %2 und ist anders</translation>
         </message>
         <message>
             <source>¿A qué servidor?</source>

@@ -1064,6 +1064,18 @@ UTF-8 size: </translation>
             <translation>Conflicts (%1)</translation>
         </message>
         <message>
+            <source>Conservar ambos</source>
+            <translation>Keep both</translation>
+        </message>
+        <message>
+            <source>Conservar el del servidor</source>
+            <translation>Keep the server’s</translation>
+        </message>
+        <message>
+            <source>Conservar el local</source>
+            <translation>Keep the local one</translation>
+        </message>
+        <message>
             <source>Conservar el nuevo</source>
             <translation>Keep the new one</translation>
         </message>
@@ -1198,6 +1210,10 @@ UTF-8 size: </translation>
         <message>
             <source>Decodificando…</source>
             <translation>Decoding…</translation>
+        </message>
+        <message>
+            <source>Dejarlo así</source>
+            <translation>Leave it as it is</translation>
         </message>
         <message>
             <source>Del texto nuevo no quedó copia.</source>
@@ -1388,8 +1404,16 @@ UTF-8 size: </translation>
             <translation>The file declares XML entities (line %1); such a file is not imported.</translation>
         </message>
         <message>
+            <source>El archivo del servidor cambió desde que se listó su carpeta, o no se había listado. «Conservar ambos» sube el tuyo como «%1».</source>
+            <translation>The server’s file changed since its folder was listed, or it had not been listed. “Keep both” uploads yours as “%1”.</translation>
+        </message>
+        <message>
             <source>El archivo es un programa que se está ejecutando.</source>
             <translation>The file is a program that is running.</translation>
+        </message>
+        <message>
+            <source>El archivo local no es igual al que se descarga. «Conservar ambos» guarda el del servidor como «%1».</source>
+            <translation>The local file is not the same as the one being downloaded. “Keep both” saves the server’s as “%1”.</translation>
         </message>
         <message>
             <source>El archivo no es un XML válido (línea %1): %2</source>
@@ -1558,6 +1582,10 @@ UTF-8 size: </translation>
         <message>
             <source>El resultado ocuparía más de %1 MB.</source>
             <translation>The result would take more than %1 MB.</translation>
+        </message>
+        <message>
+            <source>El servidor dejó de enviar el listado; su conexión pasó a otra transferencia.</source>
+            <translation>The server stopped sending the listing; its connection went to another transfer.</translation>
         </message>
         <message>
             <source>El servidor envió un paquete SFTP demasiado grande.</source>
@@ -2146,6 +2174,10 @@ UTF-8 size: </translation>
         <message>
             <source>HTML: decodificar entidades</source>
             <translation>HTML: decode entities</translation>
+        </message>
+        <message>
+            <source>Hacer lo mismo con los demás</source>
+            <translation>Do the same for the rest</translation>
         </message>
         <message>
             <source>Hash</source>
@@ -3148,6 +3180,10 @@ Copy it to open it in another browser, or install one.</translation>
             <translation>Cannot open</translation>
         </message>
         <message>
+            <source>No se puede copiar este tipo de ítem.</source>
+            <translation>This kind of item cannot be copied.</translation>
+        </message>
+        <message>
             <source>No se puede copiar una carpeta dentro de sí misma.</source>
             <translation>A folder cannot be copied into itself.</translation>
         </message>
@@ -3892,6 +3928,10 @@ Copy it to open it in another browser, or install one.</translation>
             <translation>Its password saved in the keyring is deleted too.</translation>
         </message>
         <message>
+            <source>Se canceló el listado de %1.</source>
+            <translation>The listing of %1 was cancelled.</translation>
+        </message>
+        <message>
             <source>Se canceló la importación.</source>
             <translation>The import was cancelled.</translation>
         </message>
@@ -4540,6 +4580,14 @@ Copy it to open it in another browser, or install one.</translation>
             <translation>code</translation>
         </message>
         <message>
+            <source>dejó como estaban %1</source>
+            <translation>left %1 as they were</translation>
+        </message>
+        <message>
+            <source>dejó como estaban en el servidor %1</source>
+            <translation>left %1 as they were on the server</translation>
+        </message>
+        <message>
             <source>el documento cambió mientras se reemplazaba</source>
             <translation>the document changed while it was being replaced</translation>
         </message>
@@ -4558,6 +4606,10 @@ Copy it to open it in another browser, or install one.</translation>
         <message>
             <source>function </source>
             <translation>function </translation>
+        </message>
+        <message>
+            <source>guardó aparte %1</source>
+            <translation>kept %1 apart</translation>
         </message>
         <message>
             <source>hace %1</source>
@@ -4644,6 +4696,14 @@ Copy it to open it in another browser, or install one.</translation>
             <translation>other users can modify the folder %1</translation>
         </message>
         <message>
+            <source>reemplazó %1</source>
+            <translation>replaced %1</translation>
+        </message>
+        <message>
+            <source>reemplazó en el servidor %1</source>
+            <translation>replaced %1 on the server</translation>
+        </message>
+        <message>
             <source>remoto</source>
             <translation>remote</translation>
         </message>
@@ -4668,6 +4728,10 @@ Copy it to open it in another browser, or install one.</translation>
             <translation>its bytes do not come back the same when written (mixed line endings or invalid sequences)</translation>
         </message>
         <message>
+            <source>y %1 más</source>
+            <translation>and %1 more</translation>
+        </message>
+        <message>
             <source>}</source>
             <translation>}</translation>
         </message>
@@ -4682,6 +4746,14 @@ Copy it to open it in another browser, or install one.</translation>
         <message>
             <source>«%1» no se pudo leer ni apartar (%2)</source>
             <translation>“%1” could not be read or set aside (%2)</translation>
+        </message>
+        <message>
+            <source>«%1» ya está en %2 y no es el que viste allí</source>
+            <translation>“%1” is already on %2 and is not the one you saw there</translation>
+        </message>
+        <message>
+            <source>«%1» ya existe en %2 y es distinto</source>
+            <translation>“%1” already exists in %2 and is different</translation>
         </message>
         <message>
             <source>¿A qué servidor?</source>

@@ -1064,6 +1064,18 @@ Taille UTF-8 : </translation>
             <translation>Conflits (%1)</translation>
         </message>
         <message>
+            <source>Conservar ambos</source>
+            <translation>Conserver les deux</translation>
+        </message>
+        <message>
+            <source>Conservar el del servidor</source>
+            <translation>Conserver celui du serveur</translation>
+        </message>
+        <message>
+            <source>Conservar el local</source>
+            <translation>Conserver le fichier local</translation>
+        </message>
+        <message>
             <source>Conservar el nuevo</source>
             <translation>Garder le nouveau</translation>
         </message>
@@ -1198,6 +1210,10 @@ Taille UTF-8 : </translation>
         <message>
             <source>Decodificando…</source>
             <translation>Décodage…</translation>
+        </message>
+        <message>
+            <source>Dejarlo así</source>
+            <translation>Laisser tel quel</translation>
         </message>
         <message>
             <source>Del texto nuevo no quedó copia.</source>
@@ -1388,8 +1404,16 @@ Taille UTF-8 : </translation>
             <translation>Le fichier déclare des entités XML (ligne %1) ; un tel fichier n’est pas importé.</translation>
         </message>
         <message>
+            <source>El archivo del servidor cambió desde que se listó su carpeta, o no se había listado. «Conservar ambos» sube el tuyo como «%1».</source>
+            <translation>Le fichier du serveur a changé depuis que son dossier a été listé, ou il ne l’avait pas été. « Conserver les deux » envoie le vôtre sous le nom « %1 ».</translation>
+        </message>
+        <message>
             <source>El archivo es un programa que se está ejecutando.</source>
             <translation>Le fichier est un programme en cours d’exécution.</translation>
+        </message>
+        <message>
+            <source>El archivo local no es igual al que se descarga. «Conservar ambos» guarda el del servidor como «%1».</source>
+            <translation>Le fichier local n’est pas identique à celui qui est téléchargé. « Conserver les deux » enregistre celui du serveur sous le nom « %1 ».</translation>
         </message>
         <message>
             <source>El archivo no es un XML válido (línea %1): %2</source>
@@ -1558,6 +1582,10 @@ Taille UTF-8 : </translation>
         <message>
             <source>El resultado ocuparía más de %1 MB.</source>
             <translation>Le résultat dépasserait %1 Mo.</translation>
+        </message>
+        <message>
+            <source>El servidor dejó de enviar el listado; su conexión pasó a otra transferencia.</source>
+            <translation>Le serveur a cessé d’envoyer la liste ; sa connexion est passée à un autre transfert.</translation>
         </message>
         <message>
             <source>El servidor envió un paquete SFTP demasiado grande.</source>
@@ -2146,6 +2174,10 @@ Taille UTF-8 : </translation>
         <message>
             <source>HTML: decodificar entidades</source>
             <translation>HTML : décoder les entités</translation>
+        </message>
+        <message>
+            <source>Hacer lo mismo con los demás</source>
+            <translation>Faire de même pour les autres</translation>
         </message>
         <message>
             <source>Hash</source>
@@ -3148,6 +3180,10 @@ Copiez-la pour l’ouvrir dans un autre navigateur, ou installez-en un.</transla
             <translation>Impossible d’ouvrir</translation>
         </message>
         <message>
+            <source>No se puede copiar este tipo de ítem.</source>
+            <translation>Impossible de copier ce type d’élément.</translation>
+        </message>
+        <message>
             <source>No se puede copiar una carpeta dentro de sí misma.</source>
             <translation>Impossible de copier un dossier dans lui-même.</translation>
         </message>
@@ -3892,6 +3928,10 @@ Copiez-la pour l’ouvrir dans un autre navigateur, ou installez-en un.</transla
             <translation>Son mot de passe enregistré dans le trousseau est aussi supprimé.</translation>
         </message>
         <message>
+            <source>Se canceló el listado de %1.</source>
+            <translation>La liste de %1 a été annulée.</translation>
+        </message>
+        <message>
             <source>Se canceló la importación.</source>
             <translation>L’importation a été annulée.</translation>
         </message>
@@ -4540,6 +4580,14 @@ Copiez-la pour l’ouvrir dans un autre navigateur, ou installez-en un.</transla
             <translation>code</translation>
         </message>
         <message>
+            <source>dejó como estaban %1</source>
+            <translation>a laissé %1 tels quels</translation>
+        </message>
+        <message>
+            <source>dejó como estaban en el servidor %1</source>
+            <translation>a laissé %1 tels quels sur le serveur</translation>
+        </message>
+        <message>
             <source>el documento cambió mientras se reemplazaba</source>
             <translation>le document a changé pendant le remplacement</translation>
         </message>
@@ -4558,6 +4606,10 @@ Copiez-la pour l’ouvrir dans un autre navigateur, ou installez-en un.</transla
         <message>
             <source>function </source>
             <translation>function </translation>
+        </message>
+        <message>
+            <source>guardó aparte %1</source>
+            <translation>a mis de côté %1</translation>
         </message>
         <message>
             <source>hace %1</source>
@@ -4644,6 +4696,14 @@ Copiez-la pour l’ouvrir dans un autre navigateur, ou installez-en un.</transla
             <translation>d’autres utilisateurs peuvent modifier le dossier %1</translation>
         </message>
         <message>
+            <source>reemplazó %1</source>
+            <translation>a remplacé %1</translation>
+        </message>
+        <message>
+            <source>reemplazó en el servidor %1</source>
+            <translation>a remplacé %1 sur le serveur</translation>
+        </message>
+        <message>
             <source>remoto</source>
             <translation>distant</translation>
         </message>
@@ -4668,6 +4728,10 @@ Copiez-la pour l’ouvrir dans un autre navigateur, ou installez-en un.</transla
             <translation>ses octets ne restent pas identiques à l’écriture (fins de ligne mélangées ou séquences non valides)</translation>
         </message>
         <message>
+            <source>y %1 más</source>
+            <translation>et %1 de plus</translation>
+        </message>
+        <message>
             <source>}</source>
             <translation>}</translation>
         </message>
@@ -4682,6 +4746,14 @@ Copiez-la pour l’ouvrir dans un autre navigateur, ou installez-en un.</transla
         <message>
             <source>«%1» no se pudo leer ni apartar (%2)</source>
             <translation>« %1 » n’a pu être ni lu ni mis de côté (%2)</translation>
+        </message>
+        <message>
+            <source>«%1» ya está en %2 y no es el que viste allí</source>
+            <translation>« %1 » est déjà sur %2 et n’est pas celui que vous y avez vu</translation>
+        </message>
+        <message>
+            <source>«%1» ya existe en %2 y es distinto</source>
+            <translation>« %1 » existe déjà dans %2 et est différent</translation>
         </message>
         <message>
             <source>¿A qué servidor?</source>

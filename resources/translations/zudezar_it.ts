@@ -1064,6 +1064,18 @@ Dimensione UTF-8: </translation>
             <translation>Conflitti (%1)</translation>
         </message>
         <message>
+            <source>Conservar ambos</source>
+            <translation>Mantieni entrambi</translation>
+        </message>
+        <message>
+            <source>Conservar el del servidor</source>
+            <translation>Mantieni quello del server</translation>
+        </message>
+        <message>
+            <source>Conservar el local</source>
+            <translation>Mantieni quello locale</translation>
+        </message>
+        <message>
             <source>Conservar el nuevo</source>
             <translation>Tieni il nuovo</translation>
         </message>
@@ -1198,6 +1210,10 @@ Dimensione UTF-8: </translation>
         <message>
             <source>Decodificando…</source>
             <translation>Decodifica…</translation>
+        </message>
+        <message>
+            <source>Dejarlo así</source>
+            <translation>Lascia così</translation>
         </message>
         <message>
             <source>Del texto nuevo no quedó copia.</source>
@@ -1388,8 +1404,16 @@ Dimensione UTF-8: </translation>
             <translation>Il file dichiara entità XML (riga %1); un file così non viene importato.</translation>
         </message>
         <message>
+            <source>El archivo del servidor cambió desde que se listó su carpeta, o no se había listado. «Conservar ambos» sube el tuyo como «%1».</source>
+            <translation>Il file del server è cambiato da quando la sua cartella è stata elencata, oppure non era stata elencata. «Mantieni entrambi» carica il tuo come «%1».</translation>
+        </message>
+        <message>
             <source>El archivo es un programa que se está ejecutando.</source>
             <translation>Il file è un programma in esecuzione.</translation>
+        </message>
+        <message>
+            <source>El archivo local no es igual al que se descarga. «Conservar ambos» guarda el del servidor como «%1».</source>
+            <translation>Il file locale non è uguale a quello che si sta scaricando. «Mantieni entrambi» salva quello del server come «%1».</translation>
         </message>
         <message>
             <source>El archivo no es un XML válido (línea %1): %2</source>
@@ -1558,6 +1582,10 @@ Dimensione UTF-8: </translation>
         <message>
             <source>El resultado ocuparía más de %1 MB.</source>
             <translation>Il risultato occuperebbe più di %1 MB.</translation>
+        </message>
+        <message>
+            <source>El servidor dejó de enviar el listado; su conexión pasó a otra transferencia.</source>
+            <translation>Il server ha smesso di inviare l’elenco; la sua connessione è passata a un altro trasferimento.</translation>
         </message>
         <message>
             <source>El servidor envió un paquete SFTP demasiado grande.</source>
@@ -2146,6 +2174,10 @@ Dimensione UTF-8: </translation>
         <message>
             <source>HTML: decodificar entidades</source>
             <translation>HTML: decodifica entità</translation>
+        </message>
+        <message>
+            <source>Hacer lo mismo con los demás</source>
+            <translation>Fai lo stesso con gli altri</translation>
         </message>
         <message>
             <source>Hash</source>
@@ -3148,6 +3180,10 @@ Copialo per aprirlo in un altro browser, oppure installane uno.</translation>
             <translation>Impossibile aprire</translation>
         </message>
         <message>
+            <source>No se puede copiar este tipo de ítem.</source>
+            <translation>Impossibile copiare questo tipo di elemento.</translation>
+        </message>
+        <message>
             <source>No se puede copiar una carpeta dentro de sí misma.</source>
             <translation>Impossibile copiare una cartella dentro se stessa.</translation>
         </message>
@@ -3892,6 +3928,10 @@ Copialo per aprirlo in un altro browser, oppure installane uno.</translation>
             <translation>Viene eliminata anche la password salvata nel portachiavi.</translation>
         </message>
         <message>
+            <source>Se canceló el listado de %1.</source>
+            <translation>L’elenco di %1 è stato annullato.</translation>
+        </message>
+        <message>
             <source>Se canceló la importación.</source>
             <translation>L’importazione è stata annullata.</translation>
         </message>
@@ -4540,6 +4580,14 @@ Copialo per aprirlo in un altro browser, oppure installane uno.</translation>
             <translation>codice</translation>
         </message>
         <message>
+            <source>dejó como estaban %1</source>
+            <translation>ha lasciato %1 com’erano</translation>
+        </message>
+        <message>
+            <source>dejó como estaban en el servidor %1</source>
+            <translation>ha lasciato %1 com’erano sul server</translation>
+        </message>
+        <message>
             <source>el documento cambió mientras se reemplazaba</source>
             <translation>il documento è cambiato durante la sostituzione</translation>
         </message>
@@ -4558,6 +4606,10 @@ Copialo per aprirlo in un altro browser, oppure installane uno.</translation>
         <message>
             <source>function </source>
             <translation>function </translation>
+        </message>
+        <message>
+            <source>guardó aparte %1</source>
+            <translation>ha messo da parte %1</translation>
         </message>
         <message>
             <source>hace %1</source>
@@ -4644,6 +4696,14 @@ Copialo per aprirlo in un altro browser, oppure installane uno.</translation>
             <translation>altri utenti possono modificare la cartella %1</translation>
         </message>
         <message>
+            <source>reemplazó %1</source>
+            <translation>ha sostituito %1</translation>
+        </message>
+        <message>
+            <source>reemplazó en el servidor %1</source>
+            <translation>ha sostituito %1 sul server</translation>
+        </message>
+        <message>
             <source>remoto</source>
             <translation>remoto</translation>
         </message>
@@ -4668,6 +4728,10 @@ Copialo per aprirlo in un altro browser, oppure installane uno.</translation>
             <translation>i suoi byte non restano uguali scrivendolo (fine riga miste o sequenze non valide)</translation>
         </message>
         <message>
+            <source>y %1 más</source>
+            <translation>e altri %1</translation>
+        </message>
+        <message>
             <source>}</source>
             <translation>}</translation>
         </message>
@@ -4682,6 +4746,14 @@ Copialo per aprirlo in un altro browser, oppure installane uno.</translation>
         <message>
             <source>«%1» no se pudo leer ni apartar (%2)</source>
             <translation>«%1» non si è potuto leggere né mettere da parte (%2)</translation>
+        </message>
+        <message>
+            <source>«%1» ya está en %2 y no es el que viste allí</source>
+            <translation>«%1» è già su %2 e non è quello che hai visto lì</translation>
+        </message>
+        <message>
+            <source>«%1» ya existe en %2 y es distinto</source>
+            <translation>«%1» esiste già in %2 ed è diverso</translation>
         </message>
         <message>
             <source>¿A qué servidor?</source>

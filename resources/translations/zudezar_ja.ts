@@ -1064,6 +1064,18 @@ UTF-8 サイズ: </translation>
             <translation>競合 (%1)</translation>
         </message>
         <message>
+            <source>Conservar ambos</source>
+            <translation>両方を残す</translation>
+        </message>
+        <message>
+            <source>Conservar el del servidor</source>
+            <translation>サーバーのものを残す</translation>
+        </message>
+        <message>
+            <source>Conservar el local</source>
+            <translation>ローカルのものを残す</translation>
+        </message>
+        <message>
             <source>Conservar el nuevo</source>
             <translation>新しい方を残す</translation>
         </message>
@@ -1198,6 +1210,10 @@ UTF-8 サイズ: </translation>
         <message>
             <source>Decodificando…</source>
             <translation>デコード中…</translation>
+        </message>
+        <message>
+            <source>Dejarlo así</source>
+            <translation>このままにする</translation>
         </message>
         <message>
             <source>Del texto nuevo no quedó copia.</source>
@@ -1388,8 +1404,16 @@ UTF-8 サイズ: </translation>
             <translation>ファイルが XML エンティティを宣言しています (%1 行目)。このようなファイルはインポートしません。</translation>
         </message>
         <message>
+            <source>El archivo del servidor cambió desde que se listó su carpeta, o no se había listado. «Conservar ambos» sube el tuyo como «%1».</source>
+            <translation>フォルダーを一覧表示してからサーバーのファイルが変わったか、一覧表示されていませんでした。「両方を残す」を選ぶと、あなたのファイルを「%1」としてアップロードします。</translation>
+        </message>
+        <message>
             <source>El archivo es un programa que se está ejecutando.</source>
             <translation>このファイルは実行中のプログラムです。</translation>
+        </message>
+        <message>
+            <source>El archivo local no es igual al que se descarga. «Conservar ambos» guarda el del servidor como «%1».</source>
+            <translation>ローカルのファイルはダウンロードするファイルと同じではありません。「両方を残す」を選ぶと、サーバーのものを「%1」として保存します。</translation>
         </message>
         <message>
             <source>El archivo no es un XML válido (línea %1): %2</source>
@@ -1558,6 +1582,10 @@ UTF-8 サイズ: </translation>
         <message>
             <source>El resultado ocuparía más de %1 MB.</source>
             <translation>結果が %1 MB を超えます。</translation>
+        </message>
+        <message>
+            <source>El servidor dejó de enviar el listado; su conexión pasó a otra transferencia.</source>
+            <translation>サーバーが一覧の送信を止めました。その接続は別の転送に回されました。</translation>
         </message>
         <message>
             <source>El servidor envió un paquete SFTP demasiado grande.</source>
@@ -2146,6 +2174,10 @@ UTF-8 サイズ: </translation>
         <message>
             <source>HTML: decodificar entidades</source>
             <translation>HTML: エンティティをデコード</translation>
+        </message>
+        <message>
+            <source>Hacer lo mismo con los demás</source>
+            <translation>残りにも同じようにする</translation>
         </message>
         <message>
             <source>Hash</source>
@@ -3148,6 +3180,10 @@ Copiala para abrirla en otro navegador, o instalá uno.</source>
             <translation>開けません</translation>
         </message>
         <message>
+            <source>No se puede copiar este tipo de ítem.</source>
+            <translation>この種類の項目はコピーできません。</translation>
+        </message>
+        <message>
             <source>No se puede copiar una carpeta dentro de sí misma.</source>
             <translation>フォルダをそれ自身の中にはコピーできません。</translation>
         </message>
@@ -3892,6 +3928,10 @@ Copiala para abrirla en otro navegador, o instalá uno.</source>
             <translation>キーリングに保存されたパスワードも削除されます。</translation>
         </message>
         <message>
+            <source>Se canceló el listado de %1.</source>
+            <translation>%1 の一覧表示を取り消しました。</translation>
+        </message>
+        <message>
             <source>Se canceló la importación.</source>
             <translation>インポートをキャンセルしました。</translation>
         </message>
@@ -4540,6 +4580,14 @@ Copiala para abrirla en otro navegador, o instalá uno.</source>
             <translation>コード</translation>
         </message>
         <message>
+            <source>dejó como estaban %1</source>
+            <translation>%1 をそのままにしました</translation>
+        </message>
+        <message>
+            <source>dejó como estaban en el servidor %1</source>
+            <translation>サーバーの %1 をそのままにしました</translation>
+        </message>
+        <message>
             <source>el documento cambió mientras se reemplazaba</source>
             <translation>置換中にドキュメントが変更されました</translation>
         </message>
@@ -4558,6 +4606,10 @@ Copiala para abrirla en otro navegador, o instalá uno.</source>
         <message>
             <source>function </source>
             <translation>function </translation>
+        </message>
+        <message>
+            <source>guardó aparte %1</source>
+            <translation>%1 を別に保存しました</translation>
         </message>
         <message>
             <source>hace %1</source>
@@ -4644,6 +4696,14 @@ Copiala para abrirla en otro navegador, o instalá uno.</source>
             <translation>他のユーザーがフォルダ %1 を変更できます</translation>
         </message>
         <message>
+            <source>reemplazó %1</source>
+            <translation>%1 を置き換えました</translation>
+        </message>
+        <message>
+            <source>reemplazó en el servidor %1</source>
+            <translation>サーバーの %1 を置き換えました</translation>
+        </message>
+        <message>
             <source>remoto</source>
             <translation>リモート</translation>
         </message>
@@ -4668,6 +4728,10 @@ Copiala para abrirla en otro navegador, o instalá uno.</source>
             <translation>書き込むとバイト列が元と同じになりません（改行コードの混在または無効なシーケンス）</translation>
         </message>
         <message>
+            <source>y %1 más</source>
+            <translation>ほか %1 件</translation>
+        </message>
+        <message>
             <source>}</source>
             <translation>}</translation>
         </message>
@@ -4682,6 +4746,14 @@ Copiala para abrirla en otro navegador, o instalá uno.</source>
         <message>
             <source>«%1» no se pudo leer ni apartar (%2)</source>
             <translation>「%1」を読み込みも退避もできませんでした (%2)</translation>
+        </message>
+        <message>
+            <source>«%1» ya está en %2 y no es el que viste allí</source>
+            <translation>「%1」 はすでに %2 にあり、そこで見たものではありません</translation>
+        </message>
+        <message>
+            <source>«%1» ya existe en %2 y es distinto</source>
+            <translation>「%1」 はすでに %2 にあり、内容が異なります</translation>
         </message>
         <message>
             <source>¿A qué servidor?</source>

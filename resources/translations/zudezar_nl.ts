@@ -1064,6 +1064,18 @@ UTF-8-grootte: </translation>
             <translation>Conflicten (%1)</translation>
         </message>
         <message>
+            <source>Conservar ambos</source>
+            <translation>Beide behouden</translation>
+        </message>
+        <message>
+            <source>Conservar el del servidor</source>
+            <translation>Die van de server behouden</translation>
+        </message>
+        <message>
+            <source>Conservar el local</source>
+            <translation>Het lokale behouden</translation>
+        </message>
+        <message>
             <source>Conservar el nuevo</source>
             <translation>De nieuwe behouden</translation>
         </message>
@@ -1198,6 +1210,10 @@ UTF-8-grootte: </translation>
         <message>
             <source>Decodificando…</source>
             <translation>Decoderen…</translation>
+        </message>
+        <message>
+            <source>Dejarlo así</source>
+            <translation>Zo laten</translation>
         </message>
         <message>
             <source>Del texto nuevo no quedó copia.</source>
@@ -1388,8 +1404,16 @@ UTF-8-grootte: </translation>
             <translation>Het bestand declareert XML-entiteiten (regel %1); zo’n bestand wordt niet geïmporteerd.</translation>
         </message>
         <message>
+            <source>El archivo del servidor cambió desde que se listó su carpeta, o no se había listado. «Conservar ambos» sube el tuyo como «%1».</source>
+            <translation>Het bestand op de server is veranderd sinds de map werd weergegeven, of de map was niet weergegeven. ‘Beide behouden’ uploadt het uwe als ‘%1’.</translation>
+        </message>
+        <message>
             <source>El archivo es un programa que se está ejecutando.</source>
             <translation>Het bestand is een programma dat nu draait.</translation>
+        </message>
+        <message>
+            <source>El archivo local no es igual al que se descarga. «Conservar ambos» guarda el del servidor como «%1».</source>
+            <translation>Het lokale bestand is niet hetzelfde als het bestand dat wordt gedownload. ‘Beide behouden’ bewaart dat van de server als ‘%1’.</translation>
         </message>
         <message>
             <source>El archivo no es un XML válido (línea %1): %2</source>
@@ -1558,6 +1582,10 @@ UTF-8-grootte: </translation>
         <message>
             <source>El resultado ocuparía más de %1 MB.</source>
             <translation>Het resultaat zou groter worden dan %1 MB.</translation>
+        </message>
+        <message>
+            <source>El servidor dejó de enviar el listado; su conexión pasó a otra transferencia.</source>
+            <translation>De server stuurde de lijst niet verder; de verbinding ging naar een andere overdracht.</translation>
         </message>
         <message>
             <source>El servidor envió un paquete SFTP demasiado grande.</source>
@@ -2146,6 +2174,10 @@ UTF-8-grootte: </translation>
         <message>
             <source>HTML: decodificar entidades</source>
             <translation>HTML: entiteiten decoderen</translation>
+        </message>
+        <message>
+            <source>Hacer lo mismo con los demás</source>
+            <translation>Hetzelfde doen voor de rest</translation>
         </message>
         <message>
             <source>Hash</source>
@@ -3148,6 +3180,10 @@ Kopieer het om het in een andere browser te openen, of installeer er een.</trans
             <translation>Kan niet openen</translation>
         </message>
         <message>
+            <source>No se puede copiar este tipo de ítem.</source>
+            <translation>Dit soort item kan niet worden gekopieerd.</translation>
+        </message>
+        <message>
             <source>No se puede copiar una carpeta dentro de sí misma.</source>
             <translation>Een map kan niet in zichzelf worden gekopieerd.</translation>
         </message>
@@ -3892,6 +3928,10 @@ Kopieer het om het in een andere browser te openen, of installeer er een.</trans
             <translation>Het in de sleutelbos bewaarde wachtwoord wordt ook verwijderd.</translation>
         </message>
         <message>
+            <source>Se canceló el listado de %1.</source>
+            <translation>Het weergeven van %1 is geannuleerd.</translation>
+        </message>
+        <message>
             <source>Se canceló la importación.</source>
             <translation>Het importeren is geannuleerd.</translation>
         </message>
@@ -4540,6 +4580,14 @@ Kopieer het om het in een andere browser te openen, of installeer er een.</trans
             <translation>code</translation>
         </message>
         <message>
+            <source>dejó como estaban %1</source>
+            <translation>liet %1 zoals ze waren</translation>
+        </message>
+        <message>
+            <source>dejó como estaban en el servidor %1</source>
+            <translation>liet %1 op de server zoals ze waren</translation>
+        </message>
+        <message>
             <source>el documento cambió mientras se reemplazaba</source>
             <translation>het document is tijdens het vervangen gewijzigd</translation>
         </message>
@@ -4558,6 +4606,10 @@ Kopieer het om het in een andere browser te openen, of installeer er een.</trans
         <message>
             <source>function </source>
             <translation>function </translation>
+        </message>
+        <message>
+            <source>guardó aparte %1</source>
+            <translation>bewaarde %1 apart</translation>
         </message>
         <message>
             <source>hace %1</source>
@@ -4644,6 +4696,14 @@ Kopieer het om het in een andere browser te openen, of installeer er een.</trans
             <translation>andere gebruikers kunnen de map %1 wijzigen</translation>
         </message>
         <message>
+            <source>reemplazó %1</source>
+            <translation>verving %1</translation>
+        </message>
+        <message>
+            <source>reemplazó en el servidor %1</source>
+            <translation>verving %1 op de server</translation>
+        </message>
+        <message>
             <source>remoto</source>
             <translation>extern</translation>
         </message>
@@ -4668,6 +4728,10 @@ Kopieer het om het in een andere browser te openen, of installeer er een.</trans
             <translation>de bytes blijven bij het schrijven niet gelijk (gemengde regeleinden of ongeldige reeksen)</translation>
         </message>
         <message>
+            <source>y %1 más</source>
+            <translation>en nog %1</translation>
+        </message>
+        <message>
             <source>}</source>
             <translation>}</translation>
         </message>
@@ -4682,6 +4746,14 @@ Kopieer het om het in een andere browser te openen, of installeer er een.</trans
         <message>
             <source>«%1» no se pudo leer ni apartar (%2)</source>
             <translation>‘%1’ kon niet worden gelezen of apart gezet (%2)</translation>
+        </message>
+        <message>
+            <source>«%1» ya está en %2 y no es el que viste allí</source>
+            <translation>‘%1’ staat al op %2 en is niet het bestand dat u daar zag</translation>
+        </message>
+        <message>
+            <source>«%1» ya existe en %2 y es distinto</source>
+            <translation>‘%1’ bestaat al in %2 en is anders</translation>
         </message>
         <message>
             <source>¿A qué servidor?</source>

@@ -1064,6 +1064,18 @@ Tamanho UTF-8: </translation>
             <translation>Conflitos (%1)</translation>
         </message>
         <message>
+            <source>Conservar ambos</source>
+            <translation>Manter ambos</translation>
+        </message>
+        <message>
+            <source>Conservar el del servidor</source>
+            <translation>Manter o do servidor</translation>
+        </message>
+        <message>
+            <source>Conservar el local</source>
+            <translation>Manter o local</translation>
+        </message>
+        <message>
             <source>Conservar el nuevo</source>
             <translation>Manter o novo</translation>
         </message>
@@ -1198,6 +1210,10 @@ Tamanho UTF-8: </translation>
         <message>
             <source>Decodificando…</source>
             <translation>Decodificando…</translation>
+        </message>
+        <message>
+            <source>Dejarlo así</source>
+            <translation>Deixar assim</translation>
         </message>
         <message>
             <source>Del texto nuevo no quedó copia.</source>
@@ -1388,8 +1404,16 @@ Tamanho UTF-8: </translation>
             <translation>O arquivo declara entidades XML (linha %1); um arquivo assim não é importado.</translation>
         </message>
         <message>
+            <source>El archivo del servidor cambió desde que se listó su carpeta, o no se había listado. «Conservar ambos» sube el tuyo como «%1».</source>
+            <translation>O arquivo do servidor mudou desde que sua pasta foi listada, ou ela não tinha sido listada. «Manter ambos» envia o seu como «%1».</translation>
+        </message>
+        <message>
             <source>El archivo es un programa que se está ejecutando.</source>
             <translation>O arquivo é um programa em execução.</translation>
+        </message>
+        <message>
+            <source>El archivo local no es igual al que se descarga. «Conservar ambos» guarda el del servidor como «%1».</source>
+            <translation>O arquivo local não é igual ao que está sendo baixado. «Manter ambos» salva o do servidor como «%1».</translation>
         </message>
         <message>
             <source>El archivo no es un XML válido (línea %1): %2</source>
@@ -1558,6 +1582,10 @@ Tamanho UTF-8: </translation>
         <message>
             <source>El resultado ocuparía más de %1 MB.</source>
             <translation>O resultado ocuparia mais de %1 MB.</translation>
+        </message>
+        <message>
+            <source>El servidor dejó de enviar el listado; su conexión pasó a otra transferencia.</source>
+            <translation>O servidor parou de enviar a listagem; a conexão passou para outra transferência.</translation>
         </message>
         <message>
             <source>El servidor envió un paquete SFTP demasiado grande.</source>
@@ -2146,6 +2174,10 @@ Tamanho UTF-8: </translation>
         <message>
             <source>HTML: decodificar entidades</source>
             <translation>HTML: decodificar entidades</translation>
+        </message>
+        <message>
+            <source>Hacer lo mismo con los demás</source>
+            <translation>Fazer o mesmo com os demais</translation>
         </message>
         <message>
             <source>Hash</source>
@@ -3148,6 +3180,10 @@ Copie-o para abri-lo em outro navegador, ou instale um.</translation>
             <translation>Não é possível abrir</translation>
         </message>
         <message>
+            <source>No se puede copiar este tipo de ítem.</source>
+            <translation>Não é possível copiar este tipo de item.</translation>
+        </message>
+        <message>
             <source>No se puede copiar una carpeta dentro de sí misma.</source>
             <translation>Não é possível copiar uma pasta dentro dela mesma.</translation>
         </message>
@@ -3892,6 +3928,10 @@ Copie-o para abri-lo em outro navegador, ou instale um.</translation>
             <translation>A senha salva no chaveiro também será apagada.</translation>
         </message>
         <message>
+            <source>Se canceló el listado de %1.</source>
+            <translation>A listagem de %1 foi cancelada.</translation>
+        </message>
+        <message>
             <source>Se canceló la importación.</source>
             <translation>A importação foi cancelada.</translation>
         </message>
@@ -4540,6 +4580,14 @@ Copie-o para abri-lo em outro navegador, ou instale um.</translation>
             <translation>código</translation>
         </message>
         <message>
+            <source>dejó como estaban %1</source>
+            <translation>deixou %1 como estavam</translation>
+        </message>
+        <message>
+            <source>dejó como estaban en el servidor %1</source>
+            <translation>deixou %1 como estavam no servidor</translation>
+        </message>
+        <message>
             <source>el documento cambió mientras se reemplazaba</source>
             <translation>o documento mudou enquanto era substituído</translation>
         </message>
@@ -4558,6 +4606,10 @@ Copie-o para abri-lo em outro navegador, ou instale um.</translation>
         <message>
             <source>function </source>
             <translation>function </translation>
+        </message>
+        <message>
+            <source>guardó aparte %1</source>
+            <translation>guardou à parte %1</translation>
         </message>
         <message>
             <source>hace %1</source>
@@ -4644,6 +4696,14 @@ Copie-o para abri-lo em outro navegador, ou instale um.</translation>
             <translation>outros usuários podem modificar a pasta %1</translation>
         </message>
         <message>
+            <source>reemplazó %1</source>
+            <translation>substituiu %1</translation>
+        </message>
+        <message>
+            <source>reemplazó en el servidor %1</source>
+            <translation>substituiu %1 no servidor</translation>
+        </message>
+        <message>
             <source>remoto</source>
             <translation>remoto</translation>
         </message>
@@ -4668,6 +4728,10 @@ Copie-o para abri-lo em outro navegador, ou instale um.</translation>
             <translation>seus bytes não voltam iguais ao gravá-lo (finais de linha misturados ou sequências inválidas)</translation>
         </message>
         <message>
+            <source>y %1 más</source>
+            <translation>e mais %1</translation>
+        </message>
+        <message>
             <source>}</source>
             <translation>}</translation>
         </message>
@@ -4682,6 +4746,14 @@ Copie-o para abri-lo em outro navegador, ou instale um.</translation>
         <message>
             <source>«%1» no se pudo leer ni apartar (%2)</source>
             <translation>«%1» não pôde ser lido nem posto à parte (%2)</translation>
+        </message>
+        <message>
+            <source>«%1» ya está en %2 y no es el que viste allí</source>
+            <translation>«%1» já está em %2 e não é o que você viu lá</translation>
+        </message>
+        <message>
+            <source>«%1» ya existe en %2 y es distinto</source>
+            <translation>«%1» já existe em %2 e é diferente</translation>
         </message>
         <message>
             <source>¿A qué servidor?</source>

@@ -1064,6 +1064,18 @@ Tamaño UTF-8: </source>
             <translation>Конфликты (%1)</translation>
         </message>
         <message>
+            <source>Conservar ambos</source>
+            <translation>Оставить оба</translation>
+        </message>
+        <message>
+            <source>Conservar el del servidor</source>
+            <translation>Оставить серверный</translation>
+        </message>
+        <message>
+            <source>Conservar el local</source>
+            <translation>Оставить локальный</translation>
+        </message>
+        <message>
             <source>Conservar el nuevo</source>
             <translation>Оставить новый</translation>
         </message>
@@ -1198,6 +1210,10 @@ Tamaño UTF-8: </source>
         <message>
             <source>Decodificando…</source>
             <translation>Декодирование…</translation>
+        </message>
+        <message>
+            <source>Dejarlo así</source>
+            <translation>Оставить как есть</translation>
         </message>
         <message>
             <source>Del texto nuevo no quedó copia.</source>
@@ -1388,8 +1404,16 @@ Tamaño UTF-8: </source>
             <translation>Файл объявляет сущности XML (строка %1); такой файл не импортируется.</translation>
         </message>
         <message>
+            <source>El archivo del servidor cambió desde que se listó su carpeta, o no se había listado. «Conservar ambos» sube el tuyo como «%1».</source>
+            <translation>Файл на сервере изменился с тех пор, как была получена его папка, или папка не была получена. «Оставить оба» загружает ваш как «%1».</translation>
+        </message>
+        <message>
             <source>El archivo es un programa que se está ejecutando.</source>
             <translation>Файл — это запущенная программа.</translation>
+        </message>
+        <message>
+            <source>El archivo local no es igual al que se descarga. «Conservar ambos» guarda el del servidor como «%1».</source>
+            <translation>Локальный файл не совпадает с загружаемым. «Оставить оба» сохраняет серверный как «%1».</translation>
         </message>
         <message>
             <source>El archivo no es un XML válido (línea %1): %2</source>
@@ -1558,6 +1582,10 @@ Tamaño UTF-8: </source>
         <message>
             <source>El resultado ocuparía más de %1 MB.</source>
             <translation>Результат занял бы больше %1 МБ.</translation>
+        </message>
+        <message>
+            <source>El servidor dejó de enviar el listado; su conexión pasó a otra transferencia.</source>
+            <translation>Сервер перестал отправлять список; его соединение передано другой передаче.</translation>
         </message>
         <message>
             <source>El servidor envió un paquete SFTP demasiado grande.</source>
@@ -2146,6 +2174,10 @@ Tamaño UTF-8: </source>
         <message>
             <source>HTML: decodificar entidades</source>
             <translation>HTML: декодировать сущности</translation>
+        </message>
+        <message>
+            <source>Hacer lo mismo con los demás</source>
+            <translation>Так же поступить с остальными</translation>
         </message>
         <message>
             <source>Hash</source>
@@ -3148,6 +3180,10 @@ Copiala para abrirla en otro navegador, o instalá uno.</source>
             <translation>Невозможно открыть</translation>
         </message>
         <message>
+            <source>No se puede copiar este tipo de ítem.</source>
+            <translation>Такой элемент нельзя скопировать.</translation>
+        </message>
+        <message>
             <source>No se puede copiar una carpeta dentro de sí misma.</source>
             <translation>Нельзя скопировать папку в саму себя.</translation>
         </message>
@@ -3892,6 +3928,10 @@ Copiala para abrirla en otro navegador, o instalá uno.</source>
             <translation>Сохранённый в связке ключей пароль тоже будет удалён.</translation>
         </message>
         <message>
+            <source>Se canceló el listado de %1.</source>
+            <translation>Получение списка %1 отменено.</translation>
+        </message>
+        <message>
             <source>Se canceló la importación.</source>
             <translation>Импорт отменён.</translation>
         </message>
@@ -4540,6 +4580,14 @@ Copiala para abrirla en otro navegador, o instalá uno.</source>
             <translation>код</translation>
         </message>
         <message>
+            <source>dejó como estaban %1</source>
+            <translation>оставила %1 как было</translation>
+        </message>
+        <message>
+            <source>dejó como estaban en el servidor %1</source>
+            <translation>оставила %1 на сервере как было</translation>
+        </message>
+        <message>
             <source>el documento cambió mientras se reemplazaba</source>
             <translation>документ изменился во время замены</translation>
         </message>
@@ -4558,6 +4606,10 @@ Copiala para abrirla en otro navegador, o instalá uno.</source>
         <message>
             <source>function </source>
             <translation>function </translation>
+        </message>
+        <message>
+            <source>guardó aparte %1</source>
+            <translation>сохранила отдельно %1</translation>
         </message>
         <message>
             <source>hace %1</source>
@@ -4644,6 +4696,14 @@ Copiala para abrirla en otro navegador, o instalá uno.</source>
             <translation>другие пользователи могут изменять папку %1</translation>
         </message>
         <message>
+            <source>reemplazó %1</source>
+            <translation>заменила %1</translation>
+        </message>
+        <message>
+            <source>reemplazó en el servidor %1</source>
+            <translation>заменила %1 на сервере</translation>
+        </message>
+        <message>
             <source>remoto</source>
             <translation>удалённый</translation>
         </message>
@@ -4668,6 +4728,10 @@ Copiala para abrirla en otro navegador, o instalá uno.</source>
             <translation>при записи его байты не совпадают с исходными (смешанные концы строк или недопустимые последовательности)</translation>
         </message>
         <message>
+            <source>y %1 más</source>
+            <translation>и ещё %1</translation>
+        </message>
+        <message>
             <source>}</source>
             <translation>}</translation>
         </message>
@@ -4682,6 +4746,14 @@ Copiala para abrirla en otro navegador, o instalá uno.</source>
         <message>
             <source>«%1» no se pudo leer ni apartar (%2)</source>
             <translation>«%1» не удалось ни прочитать, ни отложить (%2)</translation>
+        </message>
+        <message>
+            <source>«%1» ya está en %2 y no es el que viste allí</source>
+            <translation>«%1» уже есть на %2, и это не тот файл, который вы там видели</translation>
+        </message>
+        <message>
+            <source>«%1» ya existe en %2 y es distinto</source>
+            <translation>«%1» уже есть в %2 и отличается</translation>
         </message>
         <message>
             <source>¿A qué servidor?</source>

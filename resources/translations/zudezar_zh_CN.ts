@@ -1064,6 +1064,18 @@ UTF-8 大小：</translation>
             <translation>冲突 (%1)</translation>
         </message>
         <message>
+            <source>Conservar ambos</source>
+            <translation>保留两者</translation>
+        </message>
+        <message>
+            <source>Conservar el del servidor</source>
+            <translation>保留服务器上的</translation>
+        </message>
+        <message>
+            <source>Conservar el local</source>
+            <translation>保留本地的</translation>
+        </message>
+        <message>
             <source>Conservar el nuevo</source>
             <translation>保留新的</translation>
         </message>
@@ -1198,6 +1210,10 @@ UTF-8 大小：</translation>
         <message>
             <source>Decodificando…</source>
             <translation>正在解码…</translation>
+        </message>
+        <message>
+            <source>Dejarlo así</source>
+            <translation>保持原样</translation>
         </message>
         <message>
             <source>Del texto nuevo no quedó copia.</source>
@@ -1388,8 +1404,16 @@ UTF-8 大小：</translation>
             <translation>文件声明了 XML 实体（第 %1 行）；不导入这样的文件。</translation>
         </message>
         <message>
+            <source>El archivo del servidor cambió desde que se listó su carpeta, o no se había listado. «Conservar ambos» sube el tuyo como «%1».</source>
+            <translation>自列出其文件夹以来服务器上的文件已更改，或该文件夹未曾列出。“保留两者”会将您的文件上传为“%1”。</translation>
+        </message>
+        <message>
             <source>El archivo es un programa que se está ejecutando.</source>
             <translation>该文件是一个正在运行的程序。</translation>
+        </message>
+        <message>
+            <source>El archivo local no es igual al que se descarga. «Conservar ambos» guarda el del servidor como «%1».</source>
+            <translation>本地文件与正在下载的文件不同。“保留两者”会将服务器上的文件保存为“%1”。</translation>
         </message>
         <message>
             <source>El archivo no es un XML válido (línea %1): %2</source>
@@ -1558,6 +1582,10 @@ UTF-8 大小：</translation>
         <message>
             <source>El resultado ocuparía más de %1 MB.</source>
             <translation>结果将超过 %1 MB。</translation>
+        </message>
+        <message>
+            <source>El servidor dejó de enviar el listado; su conexión pasó a otra transferencia.</source>
+            <translation>服务器停止发送列表；其连接已转给另一个传输。</translation>
         </message>
         <message>
             <source>El servidor envió un paquete SFTP demasiado grande.</source>
@@ -2146,6 +2174,10 @@ UTF-8 大小：</translation>
         <message>
             <source>HTML: decodificar entidades</source>
             <translation>HTML：解码实体</translation>
+        </message>
+        <message>
+            <source>Hacer lo mismo con los demás</source>
+            <translation>对其余文件执行相同操作</translation>
         </message>
         <message>
             <source>Hash</source>
@@ -3148,6 +3180,10 @@ Copiala para abrirla en otro navegador, o instalá uno.</source>
             <translation>无法打开</translation>
         </message>
         <message>
+            <source>No se puede copiar este tipo de ítem.</source>
+            <translation>无法复制此类项目。</translation>
+        </message>
+        <message>
             <source>No se puede copiar una carpeta dentro de sí misma.</source>
             <translation>无法将文件夹复制到其自身中。</translation>
         </message>
@@ -3892,6 +3928,10 @@ Copiala para abrirla en otro navegador, o instalá uno.</source>
             <translation>保存在密钥环中的密码也会被删除。</translation>
         </message>
         <message>
+            <source>Se canceló el listado de %1.</source>
+            <translation>已取消列出 %1。</translation>
+        </message>
+        <message>
             <source>Se canceló la importación.</source>
             <translation>导入已取消。</translation>
         </message>
@@ -4540,6 +4580,14 @@ Copiala para abrirla en otro navegador, o instalá uno.</source>
             <translation>代码</translation>
         </message>
         <message>
+            <source>dejó como estaban %1</source>
+            <translation>保留了 %1 原样</translation>
+        </message>
+        <message>
+            <source>dejó como estaban en el servidor %1</source>
+            <translation>保留了服务器上的 %1 原样</translation>
+        </message>
+        <message>
             <source>el documento cambió mientras se reemplazaba</source>
             <translation>替换期间文档已更改</translation>
         </message>
@@ -4558,6 +4606,10 @@ Copiala para abrirla en otro navegador, o instalá uno.</source>
         <message>
             <source>function </source>
             <translation>function </translation>
+        </message>
+        <message>
+            <source>guardó aparte %1</source>
+            <translation>另存了 %1</translation>
         </message>
         <message>
             <source>hace %1</source>
@@ -4644,6 +4696,14 @@ Copiala para abrirla en otro navegador, o instalá uno.</source>
             <translation>其他用户可以修改文件夹 %1</translation>
         </message>
         <message>
+            <source>reemplazó %1</source>
+            <translation>替换了 %1</translation>
+        </message>
+        <message>
+            <source>reemplazó en el servidor %1</source>
+            <translation>替换了服务器上的 %1</translation>
+        </message>
+        <message>
             <source>remoto</source>
             <translation>远程</translation>
         </message>
@@ -4668,6 +4728,10 @@ Copiala para abrirla en otro navegador, o instalá uno.</source>
             <translation>写入后其字节与原来不一致（换行符混用或存在无效序列）</translation>
         </message>
         <message>
+            <source>y %1 más</source>
+            <translation>等另外 %1 个</translation>
+        </message>
+        <message>
             <source>}</source>
             <translation>}</translation>
         </message>
@@ -4682,6 +4746,14 @@ Copiala para abrirla en otro navegador, o instalá uno.</source>
         <message>
             <source>«%1» no se pudo leer ni apartar (%2)</source>
             <translation>“%1”既无法读取也无法移开（%2）</translation>
+        </message>
+        <message>
+            <source>«%1» ya está en %2 y no es el que viste allí</source>
+            <translation>“%1” 已在 %2 上，且不是您在那里看到的文件</translation>
+        </message>
+        <message>
+            <source>«%1» ya existe en %2 y es distinto</source>
+            <translation>“%1” 已存在于 %2 中且内容不同</translation>
         </message>
         <message>
             <source>¿A qué servidor?</source>
