@@ -1,6 +1,5 @@
 #include "App/AppDelegate.h"
 
-#include <QElapsedTimer>
 #include <QTimer>
 
 #include <vector>
@@ -344,73 +343,14 @@ void AppDelegate::open(const LaunchArguments &arguments)
     open(arguments.paths);
 }
 
-namespace {
-// Files opened at once, and a slice's time on the main thread.
-constexpr qsizetype sliceFiles = 16;
-constexpr qint64 sliceMs = 12;
-// Slices that share the listings of their files' folders.
-constexpr int listingSlices = 64;
-}
-
 void AppDelegate::openOrQueue(const QStringList &paths)
 {
-    if (paths.isEmpty())
-        return;
-    if (openQueue_.isEmpty() && !slicing_ && paths.size() <= sliceFiles) {
-        SafeFile::ListingScope listing;
-        for (const QString &path : paths)
-            if (openPath)
-                openPath(path);
-        return;
-    }
-    if (paths.size() > manyFiles
-        && Alerts::choose(L("¿Abrir %1 archivos?").arg(paths.size()),
-                          L("Se abren de a poco y podés seguir trabajando mientras tanto. El primero es «%1» y el "
-                            "último, «%2».")
-                              .arg(LaunchArguments::elided(paths.first()), LaunchArguments::elided(paths.last())),
-                          {L("Abrir"), L("Cancelar")})
-               != 0)
-        return;
-    openQueue_ << paths;
-    scheduleSlice();
+    // An ending program opens nothing more (a later launch waits for it to end).
+    if (!terminated_)
+        workspace().handOver(paths, openPath);
 }
 
-void AppDelegate::scheduleSlice()
-{
-    if (sliceScheduled_ || slicing_ || openQueue_.isEmpty())
-        return;
-    sliceScheduled_ = true;
-    QTimer::singleShot(0, this, [this] { openSlice(); });
-}
-
-void AppDelegate::openSlice()
-{
-    sliceScheduled_ = false;
-    if (terminated_) {
-        openQueue_.clear();
-        queueListing_.reset();
-        return;
-    }
-    slicing_ = true;
-    // The files of one folder share one listing of it: a folder of thousands is read once for
-    // many slices, not once for each.
-    if (!queueListing_ || ++slicesListed_ >= listingSlices) {
-        queueListing_.reset();
-        queueListing_ = std::make_unique<SafeFile::ListingScope>();
-        slicesListed_ = 0;
-    }
-    QElapsedTimer clock;
-    clock.start();
-    for (qsizetype opened = 0; !openQueue_.isEmpty() && opened < sliceFiles && clock.elapsed() < sliceMs; ++opened) {
-        const QString path = openQueue_.takeFirst();
-        if (openPath)
-            openPath(path);
-    }
-    if (openQueue_.isEmpty())
-        queueListing_.reset();
-    slicing_ = false;
-    scheduleSlice();
-}
+QStringList AppDelegate::openQueue() const { return workspace().fileHandOver().waiting(); }
 
 bool AppDelegate::shouldTerminate()
 {
@@ -503,6 +443,7 @@ void AppDelegate::willTerminate()
     if (terminated_)
         return;
     terminated_ = true;
+    workspace().fileHandOver().dropWaiting();
     UnplannedExit::setLastStep(nullptr);
     for (auto &step : terminationSteps_)
         step();

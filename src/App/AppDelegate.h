@@ -14,6 +14,7 @@
 #include "App/LaunchArguments.h"
 #include "Platform/NotificationCenter.h"
 #include "Platform/SafeFile.h"
+#include "Workspace/FileHandOver.h"
 #include "Settings/Preferences.h"
 
 class EarlyKeys;
@@ -39,13 +40,12 @@ public:
     // open queued paths and start the timers (then launched() is true).
     void didFinishLaunching();
     // Paths handed over by the system: queued while launching, opened afterwards; either way
-    // the window is raised afterwards (with no path, that is all that happens). A few open at
-    // once; more wait in a queue that opens a slice at a time from the event loop, so the
-    // window answers meanwhile, and over manyFiles the user is asked first.
+    // the window is raised afterwards (with no path, that is all that happens). They open as
+    // every hand-over does (FileHandOver): a slice at a time, asking first over manyFiles.
     void open(const QStringList &paths);
-    static constexpr int manyFiles = 40;
+    static constexpr int manyFiles = FileHandOver::manyFiles;
     // Paths waiting to be opened, first first.
-    const QStringList &openQueue() const { return openQueue_; }
+    QStringList openQueue() const;
     // The arguments of this launch or of a later one: their paths as above, and a message for
     // each name that cannot be opened.
     void open(const LaunchArguments &arguments);
@@ -92,11 +92,7 @@ private:
     // The launch's files have landed (a large one is read on a worker): the welcome when
     // nothing opened, the early keys handed on, a quit asked for meanwhile.
     void launchDocumentsOpened();
-    // Opens `paths` now when they are few and nothing waits, else queues them (asking first
-    // when they are many).
     void openOrQueue(const QStringList &paths);
-    void scheduleSlice();
-    void openSlice();
     // Keys typed before the editor had the focus are edits like any other: a quit waits until
     // they have reached it (and their document's dirty flag is settled) before it reads the
     // documents. True when the quit was put off.
@@ -108,13 +104,6 @@ private:
     std::unique_ptr<MainWindow> window_;
     QStringList pendingOpen_;
     QStringList pendingRefusals_;
-    QStringList openQueue_;
-    bool sliceScheduled_ = false;
-    bool slicing_ = false; // a slice runs (a question it asks runs the event loop)
-    // While the queue drains, the files of a folder share one listing of it over several
-    // slices, made again every listingSlices slices (what it keeps stays bounded).
-    std::unique_ptr<SafeFile::ListingScope> queueListing_;
-    int slicesListed_ = 0;
     bool launched_ = false;
     bool terminated_ = false;
     bool declining_ = false; // a quit signal has the dialogs answered without asking

@@ -5,6 +5,7 @@
 #include <climits>
 
 #include "Platform/Localization.h"
+#include "Workspace/FileHandOver.h"
 
 namespace {
 
@@ -27,19 +28,7 @@ QByteArray LaunchArguments::bounded(const QByteArray &argument)
     return argument.size() > maxNameBytes + 1 ? argument.left(maxNameBytes + 1) : argument;
 }
 
-QString LaunchArguments::elided(const QString &name)
-{
-    constexpr qsizetype kept = 120;
-    if (name.size() <= kept)
-        return name;
-    // Never between the two halves of a surrogate pair.
-    qsizetype head = kept / 2, tail = kept / 2 - 1;
-    if (name.at(head - 1).isHighSurrogate())
-        --head;
-    if (name.at(name.size() - tail).isLowSurrogate())
-        --tail;
-    return name.left(head) + QChar(0x2026) + name.right(tail);
-}
+QString LaunchArguments::elided(const QString &name) { return FileHandOver::elided(name); }
 
 QString LaunchArguments::refusalsMessage(const QStringList &refused)
 {

@@ -176,18 +176,10 @@ void EditorView::textViewDidFocus()
 
 void EditorView::openFiles(const QStringList &paths)
 {
-    if (paths.isEmpty() || !hooks_.openFile)
+    if (paths.isEmpty() || !hooks_.openFiles)
         return;
-    // The hook is copied: the chain goes on even if this view is closed by an opened file.
-    auto open = hooks_.openFile;
-    auto next = std::make_shared<std::function<void(qsizetype)>>();
-    *next = [open, paths, weakNext = std::weak_ptr<std::function<void(qsizetype)>>(next)](qsizetype i) {
-        open(paths.at(i));
-        if (i + 1 < paths.size())
-            if (auto again = weakNext.lock())
-                MainQueue::async([again, i] { (*again)(i + 1); });
-    };
-    (*next)(0);
+    // The hook is copied: it runs even if this view is closed meanwhile.
+    MainQueue::async([open = hooks_.openFiles, paths] { open(paths); });
 }
 
 void EditorView::tearDown()

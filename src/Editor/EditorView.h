@@ -39,8 +39,8 @@ struct EditorViewHooks {
     std::function<void(EditorDocument &document)> documentDidEdit;
     std::function<void()> escapeInEditor;
     std::function<void(const QString &message)> showMessage;
-    // Opens a dropped local file as the open command does, activating it.
-    std::function<void(const QString &path)> openFile;
+    // Opens dropped local files as files handed over are opened, in their order.
+    std::function<void(const QStringList &paths)> openFiles;
 };
 
 class EditorView : public QWidget, public PaneEditor, public EditorNavigation
@@ -126,8 +126,8 @@ public:
 
     // The text view reports that it got the keyboard focus.
     void textViewDidFocus();
-    // Opens dropped files in their order, one per turn of the main queue so that thousands
-    // leave the window responsive.
+    // Opens dropped files in their order, on the next turn: a question it may lead to does not
+    // run inside the drop, which would keep the program the files come from waiting.
     void openFiles(const QStringList &paths);
 
 protected:

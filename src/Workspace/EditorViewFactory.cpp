@@ -29,9 +29,9 @@ PaneEditor *makeEditorView(Workspace &workspace, const std::shared_ptr<EditorDoc
         if (ws)
             ws->showToast(message);
     };
-    hooks.openFile = [ws](const QString &path) {
+    hooks.openFiles = [ws](const QStringList &paths) {
         if (ws)
-            ws->open(path, std::nullopt, 0, nullptr, true);
+            ws->handOver(paths);
     };
     return new EditorView(document, paneID, std::move(hooks));
 }

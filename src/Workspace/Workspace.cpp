@@ -17,6 +17,7 @@
 #include "Syntax/Languages.h"
 #include "Workspace/Alerts.h"
 #include "Workspace/EditorViewFactory.h"
+#include "Workspace/FileHandOver.h"
 #include "Workspace/SessionWriter.h"
 #include "Workspace/WorkspaceFiles.h"
 
@@ -132,6 +133,7 @@ Workspace::Workspace(UserDefaults &store, Preferences &preferences, QObject *par
     : QObject(parent), store_(store), preferences_(preferences), editorFactory_([this](const std::shared_ptr<EditorDocument> &d, const QUuid &p) { return makeEditorView(*this, d, p); })
 {
     scheduleAfter = [](int ms, std::function<void()> work) { MainQueue::after(ms, std::move(work)); };
+    fileHandOver_ = new FileHandOver(this);
     auto first = std::make_shared<Pane>();
     activePaneID_ = first->id();
     panes_.push_back(std::move(first));

@@ -31,6 +31,7 @@
 #include "Workspace/BackupJournal.h"
 #include "Workspace/Session.h"
 
+class FileHandOver;
 class Language;
 struct DecodedFile;
 class SessionWriter;
@@ -334,6 +335,12 @@ public:
     // asked for later (at once when none waits). A command given while a large file is read
     // acts on what was opened before it, as keys typed meanwhile do.
     void afterOpensSoFar(std::function<void()> then);
+    // Files handed over to be opened (the launch's, a later launch's, a drop's, «Abrir…»'s):
+    // each through `open` (none: openHandedOver, else openSoon), a slice at a time, asking
+    // first when they are many (FileHandOver).
+    void handOver(const QStringList &paths, std::function<void(const QString &path)> open = {});
+    std::function<void(const QString &path)> openHandedOver;
+    FileHandOver &fileHandOver() { return *fileHandOver_; }
     void openPanel();
     void openFolderPanel();
     void addProjectFolder(const QString &path);
@@ -538,6 +545,7 @@ private:
     bool landingOpens_ = false;
     // The user chose to open past the memory share: not asked again until the opens landed.
     bool heavyOpensAllowed_ = false;
+    FileHandOver *fileHandOver_;
     std::vector<std::shared_ptr<Pane>> panes_;
     QUuid activePaneID_;
     bool splitVertical_ = true;

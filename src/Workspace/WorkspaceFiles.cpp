@@ -34,6 +34,7 @@
 #include "Settings/Preferences.h"
 #include "Syntax/Languages.h"
 #include "Workspace/Alerts.h"
+#include "Workspace/FileHandOver.h"
 #include "Workspace/Workspace.h"
 
 FileServices &FileServices::shared()
@@ -419,8 +420,19 @@ void Workspace::openPanel()
     options.folders = true;
     options.multiple = true;
     options.showHidden = preferences_.showHiddenFiles();
-    for (const QString &path : FilePanels::shared().chooseToOpen(options))
-        openSoon(path);
+    handOver(FilePanels::shared().chooseToOpen(options));
+}
+
+void Workspace::handOver(const QStringList &paths, std::function<void(const QString &path)> open)
+{
+    if (!open)
+        open = openHandedOver;
+    if (!open)
+        open = [self = QPointer<Workspace>(this)](const QString &path) {
+            if (self)
+                self->openSoon(path);
+        };
+    fileHandOver_->open(paths, std::move(open));
 }
 
 void Workspace::openFolderPanel()

@@ -2,10 +2,14 @@
 // them to the running program, and the delegate reporting the names it cannot open.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QDir>
+#include <QDropEvent>
 #include <QFile>
 #include <QFileInfo>
+#include <QMimeData>
 #include <QTemporaryDir>
+#include <QUrl>
 
 #include <atomic>
 #include <future>
@@ -15,9 +19,19 @@
 #include "App/AppDelegate.h"
 #include "App/DataFolderLock.h"
 #include "App/LaunchArguments.h"
+#include "App/MainWindow.h"
 #include "App/SingleInstance.h"
+#include "App/WelcomeState.h"
+#include "Editor/CodeTextView.h"
+#include "Editor/EditorView.h"
+#include "Platform/MainQueue.h"
+#include "Views/Window/EditorArea.h"
+#include "Views/Window/MainView.h"
+#include "Views/Window/PaneView.h"
+#include "Workspace/Workspace.h"
 #include "support/EventLoop.h"
 #include "support/LocalSockets.h"
+#include "support/ScriptedPanels.h"
 #include "support/TestEnvironment.h"
 
 using TestSupport::flushEvents;
@@ -163,6 +177,145 @@ TEST(LaunchArguments, ManyFilesAreAskedForAndOpenASliceAtATime)
         d.open(names(2, "luego"));
         ASSERT_TRUE(waitUntil([&] { return d.openQueue().isEmpty(); }));
         EXPECT_EQ(opened, many + names(2, "luego"));
+    }
+}
+
+// Every way of handing files over (the launch's names, a later launch's, «Abrir…», a drop on the
+// welcome view or on an editor) goes through the same question past manyFiles and the same
+// slices: a few open at once, many only once the user agrees, a slice at a time, so the window
+// answers between them.
+TEST(FileHandOver, EveryWayInAsksTheSameQuestionAndOpensInSlices)
+{
+    // The window answers between slices: a call queued when the first file opens runs before
+    // the last one does.
+    QStringList opened;
+    qsizetype openedWhenAnswered = -1;
+    const auto record = [&](const QString &p) {
+        opened << p;
+        if (opened.size() == 1)
+            MainQueue::async([&] { openedWhenAnswered = opened.size(); });
+    };
+    TestSupport::ScriptedPanels panels;
+    const auto names = [](int count) {
+        QStringList out;
+        for (int i = 0; i < count; ++i)
+            out << QString("/tmp/entregados/f%1.txt").arg(i);
+        return out;
+    };
+    const auto bytes = [](const QStringList &paths) {
+        QList<QByteArray> out;
+        for (const QString &p : paths)
+            out << QFile::encodeName(p);
+        return out;
+    };
+    const auto dropOn = [](QWidget *target, const QStringList &paths) {
+        ASSERT_NE(target, nullptr);
+        QMimeData data;
+        QList<QUrl> urls;
+        for (const QString &p : paths)
+            urls << QUrl::fromLocalFile(p);
+        data.setUrls(urls);
+        const QPoint at = target->rect().center();
+        QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, {});
+        QApplication::sendEvent(target, &enter);
+        QDropEvent drop(QPointF(at), Qt::CopyAction, &data, Qt::LeftButton, {});
+        QApplication::sendEvent(target, &drop);
+        EXPECT_TRUE(drop.isAccepted());
+    };
+    const auto launch = [](AppDelegate &d) {
+        d.willFinishLaunching();
+        d.didFinishLaunching();
+        ASSERT_TRUE(waitUntil([&] { return d.launched(); }));
+    };
+    const auto mainView = [](AppDelegate &d) { return qobject_cast<MainView *>(d.window()->rootView()); };
+    QTemporaryDir folder;
+    const QString shown = folder.filePath("abierto.txt");
+    QFile(shown).open(QIODevice::WriteOnly);
+    const struct Way {
+        const char *name;
+        std::function<void(AppDelegate &, const QStringList &)> handOver;
+    } ways[] = {
+        {"the launch's names",
+         [&](AppDelegate &d, const QStringList &p) {
+             d.willFinishLaunching();
+             d.open(LaunchArguments::from(bytes(p), "/"));
+             d.didFinishLaunching();
+             ASSERT_TRUE(waitUntil([&] { return d.launched(); }));
+         }},
+        {"a later launch",
+         [&](AppDelegate &d, const QStringList &p) {
+             launch(d);
+             d.open(LaunchArguments::from(bytes(p), "/"));
+         }},
+        {"«Abrir…»",
+         [&](AppDelegate &d, const QStringList &p) {
+             launch(d);
+             panels.openAnswer = p;
+             d.workspace().openPanel();
+         }},
+        {"a drop on the welcome view",
+         [&](AppDelegate &d, const QStringList &p) {
+             launch(d);
+             d.workspace().closeAll();
+             WelcomeState::shared().setVisible(true);
+             ASSERT_TRUE(waitUntil([&] {
+                 const auto panes = mainView(d)->editorArea()->paneViews();
+                 return !panes.empty() && panes.front()->welcome() && panes.front()->welcome()->isVisible();
+             }));
+             dropOn(mainView(d)->editorArea()->paneViews().front()->welcome(), p);
+         }},
+        {"a drop on an editor",
+         [&](AppDelegate &d, const QStringList &p) {
+             launch(d);
+             d.workspace().open(shown);
+             QWidget *text = nullptr;
+             ASSERT_TRUE(waitUntil([&] {
+                 auto *view = dynamic_cast<EditorView *>(d.workspace().activeEditor());
+                 text = view && view->isVisible() ? view->textView()->viewport() : nullptr;
+                 return text != nullptr;
+             }));
+             dropOn(text, p);
+         }},
+    };
+    for (const Way &way : ways) {
+        SCOPED_TRACE(way.name);
+        const struct Case {
+            int count;
+            std::optional<int> answer; // to the question; none: not asked
+        } cases[] = {{5, std::nullopt}, {AppDelegate::manyFiles + 1, 1}, {1500, 0}};
+        for (const Case &c : cases) {
+            SCOPED_TRACE(c.count);
+            opened.clear();
+            openedWhenAnswered = -1;
+            const QStringList paths = names(c.count);
+            AppDelegate d;
+            d.openPath = record;
+            d.workspace().openHandedOver = record;
+            TestSupport::ScriptedAlerts script;
+            if (c.answer)
+                script.answer(*c.answer);
+            way.handOver(d, paths);
+            if (!c.answer) {
+                ASSERT_TRUE(waitUntil([&] { return opened.size() == paths.size(); }));
+                EXPECT_TRUE(script.asked().empty());
+            } else {
+                // A drop asks on the turn after it.
+                ASSERT_TRUE(waitUntil([&] { return !script.asked().empty(); }));
+                ASSERT_EQ(script.asked().size(), 1u);
+                EXPECT_EQ(script.asked()[0].title, QString("¿Abrir %1 archivos?").arg(c.count));
+                if (*c.answer == 0) {
+                    ASSERT_TRUE(waitUntil([&] { return d.openQueue().isEmpty() && opened.size() == paths.size(); }));
+                    EXPECT_GT(openedWhenAnswered, 0);
+                    EXPECT_LT(openedWhenAnswered, paths.size()) << "not all in one turn";
+                } else {
+                    flushEvents();
+                }
+            }
+            EXPECT_EQ(opened, !c.answer || *c.answer == 0 ? paths : QStringList());
+            d.workspace().openHandedOver = nullptr;
+            d.workspace().closeAll();
+            flushEvents();
+        }
     }
 }
 

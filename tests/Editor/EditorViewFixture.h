@@ -60,7 +60,7 @@ struct Editor {
         hooks.selectionDidChange = [r](PaneEditor &) { ++r->selections; };
         hooks.documentDidEdit = [r](EditorDocument &) { ++r->edits; };
         hooks.escapeInEditor = [r] { ++r->escapes; };
-        hooks.openFile = [r](const QString &path) { r->opened << path; };
+        hooks.openFiles = [r](const QStringList &paths) { r->opened << paths; };
         view = std::make_unique<EditorView>(doc, QUuid::createUuid(), std::move(hooks));
         view->resize(size);
         view->show();

@@ -310,14 +310,13 @@ void MainView::dropEvent(QDropEvent *event)
 {
     const QStringList paths = droppedFiles(*event->mimeData());
     // The drop succeeds at once. Opening may ask questions, and a dialog inside the drop
-    // would stall the program the files come from, so they open on the next turn, in order:
-    // the last ends up active.
+    // would stall the program the files come from, so they open on the next turn, as every
+    // hand-over of files does: the last ends up active.
     event->acceptProposedAction();
     if (paths.isEmpty())
         return;
     MainQueue::async([ws = QPointer<Workspace>(&workspace_), paths] {
-        for (const QString &path : paths)
-            if (ws)
-                ws->openSoon(path);
+        if (ws)
+            ws->handOver(paths);
     });
 }
