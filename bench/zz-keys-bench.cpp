@@ -5,6 +5,9 @@
 //   plain          1,000 keys of the layout typed by xdotool while the window waits, first
 //                  without the keymap recorder (plain_floor_us_per_key: Qt alone), then with it
 //                  following (plain_us_per_key: keycodes no keymap change touched)
+//   guarded        the plain keys again once the program's guards against other programs' data
+//                  are in place (OutsideData's and WidgetPaste's filters, which see every event;
+//                  plain_guarded_us_per_key beside plain_us_per_key of the same run)
 //   plain-layout   the same after `setxkbmap us` (a keymap change of every keycode, which the
 //                  recorder does not record: each key is followed and left to Qt)
 //   remapped       300 CJK characters typed the same way: xdotool maps a spare keycode to each
@@ -23,8 +26,10 @@
 #include "BenchSupport.h"
 #include "Editor/CodeTextView.h"
 #include "Editor/EditorDocument.h"
+#include "Platform/OutsideData.h"
 #include "Platform/X11KeymapHistory.h"
 #include "Syntax/Languages.h"
+#include "Views/Shared/WidgetPaste.h"
 
 namespace {
 
@@ -123,6 +128,14 @@ int main(int argc, char **argv)
         print("plain_floor_us_per_key", floor);
         print("plain_us_per_key", best(editor, plain, {}, missing));
         print("plain_missing", missing);
+    }
+    // As the program's start does.
+    OutsideData::start();
+    WidgetPaste::install();
+    if (picked(steps, "guarded")) {
+        missing = 0;
+        print("plain_guarded_us_per_key", best(editor, plain, {}, missing));
+        print("plain_guarded_missing", missing);
     }
     if (picked(steps, "plain-layout")) {
         missing = 0;

@@ -37,6 +37,7 @@
 #include "Platform/FileWrites.h"
 #include "Platform/LargeBlocks.h"
 #include "Platform/MainQueue.h"
+#include "Platform/OutsideData.h"
 #include "Platform/ProblemReports.h"
 #include "Platform/SafeFile.h"
 #include "Platform/UnplannedExit.h"
@@ -58,11 +59,13 @@
 #include "Views/Git/GitHubWindow.h"
 #include "Views/Settings/SettingsTabs.h"
 #include "Views/Settings/SettingsWindow.h"
+#include "Views/Shared/WidgetPaste.h"
 #include "Views/Sidebar/SidebarViews.h"
 #include "Views/Remote/TransfersPanel.h"
 #include "Workspace/WindowServices.h"
 #include "Workspace/Alerts.h"
 #include "Workspace/InterruptedSaves.h"
+#include "Workspace/OutsideDataQuestions.h"
 #include "Workspace/Workspace.h"
 #include "Workspace/WorkspaceExplorerHost.h"
 #include "Workspace/WorkspaceFiles.h"
@@ -208,6 +211,10 @@ void AppDelegate::didFinishLaunching()
     TerminalCommands::install(TerminalManager::shared(), WindowServices::shared(), RunServices::shared(),
                               CommandServices::shared());
     ToolCommands::install(CommandRegistry::shared(), CompareController::shared(), RunServices::shared());
+    // Pastes and drops from other programs are read without the window waiting for them.
+    OutsideData::start();
+    OutsideDataQuestions::install(workspace());
+    WidgetPaste::install();
     window_ = std::make_unique<MainWindow>(UserDefaults::standard());
     window_->shouldClose = [this] {
         // Ending: the quit sequence has run already, and the window closes with the program.

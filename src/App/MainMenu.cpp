@@ -4,16 +4,16 @@
 #include "App/CommandRegistry.h"
 #include "Editor/BaseTextView.h"
 #include "Platform/Localization.h"
+#include "Platform/OutsideData.h"
+#include "Views/Shared/WidgetPaste.h"
 #include "Workspace/Alerts.h"
 #include "Workspace/WindowServices.h"
 #include "Workspace/Workspace.h"
 
 #include <QApplication>
-#include <QClipboard>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
-#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QSet>
 #include <QTextEdit>
@@ -39,11 +39,8 @@ const char *standardMethod(int which)
     return methods[which];
 }
 
-bool clipboardHasText()
-{
-    const QMimeData *data = QGuiApplication::clipboard()->mimeData();
-    return data && data->hasText();
-}
+// Formats only: another program's text is read for the paste, never to open a menu.
+bool clipboardHasText() { return OutsideData::mayHoldText(OutsideData::Source::clipboard); }
 
 // The focused widget, or its nearest ancestor, that answers the standard item.
 QWidget *standardTarget(int which)
@@ -425,6 +422,13 @@ void MainMenu::runStandard(Standard which)
     if (auto *view = qobject_cast<BaseTextView *>(target)) {
         view->doCommand(QString::fromLatin1(standardSelector(int(which))));
         return;
+    }
+    // Qt's fields would read the clipboard waiting for the program that holds it.
+    if (which == Standard::paste) {
+        if (QWidget *field = WidgetPaste::fieldOf(target)) {
+            WidgetPaste::paste(field);
+            return;
+        }
     }
     QByteArray method(standardMethod(int(which)));
     method.chop(2);

@@ -118,11 +118,15 @@ public:
     virtual void deleteForward();   // "deleteForward:"
     virtual void copy();            // "copy:"
     virtual void cut();             // "cut:"
+    // Reads the clipboard without waiting for the program that holds it (OutsideData): the text
+    // lands through pasteText() now or on a later turn.
     virtual void paste();           // "paste:"
     virtual void selectAll();       // "selectAll:"
     virtual void undo();            // "undo:"
     virtual void redo();            // "redo:"
     virtual void cancelOperation(); // "cancelOperation:": keeps only the primary selection
+    // What a paste does with the text it read: it replaces every selection.
+    virtual void pasteText(QString text);
 
     // ---- Display settings.
     void setTextFont(const QFont &font);
@@ -297,6 +301,8 @@ private:
     void offerPrimarySelection();
     bool putPrimarySelection();
     void followPrimarySelection();
+    // Reads the primary selection as paste() reads the clipboard; it goes in at `at` (or the
+    // end, when the text has shrunk meanwhile).
     void pastePrimarySelection(qint64 at);
     void closePendingSelection();
     std::function<void()> selectionMarker(const TextRanges &ranges, bool apply);

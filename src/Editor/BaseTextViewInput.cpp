@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QInputMethodEvent>
+#include <QPointer>
 #include <QScrollBar>
 #include <QWheelEvent>
 
@@ -14,6 +15,7 @@
 #include "Text/UndoManager.h"
 #include "Platform/Beep.h"
 #include "Platform/Localization.h"
+#include "Platform/OutsideData.h"
 #include "Syntax/LineIndex.h"
 
 using namespace BaseTextViewDetail;
@@ -255,7 +257,14 @@ void BaseTextView::cut()
 
 void BaseTextView::paste()
 {
-    QString text = QApplication::clipboard()->text();
+    OutsideData::readText(OutsideData::Source::clipboard, this, [self = QPointer<BaseTextView>(this)](std::optional<QString> text) {
+        if (self && text)
+            self->pasteText(std::move(*text));
+    });
+}
+
+void BaseTextView::pasteText(QString text)
+{
     if (text.isEmpty())
         return;
     // Text in memory separates lines with "\n" only.
@@ -457,15 +466,17 @@ void BaseTextView::wheelEvent(QWheelEvent *event)
 void BaseTextView::pastePrimarySelection(qint64 at)
 {
     setFocus(Qt::MouseFocusReason);
-    QString text = QApplication::clipboard()->text(QClipboard::Selection);
-    if (text.isEmpty())
-        return;
-    if (text.contains(QLatin1Char('\r'))) {
-        text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-        text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    }
-    if (replaceText({TextRange(at, 0)}, {text}, L("Pegar")))
-        ensureCaretVisible();
+    OutsideData::readText(OutsideData::Source::primary, this, [self = QPointer<BaseTextView>(this), at](std::optional<QString> text) {
+        if (!self || !text || text->isEmpty())
+            return;
+        if (text->contains(QLatin1Char('\r'))) {
+            text->replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+            text->replace(QLatin1Char('\r'), QLatin1Char('\n'));
+        }
+        const qint64 where = std::min(at, self->storage_->length());
+        if (self->replaceText({TextRange(where, 0)}, {*text}, L("Pegar")))
+            self->ensureCaretVisible();
+    });
 }
 
 void BaseTextView::mousePressEvent(QMouseEvent *event)

@@ -103,6 +103,7 @@ public:
     // document showing "Copiando…"), and pasting it here takes those pieces back.
     void copy() override;
     void paste() override;
+    void pasteText(QString text) override;
     // A step that puts a long text back whole lands as a long job of the document (its lines
     // indexed on a worker); any other at once, and every step while a macro replays.
     void undo() override;

@@ -273,13 +273,15 @@ void CodeTextView::paste()
             return;
         }
     }
-    const QClipboard *clipboard = QApplication::clipboard();
-    const QMimeData *mime = clipboard->mimeData();
-    if (!mime || !mime->hasText()) {
-        BaseTextView::paste();
-        return;
-    }
-    const QString text = normalizedLineBreaks(clipboard->text());
+    BaseTextView::paste();
+}
+
+// Another program's text, or ours as one string: line breaks made ours, one line per caret when
+// the counts agree.
+void CodeTextView::pasteText(QString raw)
+{
+    const QString text = normalizedLineBreaks(raw);
+    raw = QString();
     if (text.isEmpty())
         return;
     recordInsert(text);

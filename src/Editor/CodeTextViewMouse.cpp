@@ -4,36 +4,19 @@
 #include "Editor/CodeTextView.h"
 
 #include <QApplication>
-#include <QClipboard>
 #include <QContextMenuEvent>
 #include <QDropEvent>
 #include <QMenu>
 #include <QMimeData>
 #include <QUrl>
 
-#include "Editor/ClipboardText.h"
 #include "Editor/CodeLayoutManager.h"
 #include "Editor/CompletionController.h"
 #include "Editor/EditorDocument.h"
 #include "Editor/EditorView.h"
 #include "Platform/Localization.h"
+#include "Platform/OutsideData.h"
 #include "Text/UndoManager.h"
-
-namespace {
-
-// The local files a drag carries, in its order (other URLs are not ours to open).
-QStringList localFiles(const QMimeData *data)
-{
-    QStringList paths;
-    if (!data || !data->hasUrls())
-        return paths;
-    for (const QUrl &url : data->urls())
-        if (url.isLocalFile())
-            paths << url.toLocalFile();
-    return paths;
-}
-
-} // namespace
 
 void CodeTextView::mousePressEvent(QMouseEvent *event)
 {
@@ -59,13 +42,15 @@ void CodeTextView::mousePressEvent(QMouseEvent *event)
     BaseTextView::mousePressEvent(event);
 }
 
-// Local files are copied (opened), text is taken as proposed, anything else refused.
+// Files are copied (opened), text is taken as proposed, anything else refused. Only the formats
+// are looked at: the data of another program's drag is read once it is dropped.
 static void answerDrag(QDragMoveEvent *event)
 {
-    if (!localFiles(event->mimeData()).isEmpty()) {
+    const QMimeData *data = event->mimeData();
+    if (OutsideData::mayCarryFiles(*event)) {
         event->setDropAction(Qt::CopyAction);
         event->accept();
-    } else if (event->mimeData()->hasText()) {
+    } else if (data && data->hasText()) {
         event->acceptProposedAction();
     } else {
         event->ignore();
@@ -78,7 +63,8 @@ void CodeTextView::dragMoveEvent(QDragMoveEvent *event) { answerDrag(event); }
 
 void CodeTextView::dropEvent(QDropEvent *event)
 {
-    const QStringList files = localFiles(event->mimeData());
+    const OutsideData::Dropped dropped = OutsideData::dropped(*event);
+    const QStringList files = dropped.localFiles();
     if (!files.isEmpty()) {
         if (auto *editor = qobject_cast<EditorView *>(editorView()))
             editor->openFiles(files);
@@ -86,8 +72,8 @@ void CodeTextView::dropEvent(QDropEvent *event)
         event->accept();
         return;
     }
-    if (event->mimeData()->hasText()) {
-        const QString text = normalizedLineBreaks(event->mimeData()->text());
+    if (dropped.text) {
+        const QString text = normalizedLineBreaks(*dropped.text);
         const qint64 at = offsetAt(event->position());
         if (!text.isEmpty() && replaceText({TextRange(at, 0)}, {text}, L("Soltar"), TextRanges{TextRange(at, text.size())}))
             event->acceptProposedAction();
@@ -132,9 +118,8 @@ QMenu *CodeTextView::createContextMenu()
     menu->addSeparator();
     add(L("Cortar"), "cut:", editable && selected);
     add(L("Copiar"), "copy:", selected);
-    // Our own copy is not joined into a string just to see whether it is empty.
-    const ClipboardText *own = ClipboardText::onClipboard();
-    add(L("Pegar"), "paste:", editable && (own ? !own->units().isEmpty() : !QApplication::clipboard()->text().isEmpty()));
+    // Never the clipboard's text: what another program holds is read only for a paste.
+    add(L("Pegar"), "paste:", editable && OutsideData::mayHoldText(OutsideData::Source::clipboard));
     menu->addSeparator();
     add(L("Seleccionar todo"), "selectAll:", textStorage()->length() > 0);
     return menu;

@@ -23,6 +23,7 @@
 #include "support/EventLoop.h"
 #include "support/LocalSockets.h"
 #include "support/CutShortWrites.h"
+#include "support/OtherXClient.h"
 #include "support/OwnXServer.h"
 #include "support/QtPrinters.h"
 
@@ -356,6 +357,60 @@ TEST_F(Program, AnEndingWhileAskedAboutASaveCutShortLeavesItForTheNextStart)
         EXPECT_EQ(kept(), copiesLeft);
         EXPECT_EQ(paths(session()), QStringList()) << "nothing was opened in their place";
     }
+}
+
+// Another program holds the clipboard and never answers (one stopped with Ctrl+Z after copying):
+// a paste of it and a drop from it are outstanding, and the program holds the primary selection,
+// when it is told to end. It ends at once, and cleanly: what it asked of the other program is let
+// go while its connection to the display is still there.
+TEST_F(Program, EndingWhileAnotherProgramHoldsBackItsDataIsClean)
+{
+    QProcess server;
+    QString display;
+    TestSupport::startOwnXServer(server, display);
+    ASSERT_FALSE(display.isEmpty());
+    QProcessEnvironment onX = env;
+    TestSupport::useXServer(onX, display);
+    writeFile("a.txt", "uno dos tres\n");
+    QProcess *program = launch({"a.txt"}, onX, QProcess::SeparateChannels);
+    ASSERT_TRUE(waitUntil([&] { return listening(); }, 60000));
+    const auto xdotool = [&](const QStringList &arguments) {
+        QProcess run;
+        QProcessEnvironment e = QProcessEnvironment::systemEnvironment();
+        e.insert("DISPLAY", display);
+        run.setProcessEnvironment(e);
+        run.start(QStringLiteral("xdotool"), arguments);
+        EXPECT_TRUE(run.waitForFinished(60000));
+        return QString::fromUtf8(run.readAllStandardOutput()).trimmed();
+    };
+    const QString window = xdotool({"search", "--sync", "--onlyvisible", "--pid", QString::number(program->processId())})
+                               .section(QLatin1Char('\n'), -1);
+    ASSERT_FALSE(window.isEmpty());
+
+    TestSupport::OtherXClient other(display);
+    ASSERT_TRUE(other.connected());
+    other.offer("del otro", "file:///tmp/x.txt\r\n");
+    other.own("CLIPBOARD");
+    ASSERT_TRUE(waitUntil([&] { return other.requests().count("TARGETS") == 1; }, 60000)) << "its formats asked for";
+    // Everything selected (the primary selection is the program's), then a paste.
+    xdotool({"windowfocus", window});
+    xdotool({"key", "ctrl+a", "ctrl+v"});
+    ASSERT_TRUE(waitUntil([&] { return other.requests().count("TARGETS") == 2; }, 60000)) << "the paste asked";
+    // A drop from it, whose data it never sends.
+    other.own("XdndSelection");
+    other.enter(window.toUInt(), {"text/uri-list"});
+    other.moveTo(window.toUInt(), QPoint(200, 200));
+    ASSERT_TRUE(waitUntil([&] { return other.statuses() > 0; }, 60000));
+    other.drop(window.toUInt());
+    ASSERT_TRUE(waitUntil([&] { return other.requests().contains("text/uri-list"); }, 60000)) << "the drop asked";
+
+    ::kill(pid_t(program->processId()), SIGTERM);
+    ASSERT_TRUE(finishes(program));
+    const QByteArray errors = program->readAllStandardError();
+    EXPECT_FALSE(errors.contains("Sanitizer")) << errors.toStdString();
+    EXPECT_FALSE(errors.contains("runtime error")) << errors.toStdString();
+    server.terminate();
+    server.waitForFinished(10000);
 }
 
 TEST_F(Program, ASocketNobodyAnswersIsTakenOver)

@@ -1,7 +1,6 @@
 #include "Views/Compare/CompareController.h"
 
 #include <QApplication>
-#include <QClipboard>
 #include <QEvent>
 #include <QScreen>
 #include <QTemporaryFile>
@@ -19,6 +18,7 @@
 #include "Platform/Beep.h"
 #include "Platform/Localization.h"
 #include "Platform/MainQueue.h"
+#include "Platform/OutsideData.h"
 #include "Platform/TempFolder.h"
 #include "Platform/WorkerPool.h"
 #include "Remote/RemoteDocumentTransfer.h"
@@ -295,8 +295,21 @@ void CompareController::compareWithGitHead(EditorDocument *document)
 
 void CompareController::compareWithClipboard()
 {
+    if (!workspace_.activeDocument()) {
+        Beep::play();
+        return;
+    }
+    // Read without waiting for the program that holds it; compared with the active document as
+    // it is when the text comes.
+    OutsideData::readText(OutsideData::Source::clipboard, nullptr, [self = QPointer<CompareController>(this)](std::optional<QString> text) {
+        if (self)
+            self->compareWithClipboardText(text.value_or(QString()));
+    });
+}
+
+void CompareController::compareWithClipboardText(const QString &clipboard)
+{
     const std::shared_ptr<EditorDocument> doc = workspace_.activeDocument();
-    const QString clipboard = QGuiApplication::clipboard()->text(QClipboard::Clipboard);
     if (!doc || clipboard.isEmpty()) {
         Beep::play();
         return;

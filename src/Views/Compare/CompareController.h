@@ -66,6 +66,7 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    void compareWithClipboardText(const QString &clipboard);
     void open(const QString &left, const QString &leftTitle, const TextSnapshot &right, const QString &rightTitle);
     // The file at `readPath`, decoded with `encoding` a slice at a time on a worker, against
     // `text`: its lines are matched as they come, never whole beside it. `shownPath` names it

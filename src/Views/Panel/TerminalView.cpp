@@ -19,7 +19,6 @@
 
 #include <chrono>
 
-#include "Editor/ClipboardText.h"
 #include "Platform/Beep.h"
 #include "Platform/Localization.h"
 #include "Platform/MainQueue.h"
@@ -695,20 +694,19 @@ void TerminalView::copy()
         QApplication::clipboard()->setText(selectedText());
 }
 
-void TerminalView::paste()
-{
-    const QString text = QApplication::clipboard()->text();
-    if (text.isEmpty() || !running_)
-        return;
-    emulator_.paste(text);
-}
+void TerminalView::paste() { pasteFrom(OutsideData::Source::clipboard); }
 
-void TerminalView::pastePrimarySelection()
+void TerminalView::pastePrimarySelection() { pasteFrom(OutsideData::Source::primary); }
+
+void TerminalView::pasteFrom(OutsideData::Source source)
 {
-    const QString text = QApplication::clipboard()->text(QClipboard::Selection);
-    if (text.isEmpty() || !running_)
+    if (!running_)
         return;
-    emulator_.paste(text);
+    // Read without waiting for the program that holds it; it goes to the shell when it comes.
+    OutsideData::readText(source, this, [self = QPointer<TerminalView>(this)](std::optional<QString> text) {
+        if (self && text && !text->isEmpty() && self->running_)
+            self->emulator_.paste(*text);
+    });
 }
 
 namespace {
@@ -847,9 +845,8 @@ void TerminalView::contextMenuEvent(QContextMenuEvent *event)
     QAction *copyAction = menu.addAction(L("Copiar"), this, &TerminalView::copy);
     copyAction->setEnabled(hasSelection());
     QAction *pasteAction = menu.addAction(L("Pegar"), this, &TerminalView::paste);
-    // The editor's own long copy is not turned into one string just to see whether it is empty.
-    const ClipboardText *own = ClipboardText::onClipboard();
-    pasteAction->setEnabled(running_ && (own ? !own->units().isEmpty() : !QApplication::clipboard()->text().isEmpty()));
+    // Never the clipboard's text: what another program holds is read only for a paste.
+    pasteAction->setEnabled(running_ && OutsideData::mayHoldText(OutsideData::Source::clipboard));
     menu.exec(event->globalPos());
 }
 

@@ -27,6 +27,7 @@
 #include <memory>
 #include <optional>
 
+#include "Platform/OutsideData.h"
 #include "Platform/TerminalEmulator.h"
 
 class Pty;
@@ -85,6 +86,8 @@ public:
     bool hasSelection() const;
     QString selectedText() const;
     Q_INVOKABLE void copy();
+    // Reads without waiting for the program that holds the text (OutsideData); it goes to the
+    // shell once it comes.
     Q_INVOKABLE void paste();
     // X11's primary selection (where the platform has one): set from each selection made,
     // pasted by the middle button.
@@ -117,6 +120,7 @@ protected:
     bool focusNextPrevChild(bool next) override;
 
 private:
+    void pasteFrom(OutsideData::Source source);
     void offerPrimarySelection();
     void readOutput();
     // Beeps for the bells of the output just read, unless a beep came too short a while ago.

@@ -25,6 +25,7 @@
 
 #include "Platform/Localization.h"
 #include "Platform/MainQueue.h"
+#include "Platform/OutsideData.h"
 #include "Remote/RemoteBrowser.h"
 #include "Remote/RemoteManager.h"
 #include "Views/Shared/BusySpinner.h"
@@ -202,17 +203,11 @@ public:
     // A press on a row's cancel button: true when it was one (the row is then not clicked).
     std::function<bool(const QPoint &pos, const QModelIndex &index)> cancelAt;
 
-    static QStringList localFiles(const QMimeData *mime)
+    // Every item a local file, or none taken.
+    static QStringList localFiles(const OutsideData::Dropped &dropped)
     {
-        QStringList paths;
-        if (!mime || !mime->hasUrls())
-            return paths;
-        for (const QUrl &url : mime->urls()) {
-            if (!url.isLocalFile())
-                return {};
-            paths << url.toLocalFile();
-        }
-        return paths;
+        const QStringList paths = dropped.localFiles();
+        return paths.size() == dropped.urls.size() ? paths : QStringList();
     }
 
 protected:
@@ -249,19 +244,19 @@ protected:
     }
     void dragEnterEvent(QDragEnterEvent *event) override
     {
-        if (localFiles(event->mimeData()).isEmpty())
+        if (!OutsideData::mayCarryFiles(*event))
             return event->ignore();
         event->acceptProposedAction();
     }
     void dragMoveEvent(QDragMoveEvent *event) override
     {
-        if (localFiles(event->mimeData()).isEmpty())
+        if (!OutsideData::mayCarryFiles(*event))
             return event->ignore();
         event->acceptProposedAction();
     }
     void dropEvent(QDropEvent *event) override
     {
-        const QStringList paths = localFiles(event->mimeData());
+        const QStringList paths = localFiles(OutsideData::dropped(*event));
         if (paths.isEmpty() || !dropped || !dropped(paths, indexAt(event->position().toPoint())))
             return event->ignore();
         event->acceptProposedAction();

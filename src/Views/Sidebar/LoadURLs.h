@@ -6,6 +6,7 @@
 
 #include <functional>
 
+class QDropEvent;
 class QMimeData;
 
 // The local paths of the text/uri-list in `data`, in its order; other URLs are left out.
@@ -14,3 +15,5 @@ QStringList localPaths(const QMimeData &data);
 // Calls `completion` exactly once, on the next turn of the main queue, with localPaths(data)
 // (possibly empty).
 void loadURLs(const QMimeData &data, std::function<void(const QStringList &paths)> completion);
+// loadURLs() for a drop, with what it carries read without waiting (OutsideData::dropped).
+void loadDroppedURLs(const QDropEvent &event, std::function<void(const QStringList &paths)> completion);

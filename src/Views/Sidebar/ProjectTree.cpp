@@ -8,6 +8,7 @@
 #include <QMimeData>
 #include <QScrollBar>
 
+#include "Platform/OutsideData.h"
 #include "Views/Shared/DenseList.h"
 #include "Views/Sidebar/FileRow.h"
 #include "Views/Sidebar/FileRowMenu.h"
@@ -228,7 +229,7 @@ void ProjectTree::contextMenuEvent(QContextMenuEvent *event)
 
 void ProjectTree::dragEnterEvent(QDragEnterEvent *event)
 {
-    if (localPaths(*event->mimeData()).isEmpty()) {
+    if (!OutsideData::mayCarryFiles(*event)) {
         event->ignore();
         return;
     }
@@ -238,7 +239,7 @@ void ProjectTree::dragEnterEvent(QDragEnterEvent *event)
 
 void ProjectTree::dragMoveEvent(QDragMoveEvent *event)
 {
-    if (localPaths(*event->mimeData()).isEmpty()) {
+    if (!OutsideData::mayCarryFiles(*event)) {
         event->ignore();
         return;
     }
@@ -257,7 +258,7 @@ void ProjectTree::dropEvent(QDropEvent *event)
     const FileNodePtr node = nodeAt(event->position().toPoint());
     event->setDropAction(Qt::CopyAction);
     event->accept();
-    loadURLs(*event->mimeData(), [explorer = explorer_, node](const QStringList &paths) {
+    loadDroppedURLs(*event, [explorer = explorer_, node](const QStringList &paths) {
         if (explorer && !paths.isEmpty())
             explorer->copyInto(paths, node);
     });

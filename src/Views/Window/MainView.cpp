@@ -1,6 +1,7 @@
 #include "Views/Window/MainView.h"
 
 #include "Platform/MainQueue.h"
+#include "Platform/OutsideData.h"
 #include "Settings/Preferences.h"
 #include "Views/Shared/KeyboardReturn.h"
 #include "Views/Window/ActivityBar.h"
@@ -282,39 +283,32 @@ bool MainView::eventFilter(QObject *watched, QEvent *event)
 
 // ---- Dropping files
 
-QStringList MainView::droppedFiles(const QMimeData &data)
-{
-    QStringList paths;
-    if (!data.hasUrls())
-        return paths;
-    for (const QUrl &url : data.urls())
-        if (url.isLocalFile() && !url.toLocalFile().isEmpty())
-            paths << url.toLocalFile();
-    return paths;
-}
-
 void MainView::dragEnterEvent(QDragEnterEvent *event)
 {
-    // Only drags that carry files; no highlight is drawn while one hovers.
-    if (!droppedFiles(*event->mimeData()).isEmpty())
+    // Only drags that carry files (another program's known by their formats: its data is read
+    // once dropped). No highlight is drawn while one hovers.
+    if (OutsideData::mayCarryFiles(*event))
         event->acceptProposedAction();
 }
 
 void MainView::dragMoveEvent(QDragMoveEvent *event)
 {
-    if (!droppedFiles(*event->mimeData()).isEmpty())
+    if (OutsideData::mayCarryFiles(*event))
         event->acceptProposedAction();
 }
 
 void MainView::dropEvent(QDropEvent *event)
 {
-    const QStringList paths = droppedFiles(*event->mimeData());
+    const QStringList paths = OutsideData::dropped(*event).localFiles();
+    // A drop that brought no file (its read cancelled, a source that sent none) fails.
+    if (paths.isEmpty()) {
+        event->ignore();
+        return;
+    }
     // The drop succeeds at once. Opening may ask questions, and a dialog inside the drop
     // would stall the program the files come from, so they open on the next turn, as every
     // hand-over of files does: the last ends up active.
     event->acceptProposedAction();
-    if (paths.isEmpty())
-        return;
     MainQueue::async([ws = QPointer<Workspace>(&workspace_), paths] {
         if (ws)
             ws->handOver(paths);

@@ -52,9 +52,6 @@ public:
     // The palette or the go-to-line field while one shows.
     QWidget *overlay() const { return overlay_; }
 
-    // The local files of a drop (text/uri-list); other URLs are left out.
-    static QStringList droppedFiles(const QMimeData &data);
-
     QSize minimumSizeHint() const override;
 
 protected:

@@ -21,6 +21,7 @@
 #include "Platform/KeyEquivalent.h"
 #include "Platform/Localization.h"
 #include "Platform/MainQueue.h"
+#include "Platform/OutsideData.h"
 #include "Views/Shared/DenseList.h"
 #include "Views/Shared/FileIcon.h"
 #include "Views/Shared/PlainText.h"
@@ -748,11 +749,16 @@ void TabStrip::dropExited(const QUuid &target)
 
 bool TabStrip::performDrop(const QUuid &target, const QMimeData &data)
 {
+    return performDrop(target, OutsideData::fromMimeData(data).text);
+}
+
+bool TabStrip::performDrop(const QUuid &target, const std::optional<QString> &dropped)
+{
     dropTarget_.reset();
     update();
-    if (!data.hasText())
+    if (!dropped)
         return false;
-    const QString text = data.text();
+    const QString text = *dropped;
     QPointer<Workspace> ws(&workspace_);
     MainQueue::async([ws, paneID = paneID_, target, text] {
         // Only the canonical form: 36 characters, hyphens after 8, 12, 16 and 20 digits.
@@ -822,7 +828,7 @@ void TabStrip::dropEvent(QDropEvent *event)
         update();
         return;
     }
-    if (performDrop(*tab, *event->mimeData())) {
+    if (performDrop(*tab, OutsideData::dropped(*event).text)) {
         event->setDropAction(Qt::MoveAction);
         event->accept();
     } else {

@@ -96,6 +96,7 @@ public:
     // Answers at once whether the drop is taken; the change to the tabs follows on the next
     // turn of the main queue, with this pane's tabs looked up again then.
     bool performDrop(const QUuid &target, const QMimeData &data);
+    bool performDrop(const QUuid &target, const std::optional<QString> &text);
     // The payload of a tab drag: the identifier in upper case, without braces.
     static QMimeData *dragData(const QUuid &id);
     // Whether a drag is one this strip's tabs take: text and no file URLs.

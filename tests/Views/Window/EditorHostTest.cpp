@@ -10,6 +10,7 @@
 
 #include "Views/Window/EditorArea.h"
 #include "Views/Window/EditorHost.h"
+#include "Platform/OutsideData.h"
 #include "Views/Window/MainView.h"
 #include "Views/Window/PanelShadow.h"
 #include "Views/Window/PaneView.h"
@@ -257,7 +258,7 @@ TEST_F(Hosting, DroppedFilesOpenAfterTheDropAndTheLastEndsActive)
     ASSERT_EQ(ws->documents().size(), 4u);
     EXPECT_EQ(ws->activeDocument()->fileURL(), three);
     EXPECT_EQ(ws->projectFolders(), QStringList{dir.filePath(QStringLiteral("folder"))});
-    EXPECT_EQ(MainView::droppedFiles(data).size(), 4) << "the web address is left out";
+    EXPECT_EQ(OutsideData::fromMimeData(data).localFiles().size(), 4) << "the web address is left out";
 
     // A drag of web addresses only is not taken.
     QMimeData web;

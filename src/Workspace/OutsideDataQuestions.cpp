@@ -1,0 +1,60 @@
+#include "Workspace/OutsideDataQuestions.h"
+
+#include <QPointer>
+
+#include <algorithm>
+
+#include "Platform/AvailableMemory.h"
+#include "Platform/Localization.h"
+#include "Platform/OutsideData.h"
+#include "Workspace/Alerts.h"
+#include "Workspace/Workspace.h"
+#include "Workspace/WorkspaceFiles.h"
+
+namespace OutsideDataQuestions {
+
+QString waitingNotice()
+{
+    return L("Esperando el texto de otro programa, que todavía no lo entregó. Esc cancela.");
+}
+
+void install(Workspace &workspace)
+{
+    OutsideData::askToTake = [](qint64 bytes, OutsideData::Kind kind) {
+        const bool paste = kind == OutsideData::Kind::paste;
+        const QString size = LocalFiles::sizeText(bytes);
+        const qint64 estimate = Workspace::memoryEstimate(bytes);
+        QString message = L("Otro programa ofrece un texto de %1 o más. Tomarlo ocupa unos %2 de memoria")
+                              .arg(size, LocalFiles::sizeText(estimate));
+        if (std::optional<qint64> available = AvailableMemory::bytes()) {
+            available = std::min(*available, qint64(1) << 50);
+            message += L(" y la máquina tiene %1 disponibles.").arg(LocalFiles::sizeText(*available));
+            if (estimate > *available * Workspace::memorySharePercent / 100)
+                message += L(" Si la memoria se agota, el sistema puede volverse muy lento o cerrar programas.");
+        } else {
+            message += QLatin1Char('.');
+        }
+        const Alerts::Response answer =
+            Alerts::run({Alerts::Kind::choose, Alerts::Style::warning,
+                         paste ? L("¿Pegar %1 de texto?").arg(size) : L("¿Soltar %1 de texto?").arg(size), message,
+                         {paste ? L("Pegar igual") : L("Soltar igual"), L("Cancelar")}, {}, {}});
+        return answer.button == 0;
+    };
+    OutsideData::tellTooLarge = [](qint64 limit, OutsideData::Kind kind) {
+        const QString most = QString::number(limit >> 20) + QStringLiteral(" MB");
+        Alerts::error(L("Texto demasiado grande"),
+                      kind == OutsideData::Kind::paste
+                          ? L("Otro programa ofrece un texto de más de %1. ZudeZAR pega textos de hasta %1.").arg(most)
+                          : L("Otro programa ofrece un texto de más de %1. ZudeZAR toma textos soltados de hasta %1.").arg(most));
+    };
+    OutsideData::showWaiting = [ws = QPointer<Workspace>(&workspace)](bool waiting) {
+        if (!ws)
+            return;
+        if (waiting)
+            ws->setToast(waitingNotice());
+        else if (ws->toast() == waitingNotice())
+            ws->setToast(std::nullopt);
+    };
+}
+
+}
