@@ -2,6 +2,7 @@
 
 #include <QFile>
 
+#include <cctype>
 #include <climits>
 
 #include "Platform/Localization.h"
@@ -12,6 +13,34 @@ namespace {
 bool isUtf8Name(const QByteArray &bytes)
 {
     return QFile::encodeName(QFile::decodeName(bytes)) == bytes;
+}
+
+// The scheme of an address written as "scheme://…" (a letter, then letters, digits, "+", "-" and
+// "."), in lower case; none for anything else, a relative name among them.
+std::optional<QByteArray> schemeOf(const QByteArray &argument)
+{
+    const qsizetype colon = argument.indexOf(':');
+    if (colon < 1 || !argument.mid(colon + 1).startsWith("//") || !std::isalpha(uchar(argument.at(0))))
+        return std::nullopt;
+    for (qsizetype i = 1; i < colon; ++i) {
+        const uchar c = uchar(argument.at(i));
+        if (!std::isalnum(c) && c != '+' && c != '-' && c != '.')
+            return std::nullopt;
+    }
+    return argument.left(colon).toLower();
+}
+
+QString addressRefusal(const QByteArray &argument, const QByteArray &scheme)
+{
+    const QString shown = LaunchArguments::elided(QString::fromUtf8(argument));
+    if (scheme == "http" || scheme == "https")
+        return L("«%1» es una dirección web, no un archivo de esta computadora: ZudeZAR no la abre.").arg(shown);
+    if (scheme == "sftp" || scheme == "ftp" || scheme == "ftps")
+        return L("«%1» es un archivo de un servidor: abrilo desde el menú Servidores (Conexión rápida… o el Gestor "
+                 "de servidores).")
+            .arg(shown);
+    return L("«%1» es una dirección %2:, no un archivo de esta computadora: ZudeZAR no la abre.")
+        .arg(shown, QString::fromLatin1(scheme));
 }
 
 }
@@ -77,8 +106,14 @@ LaunchArguments LaunchArguments::from(const QList<QByteArray> &arguments, const 
             continue;
         }
         QByteArray path = argument;
-        if (argument.startsWith("file:")) {
-            const std::optional<QByteArray> local = pathOfFileURI(argument);
+        const std::optional<QByteArray> scheme = schemeOf(argument);
+        if (scheme && *scheme != "file") {
+            out.refused << addressRefusal(argument, *scheme);
+            continue;
+        }
+        if (scheme || argument.startsWith("file:")) {
+            // The scheme in any case, as URIs allow.
+            const std::optional<QByteArray> local = pathOfFileURI("file" + argument.mid(4));
             if (!local) {
                 out.refused << L("«%1» no es un archivo de esta computadora.").arg(elided(QString::fromUtf8(argument)));
                 continue;

@@ -2,10 +2,12 @@
 // What a launch hands over: the file and folder names of the command line (or of a launch
 // that passed them to the running instance), as the bytes they were given. Relative names are
 // taken from the launch's working folder and "file://" URIs (what desktop entries may pass)
-// are decoded. A name whose bytes are not UTF-8 is refused: the program's paths are text, and
-// the text that stands for such a name would name another file, and so is one longer than a
-// path can be (PATH_MAX bytes). Names in the messages are shortened in their middle. The first
-// "--" ends the options (the program takes none): it is no name, and what follows it is.
+// are decoded; other addresses ("http://…", "sftp://…", any "scheme://…") are refused as what
+// they are, never taken as relative names. A name whose bytes are not UTF-8 is refused: the
+// program's paths are text, and the text that stands for such a name would name another file,
+// and so is one longer than a path can be (PATH_MAX bytes). Names in the messages are shortened
+// in their middle. The first "--" ends the options (the program takes none): it is no name, and
+// what follows it is.
 #include <QByteArray>
 #include <QList>
 #include <QString>

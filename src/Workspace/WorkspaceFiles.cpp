@@ -195,6 +195,66 @@ void reportUnreadable(const QString &path, int error)
         Alerts::error(L("No se pudo leer el archivo"), L("No se pudo leer %1.").arg(path));
 }
 
+namespace {
+// The first folder of `path`, from the root down, that this user may not enter; none when each
+// may be entered.
+std::optional<QString> folderNotEntered(const QString &path)
+{
+    const QByteArray bytes = PathBytes::toBytes(path);
+    for (qsizetype slash = bytes.indexOf('/'); slash >= 0; slash = bytes.indexOf('/', slash + 1)) {
+        const QByteArray folder = slash == 0 ? QByteArray("/") : bytes.left(slash);
+        if (::faccessat(AT_FDCWD, folder.constData(), X_OK, AT_EACCESS) != 0 && errno == EACCES)
+            return PathBytes::fromBytes(folder);
+    }
+    return std::nullopt;
+}
+}
+
+void reportNotReached(const QString &path, int error)
+{
+    if (error == EACCES)
+        if (const std::optional<QString> folder = folderNotEntered(path)) {
+            Alerts::error(L("No se pudo leer el archivo"),
+                          L("%1 está dentro de la carpeta %2, en la que no tenés permiso para entrar.").arg(path, *folder));
+            return;
+        }
+    if (error == ELOOP) {
+        Alerts::error(L("No se pudo leer el archivo"),
+                      L("%1 pasa por enlaces simbólicos que forman un ciclo (o son demasiados).").arg(path));
+        return;
+    }
+    Alerts::error(L("No se pudo leer el archivo"), L("%1: %2").arg(path, FileOperations::errorText(error)));
+}
+
+void reportReadFailure(const QString &path, const SafeFile::ReadResult &read)
+{
+    switch (read.status) {
+    case SafeFile::ReadStatus::missing:
+        Alerts::error(L("No se pudo leer el archivo"), L("%1 ya no está en el disco.").arg(path));
+        return;
+    case SafeFile::ReadStatus::changing:
+        // What says it is empty and reads as something is the system's own (/proc, /sys).
+        if (read.stamp.size == 0)
+            Alerts::error(L("No se pudo leer el archivo"),
+                          L("%1 es un archivo especial del sistema, sin un tamaño fijo (se arma al leerlo): ZudeZAR "
+                            "no lo abre.")
+                              .arg(path));
+        else
+            Alerts::error(L("No se pudo leer el archivo"),
+                          L("%1 cambió mientras se leía: otro programa lo está escribiendo. Volvé a abrirlo en un "
+                            "momento.")
+                              .arg(path));
+        return;
+    case SafeFile::ReadStatus::unreadable:
+        reportUnreadable(path, read.error);
+        return;
+    case SafeFile::ReadStatus::ok:
+    case SafeFile::ReadStatus::notRegular:
+    case SafeFile::ReadStatus::tooLarge:
+        return;
+    }
+}
+
 void applyWritability(EditorDocument &doc, const QString &path)
 {
     if (FileOperations::writeError(path) == 0)
@@ -319,12 +379,25 @@ std::shared_ptr<EditorDocument> Workspace::openRead(const QString &given, Decode
     // By the path's own bytes: a name that is not UTF-8 has no other text that names it.
     struct stat st;
     if (::stat(PathBytes::toBytes(path).constData(), &st) != 0) {
-        Alerts::error(L("No se encontró el archivo"), path);
-        if (recentFiles_.removeAll(path) > 0)
-            Q_EMIT recentFilesChanged();
+        const int error = errno;
+        if (error == ENOENT || error == ENOTDIR) {
+            Alerts::error(L("No se encontró el archivo"), path);
+            if (recentFiles_.removeAll(path) > 0)
+                Q_EMIT recentFilesChanged();
+        } else {
+            LocalFiles::reportNotReached(path, error);
+        }
         return nullptr;
     }
     if (S_ISDIR(st.st_mode)) {
+        // A project folder is listed and entered: one this user may not read would show empty.
+        if (::faccessat(AT_FDCWD, PathBytes::toBytes(path).constData(), R_OK | X_OK, AT_EACCESS) != 0) {
+            Alerts::error(L("No se puede abrir la carpeta"),
+                          L("No tenés permiso para ver lo que hay en la carpeta %1: no se abre como carpeta de "
+                            "proyecto.")
+                              .arg(path));
+            return nullptr;
+        }
         addProjectFolder(path);
         return nullptr;
     }
@@ -378,7 +451,7 @@ std::shared_ptr<EditorDocument> Workspace::openRead(const QString &given, Decode
     case SafeFile::ReadStatus::missing:
     case SafeFile::ReadStatus::unreadable:
     case SafeFile::ReadStatus::changing:
-        reportUnreadable(path, file.error);
+        LocalFiles::reportReadFailure(path, file);
         return nullptr;
     }
 

@@ -11,6 +11,7 @@
 #include <optional>
 
 #include "Editor/EditorDocument.h"
+#include "Platform/SafeFile.h"
 
 class FilePanels
 {
@@ -80,6 +81,12 @@ namespace LocalFiles {
 void reportTooLarge(const QString &path, qint64 size);
 void reportTooLargeToCompare(const QString &path, qint64 size);
 void reportUnreadable(const QString &path, int error);
+// What kept a file from being read, by its real cause: gone meanwhile, a file of the system
+// without a size (/proc), another program writing it, no permission, an input error.
+void reportReadFailure(const QString &path, const SafeFile::ReadResult &read);
+// What kept `path` from being reached (stat failed with `error`, not for its absence): a folder
+// on the way this user may not enter, a loop of links, anything else by its system text.
+void reportNotReached(const QString &path, int error);
 // A size in MB (GB from 1 GB on), rounded up to a tenth.
 QString sizeText(qint64 size);
 // A file this user cannot write makes the document read-only, with the status "Solo lectura".
