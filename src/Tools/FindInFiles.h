@@ -99,6 +99,8 @@ public:
     FindInFiles(Workspace &workspace, Preferences &preferences, QObject *parent = nullptr);
     ~FindInFiles() override;
 
+    Workspace &workspace() const { return workspace_; }
+
     // ---- Published properties.
     const QString &query() const { return query_; }
     void setQuery(const QString &query);

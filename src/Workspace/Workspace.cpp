@@ -274,6 +274,7 @@ void Workspace::activate(const std::shared_ptr<EditorDocument> &doc, Pane *targe
     }
     if (!target)
         target = &activePane();
+    ++activations_;
     target->setActiveID(id);
     target->touch(id);
     setActivePaneID(target->id());

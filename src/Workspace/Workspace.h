@@ -230,6 +230,8 @@ public:
     // Shows `document` in a pane (the given one, else the first holding it, else the active
     // one), makes that pane active and focuses its editor on the next turn.
     void activate(const std::shared_ptr<EditorDocument> &document, Pane *pane = nullptr);
+    // How many activations there have been: whether a document came to the front since.
+    quint64 activations() const { return activations_; }
     // Registers the document and gives it a tab (after the active one) in the pane.
     void add(const std::shared_ptr<EditorDocument> &document, Pane *pane = nullptr, bool activate = true);
     void addDocumentSilently(const std::shared_ptr<EditorDocument> &document);
@@ -577,6 +579,7 @@ private:
     // view while it names one of them.
     std::map<QString, std::unique_ptr<ParkedTextView>> parked_;
     std::vector<DocOrigin> closedStack_;
+    quint64 activations_ = 0;
     int untitledCounter_ = 0;
     DelayedCall autosaveWork_;
     DelayedCall backupWork_;

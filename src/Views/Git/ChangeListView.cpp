@@ -9,6 +9,7 @@
 #include "Views/Git/ChangeRow.h"
 #include "Views/Git/ChangeRowDelegate.h"
 #include "Views/Shared/DenseList.h"
+#include "Views/Shared/ListOpening.h"
 
 ChangeListView::ChangeListView(bool staged, GitManager &git, Workspace &workspace, QWidget *parent)
     : QListView(parent), git_(git), workspace_(workspace), model_(new ChangeListModel(staged, this)),
@@ -22,6 +23,7 @@ ChangeListView::ChangeListView(bool staged, GitManager &git, Workspace &workspac
     setFocusPolicy(Qt::NoFocus);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+    ListOpening::install(this, workspace);
     connect(model_, &QAbstractItemModel::modelReset, this, &ChangeListView::fitRows);
     fitRows();
 }
@@ -72,8 +74,10 @@ void ChangeListView::mouseReleaseEvent(QMouseEvent *event)
         return;
     const int pressed = std::exchange(pressedRow_, -1);
     const int released = indexAt(event->position().toPoint()).row();
-    if (pressed >= 0 && pressed == released)
+    if (pressed >= 0 && pressed == released) {
+        ListOpening::opening(this);
         row(released).open(true);
+    }
 }
 
 void ChangeListView::mouseDoubleClickEvent(QMouseEvent *event)

@@ -16,6 +16,7 @@
 #include "Editor/EditorDocument.h"
 #include "Platform/Localization.h"
 #include "Platform/MainQueue.h"
+#include "Views/Shared/ListOpening.h"
 #include "Views/Shared/ViewStyle.h"
 #include "Workspace/Workspace.h"
 #include "Workspace/WorkspaceFiles.h"
@@ -183,8 +184,16 @@ OutputPanel::OutputPanel(Workspace &workspace, QWidget *parent) : QListView(pare
             scrollToBottom();
     });
     connect(this, &QListView::doubleClicked, this, [this](const QModelIndex &index) {
-        if (index.isValid())
+        if (!index.isValid())
+            return;
+        ListOpening::opening(this);
+        jump(workspace_, index.data().toString());
+    });
+    ListOpening::install(this, workspace_, [this] {
+        if (const QModelIndex index = currentIndex(); index.isValid()) {
+            ListOpening::opening(this);
             jump(workspace_, index.data().toString());
+        }
     });
     scrollToBottom();
 }

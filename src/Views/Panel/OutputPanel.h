@@ -2,7 +2,7 @@
 // The output log of the bottom panel: one row per logged line with its time, errors in red.
 // The model follows Workspace::output at most once per frame by inserting the new rows and
 // removing the dropped ones, so a busy log never rebuilds the list. A double click opens the
-// file and line a row starts with ("path:42: message").
+// file and line a row starts with ("path:42: message"), and so does Return (ListOpening).
 #include <QAbstractListModel>
 #include <QListView>
 #include <QTimer>

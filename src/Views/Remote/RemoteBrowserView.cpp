@@ -30,6 +30,7 @@
 #include "Remote/RemoteManager.h"
 #include "Views/Shared/BusySpinner.h"
 #include "Views/Shared/DenseList.h"
+#include "Views/Shared/ListOpening.h"
 #include "Views/Shared/FileIcon.h"
 #include "Views/Remote/RemoteSidebar.h"
 #include "Views/Remote/RemoteTreeModel.h"
@@ -451,6 +452,7 @@ RemoteBrowserView::RemoteBrowserView(RemoteBrowser &browser, const RemoteSite &s
         browser_.cancel(node);
         return true;
     };
+    ListOpening::install(list_, browser_.workspace());
     connect(list_, &QListView::clicked, this, [this](const QModelIndex &index) {
         if (const RemoteNode *node = model_->node(index))
             activateLater(node->info.path);
@@ -603,6 +605,7 @@ bool RemoteBrowserView::rowKey(const QKeyEvent &event)
 
 void RemoteBrowserView::activateLater(const QString &path)
 {
+    ListOpening::opening(list_);
     // As a click: selected, then a folder toggles and a file opens.
     later(path, [this, path](RemoteNode &n) {
         browser_.setSelection(path);

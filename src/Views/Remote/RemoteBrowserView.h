@@ -1,8 +1,8 @@
 #pragma once
 // The tree pane of the open site: a title bar with the site's menu, a path bar (up, the top
 // folder's path or a field to type one, refresh), then the browser's status or its rows.
-// Rows open on a click, take an outline's keys (TreeKeys), have their menu, and take dropped
-// local files as uploads.
+// Rows open on a click (what opens takes the keyboard: ListOpening), take an outline's keys
+// (TreeKeys), have their menu, and take dropped local files as uploads.
 #include <QWidget>
 
 #include "Remote/RemoteSite.h"

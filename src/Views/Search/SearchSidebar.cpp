@@ -19,6 +19,7 @@
 #include "Views/Shared/BusySpinner.h"
 #include "Views/Shared/ElidedLabel.h"
 #include "Views/Shared/KeyboardReturn.h"
+#include "Views/Shared/ListOpening.h"
 #include "Views/Shared/OptionToggle.h"
 #include "Views/Search/SearchResultRows.h"
 #include "Views/Search/SearchResultsModel.h"
@@ -101,6 +102,7 @@ SearchSidebar::SearchSidebar(FindInFiles &search, QWidget *parent) : QWidget(par
         tree_));
     tree_->setModel(model_);
     connect(tree_, &QTreeView::clicked, this, &SearchSidebar::fileClicked);
+    ListOpening::install(tree_, search_.workspace(), [this] { fileClicked(tree_->currentIndex()); });
     connect(tree_, &QTreeView::customContextMenuRequested, this, &SearchSidebar::showFileMenu);
     connect(model_, &QAbstractItemModel::rowsInserted, this,
             [this](const QModelIndex &parent, int first, int last) {
@@ -306,6 +308,7 @@ void SearchSidebar::fileClicked(const QModelIndex &index)
         // Copies: opening may start work that changes the list.
         const FileMatches chosen = *file;
         const LineMatch at = *match;
+        ListOpening::opening(tree_);
         search_.open(chosen, at);
     }
 }

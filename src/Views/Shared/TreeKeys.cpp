@@ -21,8 +21,11 @@ std::optional<Action> actionFor(const QKeyEvent &event, const Row &row)
         return row.parentShown ? Action::parent : Action::none;
     case Qt::Key_Return:
     case Qt::Key_Enter:
-    case Qt::Key_Space:
         return Action::activate;
+    case Qt::Key_Space:
+        if (!row.folder)
+            return Action::none;
+        return row.expanded ? Action::collapse : Action::expand;
     default:
         return std::nullopt;
     }

@@ -1,8 +1,10 @@
 #pragma once
 // The keys of a tree shown as a flat list of rows, as outline views on this desktop take them:
 // Right opens a folder, or goes to its first child once it is open; Left closes an open folder,
-// or goes to the row's parent; Return, Enter and Space act on the row as a click does (a folder
-// opens or closes, a file opens). Other keys, and these with a modifier, are the list's own.
+// or goes to the row's parent; Return and Enter act on the row as a click does (a folder opens
+// or closes, a file opens); Space opens or closes a folder and does nothing on a file, so that
+// a key typed into the tree never opens a file (ListOpening.h). Other keys, and these with a
+// modifier, are the list's own.
 #include <optional>
 
 class QKeyEvent;

@@ -14,6 +14,7 @@
 #include "Platform/UserDefaults.h"
 #include "Views/Shared/DenseList.h"
 #include "Views/Shared/FileIcon.h"
+#include "Views/Shared/ListOpening.h"
 #include "Views/Shared/PlainText.h"
 #include "Views/Shared/SymbolImage.h"
 #include "Views/Shared/ViewStyle.h"
@@ -31,6 +32,7 @@ OpenEditorsSection::OpenEditorsSection(Workspace &workspace, UserDefaults &defau
     saveAll_->setToolButtonStyle(Qt::ToolButtonTextOnly);
     applyColors();
     connect(saveAll_, &QToolButton::clicked, this, [this] { workspace_.saveAll(); });
+    ListOpening::install(this, workspace_);
 
     connect(&workspace_, &Workspace::documentsChanged, this, [this] {
         followSoon_.schedule(0, [this] { followDocuments(); });
@@ -278,8 +280,10 @@ void OpenEditorsSection::mouseReleaseEvent(QMouseEvent *event)
         return;
     if (mark && markRect(row).contains(pos))
         workspace_.close(doc, nullptr, false);
-    else if (!mark)
+    else if (!mark) {
+        ListOpening::opening(this);
         workspace_.activate(doc, nullptr);
+    }
 }
 
 bool OpenEditorsSection::event(QEvent *event)

@@ -10,6 +10,7 @@
 
 #include "Platform/OutsideData.h"
 #include "Views/Shared/DenseList.h"
+#include "Views/Shared/ListOpening.h"
 #include "Views/Sidebar/FileRow.h"
 #include "Views/Sidebar/FileRowMenu.h"
 #include "Views/Sidebar/LoadURLs.h"
@@ -33,6 +34,7 @@ ProjectTree::ProjectTree(Workspace &workspace, FileExplorer &explorer, WindowSer
     setItemDelegate(delegate_);
     setModel(model_);
 
+    ListOpening::install(this, workspace);
     connect(model_, &QAbstractItemModel::modelAboutToBeReset, this, &ProjectTree::rememberTopRow);
     connect(model_, &QAbstractItemModel::modelReset, this, &ProjectTree::restoreTopRow);
     connect(&explorer, &FileExplorer::selectionChanged, this, [this] { showSelection(true); });
@@ -158,8 +160,10 @@ void ProjectTree::mouseDoubleClickEvent(QMouseEvent *event)
         return;
     if (explorer_)
         explorer_->setSelection(node->path());
-    if (!node->isDirectory())
+    if (!node->isDirectory()) {
+        ListOpening::opening(this);
         workspace_.openSoon(node->path());
+    }
 }
 
 void ProjectTree::keyPressEvent(QKeyEvent *event)
@@ -202,6 +206,7 @@ void ProjectTree::singleClick(const FileNodePtr &node)
         if (explorer_)
             explorer_->toggle(node);
     } else {
+        ListOpening::opening(this);
         workspace_.openSoon(node->path());
     }
 }

@@ -4,7 +4,8 @@
 // scrolls its row into view. The selection moves when the button goes down; the single-click
 // action (toggle a folder, open a file) waits for the double-click interval and is dropped
 // when a second click comes (a double click opens a file and does nothing on a folder). The keys
-// are an outline's (TreeKeys), Return and Space acting at once as a click does. A row drags its
+// are an outline's (TreeKeys), Return acting at once as a click does; what a row opens takes the
+// keyboard (ListOpening). A row drags its
 // file; files dropped on a row are copied into its folder, elsewhere into the first project
 // folder, after the drop has returned.
 #include <QListView>

@@ -11,6 +11,7 @@
 #include "Editor/EditorDocument.h"
 #include "Platform/Localization.h"
 #include "Syntax/Language.h"
+#include "Views/Shared/ListOpening.h"
 #include "Views/Shared/SidebarHeader.h"
 #include "Views/Sidebar/SymbolList.h"
 #include "Views/Shared/ViewStyle.h"
@@ -83,6 +84,7 @@ SymbolsSidebar::SymbolsSidebar(Workspace &workspace, QWidget *parent)
     list_->setItemDelegate(delegate_);
     list_->setModel(model_);
     list->clicked = [this](int row) { activateRow(row); };
+    ListOpening::install(list_, workspace_);
 
     content_->addWidget(message_);
     content_->addWidget(list_);
@@ -219,6 +221,7 @@ void SymbolsSidebar::activateRow(int row)
     PaneEditor *editor = workspace_.activeEditor();
     if (!editor)
         return;
+    ListOpening::opening(list_);
     // Unfolds what hides the symbol, scrolls to it, puts the caret at its start and focuses
     // the editor's text view.
     if (auto *navigation = dynamic_cast<EditorNavigation *>(editor)) {

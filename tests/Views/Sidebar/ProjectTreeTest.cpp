@@ -310,7 +310,7 @@ TEST_F(ProjectTreeTest, TheKeyboardWalksOpensAndClosesFoldersAndOpensFiles)
     }
     EXPECT_FALSE(tree->hasPendingClick());
 
-    // Return and Space open a file at once.
+    // Return opens a file at once; Space opens no file.
     explorer->setSelection(path("a.txt"));
     QTest::keyClick(tree.get(), Qt::Key_Return);
     ASSERT_TRUE(ws->activeDocument());
@@ -318,7 +318,10 @@ TEST_F(ProjectTreeTest, TheKeyboardWalksOpensAndClosesFoldersAndOpensFiles)
     explorer->toggle(tree->treeModel()->node(rowOf("src")));
     explorer->setSelection(path("src/main.js"));
     QTest::keyClick(tree.get(), Qt::Key_Space);
-    EXPECT_EQ(ws->activeDocument()->fileURL(), path("src/main.js"));
+    flushEvents();
+    EXPECT_EQ(ws->activeDocument()->fileURL(), path("a.txt"));
+    EXPECT_EQ(ws->documents().size(), 1u);
+    EXPECT_EQ(explorer->selection(), path("src/main.js"));
 
     // With a modifier the keys are the list's: nothing opens or closes.
     explorer->setSelection(path("src"));
