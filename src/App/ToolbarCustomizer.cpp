@@ -2,6 +2,7 @@
 
 #include "App/MainToolbar.h"
 #include "Platform/Localization.h"
+#include "Views/Shared/WindowKeys.h"
 
 #include <QDialogButtonBox>
 #include <QGridLayout>
@@ -67,6 +68,7 @@ ToolbarCustomizer::ToolbarCustomizer(std::vector<Entry> offered, const QStringLi
     grid->addWidget(chosen_, 1, 2);
     grid->addWidget(buttons, 2, 0, 1, 3);
     resize(560, 420);
+    WindowKeys::install(this, [this] { return available_; });
 
     present(current);
 }

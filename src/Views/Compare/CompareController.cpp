@@ -27,7 +27,8 @@
 #include "Settings/Preferences.h"
 #include "Tools/CompareModel.h"
 #include "Views/Compare/CompareView.h"
-#include "Views/Shared/EscapeCloses.h"
+#include "Views/Compare/DiffRowView.h"
+#include "Views/Shared/WindowKeys.h"
 #include "Workspace/Alerts.h"
 #include "Workspace/WindowServices.h"
 #include "Workspace/Workspace.h"
@@ -135,8 +136,9 @@ void CompareController::open(CompareModel *model)
                                + model->rightTitle());
         auto *layout = new QVBoxLayout(window);
         layout->setContentsMargins(0, 0, 0, 0);
-        layout->addWidget(new CompareView(model, prefs_, window));
-        EscapeCloses::install(window);
+        auto *view = new CompareView(model, prefs_, window);
+        layout->addWidget(view);
+        WindowKeys::install(window, [view = QPointer<CompareView>(view)]() -> QWidget * { return view ? &view->list() : nullptr; });
         window->resize(1100, 700);
         if (const QScreen *screen = QGuiApplication::primaryScreen()) {
             QRect frame(QPoint(), window->size());

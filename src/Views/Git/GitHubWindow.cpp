@@ -10,6 +10,7 @@
 #include "Views/Git/GistView.h"
 #include "Views/Git/GitHubAccountView.h"
 #include "Views/Git/PublishView.h"
+#include "Views/Shared/WindowKeys.h"
 #include "Workspace/WindowServices.h"
 #include "Workspace/Workspace.h"
 
@@ -54,6 +55,7 @@ QWidget *present(const QString &title, QSize size, QWidget *content)
     auto *column = new QVBoxLayout(window);
     column->setContentsMargins(0, 0, 0, 0);
     column->addWidget(content);
+    WindowKeys::install(window);
     window->resize(size);
     if (QScreen *screen = QGuiApplication::primaryScreen()) {
         QRect frame(QPoint(), size);

@@ -10,6 +10,7 @@
 #include "Remote/RemoteSiteStore.h"
 #include "Remote/SiteManagerModel.h"
 #include "Views/Remote/SiteManagerView.h"
+#include "Views/Shared/WindowKeys.h"
 
 namespace {
 
@@ -66,6 +67,19 @@ void SiteManagerWindow::show(bool newSite, const std::optional<QUuid> &select)
         auto *layout = new QVBoxLayout(w);
         layout->setContentsMargins(0, 0, 0, 0);
         layout->addWidget(new SiteManagerView(m));
+        // Escape asks about a record worth saving (one with a server); the close button only
+        // hides, keeping the edits for the next show.
+        WindowKeys::Form form;
+        form.edited = [&m] { return m.dirty() && !m.draft().host.isEmpty(); };
+        form.question = L("¿Guardar los cambios del servidor?");
+        form.save = [&m] { m.save(); };
+        form.discard = [&m] {
+            if (m.selectedID())
+                m.loadSelected();
+            else
+                m.newSite();
+        };
+        WindowKeys::install(w, {}, form);
         w->resize(820, 560);
         if (const QScreen *screen = QGuiApplication::primaryScreen()) {
             QRect rect(QPoint(), w->size());

@@ -1,7 +1,8 @@
 #pragma once
 // The site manager: one window and one model for the whole run, made on the first show.
 // Closing the window only hides it, so the next show brings back the same selection, record
-// and unsaved edits. Also the two commands that import sites in bulk. Main thread only.
+// and unsaved edits; Escape asks about those edits first (WindowKeys). Also the two commands
+// that import sites in bulk. Main thread only.
 #include <QUuid>
 
 #include <functional>

@@ -3,7 +3,7 @@
 #include "Platform/Localization.h"
 #include "Settings/Preferences.h"
 #include "Views/Settings/SettingsView.h"
-#include "Views/Shared/EscapeCloses.h"
+#include "Views/Shared/WindowKeys.h"
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -27,7 +27,7 @@ void SettingsWindow::show()
         auto *w = new QWidget(nullptr, Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
                                            | Qt::WindowMaximizeButtonHint | Qt::CustomizeWindowHint);
         w->setWindowTitle(L("Ajustes"));
-        EscapeCloses::install(w);
+        WindowKeys::install(w);
         auto *layout = new QVBoxLayout(w);
         layout->setContentsMargins(inset, inset, inset, inset);
         layout->addWidget(new SettingsView(Preferences::shared()));

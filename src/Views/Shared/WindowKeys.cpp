@@ -1,0 +1,116 @@
+#include "Views/Shared/WindowKeys.h"
+
+#include <QAbstractSpinBox>
+#include <QComboBox>
+#include <QEvent>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QShortcut>
+#include <QTextEdit>
+#include <QWidget>
+
+#include "Platform/Localization.h"
+#include "Platform/MainQueue.h"
+#include "Workspace/Alerts.h"
+
+namespace WindowKeys {
+
+namespace {
+
+// Gives the keyboard to the first field each time the window shows.
+class FirstField : public QObject
+{
+public:
+    FirstField(QWidget *window, std::function<QWidget *()> field) : QObject(window), window_(window), field_(std::move(field))
+    {
+        window->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == window_ && event->type() == QEvent::Show) {
+            // A turn later: the content may still change pages as it shows.
+            MainQueue::async([window = window_, field = field_] {
+                if (!window || !window->isVisible())
+                    return;
+                QWidget *target = field ? field() : firstFieldOf(window);
+                if (target && target->isVisible() && target->isEnabled())
+                    target->setFocus(Qt::TabFocusReason); // a field's text comes selected, as Tab gives it
+            });
+        }
+        return false;
+    }
+
+private:
+    QPointer<QWidget> window_;
+    std::function<QWidget *()> field_;
+};
+
+bool takesKeys(const QWidget *w, const QWidget *window)
+{
+    return w->isVisibleTo(window) && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus) && !w->focusProxy();
+}
+
+bool isField(const QWidget *w)
+{
+    if (const auto *line = qobject_cast<const QLineEdit *>(w))
+        return !line->isReadOnly();
+    return qobject_cast<const QAbstractSpinBox *>(w) || qobject_cast<const QComboBox *>(w)
+           || qobject_cast<const QPlainTextEdit *>(w) || qobject_cast<const QTextEdit *>(w);
+}
+
+}
+
+QWidget *firstFieldOf(QWidget *window)
+{
+    if (!window)
+        return nullptr;
+    QWidget *control = nullptr;
+    for (QWidget *w = window->nextInFocusChain(); w && w != window; w = w->nextInFocusChain()) {
+        if (!window->isAncestorOf(w) || !takesKeys(w, window))
+            continue;
+        if (isField(w))
+            return w;
+        if (!control)
+            control = w;
+    }
+    return control;
+}
+
+bool close(QWidget *window, const std::optional<Form> &form)
+{
+    if (!window)
+        return false;
+    if (form && form->edited && form->edited()) {
+        const Alerts::Request ask{Alerts::Kind::choose, Alerts::Style::warning, form->question, QString(),
+                                  {L("Guardar"), L("No guardar"), L("Cancelar")}, {}, {}};
+        switch (Alerts::run(ask).button) {
+        case 0:
+            if (form->save)
+                form->save();
+            break;
+        case 1:
+            if (form->discard)
+                form->discard();
+            break;
+        default:
+            return false;
+        }
+    }
+    window->close();
+    return true;
+}
+
+void install(QWidget *window, std::function<QWidget *()> firstField, std::optional<Form> form)
+{
+    if (!window)
+        return;
+    auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), window);
+    escape->setContext(Qt::WindowShortcut);
+    QObject::connect(escape, &QShortcut::activated, window, [window, form = std::move(form)] { close(window, form); });
+    new FirstField(window, std::move(firstField));
+}
+
+}

@@ -1,0 +1,247 @@
+// Every window of its own as one table: each opens with the keyboard in its first field (what
+// is typed at once lands there) and closes on Escape; the site manager asks first about a
+// record worth saving, and each answer does what it says.
+#include <gtest/gtest.h>
+
+#include <QAbstractSpinBox>
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPointer>
+#include <QTest>
+
+#include "App/ToolbarCustomizer.h"
+#include "Git/GitHub.h"
+#include "Git/GitManager.h"
+#include "Platform/Keychain.h"
+#include "Remote/RemoteSiteStore.h"
+#include "Remote/SiteManagerModel.h"
+#include "Views/Compare/CompareController.h"
+#include "Views/Compare/CompareView.h"
+#include "Views/Compare/DiffRowView.h"
+#include "Views/Git/CloneView.h"
+#include "Views/Git/GistView.h"
+#include "Views/Git/GitHubAccountView.h"
+#include "Views/Git/GitHubWindow.h"
+#include "Views/Git/PublishView.h"
+#include "Views/Remote/SiteForm.h"
+#include "Views/Remote/SiteManagerView.h"
+#include "Views/Remote/SiteManagerWindow.h"
+#include "Views/Settings/SettingsWindow.h"
+#include "Workspace/WorkspaceFixture.h"
+#include "support/TestEnvironment.h"
+
+namespace {
+
+using TestSupport::flushEvents;
+using TestSupport::ScriptedAlerts;
+using TestSupport::waitUntil;
+
+class WindowKeysTest : public WorkspaceTesting::WorkspaceFixture
+{
+protected:
+    WindowKeysTest()
+    {
+        Keychain::set(std::nullopt, GitHub::tokenAccount); // signed out: the token form shows
+        git = std::make_unique<GitManager>(*ws, prefs, false);
+        github = std::make_unique<GitHub>(*git, *ws, store);
+        compare = std::make_unique<CompareController>(*ws, prefs);
+    }
+    ~WindowKeysTest() override
+    {
+        GitHubWindow::closeCurrent();
+        delete GitHubWindow::current();
+        for (QWidget *window : compare->windows())
+            window->close();
+        flushEvents();
+        compare.reset();
+        github.reset();
+        git.reset();
+    }
+
+    // Shows and activates it, and lets its first turn pass.
+    static QWidget *shown(QWidget *window)
+    {
+        if (!window)
+            return nullptr;
+        window->show();
+        QApplication::setActiveWindow(window);
+        flushEvents();
+        return window;
+    }
+    static std::string focusName()
+    {
+        QWidget *focus = QApplication::focusWidget();
+        return focus ? std::string(focus->metaObject()->className()) + " " + focus->objectName().toStdString() : "none";
+    }
+
+    std::unique_ptr<GitManager> git;
+    std::unique_ptr<GitHub> github;
+    std::unique_ptr<CompareController> compare;
+};
+
+template <typename T>
+T *inside(QWidget *window)
+{
+    return window ? window->findChild<T *>() : nullptr;
+}
+
+TEST_F(WindowKeysTest, EveryWindowOpensInItsFirstFieldAndClosesOnEscape)
+{
+    struct Window {
+        const char *name;
+        std::function<QWidget *()> open;
+        // The field that takes the keyboard; for a text field, what is typed at once lands in it.
+        std::function<QWidget *(QWidget *window)> field;
+    };
+    std::unique_ptr<ToolbarCustomizer> customizer;
+    const Window windows[] = {
+        {"Ajustes",
+         [] {
+             SettingsWindow::show();
+             return SettingsWindow::window();
+         },
+         [](QWidget *window) -> QWidget * {
+             // The first choice of the tab shown.
+             QWidget *focus = QApplication::focusWidget();
+             const bool choice = qobject_cast<QComboBox *>(focus) || qobject_cast<QAbstractSpinBox *>(focus)
+                                 || qobject_cast<QLineEdit *>(focus);
+             return choice && window->isAncestorOf(focus) ? focus : nullptr;
+         }},
+        {"comparación",
+         [this] {
+             compare->compare(QStringLiteral("uno\ndos\n"), QStringLiteral("A"), QStringLiteral("uno\ntres\n"), QStringLiteral("B"));
+             EXPECT_TRUE(waitUntil([&] { return !compare->windows().empty(); }));
+             return compare->windows().empty() ? nullptr : compare->windows().back();
+         },
+         [](QWidget *window) -> QWidget * {
+             auto *view = inside<CompareView>(window);
+             return view ? &view->list() : nullptr;
+         }},
+        {"Gestor de servidores",
+         [] {
+             SiteManagerWindow::show(true, std::nullopt);
+             return SiteManagerWindow::window();
+         },
+         [](QWidget *window) -> QWidget * {
+             auto *form = inside<SiteForm>(window);
+             return form ? form->nameField : nullptr;
+         }},
+        {"Cuenta de GitHub",
+         [this] { return GitHubWindow::present(QStringLiteral("Cuenta de GitHub"), QSize(560, 520), new GitHubAccountView(*github)); },
+         [](QWidget *window) -> QWidget * {
+             auto *view = inside<GitHubAccountView>(window);
+             return view ? view->tokenField() : nullptr;
+         }},
+        {"Clonar repositorio",
+         [this] { return GitHubWindow::present(QStringLiteral("Clonar repositorio"), QSize(600, 560), new CloneView(*github)); },
+         [](QWidget *window) -> QWidget * {
+             auto *view = inside<CloneView>(window);
+             return view ? view->urlField() : nullptr;
+         }},
+        {"Publicar en GitHub",
+         [this] {
+             return GitHubWindow::present(QStringLiteral("Publicar en GitHub"), QSize(460, 300), new PublishView(*github, *ws));
+         },
+         [](QWidget *window) -> QWidget * {
+             auto *view = inside<PublishView>(window);
+             return view ? view->nameField() : nullptr;
+         }},
+        {"Crear gist",
+         [this] { return GitHubWindow::present(QStringLiteral("Crear gist"), QSize(420, 240), new GistView(*github, *ws)); },
+         [](QWidget *window) -> QWidget * {
+             auto *view = inside<GistView>(window);
+             return view ? view->fileNameField() : nullptr;
+         }},
+        {"Personalizar barra de herramientas",
+         [&] {
+             customizer = std::make_unique<ToolbarCustomizer>(
+                 std::vector<ToolbarCustomizer::Entry>{{"a", "Uno"}, {"b", "Dos"}}, QStringList{"a"}, QStringList{"a"});
+             return customizer.get();
+         },
+         [](QWidget *window) -> QWidget * {
+             const auto lists = window->findChildren<QListWidget *>();
+             return lists.isEmpty() ? nullptr : lists.first(); // what is on offer, on the left
+         }},
+    };
+    for (const Window &w : windows) {
+        SCOPED_TRACE(w.name);
+        QPointer<QWidget> window = shown(w.open());
+        ASSERT_TRUE(window);
+        ASSERT_TRUE(window->isWindow());
+        QWidget *field = w.field(window);
+        ASSERT_NE(field, nullptr) << focusName();
+        EXPECT_EQ(QApplication::focusWidget(), field) << focusName();
+        if (auto *line = qobject_cast<QLineEdit *>(field)) {
+            const QString before = line->text();
+            QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("abc"));
+            // A field that comes filled comes selected: what is typed replaces it.
+            EXPECT_EQ(line->text(), QStringLiteral("abc")) << before.toStdString();
+            line->setText(before);
+        }
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        flushEvents();
+        EXPECT_TRUE(!window || !window->isVisible());
+    }
+}
+
+// Escape in the site manager with a record worth saving asks, and each answer does what it says;
+// a record with no server yet (nothing to save) closes at once.
+TEST_F(WindowKeysTest, EscapeAsksAboutTheSiteManagersUnsavedRecord)
+{
+    RemoteSiteStore &sites = RemoteSiteStore::shared();
+    SiteManagerModel &model = SiteManagerWindow::model();
+    RemoteSite stored;
+    stored.name = QStringLiteral("web");
+    stored.host = QStringLiteral("web.example.org");
+    sites.save(stored);
+    const struct {
+        const char *name;
+        std::optional<int> answer; // none: no question
+        bool open;
+        QString user; // the record's user afterwards, as stored and as shown
+    } cases[] = {
+        {"nothing edited", std::nullopt, false, ""},
+        {"Cancelar", 2, true, "ana"},
+        {"No guardar", 1, false, ""},
+        {"Guardar", 0, false, "ana"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        SiteManagerWindow::show(false, stored.id);
+        QWidget *window = shown(SiteManagerWindow::window());
+        ASSERT_TRUE(window);
+        if (c.answer)
+            model.edit([](RemoteSite &draft) { draft.user = QStringLiteral("ana"); });
+        ScriptedAlerts alerts;
+        if (c.answer)
+            alerts.answer(*c.answer);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        flushEvents();
+        ASSERT_EQ(alerts.asked().size(), c.answer ? 1u : 0u);
+        if (c.answer) {
+            EXPECT_EQ(alerts.asked()[0].title, QStringLiteral("¿Guardar los cambios del servidor?"));
+            EXPECT_EQ(alerts.asked()[0].buttons, (QStringList{"Guardar", "No guardar", "Cancelar"}));
+        }
+        EXPECT_EQ(window->isVisible(), c.open);
+        EXPECT_EQ(model.draft().user, c.user);
+        EXPECT_EQ(sites.site(stored.id)->user, QString(c.name) == QStringLiteral("Guardar") ? QStringLiteral("ana") : QString());
+        window->close();
+        if (sites.site(stored.id)->user != QString()) {
+            RemoteSite back = *sites.site(stored.id);
+            back.user.clear();
+            sites.save(back);
+        }
+    }
+    // A new record with no server yet: nothing to save, no question.
+    SiteManagerWindow::show(true, std::nullopt);
+    QWidget *window = shown(SiteManagerWindow::window());
+    model.edit([](RemoteSite &draft) { draft.name = QStringLiteral("sin servidor"); });
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    flushEvents();
+    EXPECT_FALSE(window->isVisible());
+    sites.remove(stored);
+}
+
+}
