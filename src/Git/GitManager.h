@@ -193,7 +193,12 @@ public:
     void checkout(const QString &branch) override { checkout(branch, {}); }
     void checkout(const QString &branch, std::function<void(bool)> done);
     void createBranch() override { createBranch({}); }
+    // Asks for the name; a name git would refuse is refused in the question, and one git
+    // refuses all the same (or a failure of the creation) asks again with the name and why.
     void createBranch(std::function<void(bool)> done);
+    // Why git takes no branch of `name`, in the user's words (the rules of
+    // "git check-ref-format --branch"); empty when it takes it.
+    static QString branchNameProblem(const QString &name);
     void stash(std::function<void(bool)> done = {});
     void stashPop(std::function<void(bool)> done = {});
     void initRepository(std::function<void(bool)> done = {});
@@ -256,6 +261,7 @@ private:
     void readGitFolder(const QString &gitFolder);
     void takeMergeMessage(const QString &gitFolder);
     void setRoot(const std::optional<QString> &root);
+    void askBranch(std::function<void(bool)> done, const QString &value, const QString &refusal);
     void setProblem(const std::optional<QString> &problem);
     // Leaves a running refresh behind: its results are dropped, and whoever waits for it is
     // served by the next one.

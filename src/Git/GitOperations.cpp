@@ -164,17 +164,81 @@ void GitManager::checkout(const QString &branch, std::function<void(bool)> done)
             false, {}, reloadingCleanDocuments(std::move(done)));
 }
 
+QString GitManager::branchNameProblem(const QString &name)
+{
+    const auto refused = [&name](const QString &why) { return L("«%1» no sirve como nombre de rama: %2").arg(name, why); };
+    if (name.isEmpty())
+        return {};
+    if (name == QLatin1String("HEAD"))
+        return refused(L("«HEAD» es un nombre que git se reserva."));
+    if (name.startsWith(QLatin1Char('-')))
+        return refused(L("no puede empezar con «-»."));
+    bool space = false, control = false, special = false;
+    for (const QChar c : name) {
+        if (c == u' ')
+            space = true;
+        else if (c.unicode() < 0x20 || c.unicode() == 0x7f)
+            control = true;
+        else if (QStringView(u"~^:?*[\\").contains(c))
+            special = true;
+    }
+    if (space)
+        return refused(L("no puede tener espacios (podés usar «-» o «_», como en «mi-rama»)."));
+    if (control || special)
+        return refused(L("no puede tener caracteres de control ni ninguno de estos: ~ ^ : ? * [ \\"));
+    if (name.contains(QLatin1String("..")))
+        return refused(L("no puede tener dos puntos seguidos («..»)."));
+    if (name.contains(QLatin1String("@{")))
+        return refused(L("no puede tener «@{»."));
+    if (name.startsWith(QLatin1Char('/')) || name.endsWith(QLatin1Char('/')) || name.contains(QLatin1String("//")))
+        return refused(L("no puede empezar ni terminar con «/», ni tener dos «/» seguidas."));
+    if (name.endsWith(QLatin1Char('.')))
+        return refused(L("no puede terminar en «.»."));
+    for (const QStringView part : QStringView(name).split(QLatin1Char('/'))) {
+        if (part.startsWith(QLatin1Char('.')))
+            return refused(L("ninguna de sus partes entre «/» puede empezar con «.»."));
+        if (part.endsWith(QLatin1String(".lock")))
+            return refused(L("ninguna de sus partes entre «/» puede terminar en «.lock»."));
+    }
+    return {};
+}
+
 void GitManager::createBranch(std::function<void(bool)> done)
 {
-    done = orNothing(std::move(done));
-    const auto name = Alerts::prompt(L("Nueva rama"), L("Nombre de la rama (se crea desde %1):").arg(branch_));
-    const QString trimmed = name ? name->trimmed() : QString();
-    if (trimmed.isEmpty()) {
+    askBranch(orNothing(std::move(done)), {}, {});
+}
+
+void GitManager::askBranch(std::function<void(bool)> done, const QString &value, const QString &refusal)
+{
+    Alerts::NameQuestion question{L("Nueva rama"), L("Nombre de la rama (se crea desde %1):").arg(branch_), value};
+    question.refuse = [this](const QString &name) {
+        if (const QString problem = branchNameProblem(name); !problem.isEmpty())
+            return problem;
+        if (branches_.contains(name))
+            return L("Ya existe una rama «%1».").arg(name);
+        return QString();
+    };
+    question.refusal = refusal;
+    const auto name = Alerts::askName(question);
+    if (!name || name->isEmpty()) {
         done(false);
         return;
     }
-    perform(L("Git: no se pudo crear la rama"), {QStringLiteral("checkout"), QStringLiteral("-b"), trimmed}, false, {},
-            std::move(done));
+    setBusy(true);
+    // As perform() does, save that a refusal asks again instead of alerting.
+    git({QStringLiteral("checkout"), QStringLiteral("-b"), *name}, {}, false,
+        [this, done, typed = *name](const GitResult &result) {
+            const bool ok = result.status == 0;
+            const QString text = (result.errData.isEmpty() ? result.out() : result.err()).trimmed();
+            setLastError(ok ? std::nullopt : std::optional<QString>(text));
+            refresh([this, ok, done, typed, text] {
+                setBusy(false);
+                if (ok)
+                    done(true);
+                else
+                    askBranch(done, typed, failureText(text));
+            });
+        });
 }
 
 QString GitManager::stashMessage(const QDateTime &now)

@@ -272,6 +272,12 @@ QString GitManager::failureText(const QString &gitText)
         {"you have unmerged files",
          QT_TRANSLATE_NOOP("ZudeZAR", "Hay archivos en conflicto. Resolvé cada conflicto, prepará esos archivos y "
                                       "volvé a confirmar.")},
+        {"is not a valid branch name",
+         QT_TRANSLATE_NOOP("ZudeZAR", "Git no acepta ese nombre de rama. Un nombre de rama no puede tener espacios, "
+                                      "caracteres de control ni ~ ^ : ? * [ \\, ni «..» o «@{», ni empezar con "
+                                      "«-» o «.», ni terminar en «/», «.» o «.lock».")},
+        {"a branch named",
+         QT_TRANSLATE_NOOP("ZudeZAR", "Ya existe una rama con ese nombre. Elegí otro.")},
         {"The stash entry is kept",
          QT_TRANSLATE_NOOP("ZudeZAR", "Los cambios del stash chocan con los del árbol de trabajo. Resolvé los "
                                       "conflictos; el stash se conserva hasta que lo borres.")},

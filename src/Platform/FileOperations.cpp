@@ -294,6 +294,24 @@ QString lastComponent(const QString &path)
     return path.mid(path.lastIndexOf(QLatin1Char('/')) + 1);
 }
 
+QString nameProblem(const QString &name, bool nested)
+{
+    if (name.isEmpty())
+        return {};
+    if (!nested) {
+        if (name.contains(QLatin1Char('/')) || name.contains(QChar(0)) || name == QLatin1String(".")
+            || name == QLatin1String(".."))
+            return L("El nombre no puede contener «/» ni ser «.» o «..».");
+        return {};
+    }
+    if (name.contains(QChar(0)))
+        return L("El nombre no puede contener el carácter nulo.");
+    for (const QStringView part : QStringView(name).split(QLatin1Char('/')))
+        if (part.isEmpty() || part == QLatin1String(".") || part == QLatin1String(".."))
+            return L("Cada parte del nombre entre «/» tiene que tener algo, y no puede ser «.» ni «..».");
+    return {};
+}
+
 bool createFile(const QString &path, QString *error)
 {
     const QByteArray p = QFile::encodeName(path);

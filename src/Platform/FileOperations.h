@@ -25,6 +25,11 @@ QString parentPath(const QString &path);
 QString childPath(const QString &folder, const QString &name);
 // The name of the item at `path`: what follows the last "/" ("/" for the root itself).
 QString lastComponent(const QString &path);
+// Why `name` cannot name an item of a folder, in the user's words; empty when it can. A name
+// is one component ("/" refused), or with `nested` a path below the folder whose folders are
+// made on the way; never ".", "..", an empty part or a NUL character, which would reach
+// another folder or none.
+QString nameProblem(const QString &name, bool nested = false);
 
 // Creates the folders above `path` as needed, then an empty file; fails on an existing item.
 bool createFile(const QString &path, QString *error);

@@ -22,6 +22,7 @@
 #include "Remote/RemoteFileSystem.h"
 #include "Remote/RemoteSite.h"
 #include "Remote/TransferJobs.h"
+#include "Workspace/Alerts.h"
 
 class Preferences;
 class RemoteManager;
@@ -111,7 +112,8 @@ public:
 
     // ---- File actions: each asks what it needs in a modal dialog, changes the server through
     // the site's client, then lists the folder it touched again. A failure shows one alert
-    // under the action's title; nothing in the tree changes before the server answered.
+    // under the action's title, except that a name the server refuses is asked for again with
+    // the reason; nothing in the tree changes before the server answered.
     // `in`/`into`: a folder, a file (its folder) or none (the root).
     void newFile(RemoteNode *in);
     void newFolder(RemoteNode *in);
@@ -150,13 +152,19 @@ Q_SIGNALS:
 private:
     // Runs `operation` with the shown site's client; on success `then` runs on the main thread
     // and `folder` is listed again, on failure one alert under `title`.
+    // With `failed`, a failure goes to it instead of the alert.
     void run(const QString &title, const QString &folder, std::function<void(RemoteFileSystem &)> operation,
-             std::function<void()> then = {});
+             std::function<void()> then = {}, std::function<void(const QString &error)> failed = {});
     void uploadTo(const QStringList &localPaths, const QString &folder, const RemoteSite &site);
     // The stamps of the files the tree lists at and below `folder`, by path.
     TransferJobs::Clashes::Seen seenBelow(const QString &folder) const;
-    // Whether a typed name is one path component; alerts under `title` when not.
-    static bool acceptableName(const QString &title, const QString &name);
+    // The question for a name of one path component, starting from `value` (refused before
+    // for `refusal`, when given).
+    static Alerts::NameQuestion nameQuestion(const QString &title, const QString &message, const QString &value,
+                                             const QString &refusal);
+    void askNewFile(const QString &folder, const QString &value, const QString &refusal);
+    void askNewFolder(const QString &folder, const QString &value, const QString &refusal);
+    void askRename(const RemoteFileInfo &info, const QString &value, const QString &refusal);
     void load(RemoteNode &node, const RemoteSite &site, std::function<void()> done);
     // Whether the node's children are the nodes they were, in the same order.
     bool merge(RemoteNode &node, std::vector<RemoteFileInfo> entries);

@@ -6,6 +6,7 @@
 
 #include <cstring>
 
+#include "Platform/FileOperations.h"
 #include "Platform/Localization.h"
 #include "Platform/UrlOpener.h"
 #include "Remote/RemoteBrowser.h"
@@ -40,27 +41,20 @@ QString RemoteBrowser::targetFolder(const RemoteNode *node) const
     return node->info.isDirectory ? node->info.path : RemotePath::parent(node->info.path);
 }
 
-bool RemoteBrowser::acceptableName(const QString &title, const QString &name)
-{
-    // One path component only: a name must not reach another folder.
-    if (name.contains(QLatin1Char('/')) || name.contains(QChar(0)) || name == QLatin1String(".")
-        || name == QLatin1String("..")) {
-        Alerts::error(title, L("El nombre no puede contener «/» ni ser «.» o «..»."));
-        return false;
-    }
-    return true;
-}
-
 void RemoteBrowser::run(const QString &title, const QString &folder, std::function<void(RemoteFileSystem &)> operation,
-                        std::function<void()> then)
+                        std::function<void()> then, std::function<void(const QString &error)> failed)
 {
     const auto site = this->site();
     if (!site)
         return;
     manager_.run(*site, std::move(operation),
-                 [self = QPointer<RemoteBrowser>(this), title, folder, then = std::move(then)](const std::optional<QString> &error) {
+                 [self = QPointer<RemoteBrowser>(this), title, folder, then = std::move(then),
+                  failed = std::move(failed)](const std::optional<QString> &error) {
                      if (error) {
-                         Alerts::error(title, *error);
+                         if (failed)
+                             failed(*error);
+                         else
+                             Alerts::error(title, *error);
                          return;
                      }
                      if (then)
@@ -72,45 +66,77 @@ void RemoteBrowser::run(const QString &title, const QString &folder, std::functi
                  });
 }
 
+Alerts::NameQuestion RemoteBrowser::nameQuestion(const QString &title, const QString &message, const QString &value,
+                                                 const QString &refusal)
+{
+    Alerts::NameQuestion question{title, message, value};
+    // One path component only: a name must not reach another folder.
+    question.refuse = [](const QString &name) { return FileOperations::nameProblem(name); };
+    question.refusal = refusal;
+    return question;
+}
+
 void RemoteBrowser::newFile(RemoteNode *in)
 {
-    const QString folder = targetFolder(in);
-    const auto name = Alerts::prompt(L("Nuevo archivo"), L("Nombre del archivo en %1:").arg(folder), QString(),
-                                     QStringLiteral("index.php"));
-    const QString title = L("No se pudo crear el archivo");
-    if (!name || name->isEmpty() || !acceptableName(title, *name))
+    askNewFile(targetFolder(in), {}, {});
+}
+
+void RemoteBrowser::askNewFile(const QString &folder, const QString &value, const QString &refusal)
+{
+    Alerts::NameQuestion question = nameQuestion(L("Nuevo archivo"), L("Nombre del archivo en %1:").arg(folder), value, refusal);
+    question.placeholder = QStringLiteral("index.php");
+    const auto name = Alerts::askName(question);
+    if (!name || name->isEmpty())
         return;
     const auto site = this->site();
     if (!site)
         return;
     const QString path = RemotePath::join(folder, *name);
+    // The server's refusal (a name taken, one it does not take) asks again with the name.
     run(
-        title, folder,
+        L("No se pudo crear el archivo"), folder,
         [path](RemoteFileSystem &client) {
             refuseExisting(client, path);
             client.write(QByteArray(), path);
         },
-        [manager = &manager_, id = site->id, path] { manager->openFile(id, path); });
+        [manager = &manager_, id = site->id, path] { manager->openFile(id, path); },
+        [self = QPointer<RemoteBrowser>(this), folder, typed = *name](const QString &error) {
+            if (self)
+                self->askNewFile(folder, typed, error);
+        });
 }
 
 void RemoteBrowser::newFolder(RemoteNode *in)
 {
-    const QString folder = targetFolder(in);
-    const auto name = Alerts::prompt(L("Nueva carpeta"), L("Nombre de la carpeta en %1:").arg(folder));
-    const QString title = L("No se pudo crear la carpeta");
-    if (!name || name->isEmpty() || !acceptableName(title, *name))
+    askNewFolder(targetFolder(in), {}, {});
+}
+
+void RemoteBrowser::askNewFolder(const QString &folder, const QString &value, const QString &refusal)
+{
+    const auto name =
+        Alerts::askName(nameQuestion(L("Nueva carpeta"), L("Nombre de la carpeta en %1:").arg(folder), value, refusal));
+    if (!name || name->isEmpty())
         return;
     const QString path = RemotePath::join(folder, *name);
-    run(title, folder, [path](RemoteFileSystem &client) { client.mkdir(path); });
+    run(L("No se pudo crear la carpeta"), folder, [path](RemoteFileSystem &client) { client.mkdir(path); }, {},
+        [self = QPointer<RemoteBrowser>(this), folder, typed = *name](const QString &error) {
+            if (self)
+                self->askNewFolder(folder, typed, error);
+        });
 }
 
 void RemoteBrowser::rename(RemoteNode &node)
 {
     // The dialog runs an event loop: the node may leave the tree meanwhile.
-    const RemoteFileInfo info = node.info;
-    const auto name = Alerts::prompt(L("Renombrar"), L("Nuevo nombre:"), info.name);
-    const QString title = L("No se pudo renombrar");
-    if (!name || name->isEmpty() || *name == info.name || !acceptableName(title, *name))
+    askRename(node.info, node.info.name, {});
+}
+
+void RemoteBrowser::askRename(const RemoteFileInfo &info, const QString &value, const QString &refusal)
+{
+    Alerts::NameQuestion question = nameQuestion(L("Renombrar"), L("Nuevo nombre:"), value, refusal);
+    question.fileName = !info.isDirectory;
+    const auto name = Alerts::askName(question);
+    if (!name || name->isEmpty() || *name == info.name)
         return;
     const auto site = this->site();
     if (!site)
@@ -118,7 +144,7 @@ void RemoteBrowser::rename(RemoteNode &node)
     const QString parent = RemotePath::parent(info.path);
     const QString target = RemotePath::join(parent, *name);
     run(
-        title, parent,
+        L("No se pudo renombrar"), parent,
         [from = info.path, target, caseOnly = name->compare(info.name, Qt::CaseInsensitive) == 0](RemoteFileSystem &client) {
             // Some servers replace an existing entry on rename. A change of case only finds
             // the entry itself on a server that ignores case.
@@ -132,6 +158,10 @@ void RemoteBrowser::rename(RemoteNode &node)
             for (const auto &doc : self->workspace_.documents())
                 if (const auto ref = doc->remote(); ref && ref->siteID == id && ref->path == from)
                     doc->setOrigin(DocOrigin::remote({id, target}));
+        },
+        [self = QPointer<RemoteBrowser>(this), info, typed = *name](const QString &error) {
+            if (self)
+                self->askRename(info, typed, error);
         });
 }
 
@@ -194,8 +224,12 @@ void RemoteBrowser::chmod(RemoteNode &node)
     const RemoteFileInfo info = node.info;
     const QString initial = info.permissions ? QString::number(*info.permissions & 0777, 8) : QStringLiteral("644");
     // The title names the entry as it is; it is not looked up for a translation.
-    const auto answer = Alerts::prompt(QStringLiteral("Permisos de ") + info.name,
-                                       L("Permisos en octal (por ejemplo 644 para archivos, 755 para carpetas):"), initial);
+    Alerts::NameQuestion question{QStringLiteral("Permisos de ") + info.name,
+                                  L("Permisos en octal (por ejemplo 644 para archivos, 755 para carpetas):"), initial};
+    question.refuse = [](const QString &text) {
+        return parseMode(text) ? QString() : L("Los permisos se escriben en octal, con cifras del 0 al 7 (hasta 7777).");
+    };
+    const auto answer = Alerts::askName(question);
     if (!answer || answer->isEmpty())
         return;
     const auto mode = parseMode(*answer);

@@ -22,14 +22,23 @@ Responder &responder()
     return r;
 }
 
-QMessageBox::Icon iconFor(Style s)
+QMessageBox::Icon iconFor(const Request &r)
 {
-    switch (s) {
-    case Style::critical: return QMessageBox::Critical;
+    switch (r.kind) {
+    case Kind::error: return QMessageBox::Critical;
+    case Kind::info: return QMessageBox::Information;
+    case Kind::prompt:
+    case Kind::secretPrompt: return QMessageBox::NoIcon; // the program's icon, set below
+    case Kind::choose:
+    case Kind::askSave: break;
+    }
+    // The critical style confirms what cannot be undone: a caution, not an error.
+    switch (r.style) {
+    case Style::critical: return QMessageBox::Warning;
     case Style::informational: return QMessageBox::Information;
     case Style::warning: break;
     }
-    return QMessageBox::Warning;
+    return QMessageBox::Question;
 }
 
 Response runDialog(const Request &r)
@@ -38,7 +47,7 @@ Response runDialog(const Request &r)
     // Titles and messages quote names from outside (files, branches, servers, git's answers):
     // shown as plain text with their control and direction marks visible, never as markup.
     const QString title = LiteralText::lines(r.title);
-    QMessageBox box(iconFor(r.style), title, title, QMessageBox::NoButton, QApplication::activeWindow());
+    QMessageBox box(iconFor(r), title, title, QMessageBox::NoButton, QApplication::activeWindow());
     box.setWindowModality(Qt::ApplicationModal);
     box.setTextFormat(Qt::PlainText);
     box.setInformativeText(LiteralText::lines(r.message));
@@ -80,6 +89,15 @@ Response runDialog(const Request &r)
         } else {
             field->setFixedSize(320, 24);
         }
+        // Why the text is refused, under the field.
+        auto *why = new QLabel(&box);
+        why->setTextFormat(Qt::PlainText);
+        why->setWordWrap(true);
+        why->setFixedWidth(field->width());
+        QPalette red = why->palette();
+        red.setColor(QPalette::WindowText, QColor(0xD7, 0x00, 0x15));
+        why->setPalette(red);
+        why->setObjectName(QStringLiteral("refusal"));
         // QMessageBox has no accessory slot: the field goes under the texts, the buttons one
         // row further down.
         auto *grid = qobject_cast<QGridLayout *>(box.layout());
@@ -90,10 +108,35 @@ Response runDialog(const Request &r)
             grid->getItemPosition(at, &row, &column, &rows, &columns);
             grid->removeWidget(buttonBox);
             grid->addWidget(field, row, 1, 1, std::max(1, grid->columnCount() - 1));
-            grid->addWidget(buttonBox, row + 1, column, rows, columns);
+            grid->addWidget(why, row + 1, 1, 1, std::max(1, grid->columnCount() - 1));
+            grid->addWidget(buttonBox, row + 2, column, rows, columns);
         } else if (grid) {
             grid->addWidget(field, grid->rowCount(), 1, 1, grid->columnCount() - 1);
+            grid->addWidget(why, grid->rowCount(), 1, 1, grid->columnCount() - 1);
         }
+        const auto say = [why](const QString &reason) {
+            why->setText(LiteralText::lines(reason));
+            why->setVisible(!reason.isEmpty());
+        };
+        // A refused text cannot be taken: the first button stays off while the field holds one.
+        // A text refused once acted on is shown with its reason, and may be tried again.
+        if (r.refuse && !buttons.isEmpty()) {
+            QAbstractButton *take = buttons.first();
+            const auto check = [say, take, refuse = r.refuse](const QString &text) {
+                const QString reason = refuse(text.trimmed());
+                say(reason);
+                take->setEnabled(reason.isEmpty());
+            };
+            QObject::connect(field, &QLineEdit::textChanged, &box, check);
+            if (r.refusal.isEmpty())
+                check(field->text());
+        }
+        if (!r.refusal.isEmpty() || !r.refuse)
+            say(r.refusal);
+        if (r.selectedLength >= 0)
+            field->setSelection(0, int(std::min<qsizetype>(r.selectedLength, field->text().size())));
+        else
+            field->selectAll();
         field->setFocus();
     }
     QCheckBox *check = nullptr;
@@ -127,9 +170,22 @@ Response run(const Request &request)
 {
     if (declining)
         return {std::max(0, int(request.buttons.size()) - 1), {}};
-    if (responder())
-        return responder()(request);
-    return runDialog(request);
+    if (!responder())
+        return runDialog(request);
+    // The dialog never takes a refused text; a responder's is put to it again, as the user
+    // meets the question again with the text and the reason.
+    Request asked = request;
+    for (;;) {
+        const Response answer = responder()(asked);
+        if (!asked.refuse || answer.button != 0 || (asked.kind != Kind::prompt && asked.kind != Kind::secretPrompt))
+            return answer;
+        const QString reason = asked.refuse(answer.field.trimmed());
+        if (reason.isEmpty())
+            return answer;
+        asked.fieldValue = answer.field;
+        asked.refusal = reason;
+        asked.selectedLength = -1;
+    }
 }
 
 void error(const QString &title, const QString &message)
@@ -161,6 +217,33 @@ std::optional<QString> secretPrompt(const QString &title, const QString &message
     if (r.button != 0)
         return std::nullopt;
     return r.field;
+}
+
+qsizetype baseNameLength(const QString &fileName)
+{
+    const qsizetype dot = fileName.lastIndexOf(QLatin1Char('.'));
+    if (dot <= 0)
+        return fileName.size();
+    // "archivo.tar.gz": the archive's two extensions go together.
+    const qsizetype tar = fileName.lastIndexOf(QLatin1String(".tar"), dot - 1, Qt::CaseInsensitive);
+    if (tar > 0 && tar + 4 == dot)
+        return tar;
+    return dot;
+}
+
+std::optional<QString> askName(const NameQuestion &question)
+{
+    Request request{Kind::prompt, Style::warning, question.title, question.message, {L("Aceptar"), L("Cancelar")},
+                    question.value, question.placeholder};
+    if (question.refuse)
+        request.refuse = [refuse = question.refuse](const QString &name) { return name.isEmpty() ? QString() : refuse(name); };
+    request.refusal = question.refusal;
+    if (question.fileName && question.refusal.isEmpty())
+        request.selectedLength = int(baseNameLength(question.value));
+    const Response r = run(request);
+    if (r.button != 0)
+        return std::nullopt;
+    return r.field.trimmed();
 }
 
 SaveChoice askSave(const QString &documentTitle)

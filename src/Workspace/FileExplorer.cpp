@@ -430,26 +430,34 @@ void FileExplorer::newFile(const FileNodePtr &node)
     const QString folder = targetFolder(node);
     if (folder.isEmpty())
         return;
-    const auto name = Alerts::prompt(L("Nuevo archivo"), L("Nombre del archivo en %1:").arg(lastComponent(folder)),
-                                     QString(), QStringLiteral("index.php"));
-    if (!name || name->isEmpty())
-        return;
-    const QString path = standardized(childPath(folder, *name));
-    if (FileOperations::exists(path)) {
-        Alerts::error(L("Ya existe"), L("%1 ya existe en esa carpeta.").arg(*name));
-        return;
+    Alerts::NameQuestion question{L("Nuevo archivo"), L("Nombre del archivo en %1:").arg(lastComponent(folder)), QString(),
+                                  QStringLiteral("index.php")};
+    question.refuse = [folder](const QString &name) {
+        if (const QString problem = FileOperations::nameProblem(name, true); !problem.isEmpty())
+            return problem;
+        if (FileOperations::exists(standardized(childPath(folder, name))))
+            return L("%1 ya existe en esa carpeta.").arg(name);
+        return QString();
+    };
+    // A name refused as the file is made is asked for again, with the reason.
+    for (;;) {
+        const auto name = Alerts::askName(question);
+        if (!name || name->isEmpty())
+            return;
+        const QString path = standardized(childPath(folder, *name));
+        QString error;
+        if (FileOperations::createFile(path, &error)) {
+            // A name with "/" made folders too: show them in the target folder.
+            refresh(parentPath(path));
+            if (parentPath(path) != folder)
+                refresh(folder);
+            if (host_)
+                host_->openDocument(path);
+            return;
+        }
+        question.value = *name;
+        question.refusal = error;
     }
-    QString error;
-    if (!FileOperations::createFile(path, &error)) {
-        Alerts::error(L("No se pudo crear el archivo"), error);
-        return;
-    }
-    // A name with "/" made folders too: show them in the target folder.
-    refresh(parentPath(path));
-    if (parentPath(path) != folder)
-        refresh(folder);
-    if (host_)
-        host_->openDocument(path);
 }
 
 void FileExplorer::newFolder(const FileNodePtr &node)
@@ -457,15 +465,26 @@ void FileExplorer::newFolder(const FileNodePtr &node)
     const QString folder = targetFolder(node);
     if (folder.isEmpty())
         return;
-    const auto name = Alerts::prompt(L("Nueva carpeta"), L("Nombre de la carpeta en %1:").arg(lastComponent(folder)));
-    if (!name || name->isEmpty())
-        return;
-    QString error;
-    if (!FileOperations::createFolder(standardized(childPath(folder, *name)), &error)) {
-        Alerts::error(L("No se pudo crear la carpeta"), error);
-        return;
+    Alerts::NameQuestion question{L("Nueva carpeta"), L("Nombre de la carpeta en %1:").arg(lastComponent(folder))};
+    question.refuse = [folder](const QString &name) {
+        if (const QString problem = FileOperations::nameProblem(name, true); !problem.isEmpty())
+            return problem;
+        if (FileOperations::exists(standardized(childPath(folder, name))))
+            return L("%1 ya existe en esa carpeta.").arg(name);
+        return QString();
+    };
+    for (;;) {
+        const auto name = Alerts::askName(question);
+        if (!name || name->isEmpty())
+            return;
+        QString error;
+        if (FileOperations::createFolder(standardized(childPath(folder, *name)), &error)) {
+            refresh(folder);
+            return;
+        }
+        question.value = *name;
+        question.refusal = error;
     }
-    refresh(folder);
 }
 
 void FileExplorer::rename(const FileNodePtr &node)
@@ -473,26 +492,40 @@ void FileExplorer::rename(const FileNodePtr &node)
     if (!node)
         return;
     const QString oldName = node->name();
-    const auto name = Alerts::prompt(L("Renombrar"), L("Nuevo nombre:"), oldName);
-    if (!name || name->isEmpty() || *name == oldName)
-        return;
     const QString oldPath = node->path_;
     const QString folder = parentPath(oldPath);
-    const QString newPath = standardized(childPath(folder, *name));
-    QString error;
-    if (!FileOperations::move(oldPath, newPath, &error)) {
-        Alerts::error(L("No se pudo renombrar"), error);
+    Alerts::NameQuestion question{L("Renombrar"), L("Nuevo nombre:"), oldName};
+    question.fileName = !node->isDirectory_;
+    question.refuse = [folder, oldName](const QString &name) {
+        if (const QString problem = FileOperations::nameProblem(name); !problem.isEmpty())
+            return problem;
+        // A change of case only is the item itself on a file system that ignores case.
+        if (name.compare(oldName, Qt::CaseInsensitive) != 0 && FileOperations::exists(standardized(childPath(folder, name))))
+            return L("%1 ya existe en esa carpeta.").arg(name);
+        return QString();
+    };
+    for (;;) {
+        const auto name = Alerts::askName(question);
+        if (!name || name->isEmpty() || *name == oldName)
+            return;
+        const QString newPath = standardized(childPath(folder, *name));
+        QString error;
+        if (!FileOperations::move(oldPath, newPath, &error)) {
+            question.value = *name;
+            question.refusal = error;
+            continue;
+        }
+        if (host_) {
+            for (const QString &doc : host_->localDocumentPaths()) {
+                if (doc == oldPath)
+                    host_->relocateDocument(doc, newPath);
+                else if (isInside(doc, oldPath))
+                    host_->relocateDocument(doc, newPath + doc.mid(oldPath.size()));
+            }
+        }
+        refresh(folder);
         return;
     }
-    if (host_) {
-        for (const QString &doc : host_->localDocumentPaths()) {
-            if (doc == oldPath)
-                host_->relocateDocument(doc, newPath);
-            else if (isInside(doc, oldPath))
-                host_->relocateDocument(doc, newPath + doc.mid(oldPath.size()));
-        }
-    }
-    refresh(folder);
 }
 
 QString FileExplorer::copyName(const QString &name, int n)

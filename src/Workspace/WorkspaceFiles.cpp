@@ -859,23 +859,34 @@ void Workspace::renameFile(EditorDocument &doc)
     if (!path)
         return;
     const QString current = fileName(*path);
-    const std::optional<QString> name = Alerts::prompt(L("Renombrar archivo"), L("Nuevo nombre:"), current, QString());
-    if (!name || name->isEmpty() || *name == current)
-        return;
-    // A name is one path component: no moving the file elsewhere through the rename.
-    if (name->contains(QLatin1Char('/')) || *name == QLatin1String(".") || *name == QLatin1String("..")) {
-        Alerts::error(L("No se pudo renombrar"), L("El nombre no puede contener «/» ni ser «.» o «..»."));
+    const QString folder = FileOperations::parentPath(*path);
+    Alerts::NameQuestion question{L("Renombrar archivo"), L("Nuevo nombre:"), current};
+    question.fileName = true;
+    question.refuse = [folder, current](const QString &name) {
+        // A name is one path component: no moving the file elsewhere through the rename.
+        if (const QString problem = FileOperations::nameProblem(name); !problem.isEmpty())
+            return problem;
+        if (name.compare(current, Qt::CaseInsensitive) != 0 && FileOperations::exists(FileOperations::childPath(folder, name)))
+            return L("%1 ya existe en esa carpeta.").arg(name);
+        return QString();
+    };
+    // A name the rename itself refuses is asked for again, with the reason.
+    for (;;) {
+        const std::optional<QString> name = Alerts::askName(question);
+        if (!name || name->isEmpty() || *name == current)
+            return;
+        const QString target = FileOperations::childPath(folder, *name);
+        QString error;
+        if (!FileOperations::move(*path, target, &error)) {
+            question.value = *name;
+            question.refusal = error;
+            continue;
+        }
+        doc.setOrigin(DocOrigin::local(target));
+        doc.setLanguage(Languages::detect(*name, doc.storage().text(TextRange(0, 120))));
+        doc.startWatching();
         return;
     }
-    const QString target = FileOperations::childPath(FileOperations::parentPath(*path), *name);
-    QString error;
-    if (!FileOperations::move(*path, target, &error)) {
-        Alerts::error(L("No se pudo renombrar"), error);
-        return;
-    }
-    doc.setOrigin(DocOrigin::local(target));
-    doc.setLanguage(Languages::detect(*name, doc.storage().text(TextRange(0, 120))));
-    doc.startWatching();
 }
 
 void Workspace::revealInFinder(EditorDocument &doc)

@@ -83,18 +83,23 @@ TEST_F(HostileNames, CheckoutSwitchesToTheBranchOfThatNameAndKeepsUncommittedWor
     EXPECT_EQ(readFile(root + "/a.txt"), QByteArray("mine\n"));
 }
 
-TEST_F(HostileNames, ANewBranchNamedLikeAnOptionIsRefusedByGit)
+TEST_F(HostileNames, ANewBranchNamedLikeAnOptionIsRefused)
 {
     writeFile(root + "/a.txt", "mine\n");
     refresh();
     const QByteArray before = sh(root, {"for-each-ref", "--format=%(refname)"});
+    ws->clearOutput();
     for (const QString &name : optionLikeBranches + QStringList{"-"}) {
         SCOPED_TRACE(name.toStdString());
         TestSupport::ScriptedAlerts alerts;
-        alerts.answer(0, name).answer(0);
+        alerts.answer(0, name).answer(1);
         EXPECT_EQ(await([&](auto done) { git->createBranch(done); }), false);
+        // Refused in the question, which stays with the name and says why; git never runs.
         ASSERT_EQ(alerts.asked().size(), 2u);
-        EXPECT_EQ(alerts.asked()[1].title, QStringLiteral("Git: no se pudo crear la rama"));
+        EXPECT_EQ(alerts.asked()[1].title, QStringLiteral("Nueva rama"));
+        EXPECT_EQ(alerts.asked()[1].fieldValue, name);
+        EXPECT_TRUE(alerts.asked()[1].refusal.contains(QStringLiteral("no puede empezar con «-»")));
+        EXPECT_TRUE(outputLines().isEmpty());
         EXPECT_EQ(git->branch(), QStringLiteral("main"));
         EXPECT_EQ(readFile(root + "/a.txt"), QByteArray("mine\n"));
     }

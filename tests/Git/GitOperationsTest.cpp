@@ -396,19 +396,55 @@ TEST_F(GitOperations, CheckoutAndCommitLeaveAFileGitRemovedRemoved)
     EXPECT_EQ(doc->text(), QStringLiteral("bee\n"));
 }
 
-TEST_F(GitOperations, CreateBranchAsksForATrimmedName)
+TEST_F(GitOperations, CreateBranchAsksForATrimmedNameAndKeepsARefusedOne)
 {
     TestSupport::ScriptedAlerts alerts;
-    alerts.answer(1).answer(0, "   ").answer(0, "  nueva  ").answer(0, "mala..rama").answer(0);
+    alerts.answer(1).answer(0, "   ").answer(0, "  nueva  ").answer(0, "mi rama").answer(1);
     for (int i = 0; i < 2; ++i)
         EXPECT_EQ(await([&](auto done) { git->createBranch(done); }), false);
     EXPECT_EQ(alerts.asked().at(0).title, QStringLiteral("Nueva rama"));
     EXPECT_EQ(alerts.asked().at(0).message, QStringLiteral("Nombre de la rama (se crea desde main):"));
     EXPECT_EQ(await([&](auto done) { git->createBranch(done); }), true);
     EXPECT_EQ(git->branch(), QStringLiteral("nueva"));
+
+    // A name git would refuse is refused in the question, which stays with the name and says why.
     EXPECT_EQ(await([&](auto done) { git->createBranch(done); }), false);
-    EXPECT_EQ(alerts.asked().at(4).title, QStringLiteral("Git: no se pudo crear la rama"));
-    EXPECT_TRUE(alerts.asked().at(4).message.contains("mala..rama"));
+    ASSERT_EQ(alerts.asked().size(), 5u);
+    EXPECT_EQ(alerts.asked().at(4).kind, Alerts::Kind::prompt);
+    EXPECT_EQ(alerts.asked().at(4).fieldValue, QStringLiteral("mi rama"));
+    EXPECT_EQ(alerts.asked().at(4).refusal,
+              QStringLiteral("«mi rama» no sirve como nombre de rama: no puede tener espacios (podés usar «-» o «_», "
+                             "como en «mi-rama»)."));
+    EXPECT_EQ(git->branch(), QStringLiteral("nueva"));
+
+    // One git refuses all the same (a branch made behind the model's back) is asked for again,
+    // with git's reason in Spanish, and the next name is taken.
+    sh(root, {"branch", "otra"});
+    alerts.answer(0, "otra").answer(0, "otra-mas");
+    EXPECT_EQ(await([&](auto done) { git->createBranch(done); }), true);
+    ASSERT_EQ(alerts.asked().size(), 7u);
+    EXPECT_EQ(alerts.asked().at(6).fieldValue, QStringLiteral("otra"));
+    EXPECT_TRUE(alerts.asked().at(6).refusal.startsWith(QStringLiteral("Ya existe una rama con ese nombre.")))
+        << alerts.asked().at(6).refusal.toStdString();
+    EXPECT_EQ(git->branch(), QStringLiteral("otra-mas"));
+}
+
+// The question's rules are git's: each name is refused exactly when git refuses to make a
+// branch of it.
+TEST_F(GitOperations, BranchNameRulesAgreeWithGit)
+{
+    const QString names[] = {
+        "mi rama", "feature/x", "-x", "-", "x..y", "x@{y", "@", "HEAD", ".x", "x/.y", "x.lock", "x/y.lock", "a.lock/b",
+        "x.", "x/", "/x", "x//y", "a~b", "a^b", "a:b", "a?b", "a*b", "a[b", "a\\b", "tab\tx", "del\x7f",
+        "ñandú", "v1.2", "a@b", "@x", "x@", "x.lockx", "fix-123", "a/b/c", "head", "main2",
+    };
+    for (const QString &name : names) {
+        const GitResult made = GitManager::runNow({QStringLiteral("branch"), name}, root);
+        EXPECT_EQ(GitManager::branchNameProblem(name).isEmpty(), made.status == 0)
+            << name.toStdString() << ": " << GitManager::branchNameProblem(name).toStdString() << " / " << made.errData.constData();
+        if (made.status == 0)
+            sh(root, {"branch", "-D", name});
+    }
 }
 
 TEST_F(GitOperations, StashAndPopReloadCleanDocuments)

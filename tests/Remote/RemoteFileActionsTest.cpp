@@ -86,26 +86,36 @@ TEST_F(RemoteFileActionsTest, NamesThatAreNotOneComponentOrAreTakenAreRefused)
         {QStringLiteral("a") + QChar(0) + "b", "El nombre no puede contener «/» ni ser «.» o «..»."},
         {"index.php", "Ya existe «index.php» en esta carpeta."},
     };
+    // Each is refused in the question (a name the server has, once the server said so), which
+    // comes again with the name and why; then it is cancelled.
     for (const auto &c : cases) {
         SCOPED_TRACE(c.typed.toStdString());
         asked.clear();
         type(c.typed);
+        press(1);
         browser.newFile(row("/www"));
-        waitForAlert(1);
-        ASSERT_EQ(alerts().size(), size_t(1));
-        EXPECT_EQ(alerts()[0].title, "No se pudo crear el archivo");
-        EXPECT_EQ(alerts()[0].message, c.message);
+        ASSERT_TRUE(waitUntil([&] { return asked.size() >= 2; }));
+        settle();
+        ASSERT_EQ(asked.size(), size_t(2));
+        EXPECT_TRUE(alerts().empty());
+        EXPECT_EQ(asked[1].title, "Nuevo archivo");
+        EXPECT_EQ(asked[1].fieldValue, c.typed);
+        EXPECT_EQ(asked[1].refusal, c.message);
     }
     EXPECT_EQ(contents("/www/index.php"), "<?php echo 1;");
 
-    // Rename onto a taken name, under its own title.
+    // Rename onto a taken name: asked again, and the next name is taken.
     asked.clear();
     type("css");
+    type("inicio.php");
     browser.rename(*row("/www/index.php"));
-    waitForAlert(1);
-    EXPECT_EQ(alerts()[0].title, "No se pudo renombrar");
-    EXPECT_EQ(alerts()[0].message, "Ya existe «css» en esta carpeta.");
-    EXPECT_TRUE(exists("/www/index.php"));
+    ASSERT_TRUE(waitForRow("/www/inicio.php"));
+    ASSERT_EQ(asked.size(), size_t(2));
+    EXPECT_EQ(asked[0].selectedLength, 5) << "the name without its extension";
+    EXPECT_EQ(asked[1].title, "Renombrar");
+    EXPECT_EQ(asked[1].fieldValue, "css");
+    EXPECT_EQ(asked[1].refusal, "Ya existe «css» en esta carpeta.");
+    EXPECT_FALSE(exists("/www/index.php"));
 
     // A cancelled prompt, or one of blanks, does nothing.
     asked.clear();
@@ -187,12 +197,17 @@ TEST_F(RemoteFileActionsTest, PermissionsReadOctalOrNothing)
     for (const auto &c : cases)
         EXPECT_EQ(RemoteBrowser::parseMode(c.typed), c.mode) << c.typed.toStdString();
 
-    // The prompt shows the permission digits only; the answer reaches the server.
+    // The prompt shows the permission digits only; the answer reaches the server. A text that
+    // is no mode is refused in the question, which stays with it and says why.
+    type("8");
     type("600");
     browser.chmod(*row("/www/index.php"));
     ASSERT_TRUE(waitUntil([&] { return RemoteTesting::offMain([&] { return server().stat("/www/index.php"); })->permissions == 0600u; }));
-    EXPECT_EQ(asked.back().title, "Permisos de index.php");
-    EXPECT_EQ(asked.back().fieldValue, "644");
+    ASSERT_EQ(asked.size(), 2u);
+    EXPECT_EQ(asked[0].title, "Permisos de index.php");
+    EXPECT_EQ(asked[0].fieldValue, "644");
+    EXPECT_EQ(asked[1].fieldValue, "8");
+    EXPECT_EQ(asked[1].refusal, "Los permisos se escriben en octal, con cifras del 0 al 7 (hasta 7777).");
 }
 
 TEST_F(RemoteFileActionsTest, DeleteRemovesAFolderWithItsContentButALinkAsALink)
@@ -223,27 +238,38 @@ TEST_F(RemoteFileActionsTest, DeleteRemovesAFolderWithItsContentButALinkAsALink)
     EXPECT_TRUE(alerts().empty());
 }
 
-TEST_F(RemoteFileActionsTest, AFailedActionShowsOneAlertAndReloadsNothing)
+TEST_F(RemoteFileActionsTest, AFailedActionShowsOneAlertOrAsksForTheNameAgainAndReloadsNothing)
 {
     // A client that refuses every change.
     manager.disconnect(site.id);
     manager.setClientFactory([this](const RemoteSite &, const std::optional<QString> &) {
         return std::make_shared<MemoryFileSystem>(server().tree(), true);
     });
+    // An action that took a name asks for it again with the reason instead (then cancelled).
     const struct {
         std::function<void()> act;
         QString title;
+        bool asksAgain;
     } cases[] = {
-        {[&] { type("x"); browser.newFolder(nullptr); }, "No se pudo crear la carpeta"},
-        {[&] { browser.duplicate(*row("/www/index.php")); }, "No se pudo duplicar"},
-        {[&] { type("700"); browser.chmod(*row("/www/index.php")); }, "No se pudo cambiar los permisos"},
-        {[&] { press(0); browser.remove(*row("/www/index.php")); }, "No se pudo eliminar"},
-        {[&] { type("otro.php"); browser.rename(*row("/www/index.php")); }, "No se pudo renombrar"},
+        {[&] { type("x"); press(1); browser.newFolder(nullptr); }, "Nueva carpeta", true},
+        {[&] { browser.duplicate(*row("/www/index.php")); }, "No se pudo duplicar", false},
+        {[&] { type("700"); browser.chmod(*row("/www/index.php")); }, "No se pudo cambiar los permisos", false},
+        {[&] { press(0); browser.remove(*row("/www/index.php")); }, "No se pudo eliminar", false},
+        {[&] { type("otro.php"); press(1); browser.rename(*row("/www/index.php")); }, "Renombrar", true},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.title.toStdString());
         asked.clear();
         c.act();
+        if (c.asksAgain) {
+            ASSERT_TRUE(waitUntil([&] { return asked.size() >= 2; }));
+            settle();
+            EXPECT_TRUE(alerts().empty());
+            ASSERT_EQ(asked.size(), size_t(2));
+            EXPECT_EQ(asked[1].title, c.title);
+            EXPECT_TRUE(asked[1].refusal.startsWith("Permiso denegado"));
+            continue;
+        }
         waitForAlert(1);
         ASSERT_EQ(alerts().size(), size_t(1));
         EXPECT_EQ(alerts()[0].title, c.title);

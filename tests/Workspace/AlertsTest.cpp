@@ -198,3 +198,145 @@ TEST(Alerts, QuotedNamesAreShownLiterally)
     }
     TestSupport::installFailingAlertResponder();
 }
+
+// The icon says what the dialog is: an error, a destructive confirmation (a caution, not an
+// error), an ordinary question, information; a question for a text shows the program's icon.
+TEST(Alerts, EachKindOfDialogShowsItsIcon)
+{
+    Alerts::setResponder(nullptr);
+    using K = Alerts::Kind;
+    using S = Alerts::Style;
+    const struct {
+        const char *what;
+        Alerts::Request request;
+        QMessageBox::Icon icon;
+    } cases[] = {
+        {"error", {K::error, S::warning, "No se pudo guardar", "M", {"Aceptar"}, {}, {}}, QMessageBox::Critical},
+        {"information", {K::info, S::warning, "Listo", "M", {"Aceptar"}, {}, {}}, QMessageBox::Information},
+        {"question", {K::choose, S::warning, "¿Reemplazar?", "M", {"Sí", "Cancelar"}, {}, {}}, QMessageBox::Question},
+        {"save question", {K::askSave, S::warning, "¿Guardar?", "M", {"Guardar", "No guardar", "Cancelar"}, {}, {}},
+         QMessageBox::Question},
+        {"destructive", {K::choose, S::critical, "¿Eliminar?", "M", {"Eliminar", "Cancelar"}, {}, {}, 0}, QMessageBox::Warning},
+        {"informational", {K::choose, S::informational, "¿Seguir?", "M", {"Sí", "No"}, {}, {}}, QMessageBox::Information},
+    };
+    for (const auto &c : cases) {
+        QMessageBox::Icon icon = QMessageBox::NoIcon;
+        QTimer::singleShot(0, [&] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            ASSERT_NE(box, nullptr);
+            icon = box->icon();
+            box->buttons().constFirst()->click();
+        });
+        Alerts::run(c.request);
+        EXPECT_EQ(icon, c.icon) << c.what;
+    }
+    QMessageBox::Icon promptIcon = QMessageBox::Critical;
+    QTimer::singleShot(0, [&] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        promptIcon = box->icon();
+        box->buttons().constLast()->click();
+    });
+    Alerts::prompt("Nuevo archivo", "Nombre:");
+    EXPECT_EQ(promptIcon, QMessageBox::NoIcon) << "the program's own picture";
+    TestSupport::installFailingAlertResponder();
+}
+
+// A name the question refuses keeps the dialog open with the name typed: the reason shows under
+// the field and "Aceptar" stays off until the name is one it takes.
+TEST(Alerts, ARefusedNameKeepsTheDialogOpenWithTheNameAndWhy)
+{
+    Alerts::setResponder(nullptr);
+    const auto refuse = [](const QString &name) { return name.contains(' ') ? QStringLiteral("Sin espacios.") : QString(); };
+    struct Seen {
+        bool takesRefused = true, shownAfterReturn = false, takesFixed = false;
+        QString reason, reasonAfterFix = "x";
+    } seen;
+    QTimer::singleShot(0, [&] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        auto *field = box->findChild<QLineEdit *>();
+        auto *why = box->findChild<QLabel *>("refusal");
+        ASSERT_TRUE(field && why);
+        QAbstractButton *take = box->buttons().constFirst();
+        field->setText("mi rama");
+        seen.takesRefused = take->isEnabled();
+        seen.reason = why->isVisibleTo(box) ? why->text() : QString();
+        QTest::keyClick(field, Qt::Key_Return);
+        seen.shownAfterReturn = box->isVisible();
+        field->setText("mi-rama");
+        seen.takesFixed = take->isEnabled();
+        seen.reasonAfterFix = why->isVisibleTo(box) ? why->text() : QString();
+        take->click();
+    });
+    Alerts::NameQuestion question{"Nueva rama", "Nombre:"};
+    question.refuse = refuse;
+    EXPECT_EQ(Alerts::askName(question), std::optional<QString>("mi-rama"));
+    EXPECT_FALSE(seen.takesRefused);
+    EXPECT_EQ(seen.reason, "Sin espacios.");
+    EXPECT_TRUE(seen.shownAfterReturn);
+    EXPECT_TRUE(seen.takesFixed);
+    EXPECT_EQ(seen.reasonAfterFix, "");
+
+    // A name refused once acted on opens the question again with it and the reason, and may
+    // be tried again as it stands.
+    bool takes = false;
+    QString field, reason;
+    QTimer::singleShot(0, [&] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        field = box->findChild<QLineEdit *>()->text();
+        reason = box->findChild<QLabel *>("refusal")->text();
+        takes = box->buttons().constFirst()->isEnabled();
+        box->buttons().constFirst()->click();
+    });
+    question.value = "ocupado";
+    question.refusal = "Ya existe.";
+    EXPECT_EQ(Alerts::askName(question), std::optional<QString>("ocupado"));
+    EXPECT_EQ(field, "ocupado");
+    EXPECT_EQ(reason, "Ya existe.");
+    EXPECT_TRUE(takes);
+    TestSupport::installFailingAlertResponder();
+
+    // A responder meets the question again likewise, until it gives a name taken or cancels.
+    ScriptedAlerts script;
+    script.answer(0, " mi rama ").answer(0, "mi-rama").answer(0, "otra rama").answer(1, "otra rama");
+    question.value.clear();
+    question.refusal.clear();
+    EXPECT_EQ(Alerts::askName(question), std::optional<QString>("mi-rama"));
+    EXPECT_EQ(Alerts::askName(question), std::nullopt);
+    ASSERT_EQ(script.asked().size(), 4u);
+    EXPECT_EQ(script.asked()[1].fieldValue, " mi rama ");
+    EXPECT_EQ(script.asked()[1].refusal, "Sin espacios.");
+    EXPECT_EQ(script.asked()[3].refusal, "Sin espacios.");
+}
+
+// A file's name comes with its base name selected, as file managers offer it: typing replaces
+// the name and keeps the extension.
+TEST(Alerts, AFileNameComesWithItsBaseNameSelected)
+{
+    const std::pair<QString, qsizetype> names[] = {
+        {"index.html", 5}, {"archivo.tar.gz", 7}, {"app.min.js", 7}, {".htaccess", 9},
+        {"Makefile", 8},   {".env.local", 4},     {"a.", 1},         {"", 0},
+    };
+    for (const auto &[name, length] : names)
+        EXPECT_EQ(Alerts::baseNameLength(name), length) << name.toStdString();
+
+    Alerts::setResponder(nullptr);
+    for (const bool fileName : {true, false}) {
+        QString selected;
+        QTimer::singleShot(0, [&] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            ASSERT_NE(box, nullptr);
+            auto *field = box->findChild<QLineEdit *>();
+            selected = field->selectedText();
+            QTest::keyClicks(field, "inicio");
+            box->buttons().constFirst()->click();
+        });
+        Alerts::NameQuestion question{"Renombrar", "Nuevo nombre:", "index.html"};
+        question.fileName = fileName;
+        EXPECT_EQ(Alerts::askName(question), std::optional<QString>(fileName ? "inicio.html" : "inicio"));
+        EXPECT_EQ(selected, fileName ? "index" : "index.html");
+    }
+    TestSupport::installFailingAlertResponder();
+}

@@ -343,28 +343,31 @@ TEST_F(FileCommands, RenameMovesTheFileAndDetectsTheLanguage)
     struct Case {
         const char *what;
         std::optional<QString> answer; // none: cancelled
-        QString error;                 // empty: no error shown
+        QString refusal;               // empty: taken, or nothing done
     };
     const Case cases[] = {
         {"cancelled", std::nullopt, {}},
         {"empty", QString(), {}},
         {"same name", QString("notes.txt"), {}},
-        {"name taken", QString("taken.txt"), "No se pudo renombrar"},
-        {"a path, not a name", QString("../escape.txt"), "No se pudo renombrar"},
+        {"name taken", QString("taken.txt"), "taken.txt ya existe en esa carpeta."},
+        {"a path, not a name", QString("../escape.txt"), "El nombre no puede contener «/» ni ser «.» o «..»."},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
         ScriptedAlerts script;
         script.answer(c.answer ? 0 : 1, c.answer.value_or(QString()));
-        if (!c.error.isEmpty())
-            script.answer(0);
+        if (!c.refusal.isEmpty())
+            script.answer(1); // the question asked again, cancelled
         ws->renameFile(*doc);
         EXPECT_EQ(script.asked()[0].title, "Renombrar archivo");
         EXPECT_EQ(script.asked()[0].message, "Nuevo nombre:");
         EXPECT_EQ(script.asked()[0].fieldValue, "notes.txt");
-        EXPECT_EQ(script.asked().size(), c.error.isEmpty() ? 1u : 2u);
-        if (!c.error.isEmpty()) {
-            EXPECT_EQ(script.asked()[1].title, c.error);
+        EXPECT_EQ(script.asked()[0].selectedLength, 5) << "the name without its extension";
+        EXPECT_EQ(script.asked().size(), c.refusal.isEmpty() ? 1u : 2u);
+        if (!c.refusal.isEmpty()) {
+            EXPECT_EQ(script.asked()[1].title, "Renombrar archivo");
+            EXPECT_EQ(script.asked()[1].fieldValue, *c.answer);
+            EXPECT_EQ(script.asked()[1].refusal, c.refusal);
         }
         EXPECT_EQ(*doc->fileURL(), path("notes.txt"));
         EXPECT_EQ(read(path("notes.txt")), "print(1)\n");

@@ -310,10 +310,14 @@ TEST_F(FileExplorerTest, NewFile)
         EXPECT_EQ(script.asked()[0].fieldPlaceholder, "index.php");
     }
     {
+        // A name taken is refused in the question, which stays with the name and says why.
         ScriptedAlerts script;
-        script.answer(0, "existing.js").answer(0);
+        script.answer(0, "existing.js").answer(1);
         explorer->newFile(node("src/existing.js")); // a file stands for its folder
-        EXPECT_EQ(asked(script).last(), "Ya existe | existing.js ya existe en esa carpeta.");
+        ASSERT_EQ(script.asked().size(), 2u);
+        EXPECT_EQ(script.asked()[1].title, "Nuevo archivo");
+        EXPECT_EQ(script.asked()[1].fieldValue, "existing.js");
+        EXPECT_EQ(script.asked()[1].refusal, "existing.js ya existe en esa carpeta.");
         EXPECT_EQ(FileOperations::exists(path("src/existing.js")), true);
         QFile f(path("src/existing.js"));
         ASSERT_TRUE(f.open(QIODevice::ReadOnly));
@@ -344,22 +348,27 @@ TEST_F(FileExplorerTest, NewFolder)
     mkdir("src");
     explorer->reloadRoots();
     ScriptedAlerts script;
-    script.answer(0, "lib").answer(0, "src").answer(1, "never");
+    script.answer(0, "lib").answer(0, "src").answer(1).answer(1, "never");
     explorer->newFolder(nullptr);
-    explorer->newFolder(nullptr); // exists already: no message
+    explorer->newFolder(nullptr); // exists already: asked again, then cancelled
     explorer->newFolder(nullptr);
-    EXPECT_EQ(script.asked().size(), 3u);
+    EXPECT_EQ(script.asked().size(), 4u);
     EXPECT_EQ(script.asked()[0].title, "Nueva carpeta");
     EXPECT_EQ(script.asked()[0].fieldPlaceholder, "");
+    EXPECT_EQ(script.asked()[2].refusal, "src ya existe en esa carpeta.");
     EXPECT_EQ(rows(), (QStringList{"[root]", "lib", "src"}));
     EXPECT_FALSE(node("lib")->expanded());
     EXPECT_EQ(explorer->selection(), std::nullopt);
 
-    touch("file");
+    // A name the file system refuses as the folder is made is asked for again, with why.
+    const QString tooLong(300, u'x');
     ScriptedAlerts failing;
-    failing.answer(0, "file").answer(0);
+    failing.answer(0, tooLong).answer(0, "corto");
     explorer->newFolder(nullptr);
-    EXPECT_EQ(asked(failing).last(), "No se pudo crear la carpeta | Ya existe un ítem con ese nombre.");
+    ASSERT_EQ(failing.asked().size(), 2u);
+    EXPECT_EQ(failing.asked()[1].fieldValue, tooLong);
+    EXPECT_EQ(failing.asked()[1].refusal, "El nombre es demasiado largo.");
+    EXPECT_TRUE(QFileInfo(path("corto")).isDir());
 }
 
 TEST_F(FileExplorerTest, RenameMovesOpenDocumentsAlong)
@@ -389,11 +398,13 @@ TEST_F(FileExplorerTest, RenameMovesOpenDocumentsAlong)
         EXPECT_EQ(rows(), (QStringList{"[root]", "lib", "lib2", "srcfile.js"}));
     }
     {
-        // Never onto an existing item.
+        // Never onto an existing item: the question stays with the name and says why.
         ScriptedAlerts script;
-        script.answer(0, "lib2").answer(0);
+        script.answer(0, "lib2").answer(1);
         explorer->rename(node("lib"));
-        EXPECT_EQ(asked(script).last(), "No se pudo renombrar | Ya existe un ítem con ese nombre.");
+        ASSERT_EQ(script.asked().size(), 2u);
+        EXPECT_EQ(script.asked()[1].fieldValue, "lib2");
+        EXPECT_EQ(script.asked()[1].refusal, "lib2 ya existe en esa carpeta.");
         EXPECT_TRUE(QFileInfo(path("lib/main.js")).isFile());
         EXPECT_TRUE(QFileInfo(path("lib2/x")).isFile());
         EXPECT_EQ(workspace.documents[0], path("lib/main.js"));
