@@ -11,6 +11,7 @@
 #include "Workspace/Workspace.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -19,6 +20,34 @@
 #include <QTextEdit>
 
 namespace {
+
+// One Escape in a menu of the bar closes it and gives the keyboard back to where it was (the
+// editor), as in Linux programs; Qt would leave the bar holding the keyboard, where a letter
+// opens another menu.
+class TopMenuEscape : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() != QEvent::KeyPress)
+            return false;
+        const auto *key = static_cast<QKeyEvent *>(event);
+        auto *menu = qobject_cast<QMenu *>(watched);
+        auto *bar = menu ? qobject_cast<QMenuBar *>(menu->parentWidget()) : nullptr;
+        if (key->key() != Qt::Key_Escape || (key->modifiers() & ~Qt::KeypadModifier) || !bar)
+            return false;
+        menu->hide();
+        // Opened with Alt and a letter, the bar took the keyboard: its own Escape gives it back.
+        if (bar->hasFocus()) {
+            QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+            QCoreApplication::sendEvent(bar, &escape);
+        }
+        return true;
+    }
+};
 
 // The action's command id; empty for items that are not command items.
 QString commandID(const QAction *action)
@@ -108,8 +137,11 @@ QMenu *MainMenu::addMenu(QWidget *parent, const QString &title)
     auto *menu = new QMenu(title, parent);
     connect(menu, &QMenu::aboutToShow, this, [this, menu] { validate(menu); });
     connect(menu, &QMenu::aboutToHide, this, [this, menu] { release(menu); });
-    if (auto *bar = qobject_cast<QMenuBar *>(parent))
+    if (auto *bar = qobject_cast<QMenuBar *>(parent)) {
         bar->addMenu(menu);
+        static TopMenuEscape *escape = new TopMenuEscape(qApp); // lives as long as the menus' application
+        menu->installEventFilter(escape);
+    }
     else if (auto *up = qobject_cast<QMenu *>(parent))
         up->addMenu(menu);
     return menu;

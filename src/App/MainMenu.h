@@ -36,7 +36,8 @@ public:
     ~MainMenu() override;
 
     // Fills `bar` (the main window's) with the twelve menus, "ZudeZAR" to "Ayuda", each with
-    // an Alt mnemonic, and binds F10 to open the bar.
+    // an Alt mnemonic, and binds F10 to open the bar; one Escape in a menu of the bar closes
+    // it and leaves the keyboard where it was.
     void build(QMenuBar *bar);
     // `title` with "&" before its first ASCII letter not in `taken` (which then holds it); as
     // it stands, its "&" doubled, when every letter is taken.

@@ -170,3 +170,38 @@ TEST_F(MenuShortcutsTest, LinuxChordsSwitchTabsAndOpenTheMenuBar)
     EXPECT_EQ(mainWindow.menuBar()->activeAction(), mainWindow.menuBar()->actions().first());
     QTest::keyClick(mainWindow.menuBar(), Qt::Key_Escape);
 }
+
+// F10, or Alt and a menu's letter, then one Escape: the menu closes and the keyboard is the
+// editor's again, so the next letter types instead of opening another menu.
+TEST_F(MenuShortcutsTest, OneEscapeInAMenuGivesTheKeyboardBackToTheEditor)
+{
+    QMenuBar *bar = mainWindow.menuBar();
+    const auto mnemonic = [&](int menu) {
+        const QString text = bar->actions().at(menu)->text();
+        const qsizetype at = text.indexOf(QLatin1Char('&'));
+        return at >= 0 && at + 1 < text.size() ? text.at(at + 1).toLower().toLatin1() : '\0';
+    };
+    const char fileLetter = mnemonic(1), editLetter = mnemonic(2);
+    ASSERT_TRUE(fileLetter && editLetter);
+    const std::pair<const char *, std::function<void()>> ways[] = {
+        {"F10", [] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_F10); }},
+        {"Alt and a letter", [&] { QTest::keyClick(QApplication::focusWidget(), fileLetter, Qt::AltModifier); }},
+    };
+    QString typed;
+    for (const auto &[how, open] : ways) {
+        SCOPED_TRACE(how);
+        open();
+        TestSupport::flushEvents();
+        ASSERT_NE(QApplication::activePopupWidget(), nullptr) << "a menu opens";
+        QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
+        TestSupport::flushEvents();
+        EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+        EXPECT_EQ(bar->activeAction(), nullptr);
+        EXPECT_EQ(QApplication::focusWidget(), activeView());
+        QTest::keyClick(QApplication::focusWidget(), editLetter);
+        TestSupport::flushEvents();
+        typed += QLatin1Char(editLetter);
+        EXPECT_EQ(QApplication::activePopupWidget(), nullptr) << "no other menu opens";
+        EXPECT_EQ(doc->text(), typed + "hola\n");
+    }
+}
