@@ -24,6 +24,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QPointer>
 #include <QTimer>
 
@@ -307,13 +308,24 @@ void Workspace::add(const std::shared_ptr<EditorDocument> &doc, Pane *target, bo
     if (!doc)
         return;
     addDocumentSilently(doc);
+    // A reopened tab goes back to its pane and place, when that pane is still there.
+    std::optional<qsizetype> place;
+    if (reopening_ && reopening_->origin == doc->origin()) {
+        if (Pane *back = pane(reopening_->pane)) {
+            target = back;
+            place = reopening_->index;
+        }
+        reopening_.reset();
+    }
     if (!target)
         target = &activePane();
     const QUuid id = doc->id();
     QList<QUuid> tabs = target->tabs();
     if (!tabs.contains(id)) {
         const qsizetype at = target->activeID() ? tabs.indexOf(*target->activeID()) : -1;
-        if (at >= 0)
+        if (place)
+            tabs.insert(std::clamp<qsizetype>(*place, 0, tabs.size()), id);
+        else if (at >= 0)
             tabs.insert(at + 1, id);
         else
             tabs.append(id);
@@ -669,6 +681,16 @@ void Workspace::removeTabs(Pane &pane, const QSet<QUuid> &ids, const std::vector
     // many go: closing thousands costs each the same.
     for (const QUuid &id : ids)
         dropEditor(id, pane.id());
+    // Where each tab stood, as if they went one at a time from the first: reopening them from
+    // the last closed puts each back in its place.
+    QHash<QUuid, qsizetype> places;
+    {
+        qsizetype gone = 0;
+        const QList<QUuid> &before = pane.tabs();
+        for (qsizetype i = 0; i < before.size(); ++i)
+            if (ids.contains(before[i]))
+                places.insert(before[i], i - gone++);
+    }
     QList<QUuid> tabs = pane.tabs();
     tabs.removeIf([&](const QUuid &id) { return ids.contains(id); });
     pane.setTabs(tabs);
@@ -703,7 +725,7 @@ void Workspace::removeTabs(Pane &pane, const QSet<QUuid> &ids, const std::vector
             disconnect(doc.get(), nullptr, this, nullptr);
             disconnect(&doc->storage(), nullptr, this, nullptr);
             if (!doc->origin().isUntitled())
-                closedStack_.push_back(doc->origin());
+                closedStack_.push_back({doc->origin(), pane.id(), places.value(id, -1)});
             discarded.push_back(id);
         }
         discardBackups(std::move(discarded));
@@ -838,11 +860,18 @@ void Workspace::reopenClosed()
         Beep::play();
         return;
     }
-    const DocOrigin origin = closedStack_.back();
+    const ClosedTab closed = closedStack_.back();
     closedStack_.pop_back();
+    const DocOrigin &origin = closed.origin;
+    // Back where it was, unless it is open again already (then it is only shown).
+    const bool open = std::any_of(documents_.begin(), documents_.end(), [&](const auto &d) { return d->origin() == origin; });
+    reopening_.reset();
+    if (!open && closed.index >= 0)
+        reopening_ = closed;
     if (const auto path = origin.localPath()) {
         if (hooks.openFile)
             hooks.openFile(*path);
+        reopening_.reset(); // read at once: a refused file leaves no place behind
     } else if (const auto ref = origin.remoteRef()) {
         if (hooks.openRemoteFile)
             hooks.openRemoteFile(*ref);

@@ -218,7 +218,14 @@ public:
     int untitledCounter() const { return untitledCounter_; }
     // The session restore raises the counter to the highest restored number.
     void setUntitledCounter(int value) { untitledCounter_ = value; }
-    const std::vector<DocOrigin> &closedStack() const { return closedStack_; }
+    // A document closed for good: its file, and the pane and place its tab had then, where
+    // reopening puts it back.
+    struct ClosedTab {
+        DocOrigin origin;
+        QUuid pane;
+        qsizetype index = -1;
+    };
+    const std::vector<ClosedTab> &closedStack() const { return closedStack_; }
     DelayedCall &autosaveWork() { return autosaveWork_; }
     DelayedCall &backupWork() { return backupWork_; }
     // When the pending backup is due, on the backup clock; none when no edit waits for one.
@@ -578,7 +585,10 @@ private:
     // The places of tabs whose editor was let go, by editor key; the document's last text
     // view while it names one of them.
     std::map<QString, std::unique_ptr<ParkedTextView>> parked_;
-    std::vector<DocOrigin> closedStack_;
+    std::vector<ClosedTab> closedStack_;
+    // The place of the document reopenClosed() is bringing back, until it is added (a remote
+    // one once downloaded) or another is reopened.
+    std::optional<ClosedTab> reopening_;
     quint64 activations_ = 0;
     int untitledCounter_ = 0;
     DelayedCall autosaveWork_;

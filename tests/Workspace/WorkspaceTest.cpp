@@ -455,7 +455,9 @@ TEST_F(WorkspaceTest, ClosingManyTabsAtOnceChangesTheModelOnceARun)
         // The shown tab is the last activated of those left, as after one close at a time.
         EXPECT_EQ(pane(0).activeID(), expected.isEmpty() ? std::nullopt : std::optional<QUuid>(expected.last()));
         // Reopening brings them back from the last closed, in the order they were closed.
-        std::vector<DocOrigin> closed(ws->closedStack().begin() + qsizetype(stackBefore), ws->closedStack().end());
+        std::vector<DocOrigin> closed;
+        for (auto c = ws->closedStack().begin() + qsizetype(stackBefore); c != ws->closedStack().end(); ++c)
+            closed.push_back(c->origin);
         ASSERT_EQ(closed.size(), size_t(count - expected.size()));
         for (size_t i = 1; i < closed.size(); ++i)
             EXPECT_LT(*closed[i - 1].localPath(), *closed[i].localPath()) << i;
@@ -544,6 +546,66 @@ TEST_F(WorkspaceTest, ClosedFilesStackUpAndReopenInReverseOrder)
     ws->reopenClosed();
     EXPECT_EQ(Beep::count(), beeps + 1);
     EXPECT_TRUE(reopened.size() == 2 && remotes.size() == 1);
+}
+
+// A reopened tab goes back to its pane and place, however it was closed, and a remote one
+// once it has downloaded, whatever opened meanwhile.
+TEST_F(WorkspaceTest, AReopenedTabGoesBackWhereItWas)
+{
+    std::vector<RemoteRef> asked;
+    ws->hooks.openFile = [&](const QString &path) {
+        const QString name = QFileInfo(path).completeBaseName();
+        named[name] = localDocument(name + QStringLiteral(".txt"));
+        ws->add(named[name], nullptr, true);
+    };
+    ws->hooks.openRemoteFile = [&](const RemoteRef &ref) { asked.push_back(ref); };
+    const auto p = [&](size_t i) { return ws->panes().size() > i ? ws->panes()[i].get() : nullptr; };
+    const auto reopen = [&](int times) {
+        for (int i = 0; i < times; ++i)
+            ws->reopenClosed();
+    };
+    struct Step {
+        const char *what;
+        std::function<void()> run;
+        QString expected;
+    };
+    const Step script[] = {
+        {"four tabs", [&] { for (const char *n : {"a", "b", "c", "d"}) openNamed(n); }, ">a b c d*"},
+        {"close b", [&] { ws->close((*this)["b"]); }, ">a c d*"},
+        {"b comes back second", [&] { reopen(1); }, ">a b* c d"},
+        {"close the first", [&] { ws->close((*this)["a"]); }, ">b* c d"},
+        {"a comes back first", [&] { reopen(1); }, ">a* b c d"},
+        {"close the others of c", [&] { ws->closeOthers((*this)["c"], *p(0)); }, ">c*"},
+        {"each comes back to its place", [&] { reopen(3); }, ">a* b c d"},
+        {"split: c in the second pane", [&] { ws->activate((*this)["c"]); ws->moveToOtherPane(); }, "a* b d | >c*"},
+        {"e beside c", [&] { openNamed("e"); }, "a* b d | >c e*"},
+        {"close c, then work in the first pane", [&] { ws->close((*this)["c"]); ws->activate((*this)["b"]); },
+         ">a b* d | e*"},
+        {"c comes back to the second pane, first", [&] { reopen(1); }, "a b* d | >c* e"},
+    };
+    for (const Step &step : script) {
+        SCOPED_TRACE(step.what);
+        step.run();
+        flushEvents();
+        EXPECT_EQ(describe(), step.expected);
+        expectInvariants(*ws, editorLog.get());
+    }
+
+    // A remote file lands where it was once downloaded, even after a local file opened meanwhile.
+    const RemoteRef ref{QUuid::createUuid(), QStringLiteral("/www/index.php")};
+    named["r"] = makeDocument(DocOrigin::remote(ref));
+    ws->activate((*this)["b"]);
+    ws->add(named["r"], p(0), false); // after b: a b r d
+    ws->close(named["r"]);
+    reopen(1);
+    ASSERT_EQ(asked.size(), 1u);
+    openNamed("f");
+    named["r"] = makeDocument(DocOrigin::remote(ref));
+    ws->add(named["r"]);
+    flushEvents();
+    EXPECT_EQ(describe(), ">a b r* f d | c* e");
+    for (const auto &doc : std::vector(ws->documents()))
+        ws->close(doc, nullptr, true);
 }
 
 TEST_F(WorkspaceTest, ClosingDeletesTheBackupButClosingOneOfTwoTabsDoesNot)
