@@ -1,21 +1,50 @@
 #pragma once
 // Texts that come from data (file names, paths, branch names, a server's or git's answer) shown
-// exactly as they are: line breaks inside a line, other control characters and the invisible
-// marks that reorder text become visible stand-ins, so nothing in a name can break a row or make
-// a message read differently. Pure text: the views' and the dialogs' renderings both rest on it.
+// exactly as they are: nothing in them is drawn as nothing, breaks a row, reorders its
+// neighbours or paints over other rows, so no name can read as another or make a message read
+// differently. Every view and dialog that shows such a text draws it through line() (a name
+// beside the program's own words also isolated()). Pure text; any thread.
+//
+// What line() changes, character by character (everything else stands as it is, so accents,
+// ñ, CJK, right-to-left letters and emoji read as written):
+// - C0 controls become their control pictures (U+2400...), DEL U+2421;
+// - C1 controls, line and paragraph separators, the marks that change direction, and every
+//   default-ignorable or format character (zero-width spaces and joiners, word joiner,
+//   invisible operators, byte-order mark, soft hyphen, variation selectors, tag characters,
+//   Hangul fillers...) become "<U+XXXX>";
+// - a byte of a file name that is not UTF-8 (a lone surrogate of PathBytes) becomes "\xHH",
+//   as PathBytes::escaped writes it; any other lone surrogate "<U+XXXX>";
+// - a run of more than maxStackedMarks nonspacing or enclosing marks on one base becomes
+//   code points, mark by mark, since it would paint far above and below its row.
+// Joiners and selectors keep their place where they are part of what a legitimate name
+// writes, because there they change what is drawn: a zero-width joiner or non-joiner after a
+// virama, a non-joiner between two letters that would otherwise join (the contexts IDNA
+// allows, RFC 5892), and the joiners, presentation selectors and tags inside an emoji sequence
+// (a family, a profession, a keycap, a subdivision flag). The result holds only characters
+// that line() leaves as they are, so line(line(x)) == line(x).
 #include <QString>
 
 namespace LiteralText {
+// The longest run of stacked nonspacing marks drawn as marks (as Unicode's security
+// mechanisms suggest: more than four on one base is not written by any script).
+inline constexpr int maxStackedMarks = 4;
+
 // The marks that change the direction of what follows (embeddings, overrides, isolates, the
 // invisible letters of direction).
 bool isBidiControl(char32_t c);
-// One line: control characters become their control pictures (U+2400...) or U+FFFD;
-// bidirectional formatting marks become "<U+XXXX>".
+// A character drawn as nothing, or only as a change to its neighbours: default-ignorable code
+// points and format characters (general category Cf).
+bool isInvisible(char32_t c);
+// One line, as described above.
 QString line(const QString &text);
 // The text as one isolated run (U+2068 ... U+2069), so that its own direction marks cannot
 // reorder what stands around it: isolate closings it did not open are dropped, those it left
 // open are closed, and paragraph separators become U+FFFD.
 QString isolated(const QString &text);
+// A name as it stands among the program's own words ("«name» (en disco)"): line(), isolated.
+// A text composed this way is shown as it is; it never goes through line() again, which would
+// show the isolation's marks.
+QString isolatedLine(const QString &text);
 // A text of several lines: each line literal, line feeds kept (a CR before one dropped).
 QString lines(const QString &text);
 }

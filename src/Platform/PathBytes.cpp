@@ -41,6 +41,17 @@ bool escapedByteAt(QStringView path, qsizetype i)
     return u >= 0xDC80 && u <= 0xDCFF && (i == 0 || !QChar::isHighSurrogate(path[i - 1].unicode()));
 }
 
+// Appends valid UTF-8. QString::fromUtf8 takes a byte-order mark at the start for a
+// signature and drops it, but in a name it is a character: "\xEF\xBB\xBFa" and "a" are two files.
+void appendUtf8(QString &out, QByteArrayView bytes)
+{
+    while (bytes.startsWith("\xEF\xBB\xBF")) {
+        out.append(QChar(char16_t(0xFEFF)));
+        bytes = bytes.sliced(3);
+    }
+    out.append(QString::fromUtf8(bytes));
+}
+
 } // namespace
 
 QString fromBytes(QByteArrayView bytes)
@@ -57,11 +68,11 @@ QString fromBytes(QByteArrayView bytes)
             i += len;
             continue;
         }
-        out.append(QString::fromUtf8(bytes.sliced(run, i - run)));
+        appendUtf8(out, bytes.sliced(run, i - run));
         out.append(QChar(char16_t(0xDC00 + s[i])));
         run = ++i;
     }
-    out.append(QString::fromUtf8(bytes.sliced(run)));
+    appendUtf8(out, bytes.sliced(run));
     return out;
 }
 

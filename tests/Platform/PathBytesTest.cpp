@@ -23,3 +23,23 @@ TEST(PathBytes, NamesAlikeOnScreenStayApartAsPaths)
     EXPECT_EQ(PathBytes::toBytes(skull), QByteArray("\xf0\x9f\x92\x80\xe9"));
     EXPECT_EQ(PathBytes::escaped(skull), QStringLiteral("💀\\xE9"));
 }
+
+// A byte-order mark is a character of a name wherever it stands; decoding that takes it for a
+// signature would name another file.
+TEST(PathBytes, ByteOrderMarksAreKeptWhereverTheyStand)
+{
+    const char *const names[] = {
+        "\xef\xbb\xbf" "a.txt",             // leading
+        "\xef\xbb\xbf\xef\xbb\xbf" "b",      // two leading
+        "\xff\xef\xbb\xbf" "c",              // right after an invalid byte
+        "d\xef\xbb\xbf",                     // inside
+        "\xef\xbb\xbf",                      // alone
+    };
+    for (const char *name : names) {
+        SCOPED_TRACE(name);
+        const QByteArray bytes(name);
+        const QString path = PathBytes::fromBytes(bytes);
+        EXPECT_EQ(path.count(QChar(char16_t(0xFEFF))), bytes.count("\xef\xbb\xbf"));
+        EXPECT_EQ(PathBytes::toBytes(path), bytes);
+    }
+}

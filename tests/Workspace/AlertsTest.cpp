@@ -174,7 +174,9 @@ TEST(Alerts, QuotedNamesAreShownLiterally)
         {QStringLiteral("<b>negrita</b>"), QStringLiteral("<img src=\"x.png\"> <a href=\"http://x\">y</a>"),
          QStringLiteral("<b>negrita</b>"), QStringLiteral("<img src=\"x.png\"> <a href=\"http://x\">y</a>")},
         {QStringLiteral("a\u2066b"), QStringLiteral("tab\there\r\nnext\u2028same"), QStringLiteral("a<U+2066>b"),
-         QStringLiteral("tab\u2409here\nnext\uFFFDsame")},
+         QStringLiteral("tab\u2409here\nnext<U+2028>same")},
+        {QStringLiteral("pay\u2060pal"), QStringLiteral("a\u200B.txt y a.txt"), QStringLiteral("pay<U+2060>pal"),
+         QStringLiteral("a<U+200B>.txt y a.txt")},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.title.toStdString());

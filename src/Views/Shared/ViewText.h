@@ -1,14 +1,14 @@
 #pragma once
 // Texts that come from data (file names, paths, branch names, statuses) shown on one line
-// exactly as they are: line breaks, other control characters and the invisible marks that
-// reorder text are replaced by visible stand-ins, so nothing in a name can break a row or
-// make it read differently. Labels that show them are plain text (no markup).
+// exactly as they are, through the one literal rendering (Platform/LiteralText.h): nothing in a
+// name can break a row, hide, or make it read differently. Labels that show them are plain
+// text (no markup).
 #include <QString>
 #include <QStringList>
 
 namespace ViewText {
-// Control characters become their control pictures (U+2400...) or U+FFFD; bidirectional
-// formatting marks become "<U+XXXX>".
+// LiteralText::line: control characters become their control pictures (U+2400...), invisible,
+// format and direction characters "<U+XXXX>", bytes that are not UTF-8 "\xHH".
 QString literalLine(const QString &text);
 // The text as one isolated run (U+2068 ... U+2069), so that its own direction marks cannot
 // reorder what stands around it: isolate closings it did not open are dropped, those it left

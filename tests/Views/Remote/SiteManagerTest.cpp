@@ -264,7 +264,7 @@ TEST_F(SiteManagerViewTest, TheServersAnswerIsShownLiterally)
         {QStringLiteral("530 cuenta\u202Etxt.exe"), QStringLiteral("530 cuenta<U+202E>txt.exe")},
         {QStringLiteral("<b>530</b> <a href=\"http://x\">entrá</a>"),
          QStringLiteral("<b>530</b> <a href=\"http://x\">entrá</a>")},
-        {QStringLiteral("530 uno\r\ndos\u2028tres\tfin"), QStringLiteral("530 uno\ndos\uFFFDtres\u2409fin")},
+        {QStringLiteral("530 uno\r\ndos\u2028tres\tfin"), QStringLiteral("530 uno\ndos<U+2028>tres\u2409fin")},
     };
     // Not shown: laying out U+2409 would load a fallback font, whose patterns Qt never frees.
     model.newSite();

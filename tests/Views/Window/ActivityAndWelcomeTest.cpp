@@ -266,7 +266,7 @@ TEST(ViewText, LiteralLine)
         {u"a\nb\tc\r", u"a\u240Ab\u2409c\u240D"},
         {u"x\u202Egnp.exe", u"x<U+202E>gnp.exe"},
         {u"\u2066iso\u2069", u"<U+2066>iso<U+2069>"},
-        {u"del\u007F c1\u0085 ls\u2028", u"del\u2421 c1\uFFFD ls\uFFFD"},
+        {u"del\u007F c1\u0085 ls\u2028", u"del\u2421 c1<U+0085> ls<U+2028>"},
         {u"עברית", u"עברית"},
     };
     for (const auto &c : cases)
