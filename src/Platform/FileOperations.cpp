@@ -179,7 +179,7 @@ bool copyTree(const QByteArray &from, const QByteArray &to, bool *made = nullptr
         // The file was made unless its creation was what failed.
         const int saved = errno;
         if (made && saved != EEXIST)
-            *made = exists(QFile::decodeName(to));
+            *made = exists(PathBytes::fromBytes(to));
         errno = saved;
         return false;
     }
@@ -257,7 +257,7 @@ QString errorText(int errnum)
 bool exists(const QString &path)
 {
     struct stat st;
-    return ::lstat(QFile::encodeName(path).constData(), &st) == 0;
+    return ::lstat(PathBytes::toBytes(path).constData(), &st) == 0;
 }
 
 int writeError(const QString &path)
@@ -314,7 +314,7 @@ QString nameProblem(const QString &name, bool nested)
 
 bool createFile(const QString &path, QString *error)
 {
-    const QByteArray p = QFile::encodeName(path);
+    const QByteArray p = PathBytes::toBytes(path);
     const qsizetype slash = p.lastIndexOf('/');
     if (slash > 0 && !makeFolders(p.left(slash)))
         return fail(error, errno);
@@ -328,15 +328,15 @@ bool createFile(const QString &path, QString *error)
 
 bool createFolder(const QString &path, QString *error)
 {
-    if (!makeFolders(QFile::encodeName(path)))
+    if (!makeFolders(PathBytes::toBytes(path)))
         return fail(error, errno);
     return true;
 }
 
 bool move(const QString &from, const QString &to, QString *error)
 {
-    const QByteArray f = QFile::encodeName(from);
-    const QByteArray t = QFile::encodeName(to);
+    const QByteArray f = PathBytes::toBytes(from);
+    const QByteArray t = PathBytes::toBytes(to);
     if (renameNoReplace(f.constData(), t.constData()) == 0)
         return true;
     if (errno != EINVAL && errno != ENOSYS)
@@ -363,15 +363,15 @@ bool move(const QString &from, const QString &to, QString *error)
 
 bool copy(const QString &from, const QString &to, QString *error)
 {
-    const QByteArray f = QFile::encodeName(from);
-    const QByteArray t = QFile::encodeName(to);
+    const QByteArray f = PathBytes::toBytes(from);
+    const QByteArray t = PathBytes::toBytes(to);
     struct stat st;
     if (::lstat(f.constData(), &st) != 0)
         return fail(error, errno);
     if (S_ISDIR(st.st_mode)) {
         // The copy would be listed while it is made and grow without end.
         const QByteArray source = realPath(f);
-        const QByteArray target = realPath(QFile::encodeName(parentPath(to)));
+        const QByteArray target = realPath(PathBytes::toBytes(parentPath(to)));
         if (!source.isEmpty() && !target.isEmpty()
             && (target == source || target.startsWith(source == "/" ? source : source + '/')))
             return fail(error, L("No se puede copiar una carpeta dentro de sí misma."));
@@ -409,7 +409,7 @@ bool trashBytes(const QByteArray &item, QString *error)
     if (::stat(files.constData(), &trashStat) != 0 || trashStat.st_dev != st.st_dev)
         return fail(error, L("No hay una papelera disponible para este ítem."));
     const QByteArray name = item.mid(item.lastIndexOf('/') + 1);
-    const QByteArray absolute = item.startsWith('/') ? item : QFile::encodeName(QDir::currentPath()) + '/' + item;
+    const QByteArray absolute = item.startsWith('/') ? item : PathBytes::toBytes(QDir::currentPath()) + '/' + item;
     const QByteArray text = "[Trash Info]\nPath=" + absolute.toPercentEncoding("/")
                             + "\nDeletionDate=" + QDateTime::currentDateTime().toString(Qt::ISODate).toLatin1() + "\n";
     for (int n = 1; n < 10000; ++n) {
@@ -444,11 +444,11 @@ bool moveToTrash(const QString &path, QString *error)
     if (QFile::moveToTrash(path))
         return true;
     // Qt keeps the reason to itself: find the likely one.
-    const QByteArray p = QFile::encodeName(path);
+    const QByteArray p = PathBytes::toBytes(path);
     struct stat st;
     if (::lstat(p.constData(), &st) != 0)
         return fail(error, errno);
-    if (::access(QFile::encodeName(parentPath(path)).constData(), W_OK | X_OK) != 0)
+    if (::access(PathBytes::toBytes(parentPath(path)).constData(), W_OK | X_OK) != 0)
         return fail(error, errno);
     return fail(error, L("No hay una papelera disponible para este ítem."));
 }

@@ -1,6 +1,7 @@
 #pragma once
 // File operations for the project tree: create, move, copy and trash items without ever
-// replacing an existing one, each failure worded for the user in Spanish.
+// replacing an existing one, each failure worded for the user in Spanish. Paths are texts of
+// PathBytes, so a name that is not UTF-8 reaches the file of its own bytes.
 #include <QString>
 
 namespace FileOperations {

@@ -4,6 +4,7 @@
 #include "Platform/FileOperations.h"
 #include "Platform/FileWalk.h"
 #include "Platform/ListingOrder.h"
+#include "Platform/PathBytes.h"
 #include "Platform/Localization.h"
 #include "Platform/Published.h"
 #include "Platform/UserDefaults.h"
@@ -12,7 +13,6 @@
 
 #include <QClipboard>
 #include <QDir>
-#include <QFile>
 #include <QGuiApplication>
 #include <QHash>
 #include <QPointer>
@@ -44,26 +44,11 @@ struct Entry {
     bool isDirectory;
 };
 
-bool isUtf8Name(const QByteArray &name)
-{
-    return QFile::encodeName(QFile::decodeName(name)) == name;
-}
-
-bool isUtf8Name(const std::string &name)
-{
-    return isUtf8Name(QByteArray::fromStdString(name));
-}
-
-bool isUtf8Name(const char *name)
-{
-    return isUtf8Name(QByteArray(name));
-}
-
 // One folder's entries in the order the file system gives them. Symbolic links count as
 // files, as the tree never follows them.
 std::optional<std::vector<Entry>> listFolder(const QString &folder, bool showHidden)
 {
-    const QByteArray path = QFile::encodeName(folder);
+    const QByteArray path = PathBytes::toBytes(folder);
     DIR *dir = ::opendir(path.constData());
     if (!dir)
         return std::nullopt;
@@ -80,11 +65,9 @@ std::optional<std::vector<Entry>> listFolder(const QString &folder, bool showHid
             struct stat st;
             isDir = ::fstatat(fd, n, &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISDIR(st.st_mode);
         }
-        // A name that is not UTF-8 has no text that names it: the tree would show, open or
-        // rename another file in its place.
-        if (!isUtf8Name(n))
-            continue;
-        out.push_back({QFile::decodeName(n), isDir});
+        // Every name has its row: one that is not UTF-8 keeps its bytes in the path
+        // (PathBytes), so the tree shows it escaped and opens or renames that very file.
+        out.push_back({PathBytes::fromBytes(n), isDir});
     }
     ::closedir(dir);
     return out;
@@ -636,10 +619,10 @@ QStringList FileExplorer::allFiles(const QStringList &projectFolders, int limit)
     FileWalk::Options options;
     options.skipFolder = isSkipped;
     for (const QString &folder : projectFolders) {
-        const bool whole = FileWalk::walk(QFile::encodeName(folder).toStdString(), options, [&](const FileWalk::Entry &entry) {
-            if (isSkipped(entry.name) || !isUtf8Name(entry.path))
-                return true; // a name that is not UTF-8 would name another file
-            out << QFile::decodeName(entry.path.c_str());
+        const bool whole = FileWalk::walk(PathBytes::toBytes(folder).toStdString(), options, [&](const FileWalk::Entry &entry) {
+            if (isSkipped(entry.name))
+                return true;
+            out << PathBytes::fromBytes(QByteArrayView(entry.path.data(), qsizetype(entry.path.size())));
             return out.size() < limit;
         });
         if (!whole)

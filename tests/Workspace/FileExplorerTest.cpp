@@ -11,9 +11,12 @@
 
 #include <fcntl.h>
 #include <memory>
+#include <set>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "Platform/FileOperations.h"
+#include "Platform/PathBytes.h"
 #include "Platform/UserDefaults.h"
 #include "Settings/Preferences.h"
 #include "Workspace/FileExplorer.h"
@@ -133,8 +136,6 @@ TEST_F(FileExplorerTest, ListsFoldersFirstInNaturalOrderWithoutIgnoredNames)
     for (const char *f : {"file10", "file2", "B.txt", "a.txt", ".hidden", ".DS_Store", "zeta/x", "Alpha/y",
                           ".git/HEAD", ".svn/x", ".hg/x", ".idea/x", ".vscode-test/x", "__pycache__/x", ".Trash/x", ".config/z"})
         touch(f);
-    // A name that is not UTF-8 has no text to name it: listing it would open another file.
-    touchNotUtf8("malo\xff.txt");
     struct Case {
         bool showHidden;
         QStringList expected;
@@ -149,6 +150,60 @@ TEST_F(FileExplorerTest, ListsFoldersFirstInNaturalOrderWithoutIgnoredNames)
         explorer->reloadRoots();
         EXPECT_EQ(rows(), c.expected);
     }
+}
+
+// Every file of a folder has its row and a place in quick open, whatever the bytes of its name
+// (a leading byte-order mark, bytes that are not UTF-8, invisible and reordering characters):
+// its path keeps those bytes, so the row copies and renames that very file.
+TEST_F(FileExplorerTest, EveryFileHasARowWhateverTheBytesOfItsName)
+{
+    const QByteArray names[] = {
+        "a.txt", "a\xe2\x80\x8b.txt", "invoice\xe2\x80\xae" "fdp.exe", "\xef\xbb\xbf" "bom.txt",
+        "lat\xe9.txt", "bad\xff\xfe.txt", "ma\xc3\xb1" "ana.txt", "c\x01.txt",
+    };
+    const QByteArray folder = QFile::encodeName(project.path());
+    std::set<QByteArray> onDisk;
+    for (const QByteArray &name : names) {
+        touchNotUtf8(name);
+        onDisk.insert(folder + '/' + name);
+    }
+    explorer->reloadRoots();
+    std::set<QByteArray> listed;
+    for (const FileNodePtr &n : explorer->rows())
+        if (n->depth() == 1)
+            listed.insert(PathBytes::toBytes(n->path()));
+    EXPECT_EQ(explorer->rows().size(), std::size(names) + 1);
+    EXPECT_EQ(listed, onDisk);
+    std::set<QByteArray> quick;
+    for (const QString &path : FileExplorer::allFiles({project.path()}, 50000))
+        quick.insert(PathBytes::toBytes(path));
+    EXPECT_EQ(quick, onDisk);
+
+    const auto rowOf = [&](const QByteArray &name) {
+        for (const FileNodePtr &n : explorer->rows())
+            if (PathBytes::toBytes(n->path()) == folder + '/' + name)
+                return n;
+        return FileNodePtr();
+    };
+    {
+        const int fd = ::open((folder + "/lat\xe9.txt").constData(), O_WRONLY | O_CLOEXEC);
+        ASSERT_GE(fd, 0);
+        ASSERT_EQ(::write(fd, "latin", 5), 5);
+        ::close(fd);
+    }
+    notUtf8Files << folder + "/lat\xe9 copia.txt" << folder + "/bueno.txt";
+    explorer->duplicate(rowOf("lat\xe9.txt"));
+    struct stat st;
+    ASSERT_EQ(::stat((folder + "/lat\xe9 copia.txt").constData(), &st), 0);
+    EXPECT_EQ(st.st_size, 5);
+    {
+        ScriptedAlerts script;
+        script.answer(0, "bueno.txt");
+        explorer->rename(rowOf("bad\xff\xfe.txt"));
+        EXPECT_EQ(script.asked().size(), 1u) << asked(script).join('\n').toStdString();
+    }
+    EXPECT_NE(::access((folder + "/bad\xff\xfe.txt").constData(), F_OK), 0);
+    EXPECT_EQ(::access((folder + "/bueno.txt").constData(), F_OK), 0);
 }
 
 TEST_F(FileExplorerTest, RootsFollowTheProjectFolders)
@@ -684,7 +739,6 @@ TEST_F(FileExplorerTest, AllFilesSkipsHiddenAndHeavyFolders)
                           ".git/HEAD", "build/out.o", "dist/d.js", "DerivedData/x", ".next/n", "Pods/p", ".build/b",
                           ".svn/s", "lib/build", "deep/er/est.txt"})
         touch(f);
-    touchNotUtf8("src/malo\xff.js");
     QStringList files = FileExplorer::allFiles({project.path()}, 50000);
     files.sort();
     // A file with a listed name is left out as well.
