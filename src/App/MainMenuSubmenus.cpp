@@ -5,12 +5,14 @@
 #include "App/CommandServices.h"
 #include "App/MainMenu.h"
 #include "Editor/EditorDocument.h"
+#include "Platform/LiteralText.h"
 #include "Platform/Localization.h"
 #include "Platform/MainQueue.h"
 #include "Settings/Preferences.h"
 #include "Syntax/EditorTheme.h"
 #include "Syntax/Language.h"
 #include "Syntax/Languages.h"
+#include "Views/Shared/PlainText.h"
 #include "Workspace/WindowServices.h"
 #include "Workspace/Workspace.h"
 
@@ -89,7 +91,7 @@ void MainMenu::fillRecent(QMenu *menu)
     }
     QFileIconProvider icons;
     for (const QString &path : recent) {
-        QAction *a = menu->addAction(withTilde(path));
+        QAction *a = menu->addAction(plainMenuText(withTilde(path)));
         QIcon icon = icons.icon(QFileInfo(path));
         if (icon.isNull()) // no icon theme on this desktop
             icon = QApplication::style()->standardIcon(QStyle::SP_FileIcon);
@@ -210,7 +212,9 @@ void MainMenu::fillSites(QMenu *menu)
     const QSet<QUuid> connected = remote.connected();
     const bool canOpen = bool(context().services.openSite);
     for (const RemoteSiteSummary &site : sites) {
-        QAction *a = addMarked(menu, site.name + QStringLiteral("  —  ") + site.label, connected.contains(site.id));
+        // Each name isolated beside the other; "&" would mark a mnemonic.
+        const QString title = LiteralText::isolatedLine(site.name) + QStringLiteral("  —  ") + LiteralText::isolatedLine(site.label);
+        QAction *a = addMarked(menu, QString(title).replace(QLatin1Char('&'), QLatin1String("&&")), connected.contains(site.id));
         a->setData(site.id);
         a->setEnabled(canOpen);
         connect(a, &QAction::triggered, this, [this, id = site.id] { connectSite(id); });

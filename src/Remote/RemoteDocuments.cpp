@@ -8,6 +8,7 @@
 #include "Editor/PaneEditor.h"
 #include "Editor/TextEncoding.h"
 #include "Git/GitServices.h"
+#include "Platform/LiteralText.h"
 #include "Platform/Localization.h"
 #include "Platform/MainQueue.h"
 #include "Remote/RemoteCache.h"
@@ -429,8 +430,8 @@ void RemoteManager::askServerChanged(const std::shared_ptr<SaveJob> &save, const
                     return saveFailed(save, *error);
                 if (save->doc) {
                     if (const auto &compare = WindowServices::shared().compare)
-                        compare(*serverText, L("Servidor") + QStringLiteral(": ") + name, save->doc->text(),
-                                QStringLiteral("Local: ") + name);
+                        compare(*serverText, L("Servidor") + QStringLiteral(": ") + LiteralText::isolatedLine(name),
+                                save->doc->text(), QStringLiteral("Local: ") + LiteralText::isolatedLine(name));
                 }
                 saveStopped(save);
             });

@@ -7,6 +7,7 @@
 #include "Platform/Localization.h"
 #include "Platform/MainQueue.h"
 #include "Platform/WorkerPool.h"
+#include "Remote/RemoteFileSystem.h"
 #include "Remote/RemoteManager.h"
 #include "Remote/TransferJobs.h"
 #include "Workspace/Alerts.h"
@@ -292,7 +293,8 @@ void RemoteManager::download(const std::vector<RemoteFileInfo> &entries, const R
                              const QString &localFolder)
 {
     for (const RemoteFileInfo &entry : entries) {
-        auto transfer = addTransfer(entry.name, false, site, entry.size);
+        // Named by its bytes, as the browser shows it: a name that is not UTF-8 reads escaped.
+        auto transfer = addTransfer(RemotePath::lastComponent(entry.path), false, site, entry.size);
         auto clashes = this->clashes(localFolder);
         runTransfer(transfer, site,
                     [entry, localFolder, clashes](RemoteFileSystem &client, TransferJobs::Progress &progress,

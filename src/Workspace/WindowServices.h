@@ -35,7 +35,8 @@ struct WindowServices {
     // ---- Command palette, made fresh each time it is shown.
     std::function<QWidget *(Workspace &workspace, PaletteMode mode)> makeCommandPalette;
 
-    // ---- Comparison window of two texts under their titles.
+    // ---- Comparison window of two texts under their titles. A title is shown as it is given:
+    // a name in it goes in through LiteralText::isolatedLine.
     std::function<void(const QString &left, const QString &leftTitle, const QString &right,
                        const QString &rightTitle)>
         compare;

@@ -219,5 +219,5 @@ TEST_F(ToolCommandsTest, CompareWithTheOtherPane)
     ASSERT_TRUE(enabled(QStringLiteral("compare.other")));
     this->CommandFixture::run(QStringLiteral("compare.other"));
     ASSERT_TRUE(TestSupport::waitUntil([&] { return compare.windows().size() == 1; }));
-    EXPECT_EQ(compare.windows().front()->windowTitle(), QStringLiteral("Comparar: a.txt ↔ b.txt"));
+    EXPECT_EQ(compare.windows().front()->windowTitle(), QStringLiteral("Comparar: \u2068a.txt\u2069 ↔ \u2068b.txt\u2069"));
 }

@@ -209,7 +209,7 @@ TEST_F(ChangeRows, ClicksOpenAndCompareOnlyWhatTheyOpened)
     click(*list, 0);
     ASSERT_TRUE(waitUntil([&] { return !compared.empty(); }));
     EXPECT_EQ(compared[0].left, QStringLiteral("old\nlines\n"));
-    EXPECT_EQ(compared[0].leftTitle, QStringLiteral("gone.txt (HEAD)"));
+    EXPECT_EQ(compared[0].leftTitle, QStringLiteral("\u2068gone.txt\u2069 (HEAD)"));
     EXPECT_EQ(compared[0].right, QString());
     EXPECT_EQ(compared[0].rightTitle, QStringLiteral("(eliminado)"));
     EXPECT_TRUE(ws->documents().empty());

@@ -52,7 +52,7 @@ TEST_F(CompareHead, ATextCommittedWithCrLfComparesWithItsLfDocument)
     CompareView *view = controller.windows().front()->findChild<CompareView *>();
     ASSERT_NE(view, nullptr);
     EXPECT_TRUE(view->showsEmptyState());
-    EXPECT_EQ(controller.windows().front()->windowTitle(), QStringLiteral("Comparar: a.txt (HEAD) ↔ a.txt (editor)"));
+    EXPECT_EQ(controller.windows().front()->windowTitle(), QStringLiteral("Comparar: \u2068a.txt\u2069 (HEAD) ↔ \u2068a.txt\u2069 (editor)"));
     EXPECT_TRUE(GitTesting::waitUntil([&] { return leftBehind() == 0; }));
 
     // The active one, edited since: a line added.
@@ -61,7 +61,7 @@ TEST_F(CompareHead, ATextCommittedWithCrLfComparesWithItsLfDocument)
     view = controller.windows().back()->findChild<CompareView *>();
     ASSERT_NE(view, nullptr);
     EXPECT_FALSE(view->showsEmptyState());
-    EXPECT_EQ(controller.windows().back()->windowTitle(), QStringLiteral("Comparar: b.txt (HEAD) ↔ b.txt (editor)"));
+    EXPECT_EQ(controller.windows().back()->windowTitle(), QStringLiteral("Comparar: \u2068b.txt\u2069 (HEAD) ↔ \u2068b.txt\u2069 (editor)"));
     EXPECT_TRUE(GitTesting::waitUntil([&] { return leftBehind() == 0; }));
     controller.windows().back()->close();
     TestSupport::flushEvents();

@@ -1034,7 +1034,7 @@ TEST_F(RemoteManagerTest, CompareShowsTheServerCopyAndUploadsNothing)
     ASSERT_TRUE(manager.upload(*doc));
     ASSERT_TRUE(waitIdle(*doc));
     WindowServices::shared().compare = nullptr;
-    EXPECT_EQ(compared, (QStringList{"server, changed\n", "Servidor: m.txt", "mine\n", "Local: m.txt"}));
+    EXPECT_EQ(compared, (QStringList{"server, changed\n", "Servidor: \u2068m.txt\u2069", "mine\n", "Local: \u2068m.txt\u2069"}));
     EXPECT_EQ(serverBytes("/srv/m.txt"), QByteArray("server, changed\n"));
     EXPECT_TRUE(doc->isDirty());
 }

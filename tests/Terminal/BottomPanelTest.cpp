@@ -149,7 +149,7 @@ TEST_F(BottomPanel_, NewTerminalMenuOffersSFTPSitesOnly)
     sites.save(site(QStringLiteral("web"), RemoteProtocol::sftp));
     sites.save(site(QStringLiteral("ftps"), RemoteProtocol::ftps));
     EXPECT_EQ(view->newTerminalEntries(),
-              (QStringList{QStringLiteral("Terminal local"), QString(), QStringLiteral("SSH · web")}));
+              (QStringList{QStringLiteral("Terminal local"), QString(), QStringLiteral("SSH · \u2068web\u2069")}));
 }
 
 TEST_F(BottomPanel_, ClearEmptiesTheLogAtOnce)

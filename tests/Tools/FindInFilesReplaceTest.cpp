@@ -189,9 +189,9 @@ TEST_F(ReplaceInFilesTest, NamesThatAreNotUTF8KeepTheirBytesThroughOpeningReplac
     search(QStringLiteral("uno"));
     ASSERT_EQ(model.results().size(), 1);
     EXPECT_EQ(PathBytes::toBytes(*model.results().front().url), folder + '/' + invalid);
-    // Only the screen shows the replacement character.
+    // On screen the byte shows escaped, so the two names never read alike.
     SearchResultsModel rows(model);
-    EXPECT_EQ(rows.data(rows.index(0, 0), Qt::DisplayRole).toString(), QStringLiteral("proj/malo\uFFFD.txt"));
+    EXPECT_EQ(rows.data(rows.index(0, 0), Qt::DisplayRole).toString(), QStringLiteral("proj/malo\\xFF.txt"));
 
     model.setReplacement(QStringLiteral("tres"));
     replaceAll();

@@ -16,6 +16,7 @@
 #include "Git/GitManager.h"
 #include "Git/GitServices.h"
 #include "Platform/Beep.h"
+#include "Platform/LiteralText.h"
 #include "Platform/Localization.h"
 #include "Platform/MainQueue.h"
 #include "Platform/OutsideData.h"
@@ -174,7 +175,7 @@ void CompareController::compareWithSaved()
     const std::shared_ptr<EditorDocument> doc = workspace_.activeDocument();
     if (!doc)
         return;
-    const QString title = doc->title();
+    const QString title = LiteralText::isolatedLine(doc->title());
     if (const auto path = doc->fileURL()) {
         // The saved file is read and decoded a piece at a time on a worker, and compared with a
         // snapshot of the document's text, read where its pieces lie: the window opens when its
@@ -290,7 +291,8 @@ void CompareController::compareWithGitHead(EditorDocument *document)
                  file->setAutoRemove(false);
                  auto removed = std::make_shared<RemovedWhenDone>(file->fileName());
                  self->compareWithFile(file->fileName(), doc->fileURL().value_or(file->fileName()), doc->encoding(),
-                                       doc->storage().snapshot(), doc->title() + L(" (HEAD)"), doc->title() + L(" (editor)"),
+                                       doc->storage().snapshot(), LiteralText::isolatedLine(doc->title()) + L(" (HEAD)"),
+                                       LiteralText::isolatedLine(doc->title()) + L(" (editor)"),
                                        std::move(removed));
              });
 }
@@ -317,7 +319,7 @@ void CompareController::compareWithClipboardText(const QString &clipboard)
         return;
     }
     TextSnapshot right = doc->storage().snapshot();
-    QString rightTitle = doc->title();
+    QString rightTitle = LiteralText::isolatedLine(doc->title());
     if (PaneEditor *editor = workspace_.activeEditor()) {
         const TextRanges ranges = editor->selectedRanges();
         if (!ranges.empty() && ranges.front().length > 0) {
@@ -333,5 +335,6 @@ void CompareController::compareActive(EditorDocument &other)
     const std::shared_ptr<EditorDocument> doc = workspace_.activeDocument();
     if (!doc)
         return;
-    open(other.text(), other.title(), doc->storage().snapshot(), doc->title());
+    open(other.text(), LiteralText::isolatedLine(other.title()), doc->storage().snapshot(),
+         LiteralText::isolatedLine(doc->title()));
 }

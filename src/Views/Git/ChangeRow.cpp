@@ -4,7 +4,7 @@
 #include "Git/GitServices.h"
 #include "Platform/Localization.h"
 #include "Platform/MainQueue.h"
-#include "Platform/PathBytes.h"
+#include "Platform/LiteralText.h"
 #include "Views/Shared/ViewStyle.h"
 #include "Workspace/WindowServices.h"
 #include "Workspace/Workspace.h"
@@ -69,7 +69,7 @@ void ChangeRow::open(bool diff) const
         return;
     const QString file = *root + QLatin1Char('/') + change_.path;
     if (change_.index == u'D' || change_.worktree == u'D') {
-        const QString path = PathBytes::escaped(change_.path);
+        const QString path = LiteralText::isolatedLine(change_.path);
         git_->headText(file, std::nullopt, [path](std::optional<QString> text) {
             const auto &compare = WindowServices::shared().compare;
             if (!text || !compare)

@@ -46,7 +46,7 @@ QString shownTitle(const QString &title)
             continue;
         plain += c;
     }
-    return ViewText::isolated(plain);
+    return ViewText::isolated(ViewText::literalLine(plain));
 }
 
 QWidget *line(QWidget *parent, bool vertical)
@@ -77,6 +77,7 @@ public:
     void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override
     {
         painter->save();
+        painter->setClipRect(option.rect, Qt::IntersectClip);
         const QPalette &palette = option.palette;
         if (option.state & QStyle::State_Selected)
             painter->fillRect(option.rect, ViewStyle::withOpacity(ViewStyle::accent(palette), 0.25));
@@ -459,7 +460,8 @@ void BottomPanelView::fillNewTerminalMenu()
             menu->addSeparator();
         first = false;
         const QUuid id = site.id;
-        menu->addAction(QStringLiteral("SSH · ") + site.name, this, [this, id] {
+        const QString name = ViewText::isolated(ViewText::literalLine(site.name)).replace(QLatin1Char('&'), QLatin1String("&&"));
+        menu->addAction(QStringLiteral("SSH · ") + name, this, [this, id] {
             if (const std::optional<RemoteSite> chosen = sites_.site(id))
                 terminals_.newSSH(*chosen);
         });

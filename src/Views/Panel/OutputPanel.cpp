@@ -14,6 +14,7 @@
 #include <QStyledItemDelegate>
 
 #include "Editor/EditorDocument.h"
+#include "Platform/LiteralText.h"
 #include "Platform/Localization.h"
 #include "Platform/MainQueue.h"
 #include "Views/Shared/ListOpening.h"
@@ -49,6 +50,7 @@ public:
     void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override
     {
         painter->save();
+        painter->setClipRect(option.rect, Qt::IntersectClip);
         const QPalette &palette = option.palette;
         if (option.state & QStyle::State_Selected)
             painter->fillRect(option.rect, ViewStyle::withOpacity(ViewStyle::accent(palette), 0.25));
@@ -60,12 +62,14 @@ public:
         const QRect text(r.left() + timeWidth_ + gap, r.top(), r.width() - timeWidth_ - gap, r.height());
         painter->setPen(index.data(OutputModel::ErrorRole).toBool() ? ViewStyle::named(ViewStyle::Named::red, palette)
                                                                      : ViewStyle::primary(palette));
-        // A huge line is drawn elided, never laid out whole.
+        // A huge line is drawn elided, never laid out whole; the names and the programs' words
+        // in it are drawn literally (a tab is only spacing).
         QString message = index.data().toString();
         if (message.size() > 4096)
             message.truncate(4096);
+        message.replace(QLatin1Char('\t'), QLatin1Char(' '));
         painter->drawText(text, Qt::AlignVCenter | Qt::AlignLeft,
-                          painter->fontMetrics().elidedText(message, Qt::ElideRight, text.width()));
+                          painter->fontMetrics().elidedText(LiteralText::line(message), Qt::ElideRight, text.width()));
         painter->restore();
     }
 

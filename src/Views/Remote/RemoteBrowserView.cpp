@@ -32,6 +32,7 @@
 #include "Views/Shared/DenseList.h"
 #include "Views/Shared/ListOpening.h"
 #include "Views/Shared/FileIcon.h"
+#include "Views/Shared/PlainText.h"
 #include "Views/Remote/RemoteSidebar.h"
 #include "Views/Remote/RemoteTreeModel.h"
 #include "Views/Shared/SidebarHeader.h"
@@ -83,7 +84,7 @@ RowGeometry rowGeometry(const QRect &content, const RemoteNode &node, const QFon
         g.size = QRect(right - width + 1, content.top(), width, content.height());
         right = g.size.left() - 4;
     }
-    const int nameWidth = std::min(DenseRowDelegate::textWidth(ViewText::literalLine(node.info.name), nameFont),
+    const int nameWidth = std::min(DenseRowDelegate::textWidth(RemoteTreeModel::shownName(node.info), nameFont),
                                    std::max(0, right - x - (node.error ? 16 : 0)));
     g.name = QRect(x, content.top(), nameWidth, content.height());
     if (node.error)
@@ -117,7 +118,7 @@ public:
                 return true;
             }
             if (node->error && g.warning.adjusted(-2, -4, 2, 4).contains(event->pos())) {
-                QToolTip::showText(event->globalPos(), *node->error, view);
+                QToolTip::showText(event->globalPos(), plainToolTipLines(*node->error), view);
                 return true;
             }
         }
@@ -173,7 +174,7 @@ protected:
         p->setFont(nameFont());
         p->setPen(option.state & QStyle::State_Selected ? palette.color(QPalette::HighlightedText) : ViewStyle::primary(palette));
         p->drawText(g.name, Qt::AlignLeft | Qt::AlignVCenter,
-                    DenseRowDelegate::oneLine(ViewText::literalLine(node->info.name), p->fontMetrics(), g.name.width()));
+                    DenseRowDelegate::oneLine(RemoteTreeModel::shownName(node->info), p->fontMetrics(), g.name.width()));
         if (node->error)
             p->drawPixmap(g.warning.topLeft(), SymbolImage::pixmap(QStringLiteral("exclamationmark.triangle"),
                                                                    ViewStyle::named(ViewStyle::Named::orange, palette), 12, ratio));
@@ -502,7 +503,7 @@ void RemoteBrowserView::showState()
     up_->setEnabled(root != QStringLiteral("/"));
     const auto &status = browser_.status();
     if (status) {
-        statusText_->setText(*status);
+        statusText_->setText(ViewText::literalLines(*status));
         spinner_->setVisible(browser_.loading());
         warning_->setVisible(!browser_.loading());
         retry_->setVisible(!browser_.loading());

@@ -4,9 +4,12 @@
 
 #include <limits>
 
+#include "Platform/LiteralText.h"
 #include "Platform/Localization.h"
 #include "Remote/RemoteBrowser.h"
+#include "Remote/RemoteFileSystem.h"
 #include "Settings/AppLanguage.h"
+#include "Views/Shared/PlainText.h"
 
 RemoteTreeModel::RemoteTreeModel(RemoteBrowser &browser, QObject *parent) : QAbstractListModel(parent), browser_(browser)
 {
@@ -50,9 +53,9 @@ QVariant RemoteTreeModel::data(const QModelIndex &index, int role) const
         return {};
     switch (role) {
     case Qt::DisplayRole:
-        return n->info.name;
+        return shownName(n->info);
     case Qt::ToolTipRole:
-        return helpText(n->info);
+        return plainToolTipLines(helpText(n->info));
     case pathRole:
         return n->info.path;
     default:
@@ -60,9 +63,14 @@ QVariant RemoteTreeModel::data(const QModelIndex &index, int role) const
     }
 }
 
+QString RemoteTreeModel::shownName(const RemoteFileInfo &info)
+{
+    return LiteralText::line(RemotePath::lastComponent(info.path));
+}
+
 QString RemoteTreeModel::helpText(const RemoteFileInfo &info)
 {
-    QString text = info.path;
+    QString text = LiteralText::line(info.path);
     if (info.modified)
         text += QLatin1Char('\n') + L("Modificado: ")
                 + AppLanguage::locale().toString(info.modified->toLocalTime().date(), QLocale::ShortFormat)

@@ -25,8 +25,11 @@ public:
     // The row showing `path`.
     QModelIndex indexOf(const QString &path) const;
 
-    // The path, then "Modificado: " and the date, then "Permisos: " and the letters, each
-    // known part on a line of its own.
+    // The name a row shows: the last component of the entry's path, through the literal
+    // rendering, so a byte that is not UTF-8 shows escaped and no two names read alike.
+    static QString shownName(const RemoteFileInfo &info);
+    // The path (literal), then "Modificado: " and the date, then "Permisos: " and the letters,
+    // each known part on a line of its own.
     static QString helpText(const RemoteFileInfo &info);
     // A size as the file panels show it ("1,2 MB").
     static QString sizeText(quint64 size);

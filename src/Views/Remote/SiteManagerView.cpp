@@ -19,6 +19,7 @@
 #include "Views/Remote/SiteManagerWindow.h"
 #include "Views/Shared/SymbolImage.h"
 #include "Views/Shared/ViewStyle.h"
+#include "Views/Shared/ViewText.h"
 #include "Workspace/Alerts.h"
 
 namespace {
@@ -122,7 +123,7 @@ void SiteManagerView::rebuildList()
     QCollator collator;
     collator.setCaseSensitivity(Qt::CaseInsensitive);
     for (const QString &group : model_.store().groups()) {
-        auto *header = new QStandardItem(group.isEmpty() ? L("Servidores") : group);
+        auto *header = new QStandardItem(group.isEmpty() ? L("Servidores") : ViewText::literalLine(group));
         header->setFlags(Qt::ItemIsEnabled);
         QFont bold = font();
         bold.setWeight(QFont::DemiBold);
@@ -139,11 +140,8 @@ void SiteManagerView::rebuildList()
         for (const RemoteSite *s : members) {
             const QString symbol = s->proto == RemoteProtocol::sftp ? QStringLiteral("lock.shield")
                                                                    : QStringLiteral("externaldrive.connected.to.line.below");
-            QString name = s->name;
-            for (QChar &c : name)
-                if (c.category() == QChar::Other_Control || c == QChar::LineSeparator || c == QChar::ParagraphSeparator)
-                    c = QChar::ReplacementCharacter;
-            auto *row = new QStandardItem(SymbolImage::icon(symbol, ViewStyle::secondary(palette())), name);
+            auto *row = new QStandardItem(SymbolImage::icon(symbol, ViewStyle::secondary(palette())),
+                                          ViewText::literalLine(s->name));
             row->setData(s->id, siteRole);
             row->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
             rows_->appendRow(row);

@@ -8,8 +8,10 @@
 #include <QStyleOptionProgressBar>
 #include <QToolTip>
 
+#include "Platform/LiteralText.h"
 #include "Platform/Localization.h"
 #include "Remote/Transfer.h"
+#include "Views/Shared/DenseList.h"
 #include "Views/Shared/SymbolImage.h"
 #include "Views/Remote/TransferRows.h"
 #include "Views/Shared/ViewStyle.h"
@@ -81,6 +83,7 @@ void TransferRowDelegate::paint(QPainter *painter, const QStyleOptionViewItem &o
     const QRect row = option.rect;
     const qreal ratio = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
     painter->save();
+    painter->setClipRect(row, Qt::IntersectClip);
 
     // Direction.
     const QRect icon(row.left() + padding, row.center().y() - iconSize / 2, iconSize, iconSize);
@@ -111,18 +114,19 @@ void TransferRowDelegate::paint(QPainter *painter, const QStyleOptionViewItem &o
 
     painter->setFont(nameFont);
     painter->setPen(ViewStyle::primary(palette));
-    const QString name = nameMetrics.elidedText(transfer->name, Qt::ElideMiddle, width);
+    const QString name = DenseRowDelegate::oneLine(transfer->name, nameMetrics, width, Qt::ElideMiddle);
     painter->drawText(QRect(left, y, width, nameMetrics.height()), Qt::AlignLeft | Qt::AlignVCenter, name);
     const int siteLeft = left + nameMetrics.horizontalAdvance(name) + 8;
     if (siteLeft < right) {
         painter->setFont(caption);
         painter->setPen(ViewStyle::secondary(palette));
         painter->drawText(QRect(siteLeft, y, right - siteLeft, nameMetrics.height()), Qt::AlignLeft | Qt::AlignVCenter,
-                          captionMetrics.elidedText(transfer->siteName, Qt::ElideRight, right - siteLeft));
+                          DenseRowDelegate::oneLine(transfer->siteName, captionMetrics, right - siteLeft));
     }
     y += nameMetrics.height() + 2;
 
-    const QString status = statusText(*transfer);
+    // Names and a server's words are in it.
+    const QString status = LiteralText::line(statusText(*transfer));
     switch (transfer->state()) {
     case Transfer::State::running: {
         QStyleOptionProgressBar bar;

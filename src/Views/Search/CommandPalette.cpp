@@ -17,10 +17,13 @@
 #include <atomic>
 
 #include "Editor/BaseTextView.h"
+#include "Platform/LiteralText.h"
 #include "Platform/Localization.h"
 #include "Platform/MainQueue.h"
 #include "Platform/SerialQueue.h"
+#include "Views/Shared/DenseList.h"
 #include "Views/Shared/FileIcon.h"
+#include "Views/Shared/PlainText.h"
 #include "Views/Shared/SymbolImage.h"
 #include "Views/Shared/SecondaryText.h"
 #include "Views/Shared/ViewStyle.h"
@@ -40,9 +43,9 @@ public:
             return {};
         const PaletteItem &item = rows_[size_t(index.row())];
         if (role == Qt::DisplayRole)
-            return item.title;
+            return LiteralText::line(item.title);
         if (role == Qt::ToolTipRole)
-            return item.subtitle;
+            return plainToolTip(item.subtitle);
         return {};
     }
     const PaletteItem &item(int row) const { return rows_[size_t(row)]; }
@@ -79,6 +82,7 @@ public:
         const QPalette &pal = option.palette;
         const bool highlighted = index.row() == palette_.selected();
         painter->save();
+        painter->setClipRect(option.rect, Qt::IntersectClip);
         painter->setRenderHint(QPainter::Antialiasing);
         if (highlighted) {
             QPainterPath shape;
@@ -117,15 +121,16 @@ public:
         const int top = content.top() + (content.height() - titleHeight - captionHeight) / 2;
         painter->setFont(titleFont);
         painter->setPen(primary);
+        // Names and paths from the project, drawn literally.
         painter->drawText(QRect(content.left(), top, content.width(), titleHeight), Qt::AlignVCenter | Qt::AlignLeft,
-                          titleMetrics.elidedText(item.title, Qt::ElideRight, content.width()));
+                          DenseRowDelegate::oneLine(item.title, titleMetrics, content.width()));
         if (!item.subtitle.isEmpty()) {
             painter->setFont(captionFont);
             painter->setPen(secondary);
             // The end of a long path stays visible.
             painter->drawText(QRect(content.left(), top + titleHeight + 1, content.width(), captionMetrics.height()),
                               Qt::AlignVCenter | Qt::AlignLeft,
-                              captionMetrics.elidedText(item.subtitle, Qt::ElideLeft, content.width()));
+                              DenseRowDelegate::oneLine(item.subtitle, captionMetrics, content.width(), Qt::ElideLeft));
         }
         painter->restore();
     }

@@ -5,7 +5,7 @@
 #include <QPainterPath>
 #include <QTreeView>
 
-#include "Platform/PathBytes.h"
+#include "Platform/LiteralText.h"
 #include "Tools/FindInFiles.h"
 #include "Views/Shared/FileIcon.h"
 #include "Views/Search/SearchResultsModel.h"
@@ -26,16 +26,13 @@ QFont lineFont(bool bold)
     return font;
 }
 
-// Control characters and line separators become spaces, one for one, so offsets stay valid.
-QString drawable(QString text)
+// A piece of a found line as drawn: tabs are the line's spacing, everything else the literal
+// rendering of any text from a file.
+QString drawable(QStringView piece)
 {
-    for (QChar &c : text) {
-        const auto category = c.category();
-        if (category == QChar::Other_Control || category == QChar::Separator_Line ||
-            category == QChar::Separator_Paragraph)
-            c = QLatin1Char(' ');
-    }
-    return text;
+    QString text = piece.toString();
+    text.replace(QLatin1Char('\t'), QLatin1Char(' '));
+    return LiteralText::line(text);
 }
 }
 
@@ -105,7 +102,7 @@ void SearchResultDelegate::paintFile(QPainter *painter, const QStyleOptionViewIt
     painter->setFont(nameFont);
     const QRect name(x, content.top(), std::max(0, badge.left() - SearchResultRows::spacing - x), content.height());
     painter->drawText(name, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
-                      oneLine(PathBytes::shown(file->display), QFontMetrics(nameFont), name.width(), Qt::ElideLeft));
+                      oneLine(file->display, QFontMetrics(nameFont), name.width(), Qt::ElideLeft));
 }
 
 void SearchResultDelegate::paintMatch(QPainter *painter, const QStyleOptionViewItem &option, const LineMatch &match,
@@ -118,7 +115,7 @@ void SearchResultDelegate::paintMatch(QPainter *painter, const QStyleOptionViewI
     const QRect number(content.left(), content.top(), SearchResultRows::numberColumn, content.height());
     painter->drawText(number, Qt::AlignRight | Qt::AlignVCenter | Qt::TextSingleLine, QString::number(match.line + 1));
 
-    const QString text = drawable(match.text);
+    const QString &text = match.text;
     const auto [start, count] = SearchResultRows::highlight(match);
     const QFont plain = lineFont(false);
     const QFont bold = lineFont(true);
@@ -126,16 +123,17 @@ void SearchResultDelegate::paintMatch(QPainter *painter, const QStyleOptionViewI
     const QFontMetrics boldMetrics(bold);
     QRect line = content;
     line.setLeft(number.right() + 1 + SearchResultRows::spacing);
-    painter->setClipRect(line);
+    painter->save();
+    painter->setClipRect(line, Qt::IntersectClip);
     painter->setPen(ViewStyle::primary(palette));
     int x = line.left();
     const int baseline = line.center().y() + (plainMetrics.ascent() - plainMetrics.descent()) / 2;
-    const QString before = text.left(start);
+    const QString before = drawable(QStringView(text).left(start));
     painter->setFont(plain);
     painter->drawText(x, baseline, before);
     x += plainMetrics.horizontalAdvance(before);
     if (count > 0 && x < line.right()) {
-        const QString found = text.mid(start, count);
+        const QString found = drawable(QStringView(text).mid(start, count));
         const int width = boldMetrics.horizontalAdvance(found);
         painter->fillRect(QRect(x, line.top() + 1, width, line.height() - 2),
                           ViewStyle::withOpacity(QColor(255, 214, 10), 0.45));
@@ -145,7 +143,7 @@ void SearchResultDelegate::paintMatch(QPainter *painter, const QStyleOptionViewI
     }
     if (x < line.right()) {
         painter->setFont(plain);
-        painter->drawText(x, baseline, text.mid(start + count));
+        painter->drawText(x, baseline, drawable(QStringView(text).mid(start + count)));
     }
-    painter->setClipping(false);
+    painter->restore();
 }

@@ -1,6 +1,7 @@
 #include "Views/Search/SearchResultsModel.h"
 
-#include "Platform/PathBytes.h"
+#include "Platform/LiteralText.h"
+#include "Views/Shared/PlainText.h"
 #include "Tools/FindInFiles.h"
 
 SearchResultsModel::SearchResultsModel(FindInFiles &search, QObject *parent)
@@ -80,7 +81,9 @@ QVariant SearchResultsModel::data(const QModelIndex &index, int role) const
         return {};
     if (isFileRow(index)) {
         const FileMatches *owner = file(index);
-        return owner ? QVariant(PathBytes::shown(owner->display)) : QVariant();
+        if (!owner)
+            return {};
+        return role == Qt::ToolTipRole ? plainToolTip(owner->display) : LiteralText::line(owner->display);
     }
     const LineMatch *found = match(index);
     return found && role == Qt::DisplayRole ? QVariant(found->text) : QVariant();

@@ -9,6 +9,7 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include "Platform/LiteralText.h"
 #include "Views/Shared/ViewStyle.h"
 
 namespace {
@@ -42,21 +43,32 @@ int DenseRowDelegate::textWidth(const QString &text, const QFont &font)
     return int(std::ceil(QFontMetricsF(font).horizontalAdvance(text))) + 1;
 }
 
+namespace {
+
+// At most maxMeasured units of `text`, from its end when elision keeps the end, with an ellipsis
+// where it was cut; never a half of a surrogate pair.
+QString bounded(const QString &text, Qt::TextElideMode mode)
+{
+    if (text.size() <= maxMeasured)
+        return text;
+    if (mode == Qt::ElideLeft) {
+        qsizetype from = text.size() - maxMeasured;
+        if (text.at(from).isLowSurrogate())
+            ++from;
+        return QChar(0x2026) + text.mid(from);
+    }
+    qsizetype cut = maxMeasured;
+    if (text.at(cut - 1).isHighSurrogate())
+        --cut;
+    return text.left(cut) + QChar(0x2026);
+}
+
+}
+
 QString DenseRowDelegate::oneLine(const QString &text, const QFontMetrics &metrics, int width, Qt::TextElideMode mode)
 {
-    QString line = text;
-    if (line.size() > maxMeasured) {
-        qsizetype cut = maxMeasured;
-        if (line.at(cut - 1).isHighSurrogate())
-            --cut;
-        line.truncate(cut);
-        line += QChar(0x2026);
-    }
-    for (QChar &c : line) {
-        const auto category = c.category();
-        if (category == QChar::Other_Control || category == QChar::Separator_Line || category == QChar::Separator_Paragraph)
-            c = QLatin1Char(' ');
-    }
+    // Cut before and after: the rendering of a cut text can be longer than the text.
+    const QString line = bounded(LiteralText::line(bounded(text, mode)), mode);
     return metrics.elidedText(line, mode, std::max(0, width), Qt::TextSingleLine);
 }
 
@@ -74,6 +86,7 @@ int DenseRowDelegate::contentHeight(const QStyleOptionViewItem &option, const QM
 void DenseRowDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const
 {
     painter->save();
+    painter->setClipRect(option.rect, Qt::IntersectClip);
     paintBackground(painter, option, index);
     paintContent(painter, option, index, contentRect(option.rect));
     painter->restore();

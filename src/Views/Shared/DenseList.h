@@ -2,7 +2,8 @@
 // The compact look of the sidebar lists. denseList() gives a list view no frame and no
 // background of its own (the sidebar's shows through); DenseRowDelegate paints its rows at
 // least 20 px high, inset 1 px above and below, 6 px leading and 8 px trailing, with no
-// separators. Subclasses paint their own content inside the inset rectangle.
+// separators. Subclasses paint their own content inside the inset rectangle; whatever they
+// paint is clipped to the row, so no glyph of one row can cover another.
 #include <QMargins>
 #include <QStyledItemDelegate>
 
@@ -23,8 +24,9 @@ public:
 
     // The row's rectangle less the insets.
     static QRect contentRect(const QRect &row);
-    // `text` as one line that fits `width`: line breaks and control characters become spaces,
-    // the rest is elided in the middle or at the end. Very long texts are cut before measuring.
+    // `text` (a name, a path, a title from outside) as one line that fits `width`: drawn through
+    // the literal rendering (LiteralText::line), then elided at the end, in the middle or at
+    // the head. Very long texts are cut before measuring, keeping the end that elision keeps.
     static QString oneLine(const QString &text, const QFontMetrics &metrics, int width,
                            Qt::TextElideMode mode = Qt::ElideRight);
 

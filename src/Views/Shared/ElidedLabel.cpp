@@ -98,5 +98,7 @@ void ElidedLabel::changeEvent(QEvent *event)
 
 void ElidedLabel::updateTip()
 {
-    setToolTip(shownText() == text_ ? QString() : text_);
+    // The text is literal already; escaped, it can never read as markup.
+    setToolTip(shownText() == text_ ? QString()
+                                    : QStringLiteral("<p style='white-space:pre'>") + text_.toHtmlEscaped() + QStringLiteral("</p>"));
 }

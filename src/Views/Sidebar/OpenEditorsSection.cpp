@@ -220,8 +220,10 @@ void OpenEditorsSection::paintEvent(QPaintEvent *event)
         const QRect text(left, r.top(), std::max(0, r.right() - sideInset - left), r.height());
         p.setFont(nameFont);
         p.setPen(ViewStyle::primary(pal));
+        p.setClipRect(r); // a name's glyphs never reach another row
         p.drawText(text, Qt::AlignVCenter | Qt::AlignLeft | Qt::TextSingleLine,
                    DenseRowDelegate::oneLine(docs[size_t(row)]->title(), nameMetrics, text.width()));
+        p.setClipping(false);
     }
 }
 

@@ -144,6 +144,7 @@ void SymbolRowDelegate::paint(QPainter *painter, const QStyleOptionViewItem &opt
     const QPalette &palette = option.palette;
     const QRect row = option.rect;
     painter->save();
+    painter->setClipRect(row, Qt::IntersectClip);
     if (index.data(SymbolListModel::CurrentRole).toBool())
         painter->fillRect(row, ViewStyle::withOpacity(ViewStyle::accent(palette), 0.15));
 

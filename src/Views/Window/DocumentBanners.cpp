@@ -122,7 +122,7 @@ void DocumentBanners::refresh()
     const bool changed = doc && doc->externalChange();
     const bool readOnly = doc && doc->readOnly();
     if (doc)
-        changeMessage_->setText(L("%1 cambió en disco.").arg(ViewText::literalLine(doc->title())));
+        changeMessage_->setText(L("%1 cambió en disco.").arg(ViewText::isolated(ViewText::literalLine(doc->title()))));
     change_->setVisible(changed);
     readOnly_->setVisible(readOnly);
     setVisible(changed || readOnly);

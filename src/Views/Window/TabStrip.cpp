@@ -19,6 +19,7 @@
 #include "Editor/EditorDocument.h"
 #include "Platform/FileOperations.h"
 #include "Platform/KeyEquivalent.h"
+#include "Platform/LiteralText.h"
 #include "Platform/Localization.h"
 #include "Platform/MainQueue.h"
 #include "Platform/OutsideData.h"
@@ -41,14 +42,10 @@ QFont titleFont(bool active)
 // Tabs grow with their titles; only a title no file system would hold is elided.
 constexpr int maxTitleWidth = 640;
 
+// Whether the literal rendering draws the title as it is.
 bool isPlainLine(const QString &text)
 {
-    for (const QChar c : text) {
-        const auto category = c.category();
-        if (category == QChar::Other_Control || category == QChar::Separator_Line || category == QChar::Separator_Paragraph)
-            return false;
-    }
-    return true;
+    return LiteralText::line(text) == text;
 }
 
 }

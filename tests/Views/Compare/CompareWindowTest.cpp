@@ -547,7 +547,7 @@ TEST_F(CompareWindows, SavedCopyIsDecodedWithTheDocumentsEncoding)
     CompareView *view = awaitWindow();
     ASSERT_NE(view, nullptr);
     EXPECT_TRUE(view->showsEmptyState());
-    EXPECT_EQ(controller.windows().front()->windowTitle(), QStringLiteral("Comparar: latin.txt (en disco) ↔ latin.txt (editor)"));
+    EXPECT_EQ(controller.windows().front()->windowTitle(), QStringLiteral("Comparar: \u2068latin.txt\u2069 (en disco) ↔ \u2068latin.txt\u2069 (editor)"));
 }
 
 // The file is read and the editor's text taken on a worker: the command returns at once, and the

@@ -100,7 +100,7 @@ TEST_F(SiteManagerViewTest, ListsSitesBySectionAndName)
     add(QStringLiteral("alfa"));
     add(QStringLiteral("line\nbreak\x01"), QStringLiteral("Clientes"), RemoteProtocol::ftp);
     EXPECT_EQ(view.rowTexts(), QStringList({"Servidores", "Alfa", "alfa", "beta", "Clientes", "c",
-                                            QStringLiteral("line\uFFFDbreak\uFFFD"), "Web", "x"}));
+                                            QStringLiteral("line\u240Abreak\u2401"), "Web", "x"}));
 }
 
 TEST_F(SiteManagerViewTest, AsksBeforeLeavingUnsavedEdits)

@@ -82,7 +82,8 @@ TEST(DenseRows, AtLeastTwentyPixelsWithInsetsAndTextOnOneLine)
         QString text;
         QString shown; // empty: only checked to be one elided line
     } cases[] = {
-        {QStringLiteral("a\nb\tc\u2028d"), QStringLiteral("a b c d")},
+        {QStringLiteral("a\nb\tc"), QStringLiteral("a\u240Ab\u2409c")},
+        {QStringLiteral("c\u2028d"), QStringLiteral("c<U+2028>d")},
         {QStringLiteral("<b>x</b>"), QStringLiteral("<b>x</b>")},
         {QString(100000, QLatin1Char('w')), {}},
         {QString(199, QLatin1Char('a')) + QString::fromUtf8("😀😀😀"), {}},

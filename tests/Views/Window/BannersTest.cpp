@@ -71,7 +71,7 @@ TEST_F(Banners, BothShowTheChangeAboveTheReadOnlyOne)
     QStringList texts;
     for (QLabel *label : banners()->findChildren<QLabel *>())
         texts << label->text();
-    EXPECT_TRUE(texts.contains(QStringLiteral("index.html cambió en disco."))) << texts.join('|').toStdString();
+    EXPECT_TRUE(texts.contains(QStringLiteral("\u2068index.html\u2069 cambió en disco."))) << texts.join('|').toStdString();
     EXPECT_TRUE(texts.contains(QStringLiteral("Solo lectura")));
 
     click(QStringLiteral("Permitir edición"));
