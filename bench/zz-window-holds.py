@@ -62,6 +62,10 @@ until the program is idle. Scenarios (all without arguments):
             start (first-key)
   restore   big.js opened (first-open), the program ended with SIGTERM (its session written) and
             started again without a file: the session brings big.js back (open)
+  restore-dirty  big.js opened (first-open), "k" typed at its top and its backup written (key),
+            "abc" at its end and their journal written (keys), then ended and started again as in
+            restore: the session brings the unsaved text back (open), then five seconds later
+            (rest)
   md        big.md (50 MiB of Markdown: headings, lists, code, links, tables) opened (open), its
             preview shown with Ctrl+Shift+V (preview), "hello" typed a key every 0.3 s at its
             top (keys-paced), then 26 keys a key every 0.03 s (keys-burst)
@@ -917,6 +921,30 @@ def scenario_restore(r):
         again.end()
 
 
+# An unsaved large document brought back: a key typed at its top and its backup written (the
+# whole text), three more at its end and their journal's records, then the program ended as a
+# termination signal ends it and started again: the session brings the unsaved text back.
+def scenario_restore_dirty(r):
+    r.report("restore-dirty.first-open", r.idle())
+    r.focus()
+    r.mark()
+    r.keys("ctrl+Home", "k")
+    time.sleep(2)  # its backup is queued within a second
+    r.report("restore-dirty.key", r.idle())
+    r.mark()
+    r.keys("ctrl+End", "a", "b", "c")
+    time.sleep(2)
+    r.report("restore-dirty.keys", r.idle())
+    again = r.restart()
+    try:
+        again.report("restore-dirty.open", again.idle())
+        again.mark()
+        time.sleep(5)
+        again.report("restore-dirty.rest", again.idle())
+    finally:
+        again.end()
+
+
 def scenario_md(r):
     r.report("md.open", r.idle())
     r.focus()
@@ -1338,6 +1366,7 @@ SCENARIOS = {"js-early": ("big.js", scenario_js_early),
              "case": ("big.js", scenario_case),
              "case-undo": ("big.js", scenario_case_undo),
              "restore": ("big.js", scenario_restore),
+             "restore-dirty": ("big.js", scenario_restore_dirty),
              "md": ("big.md", scenario_md),
              "md-small": ("small.md", scenario_md_small),
              "commands": ("big.js", scenario_commands),

@@ -2,7 +2,9 @@
 // Decoding bytes that are read a piece at a time, so that a file's bytes need not be held whole
 // beside the text they become; or, handed on a slice at a time, so that the text need not be
 // held whole either.
+#include <QByteArray>
 #include <QByteArrayView>
+#include <QString>
 #include <QStringView>
 
 #include <optional>
@@ -25,6 +27,10 @@ public:
 // TextCodec::decode over a source; the text is the only large buffer it holds.
 DecodedText decodeSource(ByteSource &source, const std::optional<TextEncodingOption> &forced,
                          const TextCodec::Settings &settings);
+
+// TextCodec::convert over a source: its bytes in `charset`, or nothing when one does not convert;
+// no mark or line break is touched. The text is the only large buffer it holds.
+std::optional<QString> convertSource(ByteSource &source, const QByteArray &charset);
 
 // Takes a decoded text a slice at a time. Each slice ends just after a line feed, but the last,
 // which holds what follows the last line feed (and may be empty), and those of a line of a

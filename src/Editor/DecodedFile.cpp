@@ -67,6 +67,20 @@ DecodedFile DecodedFile::readInSlices(const QString &path, const std::optional<T
     return read;
 }
 
+DecodedFile::Converted DecodedFile::readConverted(const QString &path, const QByteArray &charset, qint64 maxSize,
+                                                  bool followLinks, qint64 piece)
+{
+    Converted out;
+    out.file = SafeFile::readPiecesSettled(path, [&](SafeFile::Pieces &file) {
+        out.text.reset(); // an earlier attempt's text goes before the next is made
+        FilePieces source(file, piece);
+        out.text = convertSource(source, charset);
+    }, maxSize, followLinks);
+    if (!out.file.ok())
+        out.text.reset();
+    return out;
+}
+
 DecodedFile DecodedFile::read(const QString &path, const std::optional<TextEncodingOption> &forced)
 {
     return read(path, forced, TextCodec::Settings::current());

@@ -4,6 +4,7 @@
 // piece, not the file's bytes beside the text they become. The checks and answers are those
 // of SafeFile::readSettled: only a regular file within the limit, read again while another
 // program is writing it.
+#include <QByteArray>
 #include <QString>
 
 #include <memory>
@@ -43,6 +44,15 @@ struct DecodedFile {
                                     qint64 maxSize = SafeFile::documentLimit(), qint64 piece = defaultPiece);
     // With the shared preferences (main thread).
     static DecodedFile read(const QString &path, const std::optional<TextEncodingOption> &forced = std::nullopt);
+    // A file of the program's own that holds text in `charset` (a backup), converted as it is
+    // read: TextCodec::convert's answer (none when a byte does not convert; no mark or line break
+    // touched) without the bytes held whole beside it. `text` is none unless `file.ok()`.
+    struct Converted {
+        SafeFile::ReadResult file; // status and stamp; never bytes
+        std::optional<QString> text;
+    };
+    static Converted readConverted(const QString &path, const QByteArray &charset, qint64 maxSize, bool followLinks,
+                                   qint64 piece = defaultPiece);
     // Decodes a file that SafeFile::readPieces opened; whether the text stands is its answer.
     static DecodedText decode(SafeFile::Pieces &file, const std::optional<TextEncodingOption> &forced,
                               const TextCodec::Settings &settings, qint64 piece = defaultPiece);

@@ -82,6 +82,28 @@ DocumentServices &DocumentServices::shared()
 EditorDocument::EditorDocument(const QString &text, const DocOrigin &origin, const Language &language,
                                std::optional<TextEncodingOption> encoding, std::optional<LineEnding> lineEnding,
                                SyntaxHighlighter::Worker worker, QObject *parent, const std::shared_ptr<LineIndex> &lines)
+    : EditorDocument(origin, language, std::move(encoding), lineEnding, std::move(worker), parent)
+{
+    editWithLines(text, lines, [&] { setText(text, true); });
+    detectIndentation(text);
+}
+
+EditorDocument::EditorDocument(const TextSnapshot &text, const DocOrigin &origin, const Language &language,
+                               std::optional<TextEncodingOption> encoding, std::optional<LineEnding> lineEnding,
+                               SyntaxHighlighter::Worker worker, QObject *parent, const std::shared_ptr<LineIndex> &lines)
+    : EditorDocument(origin, language, std::move(encoding), lineEnding, std::move(worker), parent)
+{
+    editWithLines(text, lines, [&] { setText(text, true); });
+    // The guess reads the text's first units only.
+    const qint64 head = std::min(text.length(), qint64(TextCodec::indentationScanUnits));
+    if (const std::optional<QStringView> units = text.inOnePiece(TextRange(0, head)))
+        detectIndentation(*units);
+    else
+        detectIndentation(text.text(TextRange(0, head)));
+}
+
+EditorDocument::EditorDocument(const DocOrigin &origin, const Language &language, std::optional<TextEncodingOption> encoding,
+                               std::optional<LineEnding> lineEnding, SyntaxHighlighter::Worker worker, QObject *parent)
     : QObject(parent)
     , id_(QUuid::createUuid())
     , origin_(origin)
@@ -107,9 +129,6 @@ EditorDocument::EditorDocument(const QString &text, const DocOrigin &origin, con
         return origin_.isRemote() && remoteStamp_ ? qint64(remoteStamp_->size) : -1;
     });
     undo_.setLevelsOfUndo(0);
-
-    editWithLines(text, lines, [&] { setText(text, true); });
-    detectIndentation(text);
 }
 
 EditorDocument::~EditorDocument()
@@ -411,6 +430,11 @@ void EditorDocument::refreshBaseAttributes()
 // ---- Whole-text operations
 
 void EditorDocument::setText(const QString &text, bool resetUndo)
+{
+    setText(TextSnapshot(text), resetUndo);
+}
+
+void EditorDocument::setText(const TextSnapshot &text, bool resetUndo)
 {
     settingText_ = true;
     storage_.beginEditing();

@@ -123,6 +123,12 @@ public:
                    std::optional<TextEncodingOption> encoding = std::nullopt,
                    std::optional<LineEnding> lineEnding = std::nullopt, SyntaxHighlighter::Worker worker = {},
                    QObject *parent = nullptr, const std::shared_ptr<LineIndex> &lines = {});
+    // The same with a text made in pieces (a backup with its journal's edits), taken as it lies:
+    // nothing is joined. `lines`, when given, is that snapshot's own index.
+    EditorDocument(const TextSnapshot &text, const DocOrigin &origin, const Language &language,
+                   std::optional<TextEncodingOption> encoding = std::nullopt,
+                   std::optional<LineEnding> lineEnding = std::nullopt, SyntaxHighlighter::Worker worker = {},
+                   QObject *parent = nullptr, const std::shared_ptr<LineIndex> &lines = {});
     ~EditorDocument() override;
 
     // ---- Identity and the text.
@@ -286,6 +292,7 @@ public:
     // ---- Whole-text operations.
     // Replaces the whole text without an undo step; `resetUndo` empties the undo history.
     void setText(const QString &text, bool resetUndo);
+    void setText(const TextSnapshot &text, bool resetUndo);
     // Replaces the whole text as one named undo step through the last text view when it still
     // exists and agrees; otherwise directly, and then the undo history is emptied.
     void replaceAllPreservingUndo(const QString &text, const QString &actionName);
@@ -483,6 +490,9 @@ Q_SIGNALS:
     void undoHistoryShortened(const QString &message);
 
 private:
+    // Everything but the text, which the public constructors set.
+    EditorDocument(const DocOrigin &origin, const Language &language, std::optional<TextEncodingOption> encoding,
+                   std::optional<LineEnding> lineEnding, SyntaxHighlighter::Worker worker, QObject *parent);
     void handleEdit(int mask, TextRange range, qint64 delta);
     void tellHistoryShortened(TextStorage::HistoryCut why);
     void followReplacement(qint64 location, qint64 removed, qint64 inserted);

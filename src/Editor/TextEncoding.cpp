@@ -905,6 +905,14 @@ DecodedText decodeSourceInSlices(ByteSource &source, const std::optional<TextEnc
     return result;
 }
 
+std::optional<QString> convertSource(ByteSource &source, const QByteArray &charset)
+{
+    WholeText out;
+    if (!convertFrom(source, 0, charset, true, out))
+        return std::nullopt;
+    return out.take();
+}
+
 DecodedText TextCodec::decode(QByteArrayView bytes, const std::optional<TextEncodingOption> &forced,
                               const Settings &settings)
 {

@@ -590,6 +590,11 @@ void TextStorage::setText(const QString &text)
     applyReplacement(TextRange(0, length()), TextSnapshot(text), text.size());
 }
 
+void TextStorage::setText(const TextSnapshot &text)
+{
+    applyReplacement(TextRange(0, length()), text, text.length());
+}
+
 void TextStorage::applyReplacement(TextRange range, TextSnapshot newText, qint64 insertedLength)
 {
     const quint64 madeId = takeNextId();

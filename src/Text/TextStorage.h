@@ -142,6 +142,8 @@ public:
     bool canApply(const Prepared &prepared) const { return text_.isCopyOf(prepared.before_); }
     // Replaces the whole text, sharing `text`'s buffer (no copy).
     void setText(const QString &text);
+    // The same with a text in pieces, taken as it lies.
+    void setText(const TextSnapshot &text);
     // A long job is about to replace the whole text: a large one is stowed now, while the job
     // works, so that the undo step keeping it lets it go as soon as the replacement lands rather
     // than holding it beside the new text until a stow made then ends. The next step of any

@@ -66,13 +66,13 @@ QByteArray records(const std::vector<Edit> &edits)
     return out;
 }
 
-std::optional<QString> apply(const QString &backupText, const SafeFile::Stamp &backup, const QByteArray &journal)
+std::optional<TextSnapshot> apply(const TextSnapshot &backupText, const SafeFile::Stamp &backup, const QByteArray &journal)
 {
     if (journal.size() < headerBytes || journal.left(headerBytes) != header(backup))
         return std::nullopt;
     // Edits go into the piece table, each O(log n): a long journal over a large text never
     // moves the whole text per edit.
-    TextSnapshot text(backupText);
+    TextSnapshot text = backupText;
     const char *data = journal.constData();
     qsizetype at = headerBytes;
     while (journal.size() - at >= 4) {
@@ -91,7 +91,7 @@ std::optional<QString> apply(const QString &backupText, const SafeFile::Stamp &b
         text = text.replaced(TextRange(location, removed), TextSnapshot(inserted));
         at += 4 + length + 4;
     }
-    return text.toString();
+    return text;
 }
 
 QString pathFor(const QString &backupPath)

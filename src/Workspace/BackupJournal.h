@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "Platform/SafeFile.h"
+#include "Text/TextSnapshot.h"
 
 namespace BackupJournal {
 
@@ -34,8 +35,9 @@ QByteArray header(const SafeFile::Stamp &backup);
 QByteArray records(const std::vector<Edit> &edits);
 
 // `backupText` with the journal's edits applied, when `journal` follows the backup whose stamp
-// is `backup`; none when it does not (stale, or not a journal at all).
-std::optional<QString> apply(const QString &backupText, const SafeFile::Stamp &backup, const QByteArray &journal);
+// is `backup`; none when it does not (stale, or not a journal at all). The edits go into the
+// text's pieces: the backup's own units are never copied. Any thread.
+std::optional<TextSnapshot> apply(const TextSnapshot &backupText, const SafeFile::Stamp &backup, const QByteArray &journal);
 
 // "<ID>.journal" beside a backup file "<ID>.txt".
 QString pathFor(const QString &backupPath);

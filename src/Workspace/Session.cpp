@@ -27,6 +27,9 @@
 #include <climits>
 #include <cmath>
 #include <dirent.h>
+#include <map>
+#include <memory>
+#include <optional>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -42,7 +45,10 @@
 #include "Platform/OwnFiles.h"
 #include "Platform/PathBytes.h"
 #include "Platform/SafeFile.h"
+#include "Platform/SafeFilePieces.h"
+#include "Syntax/LineIndex.h"
 #include "Syntax/Languages.h"
+#include "Text/TextSnapshot.h"
 #include "Workspace/Alerts.h"
 #include "Workspace/BackupJournal.h"
 #include "Workspace/Workspace.h"
@@ -376,7 +382,44 @@ std::optional<SessionData> SessionData::fromJson(const QByteArray &bytes)
 
 // ---- Backups and the session, as workspace operations.
 
+// What restoring a session entry reads, on the open worker for a large one (named, so that the
+// workspace's reads made ahead may hold them).
+namespace SessionRestore {
+
+struct BackupRead {
+    std::optional<TextSnapshot> text;
+    // A file is there that could not be taken as text. One that is not UTF-8 was moved aside
+    // to `movedTo`; any other stays where it is.
+    bool unreadable = false;
+    std::optional<QString> movedTo;
+};
+
+// What the restore of a local entry reads of its file.
+struct FileRead {
+    SafeFile::ReadResult file;          // status and stamp; never bytes
+    std::optional<DecodedText> decoded; // the file's text, when it is the text restored
+    bool backupWins = false;            // the backup's text is restored instead
+};
+
+// What the restore of an entry reads: its backup and, for a local file, the file.
+struct EntryRead {
+    BackupRead backup;
+    // A backup was read as text (it stays read once the file's text won over it).
+    bool backupFound = false;
+    std::optional<FileRead> file;
+    // The index of the text restored, when it was built where it was read.
+    std::shared_ptr<LineIndex> lines;
+    // Whether the document is made of the backup's text.
+    bool fromBackup() const { return file ? file->backupWins : backup.text.has_value(); }
+};
+
+}
+
 namespace {
+
+using SessionRestore::BackupRead;
+using SessionRestore::EntryRead;
+using SessionRestore::FileRead;
 
 // The largest backup the program itself writes: a document as long as the opening limit in
 // UTF-16 units (no file within the limit decodes to more), at most three UTF-8 bytes a unit.
@@ -386,37 +429,82 @@ qint64 backupLimit()
     return 3 * SafeFile::documentLimit();
 }
 
-struct BackupRead {
-    std::optional<QString> text;
-    // A file is there that could not be taken as text. One that is not UTF-8 was moved aside
-    // to `movedTo`; any other stays where it is.
-    bool unreadable = false;
-    std::optional<QString> movedTo;
-};
-
-// A backup's text. A backup is never followed through a link; one that is not UTF-8 is moved
-// aside, so that it is neither taken as text nor overwritten.
+// A backup's text, its journal's edits applied: decoded as it is read and kept as the pieces the
+// document takes, so a large one is never held as bytes beside its text nor copied whole. A
+// backup is never followed through a link; one that is not UTF-8 is moved aside, so that it is
+// neither taken as text nor overwritten. Any thread.
 BackupRead readBackup(const QString &path, const QUuid &id)
 {
-    const SafeFile::ReadResult r = SafeFile::readSettled(path, backupLimit(), false);
-    if (r.status == SafeFile::ReadStatus::missing)
+    DecodedFile::Converted r = DecodedFile::readConverted(path, QByteArrayLiteral("UTF-8"), backupLimit(), false);
+    if (r.file.status == SafeFile::ReadStatus::missing)
         return {};
-    if (!r.ok())
+    if (!r.file.ok())
         return {std::nullopt, true, std::nullopt};
     // One an earlier version left readable by others is made private.
     (void)::fchmodat(AT_FDCWD, QFile::encodeName(path).constData(), 0600, AT_SYMLINK_NOFOLLOW);
-    std::optional<QString> text = TextCodec::convert(r.bytes, QByteArrayLiteral("UTF-8"));
-    if (text) {
+    if (r.text) {
+        TextSnapshot text(*std::exchange(r.text, std::nullopt));
         // A large text's edits since its backup was written, when the journal follows it.
         const SafeFile::ReadResult journal =
             SafeFile::read(BackupJournal::pathFor(path), SafeFile::maxDocumentSize, false);
         if (journal.ok())
-            if (std::optional<QString> journaled = BackupJournal::apply(*text, r.stamp, journal.bytes))
-                text = std::move(journaled);
+            if (std::optional<TextSnapshot> journaled = BackupJournal::apply(text, r.file.stamp, journal.bytes))
+                text = std::move(*journaled);
         return {std::move(text), false, std::nullopt};
     }
     const QString movedTo = OwnFiles::setAside(path, SessionData::uuidText(id), QStringLiteral(".txt"));
     return {std::nullopt, true, movedTo.isEmpty() ? std::nullopt : std::optional<QString>(movedTo)};
+}
+
+// The backup holds the newest text unless it is exactly what the file holds: a session that
+// says the document was edited takes the backup without reading the file's text, of which
+// only whether it is there counts then. Any thread.
+FileRead readLocalFile(const SessionData::Doc &entry, const std::optional<TextSnapshot> &backup,
+                       const TextCodec::Settings &settings)
+{
+    FileRead out;
+    const QString &path = *entry.path;
+    // Only a regular file within the size limit: a pipe or device in the file's place would
+    // block the launch, a huge file would hold it up.
+    if (backup && entry.dirty) {
+        out.file = SafeFile::readPieces(path, [](SafeFile::Pieces &) {});
+        out.backupWins = true;
+        return out;
+    }
+    DecodedFile read = DecodedFile::read(path, TextEncodingOption::find(entry.encoding), settings);
+    out.file = read.file;
+    if (read.file.ok())
+        out.decoded = std::move(read.decoded);
+    out.backupWins = backup
+        && (!out.decoded || !TextSnapshot(out.decoded->text).holdsExactly(TextRange(0, out.decoded->text.size()), *backup));
+    if (out.backupWins)
+        out.decoded.reset();
+    return out;
+}
+
+// Any thread. `indexLines`: the text restored gets its line index here too (on the worker that
+// read it, so that the window does not read the whole text again).
+EntryRead readEntry(const SessionData::Doc &entry, const QString &backupPath, const TextCodec::Settings &settings,
+                    bool indexLines)
+{
+    EntryRead out;
+    out.backup = readBackup(backupPath, entry.id);
+    out.backupFound = out.backup.text.has_value();
+    // An entry whose backup stays unread is not restored this time: its file is not read either.
+    if (out.backup.unreadable && !out.backup.movedTo)
+        return out;
+    if (entry.kind == QLatin1String("local") && entry.path) {
+        out.file = readLocalFile(entry, out.backup.text, settings);
+        if (!out.file->backupWins)
+            out.backup.text.reset(); // the file's text is restored: not both in memory
+    }
+    if (indexLines) {
+        if (out.fromBackup())
+            out.lines = EditorDocument::linesOf(*out.backup.text);
+        else if (out.file && out.file->decoded)
+            out.lines = EditorDocument::linesOf(out.file->decoded->text);
+    }
+    return out;
 }
 
 // The index of the first pane with a tab for the entry (the first pane when none has one).
@@ -444,32 +532,21 @@ QString entryName(const SessionData::Doc &entry)
     return number == 1 ? L("Sin título") : L("Sin título %1").arg(number);
 }
 
-// The key of a local entry's text read ahead.
-QString readAheadKey(const QString &path, const QString &encoding) { return path + QChar(0) + encoding; }
-
-std::shared_ptr<EditorDocument> restoreLocal(const SessionData::Doc &entry, const std::optional<QString> &backup,
-                                             std::optional<DecodedFile> preRead)
+std::shared_ptr<EditorDocument> restoreLocal(const SessionData::Doc &entry, const EntryRead &read)
 {
-    if (!entry.path)
+    if (!entry.path || !read.file)
         return nullptr;
     const QString path = *entry.path;
     const std::optional<LineEnding> ending = LineEndings::fromRawValue(entry.lineEnding);
     const Language &language = languageFor(entry.language, FileOperations::lastComponent(path));
-
-    // Only a regular file within the size limit: a pipe or device in the file's place would
-    // block the launch, a huge file would hold it up.
-    DecodedFile read = preRead ? std::move(*preRead) : DecodedFile::read(path, TextEncodingOption::find(entry.encoding));
-    const SafeFile::ReadResult &file = read.file;
+    const FileRead &file = *read.file;
     // What a save of an earlier run that was cut short left beside it goes.
     SafeFile::removeLeftoversOf(path);
-    std::optional<DecodedText> decoded;
-    if (file.ok())
-        decoded = std::move(read.decoded);
-    // The backup holds the newest text unless it is exactly what the file holds.
-    if (backup && (entry.dirty || !decoded || decoded->text != *backup)) {
-        auto doc = std::make_shared<EditorDocument>(*backup, DocOrigin::local(path), language,
-                                                    TextEncodingOption::restored(entry.encoding), ending);
-        if (file.status != SafeFile::ReadStatus::missing)
+    if (file.backupWins) {
+        auto doc = std::make_shared<EditorDocument>(*read.backup.text, DocOrigin::local(path), language,
+                                                    TextEncodingOption::restored(entry.encoding), ending,
+                                                    SyntaxHighlighter::Worker(), nullptr, read.lines);
+        if (file.file.status != SafeFile::ReadStatus::missing)
             LocalFiles::applyWritability(*doc, path);
         // Still passed over by the saves the user did not ask for, so a removed file stays so.
         if (entry.fileGone && entry.dirty) {
@@ -480,33 +557,36 @@ std::shared_ptr<EditorDocument> restoreLocal(const SessionData::Doc &entry, cons
         doc->startWatching();
         return doc;
     }
-    if (!decoded) {
-        if (file.status == SafeFile::ReadStatus::tooLarge)
-            LocalFiles::reportTooLarge(path, file.stamp.size);
+    if (!file.decoded) {
+        if (file.file.status == SafeFile::ReadStatus::tooLarge)
+            LocalFiles::reportTooLarge(path, file.file.stamp.size);
         return nullptr;
     }
-    auto doc = std::make_shared<EditorDocument>(decoded->text, DocOrigin::local(path), language, decoded->encoding,
-                                                decoded->lineEnding, SyntaxHighlighter::Worker(), nullptr, read.lines);
+    auto doc = std::make_shared<EditorDocument>(file.decoded->text, DocOrigin::local(path), language, file.decoded->encoding,
+                                                file.decoded->lineEnding, SyntaxHighlighter::Worker(), nullptr, read.lines);
     LocalFiles::applyWritability(*doc, path);
-    doc->startWatching(file.stamp);
+    doc->startWatching(file.file.stamp);
     return doc;
 }
 
-std::shared_ptr<EditorDocument> restoreRemote(const SessionData::Doc &entry, const std::optional<QString> &backup)
+std::shared_ptr<EditorDocument> restoreRemote(const SessionData::Doc &entry, const EntryRead &read)
 {
     const FileServices &services = FileServices::shared();
     if (!entry.path || !entry.siteID || !services.siteExists || !services.siteExists(*entry.siteID))
         return nullptr;
     const RemoteRef ref{*entry.siteID, *entry.path};
-    std::optional<QString> text = backup;
-    if (!text && services.cachedRemoteText)
-        text = services.cachedRemoteText(ref);
-    if (!text)
+    const std::optional<TextSnapshot> &backup = read.backup.text;
+    std::optional<QString> cached;
+    if (!backup && services.cachedRemoteText)
+        cached = services.cachedRemoteText(ref);
+    if (!backup && !cached)
         return nullptr;
     const Language &language = languageFor(entry.language, FileOperations::lastComponent(*entry.path));
-    auto doc = std::make_shared<EditorDocument>(*text, DocOrigin::remote(ref), language,
-                                                TextEncodingOption::restored(entry.encoding),
-                                                LineEndings::fromRawValue(entry.lineEnding));
+    const auto encoding = TextEncodingOption::restored(entry.encoding);
+    const auto ending = LineEndings::fromRawValue(entry.lineEnding);
+    auto doc = backup ? std::make_shared<EditorDocument>(*backup, DocOrigin::remote(ref), language, encoding, ending,
+                                                         SyntaxHighlighter::Worker(), nullptr, read.lines)
+                      : std::make_shared<EditorDocument>(*cached, DocOrigin::remote(ref), language, encoding, ending);
     // The version of the server the text stems from, for the conflict check of the next save.
     // The copy's own stamp is the newer when they differ: each copy written also gave the
     // document its stamp, which only the next session write would have recorded.
@@ -519,12 +599,14 @@ std::shared_ptr<EditorDocument> restoreRemote(const SessionData::Doc &entry, con
     return doc;
 }
 
-std::shared_ptr<EditorDocument> restoreUntitled(const SessionData::Doc &entry, const std::optional<QString> &backup)
+std::shared_ptr<EditorDocument> restoreUntitled(const SessionData::Doc &entry, const EntryRead &read)
 {
+    const std::optional<TextSnapshot> &backup = read.backup.text;
     if (!backup)
         return nullptr;
     const Language *language = Languages::byID(entry.language);
-    auto doc = std::make_shared<EditorDocument>(*backup, DocOrigin::untitled(), language ? *language : Languages::plain());
+    auto doc = std::make_shared<EditorDocument>(*backup, DocOrigin::untitled(), language ? *language : Languages::plain(),
+                                                std::nullopt, std::nullopt, SyntaxHighlighter::Worker(), nullptr, read.lines);
     // A hand-made number near the integer limit would make the next new document overflow.
     doc->setUntitledNumber(int(std::clamp<qint64>(entry.untitledNumber.value_or(1), 1, Workspace::maxUntitledNumber)));
     if (!backup->isEmpty())
@@ -789,39 +871,51 @@ void Workspace::discardBackups(std::vector<QUuid> ids)
     sessionWriter().discard(std::move(ids)); // again after a write of them that may still be queued
 }
 
+struct Workspace::RestoreReads {
+    struct Entry {
+        SessionData::Doc entry; // as the session named it when it was read
+        SessionRestore::EntryRead read;
+    };
+    std::map<QUuid, Entry> entries;
+};
+
 void Workspace::restoreSessionSoon()
 {
     struct Large {
-        QString path, encoding;
-        std::optional<TextEncodingOption> forced;
+        SessionData::Doc entry;
+        QString backup;
     };
     std::vector<Large> large;
     if (preferences_.restoreSession()) {
         const SafeFile::ReadResult read = SafeFile::readSettled(SessionData::filePath(), SafeFile::maxDocumentSize, false);
         if (const auto session = read.ok() ? SessionData::fromJson(read.bytes) : std::nullopt)
-            for (const SessionData::Doc &entry : session->docs)
-                if (entry.kind == QLatin1String("local") && entry.path && readsAhead(*entry.path))
-                    large.push_back({*entry.path, entry.encoding, TextEncodingOption::find(entry.encoding)});
+            for (const SessionData::Doc &entry : session->docs) {
+                // A large file, or a backup as large: read, decoded and indexed on the open worker.
+                const QString backup = backupPath(entry.id);
+                const std::optional<qint64> backupBytes = regularFileSize(backup);
+                const bool largeFile = entry.kind == QLatin1String("local") && entry.path && readsAhead(*entry.path);
+                if ((largeFile || (backupBytes && *backupBytes >= readAheadBytes))
+                    && std::none_of(large.begin(), large.end(), [&](const Large &l) { return l.entry.id == entry.id; }))
+                    large.push_back({entry, backup});
+            }
     }
     if (large.empty()) {
         restoreSession();
         return;
     }
-    auto reads = std::make_shared<std::map<QString, DecodedFile>>();
+    auto reads = std::make_shared<RestoreReads>();
     landAfter(
-        [large, reads, settings = TextCodec::Settings::current()] {
-            for (const Large &file : large) {
-                DecodedFile read = DecodedFile::read(file.path, file.forced, settings);
-                read.indexLines();
-                reads->insert_or_assign(readAheadKey(file.path, file.encoding), std::move(read));
-            }
+        [large = std::move(large), reads, settings = TextCodec::Settings::current()] {
+            for (const Large &item : large)
+                reads->entries.insert_or_assign(item.entry.id,
+                                                RestoreReads::Entry{item.entry, readEntry(item.entry, item.backup, settings, true)});
         },
         [this, reads] { restoreSessionWith(reads.get()); });
 }
 
 void Workspace::restoreSession() { restoreSessionWith(nullptr); }
 
-void Workspace::restoreSessionWith(std::map<QString, DecodedFile> *preRead)
+void Workspace::restoreSessionWith(RestoreReads *preRead)
 {
     if (!preferences_.restoreSession())
         return;
@@ -866,7 +960,14 @@ void Workspace::restoreSessionWith(std::map<QString, DecodedFile> *preRead)
         if (restored.count(entry.id))
             continue;
         const QString path = backupPath(entry.id);
-        const BackupRead read = readBackup(path, entry.id);
+        // Read on the worker already, unless the session named it otherwise then.
+        std::optional<EntryRead> early;
+        if (preRead)
+            if (auto taken = preRead->entries.extract(entry.id); taken && taken.mapped().entry == entry)
+                early = std::move(taken.mapped().read);
+        const EntryRead entryRead = early ? std::move(*early) : readEntry(entry, path, TextCodec::Settings::current(), false);
+        early.reset();
+        const BackupRead &read = entryRead.backup;
         if (read.unreadable && !read.movedTo) {
             // The only copy of unsaved text may be in it: the entry stays in the session.
             if (std::none_of(unrestored_.begin(), unrestored_.end(), [&](const UnrestoredDoc &d) { return d.entry.id == entry.id; }))
@@ -882,18 +983,13 @@ void Workspace::restoreSessionWith(std::map<QString, DecodedFile> *preRead)
         if (read.movedTo)
             problems << L("La copia de respaldo de «%1» no es texto UTF-8 válido; quedó guardada aparte en %2.")
                             .arg(entryName(entry), *read.movedTo);
-        const std::optional<QString> &backup = read.text;
         std::shared_ptr<EditorDocument> doc;
-        if (entry.kind == QLatin1String("local")) {
-            std::optional<DecodedFile> fileRead;
-            if (preRead && entry.path)
-                if (auto taken = preRead->extract(readAheadKey(*entry.path, entry.encoding)))
-                    fileRead = std::move(taken.mapped());
-            doc = restoreLocal(entry, backup, std::move(fileRead));
-        } else if (entry.kind == QLatin1String("remote"))
-            doc = restoreRemote(entry, backup);
+        if (entry.kind == QLatin1String("local"))
+            doc = restoreLocal(entry, entryRead);
+        else if (entry.kind == QLatin1String("remote"))
+            doc = restoreRemote(entry, entryRead);
         else
-            doc = restoreUntitled(entry, backup);
+            doc = restoreUntitled(entry, entryRead);
         if (!doc)
             continue;
         // The same identifier as before keeps naming the same backup file.
@@ -906,8 +1002,9 @@ void Workspace::restoreSessionWith(std::map<QString, DecodedFile> *preRead)
                 marks.insert(line);
         doc->setBookmarks(marks);
         highestUntitled = std::max(highestUntitled, doc->untitledNumber());
-        const bool fromBackup = backup && doc->isDirty() && doc->text() == *backup;
-        restored[entry.id] = {doc, backup.has_value(), fromBackup, entry.selection, entry.scrollLine};
+        // Its backup holds this very text (the document was made of it).
+        const bool fromBackup = entryRead.fromBackup() && doc->isDirty();
+        restored[entry.id] = {doc, entryRead.backupFound, fromBackup, entry.selection, entry.scrollLine};
     }
     untitledCounter_ = std::max(untitledCounter_, highestUntitled);
     if (!problems.isEmpty())

@@ -399,8 +399,10 @@ public:
     void waitForSessionWrites();
     void restoreSession();
     // restoreSession() for the launch: when the session names a local file that openSoon would
-    // read on a worker, such files are read there first and the session is restored on a later
-    // turn, ahead of every openSoon asked for meanwhile (whenOpened waits for it too).
+    // read on a worker, or a document whose backup is that large, such documents' files and
+    // backups are read there first (a backup decoded and its journal applied there, each
+    // document's line index built there) and the session is restored on a later turn, ahead of
+    // every openSoon asked for meanwhile (whenOpened waits for it too).
     void restoreSessionSoon();
     // Removes closed documents' backups.
     void discardBackups(std::vector<QUuid> documentIDs);
@@ -500,9 +502,11 @@ private:
     // the share of available memory beside the opens waiting, else what the user chose.
     // `queued`: the open waits in opening_, and a yes holds for the opens queued with it.
     bool roomToOpen(const QString &path, qint64 size, bool queued);
-    // restoreSession(), with the texts of local files already read, by path and encoding
-    // (taken out as used).
-    void restoreSessionWith(std::map<QString, DecodedFile> *preRead);
+    // What restoreSessionSoon read on the open worker: the backups and files of the session's
+    // large documents, by entry (Session.cpp).
+    struct RestoreReads;
+    // restoreSession(), with what `preRead` holds already read (taken out as used).
+    void restoreSessionWith(RestoreReads *preRead);
     // open(), with the file's text already read when `preRead` is given.
     std::shared_ptr<EditorDocument> openRead(const QString &path, DecodedFile *preRead, std::optional<qint64> line,
                                              qint64 column, Pane *pane, bool activate);

@@ -79,3 +79,57 @@ TEST(DecodedFile, RefusesWhatSafeFileRefuses)
         EXPECT_TRUE(read.decoded.text.isEmpty());
     }
 }
+
+// A file of the program's own converted as it is read: the text converting its bytes gives
+// (a mark and carriage returns kept, a sequence cut between two pieces whole), none for bytes
+// the character set does not take, and SafeFile's answers, a link refused when asked.
+TEST(DecodedFile, ConvertsAsTheWholeBytesConvert)
+{
+    QTemporaryDir dir;
+    const QByteArray utf8 = QStringLiteral("ñandú € 😀 línea\r\n").repeated(40).toUtf8();
+    const struct {
+        const char *what;
+        QByteArray bytes;
+    } cases[] = {
+        {"empty", {}},
+        {"UTF-8", utf8},
+        {"UTF-8 with a mark", "\xEF\xBB\xBF" + utf8},
+        {"an invalid byte far in", utf8 + "\xE9"},
+        {"cut inside a sequence", utf8 + "\xE2\x82"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString path = write(dir, "backup.txt", c.bytes);
+        const std::optional<QString> expected = TextCodec::convert(c.bytes, "UTF-8");
+        for (const qint64 piece : {qint64(16), qint64(29), DecodedFile::defaultPiece}) {
+            SCOPED_TRACE(piece);
+            const DecodedFile::Converted read = DecodedFile::readConverted(path, "UTF-8", SafeFile::documentLimit(), false, piece);
+            ASSERT_TRUE(read.file.ok());
+            EXPECT_EQ(read.file.stamp, SafeFile::stampOf(path));
+            EXPECT_EQ(read.text, expected);
+        }
+    }
+
+    const QString target = write(dir, "target.txt", "texto");
+    const QString link = dir.filePath("link.txt");
+    ASSERT_TRUE(QFile::link(target, link));
+    const QString big = write(dir, "big.txt", QByteArray(100, 'a'));
+    using S = SafeFile::ReadStatus;
+    const struct {
+        const char *what;
+        QString path;
+        bool followLinks;
+        S status;
+    } refusals[] = {
+        {"missing", dir.filePath("none"), false, S::missing},
+        {"a link, not followed", link, false, S::notRegular},
+        {"a link, followed", link, true, S::ok},
+        {"past the limit", big, false, S::tooLarge},
+    };
+    for (const auto &c : refusals) {
+        SCOPED_TRACE(c.what);
+        const DecodedFile::Converted read = DecodedFile::readConverted(c.path, "UTF-8", 99, c.followLinks);
+        EXPECT_EQ(read.file.status, c.status);
+        EXPECT_EQ(read.text.has_value(), c.status == S::ok);
+    }
+}

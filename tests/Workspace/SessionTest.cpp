@@ -13,11 +13,16 @@
 #include <cerrno>
 #include <climits>
 #include <functional>
+#include <future>
+#include <tuple>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include "FilesFixture.h"
+#include "Editor/DecodedFile.h"
 #include "Platform/AvailableMemory.h"
+#include "Platform/MainQueue.h"
+#include "Platform/SerialQueue.h"
 #include "Settings/AppPaths.h"
 #include "Syntax/LineIndex.h"
 #include "Workspace/SessionWriter.h"
@@ -1182,4 +1187,220 @@ TEST_F(SessionTest, RestoringNeverAsksAboutMemory)
     atOnce->restoreSession();
     ASSERT_EQ(atOnce->documents().size(), 1u);
     EXPECT_EQ(atOnce->documents()[0]->id(), bigEntry.id);
+}
+
+namespace {
+
+// While one lives, the open worker waits at a task queued before anything else asks for it; it
+// goes on once the test lets it (or the holder goes, however the test ended).
+class OpenWorkerHeld
+{
+public:
+    OpenWorkerHeld()
+    {
+        DecodedFile::openQueue().async([held = go_.get_future().share()] { held.wait(); });
+    }
+    ~OpenWorkerHeld() { release(); }
+    void release()
+    {
+        if (!released_)
+            go_.set_value();
+        released_ = true;
+    }
+
+private:
+    std::promise<void> go_;
+    bool released_ = false;
+};
+
+}
+
+// An unsaved text comes back exactly as it was when the program was ended, a large one (its
+// file or its backup of 16 MiB or more) read on the open worker: its backup decoded there, its
+// journal's edits applied there and its line index built there, while the window answers; the
+// document edited, without undo steps, in its file's encoding. A journal cut or damaged by the
+// end keeps the edits before the damage; a file changed on disk since does not win over the
+// backup of an edited document.
+TEST_F(SessionTest, AnUnsavedTextComesBackExactlyALargeOneReadOnTheOpenWorker)
+{
+    QByteArray lines;
+    while (lines.size() < Workspace::readAheadBytes)
+        lines += "const linea = 'texto'; // comentario\n";
+    const QString ascii = QString::fromLatin1(lines);
+    QByteArray utf16 = "\xFF\xFE";
+    utf16.append(reinterpret_cast<const char *>(ascii.utf16()), ascii.size() * 2);
+    const QByteArray utf8 = QStringLiteral("año ñandú «cita»\n").toUtf8() + lines;
+    const QByteArray latin = lines + "caf\xe9 \xf1u\n"; // not UTF-8: windows-1252
+
+    struct Edit {
+        double at; // of the text's length
+        qint64 removed;
+        QString inserted;
+    };
+    enum class Damage { none, cut, checksum };
+    const struct {
+        const char *name;
+        QByteArray file;
+        const char *encoding;
+        // The edits of each backup written: the first writes the whole text, the next ones
+        // (of a large text) append to its journal.
+        std::vector<std::vector<Edit>> writes;
+        Damage damage;
+        bool fileChanged; // the file rewritten by another program after the end
+        bool onWorker;
+    } cases[] = {
+        {"small", "uno\ndos\n", "utf-8", {{{1, 0, "tres"}}}, Damage::none, false, false},
+        {"large", utf8, "utf-8", {{{0, 0, "k"}}}, Damage::none, false, true},
+        {"large with a journal of several edits", utf8, "utf-8",
+         {{{0, 0, "k"}}, {{0.5, 10, "mitad\n"}, {0.25, 0, "😀"}}, {{1, 0, "fin"}}, {{0.75, 3, ""}}}, Damage::none,
+         false, true},
+        {"large with its journal cut", utf8, "utf-8", {{{0, 0, "k"}}, {{0.5, 10, "mitad\n"}}, {{1, 0, "fin"}}},
+         Damage::cut, false, true},
+        {"large with its journal damaged", utf8, "utf-8", {{{0, 0, "k"}}, {{0.5, 10, "mitad\n"}}, {{1, 0, "fin"}}},
+         Damage::checksum, false, true},
+        {"large in UTF-16", utf16, "utf-16le", {{{0, 0, "ü"}}, {{1, 0, "€"}}}, Damage::none, false, true},
+        {"large in windows-1252", latin, "windows-1252", {{{0, 0, "é"}}, {{0.5, 1, "ñ"}}}, Damage::none, false, true},
+        {"large, its file changed since", utf8, "utf-8", {{{0, 0, "k"}}, {{1, 0, "fin"}}}, Damage::none, true, true},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        clearSupportFolder();
+        const QString file = write("restored.txt", c.file);
+        ws = makeWorkspace();
+        const auto doc = ws->open(file);
+        ASSERT_NE(doc, nullptr);
+        ASSERT_EQ(doc->encoding().id, c.encoding);
+        std::vector<QString> written; // the text as each backup left it
+        for (const auto &edits : c.writes) {
+            for (const Edit &e : edits) {
+                const qint64 at = std::min(qint64(e.at * double(doc->storage().length())), doc->storage().length() - e.removed);
+                doc->storage().replace(TextRange(at, e.removed), e.inserted);
+            }
+            flushEvents();
+            if (written.empty())
+                ASSERT_TRUE(ws->saveSessionNow());
+            else
+                ws->writeBackups();
+            ws->waitForSessionWrites();
+            written.push_back(doc->text());
+        }
+        const QUuid id = doc->id();
+        const QString backup = Workspace::backupPath(id);
+        const QString journal = backup.chopped(4) + ".journal";
+        ASSERT_EQ(QFile::exists(journal), c.writes.size() > 1 && c.onWorker);
+        ws.reset(); // nothing more written, as after a kill
+        if (c.damage == Damage::cut) {
+            QFile cut(journal);
+            ASSERT_TRUE(cut.resize(cut.size() - 3));
+        } else if (c.damage == Damage::checksum) {
+            QFile damaged(journal);
+            ASSERT_TRUE(damaged.open(QIODevice::ReadWrite));
+            QByteArray bytes = damaged.readAll();
+            bytes[bytes.size() - 1] = char(bytes[bytes.size() - 1] ^ 0x5a);
+            damaged.seek(0);
+            damaged.write(bytes);
+        }
+        if (c.fileChanged)
+            write("restored.txt", "otro programa lo cambió\n");
+        const QString &expected = written[c.damage == Damage::none ? written.size() - 1 : written.size() - 2];
+
+        auto w = makeWorkspace();
+        {
+            OpenWorkerHeld held;
+            w->restoreSessionSoon();
+            // The window answers while the worker reads.
+            bool answered = false;
+            MainQueue::async([&answered] { answered = true; });
+            ASSERT_TRUE(TestSupport::waitUntil([&] { return answered; }));
+            EXPECT_EQ(w->documents().empty(), c.onWorker);
+            held.release();
+        }
+        if (c.onWorker) {
+            // All of it was read there: its backup and journal gone by the window's turn change
+            // nothing.
+            DecodedFile::openQueue().drain();
+            QFile::remove(backup);
+            QFile::remove(journal);
+            ASSERT_TRUE(TestSupport::waitUntil([&] { return !w->isOpening(); }));
+        }
+        flushEvents();
+        ASSERT_EQ(w->documents().size(), 1u);
+        const auto &restoredDoc = w->documents()[0];
+        EXPECT_EQ(restoredDoc->id(), id);
+        const QString text = restoredDoc->text();
+        EXPECT_TRUE(text == expected) << text.left(12).toStdString() << "…" << text.right(12).toStdString() << " ("
+                                      << text.size() << " units, " << expected.size() << " expected)";
+        EXPECT_TRUE(restoredDoc->isDirty());
+        EXPECT_EQ(restoredDoc->undoManager().undoCount(), 0);
+        EXPECT_EQ(restoredDoc->encoding().id, c.encoding);
+        EXPECT_EQ(restoredDoc->lines().count(), expected.count(u'\n') + 1);
+        if (c.onWorker) {
+            EXPECT_EQ(restoredDoc->lines().wholeTextPasses(), 0) << "its line index came from the worker";
+        }
+        w.reset();
+    }
+}
+
+// Which text a document comes back with is the same whether its large backup is read on the
+// worker or at once: the file's when the backup holds exactly its text (unedited), else the
+// backup's (edited); an untitled one's backup; a backup that is not UTF-8 put aside and the
+// file's text restored.
+TEST_F(SessionTest, ALargeBackupRestoredOnTheWorkerWinsAsOneReadAtOnce)
+{
+    QByteArray lines;
+    while (lines.size() < Workspace::readAheadBytes)
+        lines += "una línea de texto\n";
+    const QString file = write("f.txt", lines);
+    const QString small = write("small.txt", "pequeño\n");
+    const QByteArray edited = lines + "editado\n";
+    const struct {
+        const char *name;
+        const char *kind;
+        QString path;
+        bool dirty;
+        QByteArray backup;
+        QByteArray restored; // its text, as UTF-8
+        bool isDirty;
+        bool movedAside;
+    } cases[] = {
+        {"unedited, the backup holding the file's text", "local", file, false, lines, lines, false, false},
+        {"unedited, the backup newer", "local", file, false, edited, edited, true, false},
+        {"edited", "local", file, true, edited, edited, true, false},
+        {"a small file grown large", "local", small, true, edited, edited, true, false},
+        {"untitled", "untitled", QString(), true, edited, edited, true, false},
+        {"a backup that is not UTF-8", "local", file, true, lines + "\xff\n", lines, false, true},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<std::tuple<QString, bool, int>> got; // text, dirty, alerts: at once, then on the worker
+        for (const bool soon : {false, true}) {
+            clearSupportFolder();
+            auto entry = SessionTest::entry(c.kind, c.path.isEmpty() ? std::nullopt : std::optional(c.path), c.dirty);
+            SessionData s = baseSession();
+            s.docs = {entry};
+            s.panes = {{{entry.id}, entry.id}};
+            writeSession(s);
+            writeBackup(entry.id, c.backup);
+            ScriptedAlerts script;
+            if (c.movedAside)
+                script.answer(0);
+            auto w = makeWorkspace();
+            if (soon) {
+                w->restoreSessionSoon();
+                EXPECT_TRUE(w->isOpening());
+                ASSERT_TRUE(TestSupport::waitUntil([&] { return !w->isOpening(); }));
+            } else {
+                w->restoreSession();
+            }
+            flushEvents();
+            ASSERT_EQ(w->documents().size(), 1u);
+            const auto &doc = w->documents()[0];
+            EXPECT_EQ(doc->id(), entry.id);
+            EXPECT_TRUE(doc->text().toUtf8() == c.restored);
+            EXPECT_EQ(doc->isDirty(), c.isDirty);
+            EXPECT_EQ(QFile::exists(Workspace::backupPath(entry.id)), !c.movedAside);
+            got.emplace_back(doc->text(), doc->isDirty(), int(script.asked().size()));
+        }
+        EXPECT_TRUE(got[0] == got[1]);
+    }
 }

@@ -9,14 +9,14 @@
 ZUDEZAR_FUZZ_TARGET(backup_journal)
 {
     const SafeFile::Stamp stamp{12, 1700000000000000000, 2049, 77};
-    const QString base = QStringLiteral("hola\nmundo\n");
+    const TextSnapshot base(QStringLiteral("hola\nmundo\n"));
     const QByteArray records(reinterpret_cast<const char *>(data), qsizetype(size));
-    const std::optional<QString> text = BackupJournal::apply(base, stamp, BackupJournal::header(stamp) + records);
+    const std::optional<TextSnapshot> text = BackupJournal::apply(base, stamp, BackupJournal::header(stamp) + records);
     Fuzz::check(text.has_value(), "a journal that follows its backup always gives a text");
 
     // The same bytes read as edits of their own, written and read back.
     std::vector<BackupJournal::Edit> edits;
-    TextSnapshot expected(base);
+    TextSnapshot expected = base;
     for (size_t i = 0; i + 2 < size && edits.size() < 16; i += 3) {
         const qint64 location = data[i] % (expected.length() + 1);
         const qint64 removed = data[i + 1] % (expected.length() - location + 1);
@@ -24,8 +24,8 @@ ZUDEZAR_FUZZ_TARGET(backup_journal)
         edits.push_back({location, removed, inserted});
         expected = expected.replaced(TextRange(location, removed), TextSnapshot(inserted));
     }
-    const std::optional<QString> again =
+    const std::optional<TextSnapshot> again =
         BackupJournal::apply(base, stamp, BackupJournal::header(stamp) + BackupJournal::records(edits));
-    Fuzz::check(again && *again == expected.toString(), "edits written as records come back as the same text");
+    Fuzz::check(again && again->toString() == expected.toString(), "edits written as records come back as the same text");
     return 0;
 }

@@ -1,7 +1,8 @@
 // Opening a file's bytes in every supported encoding, and its guess: decoding, then encoding
 // the text back as saving does. The fast routines (vectorised UTF-8, single-byte tables) must
 // give what ICU gives, in both directions; the file read a piece at a time must decode as it
-// does whole, and handed on in slices it joins into that same text.
+// does whole, and handed on in slices it joins into that same text; converted (a backup read)
+// in pieces, as whole.
 // Input: the first byte picks the encoding (past the list: the guess); the rest is the file.
 #include "fuzz/FuzzTarget.h"
 
@@ -60,6 +61,8 @@ ZUDEZAR_FUZZ_TARGET(encodings)
     const std::optional<QString> fast = TextCodec::convert(bytes, option.encoding, true);
     const std::optional<QString> plain = TextCodec::convert(bytes, option.encoding, false);
     Fuzz::check(fast == plain, "the fast decoder gives what ICU gives");
+    TestSupport::PieceBytes convertedPieces(bytes.toByteArray(), 16 + qsizetype(size % 29));
+    Fuzz::check(convertSource(convertedPieces, option.encoding) == fast, "bytes converted in pieces convert as they do whole");
 
     for (bool lossy : {false, true}) {
         std::optional<QByteArray> quick, slow;
