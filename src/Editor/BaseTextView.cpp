@@ -79,6 +79,7 @@ BaseTextView::BaseTextView(TextStorage *storage, LineIndex *lines, UndoManager *
 
 BaseTextView::~BaseTextView()
 {
+    withdrawPrimarySelection();
     if (!storageAlive_)
         return;
     if (changeOpen_) {

@@ -296,11 +296,14 @@ private:
     // turn; a long selection as a snapshot sharing the text's pieces, a short one as a copy of
     // its own), and a middle click pastes it. A long one offered here follows the edits: it
     // becomes what is selected after them, or goes when nothing is, so it never keeps alive a
-    // text the edit replaced (a whole text sorted, say, which the undo history lets go).
+    // text the edit replaced (a whole text sorted, say, which the undo history lets go). It goes
+    // with the view too: nothing follows it then, and it would keep a closed document's text
+    // (and the history's file a command's result lies in) alive.
     void offerPrimarySelectionSoon();
     void offerPrimarySelection();
     bool putPrimarySelection();
     void followPrimarySelection();
+    void withdrawPrimarySelection();
     // Reads the primary selection as paste() reads the clipboard; it goes in at `at` (or the
     // end, when the text has shrunk meanwhile).
     void pastePrimarySelection(qint64 at);

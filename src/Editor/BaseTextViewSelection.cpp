@@ -227,6 +227,21 @@ bool BaseTextView::putPrimarySelection()
     return true;
 }
 
+void BaseTextView::withdrawPrimarySelection()
+{
+    const auto *held = qobject_cast<const ClipboardText *>(sharedPrimary_.data());
+    if (!held || QCoreApplication::closingDown())
+        return;
+    QClipboard *clipboard = QGuiApplication::clipboard();
+    if (clipboard->mimeData(QClipboard::Selection) != held)
+        return;
+    // It may be the last hold on that text: it goes elsewhere, not here.
+    TextSnapshot units = held->units();
+    sharedPrimary_ = nullptr;
+    clipboard->clear(QClipboard::Selection);
+    ReleaseElsewhere::release(std::move(units));
+}
+
 void BaseTextView::followPrimarySelection()
 {
     QClipboard *clipboard = QGuiApplication::clipboard();

@@ -10,25 +10,34 @@
 #include <QRegularExpression>
 #include <QScopeGuard>
 #include <QTemporaryDir>
+#include <QTest>
 
+#include <functional>
+#include <memory>
 #include <optional>
+#include <string>
 #include <utility>
 
 #include "App/AppDelegate.h"
 #include "App/CommandTesting.h"
 #include "App/TextCommands.h"
+#include "Editor/ClipboardText.h"
 #include "Editor/DocumentJob.h"
 #include "Editor/EditorDocument.h"
+#include "Editor/EditorView.h"
 #include "Platform/Beep.h"
 #include "Settings/Preferences.h"
 #include "Syntax/Languages.h"
 #include "Text/StowedText.h"
+#include "Tools/FindController.h"
 #include "Tools/TextTransforms.h"
 #include "support/DefaultLocale.h"
 #include "support/EventLoop.h"
 #include "support/LongJobs.h"
+#include "support/OwnXServer.h"
 #include "support/PreferencesGuard.h"
 #include "support/TestEnvironment.h"
+#include "support/UnnamedFiles.h"
 
 using namespace CommandTesting;
 
@@ -478,6 +487,103 @@ TEST_F(TextCommandsTest, TimestampUuidAndLoremReplaceTheSelection)
         EXPECT_EQ(undoCount(), 1);
         EXPECT_EQ(undoName(), "");
         closeActive();
+    }
+}
+
+TEST(ClosedDocuments, KeepNoFileOfTheirHistoryOpen)
+{
+    TestSupport::runDisabledTestOnOwnXServer("TextCommandsTest.DISABLED_ClosingADocumentClosesEveryFileOfItsHistory");
+}
+
+// Runs only inside the test above, on an X server of its own, the editor shown and focused as in
+// the window, so that what is selected is offered as the primary selection. Closing a document
+// without saving closes every file its history and its text lie in, whatever step made them: a
+// key typed, a case tool, Base64, a sort and a replace all, each as it landed, undone, and undone
+// and done again, their texts long enough to live in files and the whole text selected first
+// (a long selection is offered sharing the text's pieces). Nothing of the closed document stays
+// open, nor the document itself.
+TEST_F(TextCommandsTest, DISABLED_ClosingADocumentClosesEveryFileOfItsHistory)
+{
+    ASSERT_EQ(QGuiApplication::platformName(), "xcb");
+    useEditorViews();
+    const TestSupport::JobsOnWorkers onWorkers;
+    StowedText::setThresholdForTesting(64);
+    const auto restore = qScopeGuard([] {
+        StowedText::drainForTesting();
+        TestSupport::flushEvents();
+        StowedText::setThresholdForTesting(0);
+    });
+    QString loaded;
+    for (int i = 3000; i > 0; --i)
+        loaded += QStringLiteral("línea %1 con texto y más texto\n").arg(i);
+    FindController find(*ws, store);
+    const auto settle = [] {
+        StowedText::drainForTesting();
+        TestSupport::flushEvents();
+        StowedText::drainForTesting();
+    };
+    const auto offered = [] { return qobject_cast<const ClipboardText *>(QGuiApplication::clipboard()->mimeData(QClipboard::Selection)); };
+    const struct {
+        const char *name;
+        std::function<void(CodeTextView &)> step;
+        bool selectsAll; // the whole text is selected first (Ctrl+A)
+    } steps[] = {
+        {"a key typed", [](CodeTextView &v) {
+             v.setSelectedRange(TextRange(0, 0));
+             v.insertAtCaret(QStringLiteral("k"));
+         }, false},
+        {"a case tool", [this](CodeTextView &) { run("edit.upper"); }, true},
+        {"Base64", [this](CodeTextView &) { run("enc.b64e"); }, true},
+        {"a sort", [this](CodeTextView &) { run("text.sortAsc"); }, true},
+        {"a replace all", [&find](CodeTextView &) {
+             find.setQuery(QStringLiteral("texto"));
+             find.setReplacement(QStringLiteral("TEXTO"));
+             find.liveWork().cancel();
+             EXPECT_EQ(find.replaceAll(), -1);
+         }, true},
+    };
+    enum class Then { landed, undone, redone };
+    for (const auto &s : steps) {
+        for (const Then then : {Then::landed, Then::undone, Then::redone}) {
+            SCOPED_TRACE(std::string(s.name) + (then == Then::landed ? "" : then == Then::undone ? ", undone" : ", redone"));
+            std::weak_ptr<EditorDocument> weak = documentWithEditor("a.txt", loaded);
+            auto *editor = dynamic_cast<EditorView *>(ws->activeEditor());
+            ASSERT_NE(editor, nullptr);
+            editor->resize(800, 600);
+            editor->show();
+            editor->activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(editor, 20000));
+            CodeTextView &view = *editor->textView();
+            view.setFocus();
+            TestSupport::flushEvents();
+            const auto idle = [&] { return TestSupport::waitUntil([&] { return !weak.lock()->statusBusy(); }); };
+            if (s.selectsAll) {
+                view.selectAll();
+                TestSupport::flushEvents();
+                ASSERT_NE(offered(), nullptr) << "the selection is offered";
+            }
+            s.step(view);
+            ASSERT_TRUE(idle());
+            ASSERT_NE(text(), loaded);
+            if (then != Then::landed) {
+                view.undo();
+                ASSERT_TRUE(idle());
+                ASSERT_EQ(text(), loaded);
+            }
+            if (then == Then::redone) {
+                view.redo();
+                ASSERT_TRUE(idle());
+                ASSERT_NE(text(), loaded);
+            }
+            settle();
+            if (s.selectsAll) {
+                EXPECT_GT(TestSupport::unnamedBytesHeld(), 0) << "the history keeps files";
+            }
+            closeActive();
+            settle();
+            EXPECT_EQ(TestSupport::unnamedBytesHeld(), 0);
+            EXPECT_TRUE(weak.expired()) << "the document is gone";
+        }
     }
 }
 
