@@ -6,6 +6,8 @@
 
 #include <QDir>
 
+#include <algorithm>
+
 #include <pwd.h>
 #include <unistd.h>
 
@@ -31,6 +33,33 @@ QString ownAccount()
 {
     const passwd *pw = ::getpwuid(::getuid());
     return pw && pw->pw_name ? QString::fromLocal8Bit(pw->pw_name) : QString();
+}
+
+// A word for a shell: as it is when it holds nothing a shell reads, else in single quotes.
+QString shellWord(const QString &word)
+{
+    const bool plain = !word.isEmpty() && std::all_of(word.begin(), word.end(), [](QChar c) {
+        return c.isLetterOrNumber() || QStringLiteral("._-:@/+,=").contains(c);
+    });
+    if (plain)
+        return word;
+    QString quoted = word;
+    quoted.replace(u'\'', QStringLiteral("'\\''"));
+    return u'\'' + quoted + u'\'';
+}
+
+// The text between `before` and `after` on one line of `text`.
+std::optional<QString> between(const QString &text, QLatin1String before, QLatin1String after)
+{
+    for (const QString &line : text.split(u'\n')) {
+        const qsizetype start = line.indexOf(before);
+        if (start < 0)
+            continue;
+        const qsizetype end = line.indexOf(after, start + before.size());
+        if (end > start + before.size())
+            return line.mid(start + before.size(), end - start - before.size()).trimmed();
+    }
+    return std::nullopt;
 }
 
 }
@@ -113,6 +142,26 @@ QString friendly(const QString &errorOutput, const QString &host, int port, int 
     const QString text = errorOutput.trimmed();
     const QString lower = text.toLower();
     auto has = [&](const char *needle) { return lower.contains(QLatin1String(needle)); };
+    // A host key comes first: a jump host's refusal ends the site's ssh with other words after it.
+    if (has("host key verification failed") || has("remote host identification has changed")
+        || has("you have requested strict checking")) {
+        // ssh names the host whose key it refused ("[host]:port" off port 22, or the key's alias),
+        // which is also the name known_hosts files it under.
+        std::optional<QString> changed = between(text, QLatin1String("Host key for "), QLatin1String(" has changed"));
+        if (!changed && has("remote host identification has changed"))
+            changed = port == 22 ? host : u'[' + host + QStringLiteral("]:") + QString::number(port);
+        if (changed)
+            return L("La huella del servidor %1 cambió respecto de la guardada en ~/.ssh/known_hosts. Si es un cambio "
+                     "legítimo, quitá la línea vieja con: ssh-keygen -R %2")
+                .arg(*changed, shellWord(*changed));
+        if (const std::optional<QString> unknown =
+                between(text, QLatin1String("host key is known for "), QLatin1String(" and you have requested")))
+            return L("La huella del servidor %1 no está en ~/.ssh/known_hosts y la configuración de ssh pide conocerla "
+                     "de antemano. Conectá una vez con ssh en una terminal para revisarla y aceptarla.")
+                .arg(*unknown);
+        return L("No se aceptó la huella de un servidor de la conexión, que no está en ~/.ssh/known_hosts. Conectá "
+                 "una vez con ssh en una terminal para revisarla y aceptarla.");
+    }
     if (has("permission denied"))
         return L("Acceso denegado en %1. Revisá el usuario, la contraseña o la clave.").arg(host);
     if (has("could not resolve hostname") || has("nodename nor servname"))
@@ -121,14 +170,6 @@ QString friendly(const QString &errorOutput, const QString &host, int port, int 
         return L("%1 rechazó la conexión: el puerto no está abierto.").arg(host);
     if (has("timed out"))
         return L("Tiempo de espera agotado al conectar con %1.").arg(host);
-    if (has("host key verification failed") || has("remote host identification has changed")) {
-        // known_hosts files a host on another port as "[host]:port".
-        const QString entry =
-            port == 22 ? host : QStringLiteral("'[") + host + QStringLiteral("]:") + QString::number(port) + u'\'';
-        return L("La huella del servidor %1 cambió respecto de la guardada en ~/.ssh/known_hosts. Si es un cambio "
-                 "legítimo, quitá la línea vieja con: ssh-keygen -R %2")
-            .arg(host, entry);
-    }
     if (has("subsystem request failed"))
         return L("El servidor no tiene habilitado SFTP.");
     if (has("no route to host") || has("network is unreachable"))

@@ -141,7 +141,7 @@ TEST_F(SFTPServer, SshFailuresBecomeMessagesForTheUser)
         const QString config = server.writeClientConfig(QStringLiteral("changed_config"), known);
         SFTPClient changed(server.site(server.port()), SSHServer::ssh(config));
         EXPECT_EQ(errorOf([&] { changed.connect(); }),
-                  QStringLiteral("La huella del servidor 127.0.0.1 cambió respecto de la guardada en ~/.ssh/known_hosts. "
+                  QStringLiteral("La huella del servidor [127.0.0.1]:%1 cambió respecto de la guardada en ~/.ssh/known_hosts. "
                                  "Si es un cambio legítimo, quitá la línea vieja con: ssh-keygen -R '[127.0.0.1]:%1'")
                       .arg(server.port()));
     }

@@ -150,12 +150,34 @@ TEST(SSHCommand, EndedSshBecomesAMessageForTheUser)
          QStringLiteral("h rechazó la conexión: el puerto no está abierto.")},
         {"ssh: connect to host h port 22: Connection timed out", 22,
          QStringLiteral("Tiempo de espera agotado al conectar con h.")},
-        {"Host key verification failed.", 22,
+        // The host whose key changed is named as ssh names it: the site, or a jump host on the way.
+        {"WARNING: REMOTE HOST IDENTIFICATION HAS CHANGED!\nHost key for h has changed and you have requested strict "
+         "checking.\nHost key verification failed.",
+         22,
          QStringLiteral("La huella del servidor h cambió respecto de la guardada en ~/.ssh/known_hosts. Si es un "
                         "cambio legítimo, quitá la línea vieja con: ssh-keygen -R h")},
+        {"WARNING: REMOTE HOST IDENTIFICATION HAS CHANGED!\nHost key for [salto.example]:2200 has changed and you have "
+         "requested strict checking.\nHost key verification failed.\nkex_exchange_identification: Connection closed by "
+         "remote host",
+         2222,
+         QStringLiteral("La huella del servidor [salto.example]:2200 cambió respecto de la guardada en ~/.ssh/known_hosts. "
+                        "Si es un cambio legítimo, quitá la línea vieja con: ssh-keygen -R '[salto.example]:2200'")},
+        {"Host key for it's has changed and you have requested strict checking.", 22,
+         QStringLiteral("La huella del servidor it's cambió respecto de la guardada en ~/.ssh/known_hosts. Si es un "
+                        "cambio legítimo, quitá la línea vieja con: ssh-keygen -R 'it'\\''s'")},
+        // ssh said only that the key changed: the site's.
         {"WARNING: REMOTE HOST IDENTIFICATION HAS CHANGED!", 2222,
-         QStringLiteral("La huella del servidor h cambió respecto de la guardada en ~/.ssh/known_hosts. Si es un "
+         QStringLiteral("La huella del servidor [h]:2222 cambió respecto de la guardada en ~/.ssh/known_hosts. Si es un "
                         "cambio legítimo, quitá la línea vieja con: ssh-keygen -R '[h]:2222'")},
+        // A key never seen is no changed key.
+        {"No ED25519 host key is known for [salto]:2200 and you have requested strict checking.\nHost key verification "
+         "failed.",
+         22,
+         QStringLiteral("La huella del servidor [salto]:2200 no está en ~/.ssh/known_hosts y la configuración de ssh pide "
+                        "conocerla de antemano. Conectá una vez con ssh en una terminal para revisarla y aceptarla.")},
+        {"Host key verification failed.\nkex_exchange_identification: Connection closed by remote host", 22,
+         QStringLiteral("No se aceptó la huella de un servidor de la conexión, que no está en ~/.ssh/known_hosts. "
+                        "Conectá una vez con ssh en una terminal para revisarla y aceptarla.")},
         {"subsystem request failed on channel 0", 22, QStringLiteral("El servidor no tiene habilitado SFTP.")},
         {"ssh: connect to host h port 22: No route to host", 22,
          QStringLiteral("No hay ruta hasta h. Revisá la red o la VPN.")},
