@@ -48,6 +48,8 @@
 #include "App/RemoteCommands.h"
 #include "Remote/RemoteManager.h"
 #include "Remote/RemoteSiteStore.h"
+#include "Remote/SSHCommand.h"
+#include "Remote/SSHQuestions.h"
 #include "Tools/FindController.h"
 #include "Tools/FindInFiles.h"
 #include "Tools/LocalServer.h"
@@ -197,6 +199,8 @@ void AppDelegate::didFinishLaunching()
     // queue, as writing it syncs it (a first run, a new version); whoever needs it sooner
     // installs it, or waits for the install under way.
     FileWrites::queue([] { AppPaths::askpass(); });
+    // What ssh asks beyond a site's saved secret is asked in a dialog.
+    SSHCommand::setUserQuestions(SSHQuestions::inDialog);
     explorerHost_ = std::make_unique<WorkspaceExplorerHost>(workspace());
     FileExplorer::shared().setHost(explorerHost_.get());
     SidebarViews::install(WindowServices::shared(), workspace(), FileExplorer::shared(), this);

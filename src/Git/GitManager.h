@@ -87,7 +87,7 @@ public:
     // The child's environment: ours without any inherited "ZUDEZAR_ASKPASS_*", git's prompts
     // sent to the askpass script, English messages, then `extraEnv`. Git's values in it
     // ("ZUDEZAR_ASKPASS_SECRET", "_USER", "_URL") are taken out as git starts and served through
-    // an AskpassPipe.
+    // an AskpassPipe, to the askpass of git's own remote helper for https alone.
     static ChildEnvironment environment(const QMap<QString, QString> &extraEnv = {});
     // Runs git with `args` in `folder` on the calling thread.
     static GitResult runNow(const QStringList &args, const QString &folder, const QByteArray &input = {},

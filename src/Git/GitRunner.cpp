@@ -33,6 +33,38 @@ GitServices &GitServices::shared()
 
 namespace GitPool {
 
+namespace {
+
+// git's remote helpers for http and https, and git as it runs itself: where `program` (with
+// `env`) keeps its own programs. Asked of git once a run for each program and exec path.
+AskpassPipe::GitPrograms gitPrograms(const QString &program, const ChildEnvironment &env)
+{
+    static std::mutex mutex;
+    static QHash<QByteArray, AskpassPipe::GitPrograms> known;
+    const QByteArray key = QFile::encodeName(program) + '\0' + env.value("GIT_EXEC_PATH").value_or(QByteArray());
+    {
+        std::lock_guard lock(mutex);
+        if (const auto found = known.constFind(key); found != known.constEnd())
+            return *found;
+    }
+    ChildEnvironment plain = env;
+    plain.unsetPrefixed("ZUDEZAR_ASKPASS_");
+    ChildSpec spec{program, {QStringLiteral("--exec-path")}, std::move(plain), {}};
+    spec.timeLimitMs = 20000;
+    const ChildResult result = ChildProcess::run(spec);
+    AskpassPipe::GitPrograms programs;
+    const QByteArray folder = result.out.trimmed();
+    if (result.status == 0 && folder.startsWith('/') && !folder.contains('\n')) {
+        programs.remoteHelpers = {folder + "/git-remote-http", folder + "/git-remote-https"};
+        programs.git = {folder + "/git"};
+    }
+    std::lock_guard lock(mutex);
+    known.insert(key, programs);
+    return programs;
+}
+
+}
+
 WorkerPool &pool()
 {
     // Kept for the whole run: a child may still be running when the program quits.
@@ -61,10 +93,14 @@ void setGitDirectory(const QString &workTree, const std::optional<QString> &gitD
 GitResult execute(const QString &program, const QStringList &args, const QString &folder, const QByteArray &input,
                   const ChildEnvironment &env, int timeLimitMs, std::function<void(QByteArrayView)> output)
 {
-    // The secret goes to the askpass helper through a pipe, never into the environment every
-    // program git starts (hooks, ssh, helpers) would inherit, and only for git's own prompts.
+    // The secret goes to the askpass helper through a socket, never into the environment every
+    // program git starts (hooks, ssh, helpers) would inherit, and only to the askpass git's own
+    // remote helper starts for git's own prompts: a hook that asks in git's words gets nothing.
     ChildEnvironment childEnv = env;
-    const std::shared_ptr<AskpassPipe> secret = AskpassPipe::handOver(childEnv);
+    AskpassPipe::Rules rules;
+    rules.asker = AskpassPipe::Asker::gitRemoteHelper;
+    rules.gitPrograms = [program, env] { return gitPrograms(program, env); };
+    const std::shared_ptr<AskpassPipe> secret = AskpassPipe::handOver(childEnv, std::move(rules));
     // The script the environment names is there before git may run it (installed at launch on
     // the files' queue; here, on git's thread, when that has not come yet).
     (void)AppPaths::askpass();
@@ -76,6 +112,8 @@ GitResult execute(const QString &program, const QStringList &args, const QString
     }
     spec.timeLimitMs = timeLimitMs;
     spec.output = std::move(output);
+    if (secret)
+        spec.started = [&secret](pid_t pid) { secret->attach(pid); };
     const ChildResult child = ChildProcess::run(spec, input);
     if (secret)
         secret->stop();

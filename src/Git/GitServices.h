@@ -12,8 +12,8 @@ class EditorDocument;
 struct GitServices {
     // GitHub: the askpass variables for talking to the remote at `url` ("ZUDEZAR_ASKPASS_USER",
     // "ZUDEZAR_ASKPASS_SECRET", "ZUDEZAR_ASKPASS_URL"); empty when the address gets none. The
-    // runner takes them out of the environment and answers them through a pipe, only to git's own
-    // prompts for that address.
+    // runner takes them out of the environment and answers them through a socket, only to git's
+    // own remote helper asking its prompts for that address.
     std::function<QMap<QString, QString>(const QString &url)> credentialEnvironment;
     // Comparison: compares the document with its text at HEAD (the document a change row has
     // just opened).

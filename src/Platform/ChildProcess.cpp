@@ -320,6 +320,8 @@ ChildResult ChildProcess::run(const ChildSpec &spec, const QByteArray &input)
         result.startError = FileOperations::errorText(error);
         return result;
     }
+    if (spec.started)
+        spec.started(pid);
 
     std::optional<std::chrono::steady_clock::time_point> deadline;
     if (spec.timeLimitMs > 0) {

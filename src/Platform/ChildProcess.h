@@ -66,6 +66,9 @@ struct ChildSpec {
     // run() only: when set, the standard output is handed to it a piece at a time as it comes
     // and never gathered (ChildResult::out stays empty), so a large output takes no room.
     std::function<void(QByteArrayView piece)> output = {};
+    // run() only: told the child's pid as soon as it has started, before anything is written
+    // to it (a helper that must know which process it serves).
+    std::function<void(pid_t pid)> started = {};
 };
 
 struct ChildResult {

@@ -44,11 +44,11 @@ void SFTPClient::connect()
     }
     if (!secret && site_.auth != RemoteAuth::agent)
         secret = Keychain::get(site_.keychainAccount());
-    ChildEnvironment env = SSHCommand::environment(site_, secret);
+    SSHCommand::Login login = SSHCommand::login(site_, ssh_, secret, SSHCommand::Asking::dialog);
     // English resolver and system texts, which the messages for the user are chosen from.
-    env.set("LC_MESSAGES", "C");
-    env.unset("LC_ALL");
-    ChildSpec spec{ssh_.program, ssh_.leadingOptions + SSHCommand::arguments(site_, true), std::move(env), {}};
+    login.environment.set("LC_MESSAGES", "C");
+    login.environment.unset("LC_ALL");
+    ChildSpec spec{ssh_.program, ssh_.leadingOptions + SSHCommand::arguments(site_, true), std::move(login.environment), {}};
     const QString host = site_.host;
     const int port = site_.port;
     const QString program = ssh_.program;
@@ -60,6 +60,11 @@ void SFTPClient::connect()
     }
     session_.open(
         spec, [host, port](const QString &errors, int status) { return SSHCommand::friendly(errors, host, port, status); },
+        [askpass = login.askpass](pid_t pid) {
+            // Only the askpass this ssh starts gets the secret, and the socket ends with it.
+            if (askpass)
+                askpass->attach(pid);
+        },
         [program](const QString &error) {
             if (!QFileInfo::exists(program))
                 return L("No se pudo ejecutar %1: no está instalado. Instalalo con «sudo apt install openssh-client».")

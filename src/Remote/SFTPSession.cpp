@@ -304,7 +304,7 @@ SFTPSession::~SFTPSession()
     close();
 }
 
-void SFTPSession::open(const ChildSpec &spec, Describe describe,
+void SFTPSession::open(const ChildSpec &spec, Describe describe, const std::function<void(pid_t)> &started,
                        const std::function<QString(const QString &)> &launchError)
 {
     static std::once_flag ignorePipes;
@@ -314,6 +314,8 @@ void SFTPSession::open(const ChildSpec &spec, Describe describe,
     auto child = ChildProcess::start(spec, &error);
     if (!child)
         throw RemoteError(launchError(error));
+    if (started)
+        started(child->pid());
     // Room for several full requests in each direction, as a socket pair would give.
     ::fcntl(child->stdinFd(), F_SETPIPE_SZ, 1 << 20);
     ::fcntl(child->stdoutFd(), F_SETPIPE_SZ, 1 << 20);

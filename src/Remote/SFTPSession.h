@@ -46,8 +46,10 @@ public:
     SFTPSession &operator=(const SFTPSession &) = delete;
 
     // Starts ssh and completes the SFTP handshake; throws RemoteError with `describe`'s message
-    // when ssh ends first. `launchError` words a child that could not start.
-    void open(const ChildSpec &spec, Describe describe, const std::function<QString(const QString &)> &launchError);
+    // when ssh ends first. `started` is told ssh's pid before anything is sent to it;
+    // `launchError` words a child that could not start.
+    void open(const ChildSpec &spec, Describe describe, const std::function<void(pid_t)> &started,
+              const std::function<QString(const QString &)> &launchError);
     bool isConnected() const;
     // Whether requests have waited `quiet` or longer with not a byte from ssh meanwhile: the
     // server, or the way to it, no longer answers.

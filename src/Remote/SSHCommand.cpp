@@ -2,11 +2,11 @@
 
 #include "Platform/Localization.h"
 #include "Settings/AppPaths.h"
-#include "Settings/AskpassPipe.h"
 
 #include <QDir>
 
 #include <algorithm>
+#include <mutex>
 
 #include <pwd.h>
 #include <unistd.h>
@@ -15,12 +15,27 @@ namespace SSHCommand {
 
 namespace {
 
+std::mutex questionsMutex;
+UserQuestion &programQuestions()
+{
+    static UserQuestion ask;
+    return ask;
+}
+
+// ssh -G's output: a few kilobytes; anything past this is not its.
+constexpr qsizetype maxResolvedOutput = 1024 * 1024;
+constexpr int resolveTimeLimitMs = 20000;
+
+QString expandHome(const QString &path)
+{
+    if (path == QStringLiteral("~") || path.startsWith(QStringLiteral("~/")))
+        return QDir::homePath() + path.mid(1);
+    return path;
+}
+
 QString keyFile(const RemoteSite &site)
 {
-    QString key = site.keyPath;
-    if (key == QStringLiteral("~") || key.startsWith(QStringLiteral("~/")))
-        key = QDir::homePath() + key.mid(1);
-    return key;
+    return expandHome(site.keyPath);
 }
 
 QByteArray passphrasePrompt(const QString &key)
@@ -33,6 +48,44 @@ QString ownAccount()
 {
     const passwd *pw = ::getpwuid(::getuid());
     return pw && pw->pw_name ? QString::fromLocal8Bit(pw->pw_name) : QString();
+}
+
+// An identity file as ssh loads it: "~" and the tokens it expands in IdentityFile.
+QString expandIdentity(const QString &file, const Resolved &resolved)
+{
+    const QString path = expandHome(file);
+    QString out;
+    for (qsizetype i = 0; i < path.size(); ++i) {
+        if (path[i] != u'%' || i + 1 == path.size()) {
+            out += path[i];
+            continue;
+        }
+        switch (path[++i].unicode()) {
+        case '%':
+            out += u'%';
+            break;
+        case 'd':
+            out += QDir::homePath();
+            break;
+        case 'u':
+            out += ownAccount();
+            break;
+        case 'r':
+            out += resolved.user;
+            break;
+        case 'h':
+            out += resolved.hostname;
+            break;
+        case 'p':
+            out += QString::number(resolved.port);
+            break;
+        default:
+            out += u'%';
+            out += path[i];
+            break;
+        }
+    }
+    return out;
 }
 
 // A word for a shell: as it is when it holds nothing a shell reads, else in single quotes.
@@ -62,6 +115,12 @@ std::optional<QString> between(const QString &text, QLatin1String before, QLatin
     return std::nullopt;
 }
 
+}
+
+void setUserQuestions(UserQuestion ask)
+{
+    std::lock_guard lock(questionsMutex);
+    programQuestions() = std::move(ask);
 }
 
 QStringList arguments(const RemoteSite &site, bool subsystem)
@@ -94,19 +153,95 @@ QStringList arguments(const RemoteSite &site, bool subsystem)
     return args;
 }
 
-QList<QByteArray> secretPrompts(const RemoteSite &site)
+std::optional<Resolved> parseResolved(QByteArrayView output)
+{
+    if (output.size() > maxResolvedOutput)
+        return std::nullopt;
+    Resolved resolved;
+    bool port = false;
+    for (QByteArrayView rest = output; !rest.isEmpty();) {
+        const qsizetype end = rest.indexOf('\n');
+        const QByteArrayView line = end < 0 ? rest : rest.first(end);
+        rest = end < 0 ? QByteArrayView() : rest.sliced(end + 1);
+        const qsizetype space = line.indexOf(' ');
+        if (space <= 0)
+            continue;
+        const QByteArrayView key = line.first(space);
+        const QString value = QString::fromUtf8(line.sliced(space + 1));
+        if (key == "user")
+            resolved.user = value;
+        else if (key == "hostname")
+            resolved.hostname = value;
+        else if (key == "port") {
+            bool ok = false;
+            const int number = value.toInt(&ok);
+            if (!ok || number <= 0 || number > 65535)
+                return std::nullopt;
+            resolved.port = number;
+            port = true;
+        } else if (key == "hostkeyalias")
+            resolved.hostKeyAlias = value;
+        else if (key == "proxyjump")
+            resolved.proxyJump = value;
+        else if (key == "proxycommand")
+            resolved.proxyCommand = value;
+        else if (key == "identityfile")
+            resolved.identityFiles << value;
+    }
+    if (resolved.user.isEmpty() || resolved.hostname.isEmpty() || !port)
+        return std::nullopt;
+    // "none" turns a keyword off.
+    for (QString *off : {&resolved.hostKeyAlias, &resolved.proxyJump, &resolved.proxyCommand})
+        if (off->compare(QStringLiteral("none"), Qt::CaseInsensitive) == 0)
+            off->clear();
+    return resolved;
+}
+
+std::optional<Resolved> resolve(const RemoteSite &site, const Launcher &launcher)
+{
+    ChildEnvironment env = ChildEnvironment::inherited();
+    // Nothing that "ssh -G" runs (a Match exec) may ask anything.
+    env.unsetPrefixed("ZUDEZAR_ASKPASS_");
+    env.unset("SSH_ASKPASS");
+    env.set("SSH_ASKPASS_REQUIRE", "never");
+    ChildSpec spec{launcher.program, launcher.leadingOptions + QStringList{QStringLiteral("-G")} + arguments(site, false),
+                   std::move(env), {}};
+    spec.timeLimitMs = resolveTimeLimitMs;
+    const ChildResult result = ChildProcess::run(spec);
+    if (result.status != 0)
+        return std::nullopt;
+    return parseResolved(result.out);
+}
+
+Resolved unresolved(const RemoteSite &site)
+{
+    Resolved resolved;
+    resolved.user = site.user.isEmpty() ? ownAccount() : site.user;
+    resolved.hostname = site.host;
+    resolved.port = site.port;
+    for (const char *name : {"id_rsa", "id_ecdsa", "id_ecdsa_sk", "id_ed25519", "id_ed25519_sk", "id_xmss", "id_dsa"})
+        resolved.identityFiles << QStringLiteral("~/.ssh/") + QLatin1String(name);
+    return resolved;
+}
+
+QList<QByteArray> secretPrompts(const RemoteSite &site, const Resolved &resolved)
 {
     switch (site.auth) {
     case RemoteAuth::password: {
-        const QByteArray account = (site.user.isEmpty() ? ownAccount() : site.user).toUtf8() + '@' + site.host.toUtf8();
+        // ssh names the host by its key's alias when there is one.
+        const QString host = resolved.hostKeyAlias.isEmpty() ? resolved.hostname : resolved.hostKeyAlias;
+        const QByteArray account = resolved.user.toUtf8() + '@' + host.toUtf8();
         return {account + "'s password: ", '(' + account + ") Password: ", '(' + account + ") password: "};
     }
     case RemoteAuth::key: {
         if (!site.keyPath.isEmpty())
             return {passphrasePrompt(keyFile(site))};
         QList<QByteArray> prompts;
-        for (const char *name : {"id_rsa", "id_ecdsa", "id_ecdsa_sk", "id_ed25519", "id_ed25519_sk", "id_xmss", "id_dsa"})
-            prompts << passphrasePrompt(QDir::homePath() + QStringLiteral("/.ssh/") + QLatin1String(name));
+        for (const QString &file : resolved.identityFiles) {
+            const QByteArray prompt = passphrasePrompt(expandIdentity(file, resolved));
+            if (!prompts.contains(prompt))
+                prompts << prompt;
+        }
         return prompts;
     }
     case RemoteAuth::agent:
@@ -115,26 +250,54 @@ QList<QByteArray> secretPrompts(const RemoteSite &site)
     return {};
 }
 
-ChildEnvironment environment(const RemoteSite &site, const std::optional<QString> &secret)
+QList<QByteArray> secretPrompts(const RemoteSite &site)
+{
+    return secretPrompts(site, unresolved(site));
+}
+
+Login login(const RemoteSite &site, const Launcher &launcher, const std::optional<QString> &secret, Asking asking)
 {
     ChildEnvironment env = ChildEnvironment::inherited();
     env.set("SSH_ASKPASS", QFile::encodeName(AppPaths::askpass()));
-    env.set("SSH_ASKPASS_REQUIRE", "force");
+    env.set("SSH_ASKPASS_REQUIRE", asking == Asking::terminal ? "prefer" : "force");
     if (!env.value("DISPLAY"))
         env.set("DISPLAY", ":0");
-    for (const char *name : {AskpassPipe::secretVariable, AskpassPipe::userVariable, AskpassPipe::addressVariable,
-                             AskpassPipe::pipeVariable})
-        env.unset(name);
-    // ssh lives as long as its session: the secret reaches the helper through a pipe, never
-    // ssh's environment, and only for the site's own prompts.
+    env.unsetPrefixed("ZUDEZAR_ASKPASS_");
+
     AskpassPipe::Prompts prompts;
-    prompts.exact = secretPrompts(site);
-    if (secret && !secret->isEmpty() && !prompts.exact.isEmpty()) {
+    if (secret && !secret->isEmpty() && site.auth != RemoteAuth::agent) {
         prompts.secret = secret->toUtf8();
-        if (const std::shared_ptr<AskpassPipe> pipe = AskpassPipe::serve(std::move(prompts)))
-            env.set(AskpassPipe::pipeVariable, pipe->path());
+        // Until ssh's own view of the site is known (it is read when the first prompt comes, so
+        // a login that asks nothing never runs "ssh -G"), the site's own fields.
+        prompts.exact = secretPrompts(site);
+        prompts.resolve = [site, launcher]() -> std::optional<QList<QByteArray>> {
+            if (const std::optional<Resolved> resolved = resolve(site, launcher))
+                return secretPrompts(site, *resolved);
+            return std::nullopt;
+        };
     }
-    return env;
+    AskpassPipe::Rules rules;
+    rules.asker = AskpassPipe::Asker::ssh;
+    if (asking == Asking::terminal) {
+        rules.others = AskpassPipe::Others::onTerminal;
+    } else {
+        UserQuestion ask = launcher.ask;
+        if (!ask) {
+            std::lock_guard lock(questionsMutex);
+            ask = programQuestions();
+        }
+        if (ask) {
+            rules.others = AskpassPipe::Others::askUser;
+            rules.askUser = [ask, site](const AskpassPipe::Question &question) { return ask(site, question); };
+        }
+    }
+    Login login;
+    if (!prompts.secret.isEmpty() || rules.others != AskpassPipe::Others::refuse)
+        login.askpass = AskpassPipe::serve(std::move(prompts), std::move(rules));
+    if (login.askpass)
+        env.set(AskpassPipe::socketVariable, login.askpass->path());
+    login.environment = std::move(env);
+    return login;
 }
 
 QString friendly(const QString &errorOutput, const QString &host, int port, int status)

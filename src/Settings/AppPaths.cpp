@@ -10,6 +10,7 @@
 #include "Platform/OwnerCheck.h"
 #include "Platform/SafeFile.h"
 #include "Platform/TempFolder.h"
+#include "Settings/AskpassWire.h"
 
 #include <mutex>
 #include <stdlib.h>
@@ -288,7 +289,11 @@ QString installAskpass(const QString &resource, const QString &destination)
 QString askpass()
 {
     // Built into the program: no folder anyone else could write decides what runs with a secret.
-    static const QString path = installAskpass(QStringLiteral(":/askpass.sh"), askpassPath());
+    // The helper first, so the script never runs without the program it hands over to.
+    static const QString path = [] {
+        installAskpass(QStringLiteral(":/askpass-helper"), support() + QLatin1Char('/') + QLatin1String(AskpassWire::helperName));
+        return installAskpass(QStringLiteral(":/askpass.sh"), askpassPath());
+    }();
     return path;
 }
 

@@ -50,7 +50,8 @@ QString refusalMessage(const std::vector<RefusedFolder> &refused);
 // (OwnerCheck::privateFolderRefusal()); else sets `refusal` and answers the private folder
 // `instead` makes, or empty when it makes none.
 QString usablePrivateFolder(const QString &path, const std::function<QString()> &instead, QString &refusal);
-// support()/askpass.sh, written from the copy built into the program, only its owner may use it.
+// support()/askpass.sh, written from the copy built into the program with the helper program it
+// hands over to (support()/askpass-helper); only their owner may use them.
 QString askpass();
 // Where askpass() puts the script, without installing it: for an environment made where the
 // install's write must not be waited for (the window), handed to a child started after askpass().

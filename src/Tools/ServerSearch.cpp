@@ -199,17 +199,17 @@ void ServerSearch::start(const FindInFiles::RemoteSearch &search)
     std::optional<QString> password;
     if (site_.auth == RemoteAuth::password)
         password = manager_.loginPassword(site_);
-    ChildEnvironment environment = SSHCommand::environment(site_, password);
-    // Without a secret the helper has nothing to answer: ssh fails instead of asking nobody.
-    if (!password || password->isEmpty())
-        environment.set("SSH_ASKPASS_REQUIRE", "never");
+    SSHCommand::Login login = SSHCommand::login(site_, launcher_, password, SSHCommand::Asking::dialog);
+    // With nobody to answer, ssh fails at once instead of asking nobody.
+    if (!login.askpass)
+        login.environment.set("SSH_ASKPASS_REQUIRE", "never");
 
     auto *process = new QProcess(this);
     process_ = process;
     process->setProgram(launcher_.program);
     process->setArguments(launcher_.leadingOptions + SSHCommand::arguments(site_, false)
                           + QStringList{command(search, root_)});
-    process->setProcessEnvironment(environment.processEnvironment());
+    process->setProcessEnvironment(login.environment.processEnvironment());
     connect(process, &QProcess::readyReadStandardOutput, this, [this, process] { readOutput(process); });
     connect(process, &QProcess::readyReadStandardError, this, [this, process] { readErrors(process); });
     connect(process, &QProcess::errorOccurred, this, [this, process, run](QProcess::ProcessError error) {
@@ -230,6 +230,9 @@ void ServerSearch::start(const FindInFiles::RemoteSearch &search)
         finished(status == QProcess::CrashExit && !stopped_ ? 255 : code);
     });
     process->start(QIODevice::ReadWrite);
+    // Only the askpass this ssh starts gets the secret, and the socket ends with it.
+    if (login.askpass)
+        login.askpass->attach(pid_t(process->processId()));
     process->closeWriteChannel();
 }
 

@@ -220,7 +220,7 @@ TerminalManager::Command TerminalManager::localCommand(const QString &folder) co
     const ChildEnvironment ours = environment();
     const QString shell = shellPath(ours.value("SHELL"), accountShell(), isExecutableFile);
     return Command{shell, {QStringLiteral("-l")}, baseEnvironment(ours, spanishLocaleExists()),
-                   QLatin1Char('-') + QFileInfo(shell).fileName(), folder};
+                   QLatin1Char('-') + QFileInfo(shell).fileName(), folder, nullptr};
 }
 
 QString TerminalManager::remoteStartCommand(const QString &folder)
@@ -241,17 +241,22 @@ TerminalManager::Command TerminalManager::sshCommand(const RemoteSite &site, con
     if (folder)
         arguments.append(remoteStartCommand(*folder));
 
-    ChildEnvironment env = SSHCommand::environment(site, password);
+    const bool secret = password && !password->isEmpty();
+    // Without a password ssh asks everything here itself, as in a terminal of the user's own.
+    SSHCommand::Login login = secret ? SSHCommand::login(site, ssh, password, SSHCommand::Asking::terminal)
+                                     : SSHCommand::Login{ChildEnvironment::inherited(), nullptr};
+    ChildEnvironment &env = login.environment;
     env.set("TERM", "xterm-256color");
-    if (password && !password->isEmpty()) {
-        // Askpass answers the site's password prompt; the helper asks any other on the terminal.
-        env.set("SSH_ASKPASS_REQUIRE", "prefer");
-    } else {
-        // Without a password askpass would answer every prompt with nothing: ssh asks here.
+    if (!secret) {
+        env.unsetPrefixed("ZUDEZAR_ASKPASS_");
         env.unset("SSH_ASKPASS");
         env.unset("SSH_ASKPASS_REQUIRE");
+        if (!env.value("DISPLAY"))
+            env.set("DISPLAY", ":0");
     }
-    return Command{ssh.program, arguments, entries(env), QStringLiteral("ssh"), {}};
+    // With one, askpass answers the site's own prompt with it; the helper asks every other on
+    // this terminal (a jump host's password, a host key question), reading /dev/tty.
+    return Command{ssh.program, arguments, entries(env), QStringLiteral("ssh"), {}, std::move(login.askpass)};
 }
 
 QString TerminalManager::defaultFolder() const
@@ -268,6 +273,8 @@ TerminalSession *TerminalManager::start(std::unique_ptr<TerminalSession> session
 {
     session->screen().startProcess(command.program, command.arguments, command.environment, command.argumentZero,
                                    command.folder);
+    if (command.askpass)
+        command.askpass->attach(session->screen().processId());
     return add(std::move(session));
 }
 

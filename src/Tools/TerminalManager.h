@@ -71,6 +71,8 @@ public:
         QStringList environment;
         QString argumentZero;
         QString folder;
+        // An SSH session's askpass, told the child once it has started.
+        std::shared_ptr<AskpassPipe> askpass;
     };
 
     static TerminalManager &shared();

@@ -11,6 +11,7 @@
 
 #include <functional>
 #include <memory>
+#include <sys/types.h>
 
 class TerminalView;
 
@@ -34,6 +35,8 @@ public:
     // writes why on the screen and ends at once.
     virtual bool startProcess(const QString &executable, const QStringList &arguments, const QStringList &environment,
                               const QString &argumentZero, const QString &folder) = 0;
+    // The child's pid once started, until it is reaped; -1 otherwise.
+    virtual pid_t processId() const = 0;
     // Bytes for the child, as if typed.
     virtual void send(const QByteArray &bytes) = 0;
     // Ends the child without reporting it as ended.

@@ -55,6 +55,8 @@ TEST(OwnFiles, ALinkAtTheNameOfAnOwnFileIsReplacedNeverFollowed)
     const Case cases[] = {
         {"the askpass script", "askpass.sh",
          [](const QString &folder) { AppPaths::installAskpass(":/askpass.sh", folder + "/askpass.sh"); }},
+        {"the askpass helper", "askpass-helper",
+         [](const QString &folder) { AppPaths::installAskpass(":/askpass-helper", folder + "/askpass-helper"); }},
         {"the session", "session.json",
          [](const QString &folder) {
              SessionWriter writer(folder + "/session.json", folder + "/Backups");

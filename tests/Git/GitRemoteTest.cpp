@@ -208,7 +208,7 @@ TEST_F(GitRemote, WebPagesOfFilesAndPullRequests)
 }
 
 // The token goes with the address a push really goes to, however the repository names it, and
-// a pre-push hook that reads the askpass pipe or asks the helper another prompt gets nothing.
+// a pre-push hook that reads the askpass socket or asks the helper in git's words gets nothing.
 TEST_F(GitRemote, CredentialsFollowWhereThePushReallyGoes)
 {
     ASSERT_EQ(await([&](auto done) { git->push(done); }), true); // sets the upstream to origin
@@ -217,9 +217,9 @@ TEST_F(GitRemote, CredentialsFollowWhereThePushReallyGoes)
     sh(root, {"remote", "add", "local", local});
     const QString hookLog = path("hook.log");
     writeScript(path("hooks/pre-push"),
-                "{ printf 'pipe:%s\\n' \"${ZUDEZAR_ASKPASS_PIPE:+set}\"\n"
-                "  [ -n \"${ZUDEZAR_ASKPASS_PIPE:-}\" ] && printf 'read:%s\\n' \"$(timeout 0.3 cat \"$ZUDEZAR_ASKPASS_PIPE\")\"\n"
-                "  printf 'other:%s\\n' \"$(\"$GIT_ASKPASS\" 'Password: ')\"\n"
+                "{ printf 'pipe:%s\\n' \"${ZUDEZAR_ASKPASS_SOCKET:+set}\"\n"
+                "  [ -n \"${ZUDEZAR_ASKPASS_SOCKET:-}\" ] && printf 'read:%s\\n' \"$(cat \"$ZUDEZAR_ASKPASS_SOCKET\" 2>/dev/null)\"\n"
+                "  printf 'other:%s\\n' \"$(\"$GIT_ASKPASS\" \"Password for 'https://github.com': \")\"\n"
                 "} >> '" + hookLog.toUtf8() + "'\n");
     sh(root, {"config", "core.hooksPath", path("hooks")});
 

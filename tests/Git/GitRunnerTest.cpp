@@ -23,12 +23,13 @@ esac
 for a; do printf 'arg:%s\n' "$a"; done
 env | grep -E '^(LC_ALL|GIT_TERMINAL_PROMPT|GIT_ASKPASS|SSH_ASKPASS|SSH_ASKPASS_REQUIRE|DISPLAY|ZUDEZAR_ASKPASS_[A-Z_]*)=' | sort
 # What a hook or an ssh that git starts would find: nothing in the environment, nothing by
-# reading the pipe, and the helper's answers to two prompts.
-if [ -n "${ZUDEZAR_ASKPASS_PIPE:-}" ]; then
+# reading the socket, and the helper's answers to two prompts in git's words (this git is no
+# remote helper of git's).
+if [ -n "${ZUDEZAR_ASKPASS_SOCKET:-}" ]; then
   env | grep -q tok && echo "leaked"
-  printf 'read:%s\n' "$(timeout 0.3 cat "$ZUDEZAR_ASKPASS_PIPE")"
+  printf 'read:%s\n' "$(cat "$ZUDEZAR_ASKPASS_SOCKET" 2>/dev/null)"
   printf 'askpass:%s\n' "$("$GIT_ASKPASS" "Password for 'https://github.com': ")"
-  printf 'askpass:%s\n' "$("$GIT_ASKPASS" "Password for 'https://github.com': ")"
+  printf 'askpass:%s\n' "$("$GIT_ASKPASS" "Username for 'https://github.com': ")"
 fi
 )sh";
 
@@ -164,18 +165,18 @@ TEST_F(GitRunnerTest, NetworkCommandsGetTheOriginsCredentialsAndNoHelperMayKeepT
                                       {"ZUDEZAR_ASKPASS_URL", "https://github.com"}};
     };
     const QStringList out = lines(gitCall({"push"}, true).outData);
-    // A push asks for the address it goes to; the token reaches the helper once, and no
-    // program git starts finds it in its environment.
+    // A push asks for the address it goes to, and no program git starts finds the token in its
+    // environment or gets it asking in git's words: only git's own remote helper would.
     EXPECT_EQ(asked, QStringList{"https://github.com/owner/push.git"});
     EXPECT_EQ(out.mid(0, 3), (QStringList{"arg:-c", "arg:credential.helper=", "arg:push"}));
-    // Only the pipe's name: the helper learns nothing else from the environment.
+    // Only the socket's name: the helper learns nothing else from the environment.
     QStringList named;
     for (const QString &line : out)
         if (line.startsWith("ZUDEZAR_ASKPASS_"))
             named << line.section(u'=', 0, 0);
-    EXPECT_EQ(named, QStringList{"ZUDEZAR_ASKPASS_PIPE"});
+    EXPECT_EQ(named, QStringList{"ZUDEZAR_ASKPASS_SOCKET"});
     EXPECT_FALSE(out.contains("leaked"));
-    EXPECT_EQ(out.mid(out.size() - 3), (QStringList{"read:", "askpass:tok", "askpass:"}));
+    EXPECT_EQ(out.mid(out.size() - 3), (QStringList{"read:", "askpass:", "askpass:"}));
     EXPECT_EQ(ws->output().front().text, QStringLiteral("$ git push"));
 
     asked.clear();

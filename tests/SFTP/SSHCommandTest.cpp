@@ -83,51 +83,124 @@ TEST(SSHCommand, TheSecretIsForTheSitesOwnPromptsOnly)
     EXPECT_TRUE(defaults.contains("Enter passphrase for key '" + QFile::encodeName(home) + "/.ssh/id_rsa': "));
 }
 
+// What ssh makes of the site with the user's configuration decides the words of its prompts: a
+// "Host" alias is answered under its HostName, a config's User and HostKeyAlias count, and the
+// keys ssh tries are named as ssh loads them.
+TEST(SSHCommand, SshsOwnViewOfTheSiteMakesItsPrompts)
+{
+    const QByteArray home = QFile::encodeName(QDir::homePath());
+    const passwd *pw = ::getpwuid(::getuid());
+    const QByteArray me = pw ? QByteArray(pw->pw_name) : QByteArray();
+    const auto parsed = [](const char *output) { return SSHCommand::parseResolved(QByteArray(output)).value_or(SSHCommand::Resolved{}); };
+    const struct {
+        const char *what;
+        RemoteSite site;
+        const char *output; // ssh -G's
+        QList<QByteArray> prompts;
+    } cases[] = {
+        {"an alias with a HostName", site(22, "", RemoteAuth::password), "user ana\nhostname 10.0.0.5\nport 22\n",
+         {"ana@10.0.0.5's password: ", "(ana@10.0.0.5) Password: ", "(ana@10.0.0.5) password: "}},
+        {"a host key alias", site(22, "ana", RemoteAuth::password), "hostname 10.0.0.5\nuser ana\nport 2222\nhostkeyalias web\n",
+         {"ana@web's password: ", "(ana@web) Password: ", "(ana@web) password: "}},
+        {"the keys the configuration names", site(22, "", RemoteAuth::key),
+         "user ana\nhostname h.example\nport 22\nidentityfile ~/.ssh/web\nidentityfile %d/.ssh/%r@%h-%p\nidentityfile /k/%%x%u\n"
+         "identityfile ~/.ssh/web\n",
+         {"Enter passphrase for key '" + home + "/.ssh/web': ", "Enter passphrase for key '" + home + "/.ssh/ana@h.example-22': ",
+          "Enter passphrase for key '/k/%x" + me + "': "}},
+        {"the site's own key, whatever the configuration names", site(22, "", RemoteAuth::key, "/keys/sitio"),
+         "user ana\nhostname h\nport 22\nidentityfile ~/.ssh/web\n", {"Enter passphrase for key '/keys/sitio': "}},
+        {"the agent", site(22, "", RemoteAuth::agent), "user ana\nhostname h\nport 22\n", {}},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(SSHCommand::secretPrompts(c.site, parsed(c.output)), c.prompts) << c.what;
+
+    const struct {
+        const char *output;
+        bool read;
+        QString hostname, user, alias, jump;
+        int port;
+    } outputs[] = {
+        {"user ana\nhostname web\nport 22\nproxyjump salto\nhostkeyalias none\nproxycommand none\n", true, "web", "ana", "", "salto", 22},
+        {"hostname web\nport 22\n", false, "", "", "", "", 0},
+        {"user ana\nport 22\n", false, "", "", "", "", 0},
+        {"user ana\nhostname web\n", false, "", "", "", "", 0},
+        {"user ana\nhostname web\nport 70000\n", false, "", "", "", "", 0},
+        {"user ana\nhostname web\nport 2222\nhostkeyalias sitio\nsinvalor\n\n", true, "web", "ana", "sitio", "", 2222},
+    };
+    for (const auto &o : outputs) {
+        SCOPED_TRACE(o.output);
+        const std::optional<SSHCommand::Resolved> r = SSHCommand::parseResolved(QByteArray(o.output));
+        ASSERT_EQ(r.has_value(), o.read);
+        if (!r)
+            continue;
+        EXPECT_EQ(r->hostname, o.hostname);
+        EXPECT_EQ(r->user, o.user);
+        EXPECT_EQ(r->hostKeyAlias, o.alias);
+        EXPECT_EQ(r->proxyJump, o.jump);
+        EXPECT_TRUE(r->proxyCommand.isEmpty());
+        EXPECT_EQ(r->port, o.port);
+    }
+}
+
 TEST(SSHCommand, EnvironmentCarriesOnlyThisSecretToTheAskpassHelper)
 {
     qputenv("ZUDEZAR_ASKPASS_SECRET", "inherited");
     qputenv("ZUDEZAR_ASKPASS_USER", "git-user");
     qputenv("ZUDEZAR_ASKPASS_URL", "https://example.org/repo.git");
+    qputenv("ZUDEZAR_ASKPASS_SOCKET", "/elsewhere");
     qputenv("LANG", "es_AR.UTF-8");
     qunsetenv("DISPLAY");
 
     const RemoteSite account = site(22, "ana", RemoteAuth::password);
-    const ChildEnvironment with = SSHCommand::environment(account, QStringLiteral("cláve"));
-    // The password is served through a pipe, never in ssh's environment.
-    EXPECT_FALSE(with.contains("ZUDEZAR_ASKPASS_SECRET"));
-    for (const QByteArray &entry : with.entries())
+    const SSHCommand::Login with = SSHCommand::login(account, {}, QStringLiteral("cláve"), SSHCommand::Asking::dialog);
+    const ChildEnvironment &env = with.environment;
+    // The password is served through a socket, never in ssh's environment.
+    EXPECT_FALSE(env.contains("ZUDEZAR_ASKPASS_SECRET"));
+    for (const QByteArray &entry : env.entries())
         EXPECT_FALSE(entry.contains("cláve")) << entry.constData();
-    ASSERT_TRUE(with.value("ZUDEZAR_ASKPASS_PIPE"));
+    ASSERT_TRUE(with.askpass);
+    EXPECT_EQ(env.value("ZUDEZAR_ASKPASS_SOCKET"), with.askpass->path());
+    // Nobody but the askpass the site's ssh starts gets it: not even its own prompt from a
+    // process that is not that ssh's.
+    QString error;
+    auto ssh = ChildProcess::start({QStringLiteral("/bin/sh"), {QStringLiteral("-c"), QStringLiteral("cat >/dev/null")}, env, {}}, &error);
+    ASSERT_TRUE(ssh) << error.toStdString();
+    with.askpass->attach(ssh->pid());
     const auto helper = [&](const QString &prompt) {
         QProcess p;
-        QProcessEnvironment env;
-        for (const QByteArray &entry : with.entries())
-            env.insert(QString::fromUtf8(entry.left(entry.indexOf('='))), QString::fromUtf8(entry.mid(entry.indexOf('=') + 1)));
-        p.setProcessEnvironment(env);
+        p.setProcessEnvironment(env.processEnvironment());
         p.start(AppPaths::askpass(), {prompt});
         EXPECT_TRUE(p.waitForFinished(5000));
         return p.readAllStandardOutput();
     };
     EXPECT_EQ(helper("jump@example.org's password: "), QByteArray());
-    EXPECT_EQ(helper("ana@example.org's password: "), QByteArray("cláve\n"));
-    EXPECT_EQ(with.value("SSH_ASKPASS"), QFile::encodeName(AppPaths::askpass()));
-    EXPECT_EQ(with.value("SSH_ASKPASS_REQUIRE"), QByteArray("force"));
-    EXPECT_EQ(with.value("DISPLAY"), QByteArray(":0"));
-    EXPECT_EQ(with.value("LANG"), QByteArray("es_AR.UTF-8")) << "terminals keep the user's locale";
-    EXPECT_FALSE(with.contains("ZUDEZAR_ASKPASS_USER"));
-    EXPECT_FALSE(with.contains("ZUDEZAR_ASKPASS_URL"));
+    EXPECT_EQ(helper("ana@example.org's password: "), QByteArray());
+    ssh->closeStdin();
+    EXPECT_EQ(ssh->wait(), 0);
+    EXPECT_EQ(env.value("SSH_ASKPASS"), QFile::encodeName(AppPaths::askpass()));
+    EXPECT_EQ(env.value("SSH_ASKPASS_REQUIRE"), QByteArray("force"));
+    EXPECT_EQ(env.value("DISPLAY"), QByteArray(":0"));
+    EXPECT_EQ(env.value("LANG"), QByteArray("es_AR.UTF-8")) << "terminals keep the user's locale";
+    EXPECT_FALSE(env.contains("ZUDEZAR_ASKPASS_USER"));
+    EXPECT_FALSE(env.contains("ZUDEZAR_ASKPASS_URL"));
     EXPECT_TRUE(QFileInfo(AppPaths::askpass()).isExecutable());
+    EXPECT_EQ(SSHCommand::login(account, {}, QStringLiteral("x"), SSHCommand::Asking::terminal).environment.value("SSH_ASKPASS_REQUIRE"),
+              QByteArray("prefer"));
 
     qputenv("DISPLAY", ":7");
+    // Without a secret and with nobody to ask there is nothing to serve.
     for (const std::optional<QString> &none : {std::optional<QString>(), std::optional<QString>(QString())}) {
-        const ChildEnvironment without = SSHCommand::environment(account, none);
-        EXPECT_FALSE(without.contains("ZUDEZAR_ASKPASS_SECRET"));
-        EXPECT_FALSE(without.contains("ZUDEZAR_ASKPASS_PIPE"));
-        EXPECT_EQ(without.value("DISPLAY"), QByteArray(":7"));
+        const SSHCommand::Login without = SSHCommand::login(account, {}, none, SSHCommand::Asking::dialog);
+        EXPECT_FALSE(without.askpass);
+        EXPECT_FALSE(without.environment.contains("ZUDEZAR_ASKPASS_SECRET"));
+        EXPECT_FALSE(without.environment.contains("ZUDEZAR_ASKPASS_SOCKET"));
+        EXPECT_EQ(without.environment.value("DISPLAY"), QByteArray(":7"));
     }
-    // The agent's login has no prompt a secret is for.
-    EXPECT_FALSE(SSHCommand::environment(site(22, "ana", RemoteAuth::agent), QStringLiteral("x")).contains("ZUDEZAR_ASKPASS_PIPE"));
-    for (const char *name : {"ZUDEZAR_ASKPASS_SECRET", "ZUDEZAR_ASKPASS_USER", "ZUDEZAR_ASKPASS_URL", "DISPLAY"})
+    // With somebody to ask, every login is served (a jump host may ask), the agent's too.
+    SSHCommand::Launcher asking;
+    asking.ask = [](const RemoteSite &, const AskpassPipe::Question &) { return std::optional<QByteArray>(); };
+    EXPECT_TRUE(SSHCommand::login(site(22, "ana", RemoteAuth::agent), asking, std::nullopt, SSHCommand::Asking::dialog).askpass);
+    for (const char *name : {"ZUDEZAR_ASKPASS_SECRET", "ZUDEZAR_ASKPASS_USER", "ZUDEZAR_ASKPASS_URL", "ZUDEZAR_ASKPASS_SOCKET", "DISPLAY"})
         qunsetenv(name);
 }
 

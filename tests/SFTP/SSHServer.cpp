@@ -115,7 +115,7 @@ SSHServer::SSHServer()
 
 SSHServer::~SSHServer()
 {
-    for (auto *server : {&server_, &bare_}) {
+    for (auto *server : {&server_, &bare_, &passwordServers_[0], &passwordServers_[1]}) {
         if (*server) {
             (*server)->signal(SIGTERM);
             (*server)->wait();
@@ -124,15 +124,16 @@ SSHServer::~SSHServer()
 }
 
 std::unique_ptr<ChildProcess> SSHServer::startServer(const QString &name, const QStringList &ports, bool sftp,
-                                                     const QString &extra)
+                                                     const QString &extra, const std::optional<ChildEnvironment> &env)
 {
     QByteArray config;
     for (const QString &port : ports)
         config += "ListenAddress 127.0.0.1:" + port.toLatin1() + '\n';
     config += "HostKey " + dir_.filePath(QStringLiteral("host_ed25519")).toUtf8() + '\n';
-    config += "PidFile none\nUsePAM no\nStrictModes no\nPermitRootLogin yes\n"
-              "PasswordAuthentication no\nKbdInteractiveAuthentication no\nPubkeyAuthentication yes\n"
-              "LogLevel ERROR\n";
+    // sshd keeps the first value it reads for a keyword.
+    config += "PidFile none\nUsePAM no\nStrictModes no\nPermitRootLogin yes\n";
+    config += env ? "PasswordAuthentication yes\n" : "PasswordAuthentication no\n";
+    config += "KbdInteractiveAuthentication no\nPubkeyAuthentication yes\nLogLevel ERROR\n";
     config += "AuthorizedKeysFile " + dir_.filePath(QStringLiteral("authorized_keys")).toUtf8() + '\n';
     if (sftp)
         config += "Subsystem sftp internal-sftp\n";
@@ -147,7 +148,7 @@ std::unique_ptr<ChildProcess> SSHServer::startServer(const QString &name, const 
     QString error;
     auto child = ChildProcess::start({QStringLiteral("/usr/sbin/sshd"),
                                       {QStringLiteral("-D"), QStringLiteral("-f"), file, QStringLiteral("-E"), log},
-                                      std::nullopt,
+                                      env,
                                       {}},
                                      &error);
     if (!child)
@@ -217,6 +218,47 @@ void SSHServer::resume(const std::vector<pid_t> &stopped)
 {
     for (const pid_t pid : stopped)
         ::kill(pid, SIGCONT);
+}
+
+QString SSHServer::passwordOf(Password server)
+{
+    return server == Password::site ? QStringLiteral("clave del sitio ñ") : QStringLiteral("clave del salto");
+}
+
+int SSHServer::passwordPort(Password server)
+{
+#ifdef ZUDEZAR_TEST_SSHD_PASSWORD
+    const int i = int(server);
+    const QString name = server == Password::site ? QStringLiteral("sshd_site") : QStringLiteral("sshd_jump");
+    for (int attempt = 0; !passwordServers_[i] && attempt < portAttempts; ++attempt) {
+        passwordPorts_[i] = freePort();
+        ChildEnvironment env = ChildEnvironment::inherited();
+        env.set("LD_PRELOAD", ZUDEZAR_TEST_SSHD_PASSWORD);
+        env.set("ZUDEZAR_TEST_SSHD_PASSWORD", passwordOf(server).toUtf8());
+        env.set("ZUDEZAR_TEST_SSHD_LOG", QFile::encodeName(dir_.filePath(name + QStringLiteral(".passwords"))));
+        passwordServers_[i] = startServer(name, {QString::number(passwordPorts_[i])}, true, {}, env);
+    }
+    if (!passwordServers_[i])
+        throw std::runtime_error("sshd found no free port");
+    return passwordPorts_[i];
+#else
+    (void)server;
+    throw std::runtime_error("no sshd that takes a password in this program");
+#endif
+}
+
+QList<QByteArray> SSHServer::passwordsSent(Password server) const
+{
+    const QString name = server == Password::site ? QStringLiteral("sshd_site") : QStringLiteral("sshd_jump");
+    QList<QByteArray> sent = readText(dir_.filePath(name + QStringLiteral(".passwords"))).split('\n');
+    sent.removeLast(); // what follows the last line feed
+    return sent;
+}
+
+void SSHServer::forgetPasswordsSent()
+{
+    for (const char *name : {"sshd_site", "sshd_jump"})
+        QFile::remove(dir_.filePath(QLatin1String(name) + QStringLiteral(".passwords")));
 }
 
 QString SSHServer::writeClientConfig(const QString &name, const QString &knownHosts) const

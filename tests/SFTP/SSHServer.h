@@ -7,7 +7,10 @@
 #include <QString>
 #include <QTemporaryDir>
 
+#include <QList>
+
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include <sys/types.h>
@@ -54,6 +57,16 @@ public:
     std::vector<pid_t> stopSessions() const;
     static void resume(const std::vector<pid_t> &stopped);
 
+    // Two servers, started on first use, that take a password login for this user (and its
+    // keys): `site` and `jump`, each with its own password, each noting every password it is
+    // sent. Only the tests have them (not the benchmarks).
+    enum class Password { site, jump };
+    int passwordPort(Password server);
+    static QString passwordOf(Password server);
+    // The passwords the server was sent since it started or forgetPasswordsSent().
+    QList<QByteArray> passwordsSent(Password server) const;
+    void forgetPasswordsSent();
+
     // A TCP port on 127.0.0.1 that nothing listens on now.
     static int freePort();
 
@@ -62,7 +75,7 @@ private:
     // None when one of the ports was taken meanwhile (the sshd started is ended); the callers
     // try again with other ports, up to portAttempts times.
     std::unique_ptr<ChildProcess> startServer(const QString &name, const QStringList &ports, bool sftp,
-                                              const QString &extra);
+                                              const QString &extra, const std::optional<ChildEnvironment> &env = {});
     static constexpr int portAttempts = 8;
 
     QTemporaryDir dir_;
@@ -73,6 +86,8 @@ private:
     int bareport_ = 0;
     std::unique_ptr<ChildProcess> server_;
     std::unique_ptr<ChildProcess> bare_;
+    int passwordPorts_[2] = {0, 0};
+    std::unique_ptr<ChildProcess> passwordServers_[2];
 };
 
 }

@@ -208,12 +208,12 @@ TEST_F(ServerSearchTest, FindsOnTheServerAndReportsFailures)
 TEST_F(ServerSearchTest, StopsAfterEnoughLinesAndWhenCancelled)
 {
     // A stand-in for ssh that prints far more lines than are read.
-    searcher.setLauncher({"/bin/sh", {"-c", "yes /f:1:hola | head -n 100000", "ssh"}});
+    searcher.setLauncher({"/bin/sh", {"-c", "yes /f:1:hola | head -n 100000", "ssh"}, {}});
     ASSERT_TRUE(runAndWait("hola"));
     ASSERT_EQ(find.results().size(), 1);
     EXPECT_EQ(find.results()[0].matches.size(), ServerSearch::maxLines);
 
-    searcher.setLauncher({"/bin/sh", {"-c", "exec sleep 60", "ssh"}});
+    searcher.setLauncher({"/bin/sh", {"-c", "exec sleep 60", "ssh"}, {}});
     find.setQuery("hola");
     find.run();
     ASSERT_TRUE(waitUntil([&] { return searcher.processId() != 0; }));

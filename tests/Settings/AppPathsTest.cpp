@@ -56,6 +56,11 @@ TEST(AppPaths, AskpassIsWrittenFromTheProgramsOwnCopy)
     EXPECT_EQ(readAll(path), readAll(":/askpass.sh"));
     EXPECT_EQ(readAll(path), readAll(QStringLiteral(ZUDEZAR_SOURCE_RESOURCES) + "/askpass.sh"));
     EXPECT_EQ(modeOf(path), mode_t(0700));
+    // Beside it, the program it hands over to.
+    const QString helper = AppPaths::support() + "/askpass-helper";
+    EXPECT_FALSE(readAll(":/askpass-helper").isEmpty());
+    EXPECT_EQ(readAll(helper), readAll(":/askpass-helper"));
+    EXPECT_EQ(modeOf(helper), mode_t(0700));
 }
 
 TEST(AppPaths, AskpassInstallRules)
@@ -107,7 +112,7 @@ TEST(AppPaths, AskpassAnswersNoSecretFromTheEnvironment)
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.remove("ZUDEZAR_ASKPASS_USER");
         env.remove("ZUDEZAR_ASKPASS_SECRET");
-        env.remove("ZUDEZAR_ASKPASS_PIPE");
+        env.remove("ZUDEZAR_ASKPASS_SOCKET");
         if (!c.user.isEmpty()) env.insert("ZUDEZAR_ASKPASS_USER", c.user);
         if (!c.secret.isEmpty()) env.insert("ZUDEZAR_ASKPASS_SECRET", c.secret);
         p.setProcessEnvironment(env);

@@ -180,10 +180,12 @@ TEST_F(TerminalSessions, SSHArgumentsFolderAndAskpass)
     // A password: askpass answers the password prompt only with it.
     EXPECT_TRUE(valueOf(withFolder.environment, QStringLiteral("SSH_ASKPASS")));
     EXPECT_EQ(valueOf(withFolder.environment, QStringLiteral("SSH_ASKPASS_REQUIRE")), QStringLiteral("prefer"));
-    // The session's ssh keeps no password in its environment: the helper reads it once from a pipe.
+    // The session's ssh keeps no password in its environment: the helper asks for it once over
+    // a socket, which the session tells the child it serves once started.
     EXPECT_FALSE(valueOf(withFolder.environment, QStringLiteral("ZUDEZAR_ASKPASS_SECRET")));
     EXPECT_FALSE(withFolder.environment.join('\n').contains("s3cret"));
-    EXPECT_TRUE(valueOf(withFolder.environment, QStringLiteral("ZUDEZAR_ASKPASS_PIPE")));
+    ASSERT_TRUE(withFolder.askpass);
+    EXPECT_EQ(valueOf(withFolder.environment, QStringLiteral("ZUDEZAR_ASKPASS_SOCKET")), QFile::decodeName(withFolder.askpass->path()));
     EXPECT_EQ(valueOf(withFolder.environment, QStringLiteral("TERM")), QStringLiteral("xterm-256color"));
     EXPECT_FALSE(valueOf(withFolder.environment, QStringLiteral("TERM_PROGRAM")));
 
@@ -196,7 +198,8 @@ TEST_F(TerminalSessions, SSHArgumentsFolderAndAskpass)
     EXPECT_FALSE(valueOf(bare.environment, QStringLiteral("SSH_ASKPASS")));
     EXPECT_FALSE(valueOf(bare.environment, QStringLiteral("SSH_ASKPASS_REQUIRE")));
     EXPECT_FALSE(valueOf(bare.environment, QStringLiteral("ZUDEZAR_ASKPASS_SECRET")));
-    EXPECT_FALSE(valueOf(bare.environment, QStringLiteral("ZUDEZAR_ASKPASS_PIPE")));
+    EXPECT_FALSE(valueOf(bare.environment, QStringLiteral("ZUDEZAR_ASKPASS_SOCKET")));
+    EXPECT_FALSE(bare.askpass);
 }
 
 TEST_F(TerminalSessions, SSHSessionKeepsTheSiteInItsTitle)

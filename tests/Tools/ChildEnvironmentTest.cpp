@@ -179,7 +179,8 @@ TEST(ChildEnvironments, WhatTheProgramSetForItselfReachesNoChildAndTheUsersOwnVa
              GitManager::setGitPath(printer);
              return parse(GitManager::runNow({QStringLiteral("status")}, dir.path()).outData);
          }},
-        {"ssh and sftp", [&] { return parse(SSHCommand::environment(site, std::nullopt).entries()); }},
+        {"ssh and sftp",
+         [&] { return parse(SSHCommand::login(site, {}, std::nullopt, SSHCommand::Asking::dialog).environment.entries()); }},
         {"a local terminal",
          [&] { return parse(TerminalManager(ws, prefs).localCommand(dir.path()).environment); }},
         {"a terminal over ssh",

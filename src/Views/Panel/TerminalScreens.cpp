@@ -31,6 +31,7 @@ public:
     {
         return view_->startProcess(executable, arguments, environment, argumentZero, folder);
     }
+    pid_t processId() const override { return view_ ? view_->processId() : -1; }
     void send(const QByteArray &bytes) override { view_->send(bytes); }
     void hangUp() override { view_->hangUp(); }
     void setTerminalFont(const QFont &font) override { view_->setTerminalFont(font); }

@@ -100,6 +100,11 @@ void TerminalView::setColors(const QColor &foreground, const QColor &background,
     viewport()->update();
 }
 
+pid_t TerminalView::processId() const
+{
+    return pty_ && !pty_->reaped() ? pty_->pid() : -1;
+}
+
 bool TerminalView::startProcess(const QString &executable, const QStringList &arguments,
                                 const QStringList &environment, const QString &argumentZero, const QString &folder)
 {

@@ -63,6 +63,8 @@ public:
     // that cannot start writes why on the screen and ends at once (processEnded).
     bool startProcess(const QString &executable, const QStringList &arguments, const QStringList &environment,
                       const QString &argumentZero, const QString &folder = {});
+    // The child's pid while it has not been reaped; -1 otherwise.
+    pid_t processId() const;
     // Bytes for the child, as if typed.
     void send(const QByteArray &bytes);
     // Ends the child: closes the terminal, SIGHUP to its group, SIGKILL 2 s later; reaped in

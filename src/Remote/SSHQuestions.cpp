@@ -1,0 +1,42 @@
+#include "Remote/SSHQuestions.h"
+
+#include <future>
+#include <memory>
+
+#include "Platform/Localization.h"
+#include "Platform/MainQueue.h"
+#include "Workspace/Alerts.h"
+
+namespace SSHQuestions {
+
+std::optional<QByteArray> ask(const RemoteSite &site, const AskpassPipe::Question &question)
+{
+    const QString prompt = QString::fromUtf8(question.prompt).trimmed();
+    const QString title = L("ssh pide un dato para conectar con %1").arg(site.name);
+    QString message = prompt;
+    if (!question.own)
+        message += QStringLiteral("\n\n")
+                   + L("No lo pide el servidor de «%1» sino otro paso de la conexión (un servidor intermedio o un "
+                       "programa de la configuración de ssh): la contraseña guardada del sitio no se le envía.")
+                         .arg(site.name);
+    if (question.confirm) {
+        const int chosen = Alerts::choose(title, message, {L("Sí"), L("No")});
+        return chosen == 0 ? QByteArray("yes") : QByteArray("no");
+    }
+    const std::optional<QString> typed = Alerts::secretPrompt(title, message);
+    if (!typed)
+        return std::nullopt;
+    return typed->toUtf8();
+}
+
+std::optional<QByteArray> inDialog(const RemoteSite &site, const AskpassPipe::Question &question)
+{
+    if (MainQueue::isMainThread())
+        return ask(site, question);
+    auto answer = std::make_shared<std::promise<std::optional<QByteArray>>>();
+    std::future<std::optional<QByteArray>> typed = answer->get_future();
+    MainQueue::async([answer, site, question] { answer->set_value(ask(site, question)); });
+    return typed.get();
+}
+
+}
