@@ -96,6 +96,10 @@ UTF-8-Größe: </translation>
             <translation> . </translation>
         </message>
         <message>
+            <source> Si la memoria se agota, el sistema puede volverse muy lento o cerrar programas.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
             <source> También podés guardar la copia junto al archivo, en %1, hasta que termine de escribirse.</source>
             <translation> Du kannst die Kopie auch neben der Datei ablegen, in %1, bis sie fertig geschrieben ist.</translation>
         </message>
@@ -130,6 +134,10 @@ UTF-8-Größe: </translation>
         <message>
             <source> resultados</source>
             <translation> Treffer</translation>
+        </message>
+        <message>
+            <source> y la máquina tiene %1 disponibles.</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source> y la máquina tiene %1 disponibles. Si la memoria se agota, el sistema puede volverse muy lento o cerrar programas. Podés cerrar documentos u otros programas antes de abrirlo.</source>
@@ -192,6 +200,10 @@ UTF-8-Größe: </translation>
             <translation>%1 hat sich auf dem Server geändert, während es hochgeladen wurde; es wurde nicht ersetzt.</translation>
         </message>
         <message>
+            <source>%1 cambió mientras se leía: otro programa lo está escribiendo. Volvé a abrirlo en un momento.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
             <source>%1 cerró la conexión sin responder.</source>
             <translation>%1 hat die Verbindung ohne Antwort geschlossen.</translation>
         </message>
@@ -216,12 +228,20 @@ UTF-8-Größe: </translation>
             <translation>%1 gehört einem anderen Benutzer</translation>
         </message>
         <message>
+            <source>%1 es un archivo especial del sistema, sin un tamaño fijo (se arma al leerlo): ZudeZAR no lo abre.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
             <source>%1 es un enlace a otra carpeta</source>
             <translation>%1 ist eine Verknüpfung zu einem anderen Ordner</translation>
         </message>
         <message>
             <source>%1 espacios</source>
             <translation>%1 Leerzeichen</translation>
+        </message>
+        <message>
+            <source>%1 está dentro de la carpeta %2, en la que no tenés permiso para entrar.</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>%1 está en un disco de solo lectura</source>
@@ -246,6 +266,10 @@ UTF-8-Größe: </translation>
         <message>
             <source>%1 no es una carpeta</source>
             <translation>%1 ist kein Ordner</translation>
+        </message>
+        <message>
+            <source>%1 pasa por enlaces simbólicos que forman un ciclo (o son demasiados).</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>%1 pesa más de %2 MB.</source>
@@ -274,6 +298,10 @@ UTF-8-Größe: </translation>
         <message>
             <source>%1 ya no está en el disco.</source>
             <translation>%1 ist nicht mehr auf der Festplatte.</translation>
+        </message>
+        <message>
+            <source>%1: %2</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>(</source>
@@ -750,6 +778,10 @@ UTF-8-Größe: </translation>
         <message>
             <source>CONSTANTE</source>
             <translation>KONSTANTE</translation>
+        </message>
+        <message>
+            <source>Cada parte del nombre entre «/» tiene que tener algo, y no puede ser «.» ni «..».</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>Calculando el resumen…</source>
@@ -1536,6 +1568,10 @@ UTF-8-Größe: </translation>
             <translation>Der Name ist zu lang.</translation>
         </message>
         <message>
+            <source>El nombre no puede contener el carácter nulo.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
             <source>El nombre no puede contener «/» ni ser «.» o «..».</source>
             <translation>Der Name darf kein „/“ enthalten und nicht „.“ oder „..“ sein.</translation>
         </message>
@@ -1850,6 +1886,10 @@ UTF-8-Größe: </translation>
         <message>
             <source>Espacios: %1</source>
             <translation>Leerzeichen: %1</translation>
+        </message>
+        <message>
+            <source>Esperando el texto de otro programa, que todavía no lo entregó. Esc cancela.</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>Esta acción no se puede deshacer.</source>
@@ -2416,6 +2456,10 @@ UTF-8-Größe: </translation>
             <translation>Der Fingerabdruck von Server %1 weicht von dem in ~/.ssh/known_hosts gespeicherten ab. Ist die Änderung berechtigt, entferne die alte Zeile mit: ssh-keygen -R %2</translation>
         </message>
         <message>
+            <source>La huella del servidor %1 no está en ~/.ssh/known_hosts y la configuración de ssh pide conocerla de antemano. Conectá una vez con ssh en una terminal para revisarla y aceptarla.</source>
+            <translation>Der Fingerabdruck des Servers %1 steht nicht in ~/.ssh/known_hosts, und die ssh-Konfiguration verlangt, ihn vorher zu kennen. Verbinde dich einmal mit ssh in einem Terminal, um ihn zu prüfen und anzunehmen.</translation>
+        </message>
+        <message>
             <source>La operación no es válida para este ítem.</source>
             <translation>Der Vorgang ist für dieses Objekt ungültig.</translation>
         </message>
@@ -2502,6 +2546,10 @@ UTF-8-Größe: </translation>
         <message>
             <source>Los cambios del stash chocan con los del árbol de trabajo. Resolvé los conflictos; el stash se conserva hasta que lo borres.</source>
             <translation>Die Änderungen des Stash kollidieren mit denen des Arbeitsbaums. Löse die Konflikte; der Stash bleibt erhalten, bis du ihn löschst.</translation>
+        </message>
+        <message>
+            <source>Los permisos se escriben en octal, con cifras del 0 al 7 (hasta 7777).</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>Los textos son idénticos</source>
@@ -2720,6 +2768,10 @@ Copiá la ruta para abrirla de otro modo.</source>
 Kopieren Sie den Pfad, um es anders zu öffnen.</translation>
         </message>
         <message>
+            <source>No</source>
+            <translation>Nein</translation>
+        </message>
+        <message>
             <source>No encontrado — por ejemplo /usr/bin/php</source>
             <translation>Nicht gefunden – zum Beispiel /usr/bin/php</translation>
         </message>
@@ -2856,6 +2908,10 @@ Kopieren Sie sie, um sie in einem anderen Browser zu öffnen, oder installieren 
             <translation>Auf der Festplatte war kein Platz für den Rückgängig-Verlauf von „%1“: seine Schritte wurden verworfen, damit der Speicher nicht voll läuft.</translation>
         </message>
         <message>
+            <source>No lo pide el servidor de «%1» sino otro paso de la conexión (un servidor intermedio o un programa de la configuración de ssh): la contraseña guardada del sitio no se le envía.</source>
+            <translation>Das fragt nicht der Server von „%1“, sondern ein anderer Schritt der Verbindung (ein Zwischenserver oder ein Programm aus der ssh-Konfiguration): Das gespeicherte Passwort der Site wird ihm nicht gesendet.</translation>
+        </message>
+        <message>
             <source>No queda espacio en el disco de %1. Para guardar %2 escribiendo en el mismo archivo (tiene otros enlaces, o su carpeta no admite archivos nuevos), ZudeZAR guarda antes una copia de su contenido anterior junto al archivo, en %1, y no cabe. El archivo no se modificó: liberá espacio en ese disco y volvé a guardar, o guardalo en otro lugar.</source>
             <translation>Auf dem Datenträger von %1 ist kein Platz mehr. Um %2 durch Schreiben in dieselbe Datei zu speichern (sie hat weitere Links, oder ihr Ordner erlaubt keine neuen Dateien), legt ZudeZAR zuerst eine Kopie des bisherigen Inhalts neben der Datei ab, in %1, und die passt nicht. Die Datei wurde nicht verändert: Schaffe Platz auf diesem Datenträger und speichere erneut, oder speichere sie an einem anderen Ort.</translation>
         </message>
@@ -2870,6 +2926,10 @@ Kopieren Sie sie, um sie in einem anderen Browser zu öffnen, oder installieren 
         <message>
             <source>No queda espacio en el disco.</source>
             <translation>Kein Speicherplatz mehr auf dem Datenträger.</translation>
+        </message>
+        <message>
+            <source>No se aceptó la huella de un servidor de la conexión, que no está en ~/.ssh/known_hosts. Conectá una vez con ssh en una terminal para revisarla y aceptarla.</source>
+            <translation>Der Fingerabdruck eines Servers der Verbindung, der nicht in ~/.ssh/known_hosts steht, wurde nicht angenommen. Verbinde dich einmal mit ssh in einem Terminal, um ihn zu prüfen und anzunehmen.</translation>
         </message>
         <message>
             <source>No se aplicó el formato: el documento cambió mientras se formateaba.</source>
@@ -3180,6 +3240,10 @@ Kopieren Sie sie, um sie in einem anderen Browser zu öffnen, oder installieren 
             <translation>Öffnen nicht möglich</translation>
         </message>
         <message>
+            <source>No se puede abrir la carpeta</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
             <source>No se puede copiar este tipo de ítem.</source>
             <translation>Diese Art von Objekt kann nicht kopiert werden.</translation>
         </message>
@@ -3222,6 +3286,10 @@ Kopieren Sie sie, um sie in einem anderen Browser zu öffnen, oder installieren 
         <message>
             <source>No tenés permiso para escribir %1</source>
             <translation>Keine Berechtigung, %1 zu schreiben</translation>
+        </message>
+        <message>
+            <source>No tenés permiso para ver lo que hay en la carpeta %1: no se abre como carpeta de proyecto.</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>Nombre</source>
@@ -3380,6 +3448,18 @@ Kopieren Sie sie, um sie in einem anderen Browser zu öffnen, oder installieren 
             <translation>Ein anderes Programm hat die Datei geändert, nachdem du sie geöffnet hast. Wenn du sie überschreibst, geht verloren, was dieses Programm geschrieben hat.</translation>
         </message>
         <message>
+            <source>Otro programa ofrece un texto de %1 o más. Tomarlo ocupa unos %2 de memoria</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Otro programa ofrece un texto de más de %1. ZudeZAR pega textos de hasta %1.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Otro programa ofrece un texto de más de %1. ZudeZAR toma textos soltados de hasta %1.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
             <source>PHP</source>
             <translation>PHP</translation>
         </message>
@@ -3414,6 +3494,10 @@ Kopieren Sie sie, um sie in einem anderen Browser zu öffnen, oder installieren 
         <message>
             <source>Pegar</source>
             <translation>Einsetzen</translation>
+        </message>
+        <message>
+            <source>Pegar igual</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>Perl ejecuta los bloques BEGIN y las instrucciones use del archivo al comprobarlo. Seguí solo si confiás en su contenido.</source>
@@ -4156,6 +4240,10 @@ Kopieren Sie sie, um sie in einem anderen Browser zu öffnen, oder installieren 
             <translation>Ablegen</translation>
         </message>
         <message>
+            <source>Soltar igual</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
             <source>Subido %1 a %2</source>
             <translation>%1 nach %2 hochgeladen</translation>
         </message>
@@ -4202,6 +4290,10 @@ Kopieren Sie sie, um sie in einem anderen Browser zu öffnen, oder installieren 
         <message>
             <source>Subir el archivo actual al servidor</source>
             <translation>Aktuelle Datei auf den Server hochladen</translation>
+        </message>
+        <message>
+            <source>Sí</source>
+            <translation>Ja</translation>
         </message>
         <message>
             <source>Tabs a espacios</source>
@@ -4278,6 +4370,10 @@ Kopieren Sie sie, um sie in einem anderen Browser zu öffnen, oder installieren 
         <message>
             <source>Texto</source>
             <translation>Text</translation>
+        </message>
+        <message>
+            <source>Texto demasiado grande</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>Texto nuevo</source>
@@ -4504,6 +4600,10 @@ Kopieren Sie sie, um sie in einem anderen Browser zu öffnen, oder installieren 
             <translation>Ein Objekt mit diesem Namen existiert bereits.</translation>
         </message>
         <message>
+            <source>Ya existe una rama «%1».</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
             <source>Ya existe «%1» en esta carpeta.</source>
             <translation>„%1“ ist in diesem Ordner bereits vorhanden.</translation>
         </message>
@@ -4664,12 +4764,48 @@ Kopieren Sie sie, um sie in einem anderen Browser zu öffnen, oder installieren 
             <translation>mehr als %1 verschachtelte Ebenen</translation>
         </message>
         <message>
+            <source>ninguna de sus partes entre «/» puede empezar con «.».</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>ninguna de sus partes entre «/» puede terminar en «.lock».</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
             <source>no es un archivo común</source>
             <translation>keine normale Datei</translation>
         </message>
         <message>
             <source>no existe %1</source>
             <translation>%1 existiert nicht</translation>
+        </message>
+        <message>
+            <source>no puede empezar con «-».</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>no puede empezar ni terminar con «/», ni tener dos «/» seguidas.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>no puede tener caracteres de control ni ninguno de estos: ~ ^ : ? * [ \</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>no puede tener dos puntos seguidos («..»).</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>no puede tener espacios (podés usar «-» o «_», como en «mi-rama»).</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>no puede tener «@{».</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>no puede terminar en «.».</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>no se encontró %1 (buscado en %2)</source>
@@ -4724,6 +4860,10 @@ Kopieren Sie sie, um sie in einem anderen Browser zu öffnen, oder installieren 
             <translation>server.example.com oder 192.168.1.10</translation>
         </message>
         <message>
+            <source>ssh pide un dato para conectar con %1</source>
+            <translation>ssh fragt nach einer Angabe, um sich mit %1 zu verbinden</translation>
+        </message>
+        <message>
             <source>sus bytes no vuelven iguales al escribirlo (finales de línea mezclados o secuencias no válidas)</source>
             <translation>ihre Bytes bleiben beim Schreiben nicht gleich (gemischte Zeilenenden oder ungültige Sequenzen)</translation>
         </message>
@@ -4740,6 +4880,18 @@ Kopieren Sie sie, um sie in einem anderen Browser zu öffnen, oder installieren 
             <translation>„%1“</translation>
         </message>
         <message>
+            <source>«%1» es un archivo de un servidor: abrilo desde el menú Servidores (Conexión rápida… o el Gestor de servidores).</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>«%1» es una dirección %2:, no un archivo de esta computadora: ZudeZAR no la abre.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>«%1» es una dirección web, no un archivo de esta computadora: ZudeZAR no la abre.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
             <source>«%1» no es un archivo de esta computadora.</source>
             <translation>„%1“ ist keine Datei dieses Computers.</translation>
         </message>
@@ -4748,12 +4900,20 @@ Kopieren Sie sie, um sie in einem anderen Browser zu öffnen, oder installieren 
             <translation>„%1“ konnte weder gelesen noch beiseitegelegt werden (%2)</translation>
         </message>
         <message>
+            <source>«%1» no sirve como nombre de rama: %2</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
             <source>«%1» ya está en %2 y no es el que viste allí</source>
             <translation>„%1“ liegt bereits auf %2 und ist nicht die, die Sie dort gesehen haben</translation>
         </message>
         <message>
             <source>«%1» ya existe en %2 y es distinto</source>
             <translation>„%1“ existiert bereits in %2 und ist anders</translation>
+        </message>
+        <message>
+            <source>«HEAD» es un nombre que git se reserva.</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>¿A qué servidor?</source>
@@ -4816,6 +4976,10 @@ Kopieren Sie sie, um sie in einem anderen Browser zu öffnen, oder installieren 
             <translation>„%1“ in den Papierkorb verschieben?</translation>
         </message>
         <message>
+            <source>¿Pegar %1 de texto?</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
             <source>¿Preparar todos los cambios y confirmarlos?</source>
             <translation>Alle Änderungen vormerken und committen?</translation>
         </message>
@@ -4826,6 +4990,10 @@ Kopieren Sie sie, um sie in einem anderen Browser zu öffnen, oder installieren 
         <message>
             <source>¿Reemplazar %1 coincidencias en %2 archivos?</source>
             <translation>%1 Treffer in %2 Dateien ersetzen?</translation>
+        </message>
+        <message>
+            <source>¿Soltar %1 de texto?</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>¿Usar un árbol de trabajo fuera de la carpeta abierta?</source>

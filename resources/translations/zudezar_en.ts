@@ -96,6 +96,10 @@ UTF-8 size: </translation>
             <translation> . </translation>
         </message>
         <message>
+            <source> Si la memoria se agota, el sistema puede volverse muy lento o cerrar programas.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
             <source> También podés guardar la copia junto al archivo, en %1, hasta que termine de escribirse.</source>
             <translation> You can also keep the copy beside the file, in %1, until it is written.</translation>
         </message>
@@ -130,6 +134,10 @@ UTF-8 size: </translation>
         <message>
             <source> resultados</source>
             <translation> results</translation>
+        </message>
+        <message>
+            <source> y la máquina tiene %1 disponibles.</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source> y la máquina tiene %1 disponibles. Si la memoria se agota, el sistema puede volverse muy lento o cerrar programas. Podés cerrar documentos u otros programas antes de abrirlo.</source>
@@ -192,6 +200,10 @@ UTF-8 size: </translation>
             <translation>%1 changed on the server while it was uploaded; it was not replaced.</translation>
         </message>
         <message>
+            <source>%1 cambió mientras se leía: otro programa lo está escribiendo. Volvé a abrirlo en un momento.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
             <source>%1 cerró la conexión sin responder.</source>
             <translation>%1 closed the connection without replying.</translation>
         </message>
@@ -216,12 +228,20 @@ UTF-8 size: </translation>
             <translation>%1 belongs to another user</translation>
         </message>
         <message>
+            <source>%1 es un archivo especial del sistema, sin un tamaño fijo (se arma al leerlo): ZudeZAR no lo abre.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
             <source>%1 es un enlace a otra carpeta</source>
             <translation>%1 is a link to another folder</translation>
         </message>
         <message>
             <source>%1 espacios</source>
             <translation>%1 spaces</translation>
+        </message>
+        <message>
+            <source>%1 está dentro de la carpeta %2, en la que no tenés permiso para entrar.</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>%1 está en un disco de solo lectura</source>
@@ -246,6 +266,10 @@ UTF-8 size: </translation>
         <message>
             <source>%1 no es una carpeta</source>
             <translation>%1 is not a folder</translation>
+        </message>
+        <message>
+            <source>%1 pasa por enlaces simbólicos que forman un ciclo (o son demasiados).</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>%1 pesa más de %2 MB.</source>
@@ -274,6 +298,10 @@ UTF-8 size: </translation>
         <message>
             <source>%1 ya no está en el disco.</source>
             <translation>%1 is no longer on disk.</translation>
+        </message>
+        <message>
+            <source>%1: %2</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>(</source>
@@ -750,6 +778,10 @@ UTF-8 size: </translation>
         <message>
             <source>CONSTANTE</source>
             <translation>CONSTANT</translation>
+        </message>
+        <message>
+            <source>Cada parte del nombre entre «/» tiene que tener algo, y no puede ser «.» ni «..».</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>Calculando el resumen…</source>
@@ -1536,6 +1568,10 @@ UTF-8 size: </translation>
             <translation>The name is too long.</translation>
         </message>
         <message>
+            <source>El nombre no puede contener el carácter nulo.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
             <source>El nombre no puede contener «/» ni ser «.» o «..».</source>
             <translation>The name cannot contain “/” or be “.” or “..”.</translation>
         </message>
@@ -1850,6 +1886,10 @@ UTF-8 size: </translation>
         <message>
             <source>Espacios: %1</source>
             <translation>Spaces: %1</translation>
+        </message>
+        <message>
+            <source>Esperando el texto de otro programa, que todavía no lo entregó. Esc cancela.</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>Esta acción no se puede deshacer.</source>
@@ -2416,6 +2456,10 @@ UTF-8 size: </translation>
             <translation>The fingerprint of server %1 differs from the one saved in ~/.ssh/known_hosts. If the change is legitimate, remove the old line with: ssh-keygen -R %2</translation>
         </message>
         <message>
+            <source>La huella del servidor %1 no está en ~/.ssh/known_hosts y la configuración de ssh pide conocerla de antemano. Conectá una vez con ssh en una terminal para revisarla y aceptarla.</source>
+            <translation>The fingerprint of server %1 is not in ~/.ssh/known_hosts, and the ssh configuration requires knowing it beforehand. Connect once with ssh in a terminal to check and accept it.</translation>
+        </message>
+        <message>
             <source>La operación no es válida para este ítem.</source>
             <translation>The operation is not valid for this item.</translation>
         </message>
@@ -2502,6 +2546,10 @@ UTF-8 size: </translation>
         <message>
             <source>Los cambios del stash chocan con los del árbol de trabajo. Resolvé los conflictos; el stash se conserva hasta que lo borres.</source>
             <translation>The stash's changes clash with those of the working tree. Resolve the conflicts; the stash is kept until you delete it.</translation>
+        </message>
+        <message>
+            <source>Los permisos se escriben en octal, con cifras del 0 al 7 (hasta 7777).</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>Los textos son idénticos</source>
@@ -2720,6 +2768,10 @@ Copiá la ruta para abrirla de otro modo.</source>
 Copy the path to open it another way.</translation>
         </message>
         <message>
+            <source>No</source>
+            <translation>No</translation>
+        </message>
+        <message>
             <source>No encontrado — por ejemplo /usr/bin/php</source>
             <translation>Not found — for example /usr/bin/php</translation>
         </message>
@@ -2856,6 +2908,10 @@ Copy it to open it in another browser, or install one.</translation>
             <translation>There was no room on the disk for the undo history of “%1”: its steps were discarded so as not to fill the memory.</translation>
         </message>
         <message>
+            <source>No lo pide el servidor de «%1» sino otro paso de la conexión (un servidor intermedio o un programa de la configuración de ssh): la contraseña guardada del sitio no se le envía.</source>
+            <translation>This is not asked by the server of “%1” but by another step of the connection (an intermediate server or a program in the ssh configuration): the site's saved password is not sent to it.</translation>
+        </message>
+        <message>
             <source>No queda espacio en el disco de %1. Para guardar %2 escribiendo en el mismo archivo (tiene otros enlaces, o su carpeta no admite archivos nuevos), ZudeZAR guarda antes una copia de su contenido anterior junto al archivo, en %1, y no cabe. El archivo no se modificó: liberá espacio en ese disco y volvé a guardar, o guardalo en otro lugar.</source>
             <translation>There is no space left on the disk of %1. To save %2 by writing into the same file (it has other links, or its folder does not allow new files), ZudeZAR first keeps a copy of its previous content beside the file, in %1, and it does not fit. The file was not changed: free space on that disk and save again, or save it somewhere else.</translation>
         </message>
@@ -2870,6 +2926,10 @@ Copy it to open it in another browser, or install one.</translation>
         <message>
             <source>No queda espacio en el disco.</source>
             <translation>No space left on the disk.</translation>
+        </message>
+        <message>
+            <source>No se aceptó la huella de un servidor de la conexión, que no está en ~/.ssh/known_hosts. Conectá una vez con ssh en una terminal para revisarla y aceptarla.</source>
+            <translation>The fingerprint of a server on the connection, which is not in ~/.ssh/known_hosts, was not accepted. Connect once with ssh in a terminal to check and accept it.</translation>
         </message>
         <message>
             <source>No se aplicó el formato: el documento cambió mientras se formateaba.</source>
@@ -3180,6 +3240,10 @@ Copy it to open it in another browser, or install one.</translation>
             <translation>Cannot open</translation>
         </message>
         <message>
+            <source>No se puede abrir la carpeta</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
             <source>No se puede copiar este tipo de ítem.</source>
             <translation>This kind of item cannot be copied.</translation>
         </message>
@@ -3222,6 +3286,10 @@ Copy it to open it in another browser, or install one.</translation>
         <message>
             <source>No tenés permiso para escribir %1</source>
             <translation>You do not have permission to write %1</translation>
+        </message>
+        <message>
+            <source>No tenés permiso para ver lo que hay en la carpeta %1: no se abre como carpeta de proyecto.</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>Nombre</source>
@@ -3380,6 +3448,18 @@ Copy it to open it in another browser, or install one.</translation>
             <translation>Another program changed it after you opened it. If you overwrite it, what that program wrote will be lost.</translation>
         </message>
         <message>
+            <source>Otro programa ofrece un texto de %1 o más. Tomarlo ocupa unos %2 de memoria</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Otro programa ofrece un texto de más de %1. ZudeZAR pega textos de hasta %1.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Otro programa ofrece un texto de más de %1. ZudeZAR toma textos soltados de hasta %1.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
             <source>PHP</source>
             <translation>PHP</translation>
         </message>
@@ -3414,6 +3494,10 @@ Copy it to open it in another browser, or install one.</translation>
         <message>
             <source>Pegar</source>
             <translation>Paste</translation>
+        </message>
+        <message>
+            <source>Pegar igual</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>Perl ejecuta los bloques BEGIN y las instrucciones use del archivo al comprobarlo. Seguí solo si confiás en su contenido.</source>
@@ -4156,6 +4240,10 @@ Copy it to open it in another browser, or install one.</translation>
             <translation>Drop</translation>
         </message>
         <message>
+            <source>Soltar igual</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
             <source>Subido %1 a %2</source>
             <translation>Uploaded %1 to %2</translation>
         </message>
@@ -4202,6 +4290,10 @@ Copy it to open it in another browser, or install one.</translation>
         <message>
             <source>Subir el archivo actual al servidor</source>
             <translation>Upload the current file to the server</translation>
+        </message>
+        <message>
+            <source>Sí</source>
+            <translation>Yes</translation>
         </message>
         <message>
             <source>Tabs a espacios</source>
@@ -4278,6 +4370,10 @@ Copy it to open it in another browser, or install one.</translation>
         <message>
             <source>Texto</source>
             <translation>Text</translation>
+        </message>
+        <message>
+            <source>Texto demasiado grande</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>Texto nuevo</source>
@@ -4504,6 +4600,10 @@ Copy it to open it in another browser, or install one.</translation>
             <translation>An item with that name already exists.</translation>
         </message>
         <message>
+            <source>Ya existe una rama «%1».</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
             <source>Ya existe «%1» en esta carpeta.</source>
             <translation>“%1” already exists in this folder.</translation>
         </message>
@@ -4664,12 +4764,48 @@ Copy it to open it in another browser, or install one.</translation>
             <translation>more than %1 nested levels</translation>
         </message>
         <message>
+            <source>ninguna de sus partes entre «/» puede empezar con «.».</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>ninguna de sus partes entre «/» puede terminar en «.lock».</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
             <source>no es un archivo común</source>
             <translation>not a regular file</translation>
         </message>
         <message>
             <source>no existe %1</source>
             <translation>%1 does not exist</translation>
+        </message>
+        <message>
+            <source>no puede empezar con «-».</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>no puede empezar ni terminar con «/», ni tener dos «/» seguidas.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>no puede tener caracteres de control ni ninguno de estos: ~ ^ : ? * [ \</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>no puede tener dos puntos seguidos («..»).</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>no puede tener espacios (podés usar «-» o «_», como en «mi-rama»).</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>no puede tener «@{».</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>no puede terminar en «.».</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>no se encontró %1 (buscado en %2)</source>
@@ -4724,6 +4860,10 @@ Copy it to open it in another browser, or install one.</translation>
             <translation>server.example.com or 192.168.1.10</translation>
         </message>
         <message>
+            <source>ssh pide un dato para conectar con %1</source>
+            <translation>ssh asks for something to connect to %1</translation>
+        </message>
+        <message>
             <source>sus bytes no vuelven iguales al escribirlo (finales de línea mezclados o secuencias no válidas)</source>
             <translation>its bytes do not come back the same when written (mixed line endings or invalid sequences)</translation>
         </message>
@@ -4740,6 +4880,18 @@ Copy it to open it in another browser, or install one.</translation>
             <translation>“%1”</translation>
         </message>
         <message>
+            <source>«%1» es un archivo de un servidor: abrilo desde el menú Servidores (Conexión rápida… o el Gestor de servidores).</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>«%1» es una dirección %2:, no un archivo de esta computadora: ZudeZAR no la abre.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>«%1» es una dirección web, no un archivo de esta computadora: ZudeZAR no la abre.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
             <source>«%1» no es un archivo de esta computadora.</source>
             <translation>“%1” is not a file on this computer.</translation>
         </message>
@@ -4748,12 +4900,20 @@ Copy it to open it in another browser, or install one.</translation>
             <translation>“%1” could not be read or set aside (%2)</translation>
         </message>
         <message>
+            <source>«%1» no sirve como nombre de rama: %2</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
             <source>«%1» ya está en %2 y no es el que viste allí</source>
             <translation>“%1” is already on %2 and is not the one you saw there</translation>
         </message>
         <message>
             <source>«%1» ya existe en %2 y es distinto</source>
             <translation>“%1” already exists in %2 and is different</translation>
+        </message>
+        <message>
+            <source>«HEAD» es un nombre que git se reserva.</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>¿A qué servidor?</source>
@@ -4816,6 +4976,10 @@ Copy it to open it in another browser, or install one.</translation>
             <translation>Move “%1” to the trash?</translation>
         </message>
         <message>
+            <source>¿Pegar %1 de texto?</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
             <source>¿Preparar todos los cambios y confirmarlos?</source>
             <translation>Stage all changes and commit them?</translation>
         </message>
@@ -4826,6 +4990,10 @@ Copy it to open it in another browser, or install one.</translation>
         <message>
             <source>¿Reemplazar %1 coincidencias en %2 archivos?</source>
             <translation>Replace %1 matches in %2 files?</translation>
+        </message>
+        <message>
+            <source>¿Soltar %1 de texto?</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>¿Usar un árbol de trabajo fuera de la carpeta abierta?</source>

@@ -96,6 +96,10 @@ Taille UTF-8 : </translation>
             <translation> . </translation>
         </message>
         <message>
+            <source> Si la memoria se agota, el sistema puede volverse muy lento o cerrar programas.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
             <source> También podés guardar la copia junto al archivo, en %1, hasta que termine de escribirse.</source>
             <translation> Vous pouvez aussi garder la copie à côté du fichier, dans %1, jusqu’à la fin de l’écriture.</translation>
         </message>
@@ -130,6 +134,10 @@ Taille UTF-8 : </translation>
         <message>
             <source> resultados</source>
             <translation> résultats</translation>
+        </message>
+        <message>
+            <source> y la máquina tiene %1 disponibles.</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source> y la máquina tiene %1 disponibles. Si la memoria se agota, el sistema puede volverse muy lento o cerrar programas. Podés cerrar documentos u otros programas antes de abrirlo.</source>
@@ -192,6 +200,10 @@ Taille UTF-8 : </translation>
             <translation>%1 a changé sur le serveur pendant l’envoi ; il n’a pas été remplacé.</translation>
         </message>
         <message>
+            <source>%1 cambió mientras se leía: otro programa lo está escribiendo. Volvé a abrirlo en un momento.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
             <source>%1 cerró la conexión sin responder.</source>
             <translation>%1 a fermé la connexion sans répondre.</translation>
         </message>
@@ -216,12 +228,20 @@ Taille UTF-8 : </translation>
             <translation>%1 appartient à un autre utilisateur</translation>
         </message>
         <message>
+            <source>%1 es un archivo especial del sistema, sin un tamaño fijo (se arma al leerlo): ZudeZAR no lo abre.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
             <source>%1 es un enlace a otra carpeta</source>
             <translation>%1 est un lien vers un autre dossier</translation>
         </message>
         <message>
             <source>%1 espacios</source>
             <translation>%1 espaces</translation>
+        </message>
+        <message>
+            <source>%1 está dentro de la carpeta %2, en la que no tenés permiso para entrar.</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>%1 está en un disco de solo lectura</source>
@@ -246,6 +266,10 @@ Taille UTF-8 : </translation>
         <message>
             <source>%1 no es una carpeta</source>
             <translation>%1 n’est pas un dossier</translation>
+        </message>
+        <message>
+            <source>%1 pasa por enlaces simbólicos que forman un ciclo (o son demasiados).</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>%1 pesa más de %2 MB.</source>
@@ -274,6 +298,10 @@ Taille UTF-8 : </translation>
         <message>
             <source>%1 ya no está en el disco.</source>
             <translation>%1 n’est plus sur le disque.</translation>
+        </message>
+        <message>
+            <source>%1: %2</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>(</source>
@@ -750,6 +778,10 @@ Taille UTF-8 : </translation>
         <message>
             <source>CONSTANTE</source>
             <translation>CONSTANTE</translation>
+        </message>
+        <message>
+            <source>Cada parte del nombre entre «/» tiene que tener algo, y no puede ser «.» ni «..».</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>Calculando el resumen…</source>
@@ -1536,6 +1568,10 @@ Taille UTF-8 : </translation>
             <translation>Le nom est trop long.</translation>
         </message>
         <message>
+            <source>El nombre no puede contener el carácter nulo.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
             <source>El nombre no puede contener «/» ni ser «.» o «..».</source>
             <translation>Le nom ne peut pas contenir « / » ni être « . » ou « .. ».</translation>
         </message>
@@ -1850,6 +1886,10 @@ Taille UTF-8 : </translation>
         <message>
             <source>Espacios: %1</source>
             <translation>Espaces : %1</translation>
+        </message>
+        <message>
+            <source>Esperando el texto de otro programa, que todavía no lo entregó. Esc cancela.</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>Esta acción no se puede deshacer.</source>
@@ -2416,6 +2456,10 @@ Taille UTF-8 : </translation>
             <translation>L’empreinte du serveur %1 a changé par rapport à celle enregistrée dans ~/.ssh/known_hosts. Si le changement est légitime, supprime l’ancienne ligne avec : ssh-keygen -R %2</translation>
         </message>
         <message>
+            <source>La huella del servidor %1 no está en ~/.ssh/known_hosts y la configuración de ssh pide conocerla de antemano. Conectá una vez con ssh en una terminal para revisarla y aceptarla.</source>
+            <translation>L’empreinte du serveur %1 n’est pas dans ~/.ssh/known_hosts et la configuration de ssh exige de la connaître d’avance. Connecte-toi une fois avec ssh dans un terminal pour la vérifier et l’accepter.</translation>
+        </message>
+        <message>
             <source>La operación no es válida para este ítem.</source>
             <translation>L’opération n’est pas valide pour cet élément.</translation>
         </message>
@@ -2502,6 +2546,10 @@ Taille UTF-8 : </translation>
         <message>
             <source>Los cambios del stash chocan con los del árbol de trabajo. Resolvé los conflictos; el stash se conserva hasta que lo borres.</source>
             <translation>Les modifications du stash entrent en conflit avec celles de l’arbre de travail. Résolvez les conflits ; le stash est conservé jusqu’à ce que vous le supprimiez.</translation>
+        </message>
+        <message>
+            <source>Los permisos se escriben en octal, con cifras del 0 al 7 (hasta 7777).</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>Los textos son idénticos</source>
@@ -2720,6 +2768,10 @@ Copiá la ruta para abrirla de otro modo.</source>
 Copiez le chemin pour l’ouvrir autrement.</translation>
         </message>
         <message>
+            <source>No</source>
+            <translation>Non</translation>
+        </message>
+        <message>
             <source>No encontrado — por ejemplo /usr/bin/php</source>
             <translation>Introuvable — par exemple /usr/bin/php</translation>
         </message>
@@ -2856,6 +2908,10 @@ Copiez-la pour l’ouvrir dans un autre navigateur, ou installez-en un.</transla
             <translation>Il n’y avait pas de place sur le disque pour l’historique d’annulation de « %1 » : ses étapes ont été supprimées pour ne pas remplir la mémoire.</translation>
         </message>
         <message>
+            <source>No lo pide el servidor de «%1» sino otro paso de la conexión (un servidor intermedio o un programa de la configuración de ssh): la contraseña guardada del sitio no se le envía.</source>
+            <translation>Ce n’est pas le serveur de « %1 » qui le demande, mais une autre étape de la connexion (un serveur intermédiaire ou un programme de la configuration de ssh) : le mot de passe enregistré du site ne lui est pas envoyé.</translation>
+        </message>
+        <message>
             <source>No queda espacio en el disco de %1. Para guardar %2 escribiendo en el mismo archivo (tiene otros enlaces, o su carpeta no admite archivos nuevos), ZudeZAR guarda antes una copia de su contenido anterior junto al archivo, en %1, y no cabe. El archivo no se modificó: liberá espacio en ese disco y volvé a guardar, o guardalo en otro lugar.</source>
             <translation>Il ne reste plus d’espace sur le disque de %1. Pour enregistrer %2 en écrivant dans le même fichier (il a d’autres liens, ou son dossier n’accepte pas de nouveaux fichiers), ZudeZAR garde d’abord une copie de son contenu précédent à côté du fichier, dans %1, et elle ne tient pas. Le fichier n’a pas été modifié : libère de l’espace sur ce disque et enregistre à nouveau, ou enregistre-le ailleurs.</translation>
         </message>
@@ -2870,6 +2926,10 @@ Copiez-la pour l’ouvrir dans un autre navigateur, ou installez-en un.</transla
         <message>
             <source>No queda espacio en el disco.</source>
             <translation>Il n’y a plus d’espace sur le disque.</translation>
+        </message>
+        <message>
+            <source>No se aceptó la huella de un servidor de la conexión, que no está en ~/.ssh/known_hosts. Conectá una vez con ssh en una terminal para revisarla y aceptarla.</source>
+            <translation>L’empreinte d’un serveur de la connexion, absente de ~/.ssh/known_hosts, n’a pas été acceptée. Connecte-toi une fois avec ssh dans un terminal pour la vérifier et l’accepter.</translation>
         </message>
         <message>
             <source>No se aplicó el formato: el documento cambió mientras se formateaba.</source>
@@ -3180,6 +3240,10 @@ Copiez-la pour l’ouvrir dans un autre navigateur, ou installez-en un.</transla
             <translation>Impossible d’ouvrir</translation>
         </message>
         <message>
+            <source>No se puede abrir la carpeta</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
             <source>No se puede copiar este tipo de ítem.</source>
             <translation>Impossible de copier ce type d’élément.</translation>
         </message>
@@ -3222,6 +3286,10 @@ Copiez-la pour l’ouvrir dans un autre navigateur, ou installez-en un.</transla
         <message>
             <source>No tenés permiso para escribir %1</source>
             <translation>Tu n’as pas l’autorisation d’écrire %1</translation>
+        </message>
+        <message>
+            <source>No tenés permiso para ver lo que hay en la carpeta %1: no se abre como carpeta de proyecto.</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>Nombre</source>
@@ -3380,6 +3448,18 @@ Copiez-la pour l’ouvrir dans un autre navigateur, ou installez-en un.</transla
             <translation>Un autre programme l’a modifié après que tu l’as ouvert. Si tu l’écrases, ce que ce programme a écrit sera perdu.</translation>
         </message>
         <message>
+            <source>Otro programa ofrece un texto de %1 o más. Tomarlo ocupa unos %2 de memoria</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Otro programa ofrece un texto de más de %1. ZudeZAR pega textos de hasta %1.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Otro programa ofrece un texto de más de %1. ZudeZAR toma textos soltados de hasta %1.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
             <source>PHP</source>
             <translation>PHP</translation>
         </message>
@@ -3414,6 +3494,10 @@ Copiez-la pour l’ouvrir dans un autre navigateur, ou installez-en un.</transla
         <message>
             <source>Pegar</source>
             <translation>Coller</translation>
+        </message>
+        <message>
+            <source>Pegar igual</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>Perl ejecuta los bloques BEGIN y las instrucciones use del archivo al comprobarlo. Seguí solo si confiás en su contenido.</source>
@@ -4156,6 +4240,10 @@ Copiez-la pour l’ouvrir dans un autre navigateur, ou installez-en un.</transla
             <translation>Déposer</translation>
         </message>
         <message>
+            <source>Soltar igual</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
             <source>Subido %1 a %2</source>
             <translation>%1 envoyé vers %2</translation>
         </message>
@@ -4202,6 +4290,10 @@ Copiez-la pour l’ouvrir dans un autre navigateur, ou installez-en un.</transla
         <message>
             <source>Subir el archivo actual al servidor</source>
             <translation>Envoyer le fichier actuel sur le serveur</translation>
+        </message>
+        <message>
+            <source>Sí</source>
+            <translation>Oui</translation>
         </message>
         <message>
             <source>Tabs a espacios</source>
@@ -4278,6 +4370,10 @@ Copiez-la pour l’ouvrir dans un autre navigateur, ou installez-en un.</transla
         <message>
             <source>Texto</source>
             <translation>Texte</translation>
+        </message>
+        <message>
+            <source>Texto demasiado grande</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>Texto nuevo</source>
@@ -4504,6 +4600,10 @@ Copiez-la pour l’ouvrir dans un autre navigateur, ou installez-en un.</transla
             <translation>Un élément portant ce nom existe déjà.</translation>
         </message>
         <message>
+            <source>Ya existe una rama «%1».</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
             <source>Ya existe «%1» en esta carpeta.</source>
             <translation>« %1 » existe déjà dans ce dossier.</translation>
         </message>
@@ -4664,12 +4764,48 @@ Copiez-la pour l’ouvrir dans un autre navigateur, ou installez-en un.</transla
             <translation>plus de %1 niveaux imbriqués</translation>
         </message>
         <message>
+            <source>ninguna de sus partes entre «/» puede empezar con «.».</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>ninguna de sus partes entre «/» puede terminar en «.lock».</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
             <source>no es un archivo común</source>
             <translation>n’est pas un fichier ordinaire</translation>
         </message>
         <message>
             <source>no existe %1</source>
             <translation>%1 n’existe pas</translation>
+        </message>
+        <message>
+            <source>no puede empezar con «-».</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>no puede empezar ni terminar con «/», ni tener dos «/» seguidas.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>no puede tener caracteres de control ni ninguno de estos: ~ ^ : ? * [ \</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>no puede tener dos puntos seguidos («..»).</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>no puede tener espacios (podés usar «-» o «_», como en «mi-rama»).</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>no puede tener «@{».</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>no puede terminar en «.».</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>no se encontró %1 (buscado en %2)</source>
@@ -4724,6 +4860,10 @@ Copiez-la pour l’ouvrir dans un autre navigateur, ou installez-en un.</transla
             <translation>serveur.example.com ou 192.168.1.10</translation>
         </message>
         <message>
+            <source>ssh pide un dato para conectar con %1</source>
+            <translation>ssh demande une information pour se connecter à %1</translation>
+        </message>
+        <message>
             <source>sus bytes no vuelven iguales al escribirlo (finales de línea mezclados o secuencias no válidas)</source>
             <translation>ses octets ne restent pas identiques à l’écriture (fins de ligne mélangées ou séquences non valides)</translation>
         </message>
@@ -4740,6 +4880,18 @@ Copiez-la pour l’ouvrir dans un autre navigateur, ou installez-en un.</transla
             <translation>« %1 »</translation>
         </message>
         <message>
+            <source>«%1» es un archivo de un servidor: abrilo desde el menú Servidores (Conexión rápida… o el Gestor de servidores).</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>«%1» es una dirección %2:, no un archivo de esta computadora: ZudeZAR no la abre.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>«%1» es una dirección web, no un archivo de esta computadora: ZudeZAR no la abre.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
             <source>«%1» no es un archivo de esta computadora.</source>
             <translation>« %1 » n’est pas un fichier de cet ordinateur.</translation>
         </message>
@@ -4748,12 +4900,20 @@ Copiez-la pour l’ouvrir dans un autre navigateur, ou installez-en un.</transla
             <translation>« %1 » n’a pu être ni lu ni mis de côté (%2)</translation>
         </message>
         <message>
+            <source>«%1» no sirve como nombre de rama: %2</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
             <source>«%1» ya está en %2 y no es el que viste allí</source>
             <translation>« %1 » est déjà sur %2 et n’est pas celui que vous y avez vu</translation>
         </message>
         <message>
             <source>«%1» ya existe en %2 y es distinto</source>
             <translation>« %1 » existe déjà dans %2 et est différent</translation>
+        </message>
+        <message>
+            <source>«HEAD» es un nombre que git se reserva.</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>¿A qué servidor?</source>
@@ -4816,6 +4976,10 @@ Copiez-la pour l’ouvrir dans un autre navigateur, ou installez-en un.</transla
             <translation>Mettre « %1 » à la corbeille ?</translation>
         </message>
         <message>
+            <source>¿Pegar %1 de texto?</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
             <source>¿Preparar todos los cambios y confirmarlos?</source>
             <translation>Indexer toutes les modifications et les valider ?</translation>
         </message>
@@ -4826,6 +4990,10 @@ Copiez-la pour l’ouvrir dans un autre navigateur, ou installez-en un.</transla
         <message>
             <source>¿Reemplazar %1 coincidencias en %2 archivos?</source>
             <translation>Remplacer %1 correspondances dans %2 fichiers ?</translation>
+        </message>
+        <message>
+            <source>¿Soltar %1 de texto?</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>¿Usar un árbol de trabajo fuera de la carpeta abierta?</source>

@@ -96,6 +96,10 @@ Dimensione UTF-8: </translation>
             <translation> . </translation>
         </message>
         <message>
+            <source> Si la memoria se agota, el sistema puede volverse muy lento o cerrar programas.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
             <source> También podés guardar la copia junto al archivo, en %1, hasta que termine de escribirse.</source>
             <translation> Puoi anche tenere la copia accanto al file, in %1, finché non è stato scritto.</translation>
         </message>
@@ -130,6 +134,10 @@ Dimensione UTF-8: </translation>
         <message>
             <source> resultados</source>
             <translation> risultati</translation>
+        </message>
+        <message>
+            <source> y la máquina tiene %1 disponibles.</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source> y la máquina tiene %1 disponibles. Si la memoria se agota, el sistema puede volverse muy lento o cerrar programas. Podés cerrar documentos u otros programas antes de abrirlo.</source>
@@ -192,6 +200,10 @@ Dimensione UTF-8: </translation>
             <translation>%1 è cambiato sul server mentre veniva caricato; non è stato sostituito.</translation>
         </message>
         <message>
+            <source>%1 cambió mientras se leía: otro programa lo está escribiendo. Volvé a abrirlo en un momento.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
             <source>%1 cerró la conexión sin responder.</source>
             <translation>%1 ha chiuso la connessione senza rispondere.</translation>
         </message>
@@ -216,12 +228,20 @@ Dimensione UTF-8: </translation>
             <translation>%1 appartiene a un altro utente</translation>
         </message>
         <message>
+            <source>%1 es un archivo especial del sistema, sin un tamaño fijo (se arma al leerlo): ZudeZAR no lo abre.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
             <source>%1 es un enlace a otra carpeta</source>
             <translation>%1 è un collegamento a un’altra cartella</translation>
         </message>
         <message>
             <source>%1 espacios</source>
             <translation>%1 spazi</translation>
+        </message>
+        <message>
+            <source>%1 está dentro de la carpeta %2, en la que no tenés permiso para entrar.</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>%1 está en un disco de solo lectura</source>
@@ -246,6 +266,10 @@ Dimensione UTF-8: </translation>
         <message>
             <source>%1 no es una carpeta</source>
             <translation>%1 non è una cartella</translation>
+        </message>
+        <message>
+            <source>%1 pasa por enlaces simbólicos que forman un ciclo (o son demasiados).</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>%1 pesa más de %2 MB.</source>
@@ -274,6 +298,10 @@ Dimensione UTF-8: </translation>
         <message>
             <source>%1 ya no está en el disco.</source>
             <translation>%1 non è più sul disco.</translation>
+        </message>
+        <message>
+            <source>%1: %2</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>(</source>
@@ -750,6 +778,10 @@ Dimensione UTF-8: </translation>
         <message>
             <source>CONSTANTE</source>
             <translation>COSTANTE</translation>
+        </message>
+        <message>
+            <source>Cada parte del nombre entre «/» tiene que tener algo, y no puede ser «.» ni «..».</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>Calculando el resumen…</source>
@@ -1536,6 +1568,10 @@ Dimensione UTF-8: </translation>
             <translation>Il nome è troppo lungo.</translation>
         </message>
         <message>
+            <source>El nombre no puede contener el carácter nulo.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
             <source>El nombre no puede contener «/» ni ser «.» o «..».</source>
             <translation>Il nome non può contenere «/» né essere «.» o «..».</translation>
         </message>
@@ -1850,6 +1886,10 @@ Dimensione UTF-8: </translation>
         <message>
             <source>Espacios: %1</source>
             <translation>Spazi: %1</translation>
+        </message>
+        <message>
+            <source>Esperando el texto de otro programa, que todavía no lo entregó. Esc cancela.</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>Esta acción no se puede deshacer.</source>
@@ -2416,6 +2456,10 @@ Dimensione UTF-8: </translation>
             <translation>L’impronta del server %1 è cambiata rispetto a quella salvata in ~/.ssh/known_hosts. Se il cambiamento è legittimo, rimuovi la riga vecchia con: ssh-keygen -R %2</translation>
         </message>
         <message>
+            <source>La huella del servidor %1 no está en ~/.ssh/known_hosts y la configuración de ssh pide conocerla de antemano. Conectá una vez con ssh en una terminal para revisarla y aceptarla.</source>
+            <translation>L'impronta del server %1 non è in ~/.ssh/known_hosts e la configurazione di ssh richiede di conoscerla in anticipo. Connettiti una volta con ssh in un terminale per verificarla e accettarla.</translation>
+        </message>
+        <message>
             <source>La operación no es válida para este ítem.</source>
             <translation>L’operazione non è valida per questo elemento.</translation>
         </message>
@@ -2502,6 +2546,10 @@ Dimensione UTF-8: </translation>
         <message>
             <source>Los cambios del stash chocan con los del árbol de trabajo. Resolvé los conflictos; el stash se conserva hasta que lo borres.</source>
             <translation>Le modifiche dello stash si scontrano con quelle dell’albero di lavoro. Risolvi i conflitti; lo stash resta finché non lo cancelli.</translation>
+        </message>
+        <message>
+            <source>Los permisos se escriben en octal, con cifras del 0 al 7 (hasta 7777).</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>Los textos son idénticos</source>
@@ -2720,6 +2768,10 @@ Copiá la ruta para abrirla de otro modo.</source>
 Copia il percorso per aprirlo in altro modo.</translation>
         </message>
         <message>
+            <source>No</source>
+            <translation>No</translation>
+        </message>
+        <message>
             <source>No encontrado — por ejemplo /usr/bin/php</source>
             <translation>Non trovato — per esempio /usr/bin/php</translation>
         </message>
@@ -2856,6 +2908,10 @@ Copialo per aprirlo in un altro browser, oppure installane uno.</translation>
             <translation>Sul disco non c’era spazio per la cronologia di annullamento di «%1»: i suoi passi sono stati scartati per non riempire la memoria.</translation>
         </message>
         <message>
+            <source>No lo pide el servidor de «%1» sino otro paso de la conexión (un servidor intermedio o un programa de la configuración de ssh): la contraseña guardada del sitio no se le envía.</source>
+            <translation>Non lo chiede il server di «%1» ma un altro passaggio della connessione (un server intermedio o un programma della configurazione di ssh): la password salvata del sito non gli viene inviata.</translation>
+        </message>
+        <message>
             <source>No queda espacio en el disco de %1. Para guardar %2 escribiendo en el mismo archivo (tiene otros enlaces, o su carpeta no admite archivos nuevos), ZudeZAR guarda antes una copia de su contenido anterior junto al archivo, en %1, y no cabe. El archivo no se modificó: liberá espacio en ese disco y volvé a guardar, o guardalo en otro lugar.</source>
             <translation>Spazio esaurito sul disco di %1. Per salvare %2 scrivendo nello stesso file (ha altri collegamenti, o la sua cartella non accetta nuovi file), ZudeZAR tiene prima una copia del suo contenuto precedente accanto al file, in %1, e non ci sta. Il file non è stato modificato: libera spazio su quel disco e salva di nuovo, oppure salvalo altrove.</translation>
         </message>
@@ -2870,6 +2926,10 @@ Copialo per aprirlo in un altro browser, oppure installane uno.</translation>
         <message>
             <source>No queda espacio en el disco.</source>
             <translation>Spazio su disco esaurito.</translation>
+        </message>
+        <message>
+            <source>No se aceptó la huella de un servidor de la conexión, que no está en ~/.ssh/known_hosts. Conectá una vez con ssh en una terminal para revisarla y aceptarla.</source>
+            <translation>Non è stata accettata l'impronta di un server della connessione, che non è in ~/.ssh/known_hosts. Connettiti una volta con ssh in un terminale per verificarla e accettarla.</translation>
         </message>
         <message>
             <source>No se aplicó el formato: el documento cambió mientras se formateaba.</source>
@@ -3180,6 +3240,10 @@ Copialo per aprirlo in un altro browser, oppure installane uno.</translation>
             <translation>Impossibile aprire</translation>
         </message>
         <message>
+            <source>No se puede abrir la carpeta</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
             <source>No se puede copiar este tipo de ítem.</source>
             <translation>Impossibile copiare questo tipo di elemento.</translation>
         </message>
@@ -3222,6 +3286,10 @@ Copialo per aprirlo in un altro browser, oppure installane uno.</translation>
         <message>
             <source>No tenés permiso para escribir %1</source>
             <translation>Non hai il permesso di scrivere %1</translation>
+        </message>
+        <message>
+            <source>No tenés permiso para ver lo que hay en la carpeta %1: no se abre como carpeta de proyecto.</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>Nombre</source>
@@ -3380,6 +3448,18 @@ Copialo per aprirlo in un altro browser, oppure installane uno.</translation>
             <translation>Un altro programma l’ha modificato dopo che l’hai aperto. Se lo sovrascrivi, ciò che quel programma ha scritto andrà perso.</translation>
         </message>
         <message>
+            <source>Otro programa ofrece un texto de %1 o más. Tomarlo ocupa unos %2 de memoria</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Otro programa ofrece un texto de más de %1. ZudeZAR pega textos de hasta %1.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Otro programa ofrece un texto de más de %1. ZudeZAR toma textos soltados de hasta %1.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
             <source>PHP</source>
             <translation>PHP</translation>
         </message>
@@ -3414,6 +3494,10 @@ Copialo per aprirlo in un altro browser, oppure installane uno.</translation>
         <message>
             <source>Pegar</source>
             <translation>Incolla</translation>
+        </message>
+        <message>
+            <source>Pegar igual</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>Perl ejecuta los bloques BEGIN y las instrucciones use del archivo al comprobarlo. Seguí solo si confiás en su contenido.</source>
@@ -4156,6 +4240,10 @@ Copialo per aprirlo in un altro browser, oppure installane uno.</translation>
             <translation>Rilascia</translation>
         </message>
         <message>
+            <source>Soltar igual</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
             <source>Subido %1 a %2</source>
             <translation>%1 caricato su %2</translation>
         </message>
@@ -4202,6 +4290,10 @@ Copialo per aprirlo in un altro browser, oppure installane uno.</translation>
         <message>
             <source>Subir el archivo actual al servidor</source>
             <translation>Carica il file corrente sul server</translation>
+        </message>
+        <message>
+            <source>Sí</source>
+            <translation>Sì</translation>
         </message>
         <message>
             <source>Tabs a espacios</source>
@@ -4278,6 +4370,10 @@ Copialo per aprirlo in un altro browser, oppure installane uno.</translation>
         <message>
             <source>Texto</source>
             <translation>Testo</translation>
+        </message>
+        <message>
+            <source>Texto demasiado grande</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>Texto nuevo</source>
@@ -4504,6 +4600,10 @@ Copialo per aprirlo in un altro browser, oppure installane uno.</translation>
             <translation>Esiste già un elemento con quel nome.</translation>
         </message>
         <message>
+            <source>Ya existe una rama «%1».</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
             <source>Ya existe «%1» en esta carpeta.</source>
             <translation>«%1» esiste già in questa cartella.</translation>
         </message>
@@ -4664,12 +4764,48 @@ Copialo per aprirlo in un altro browser, oppure installane uno.</translation>
             <translation>più di %1 livelli annidati</translation>
         </message>
         <message>
+            <source>ninguna de sus partes entre «/» puede empezar con «.».</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>ninguna de sus partes entre «/» puede terminar en «.lock».</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
             <source>no es un archivo común</source>
             <translation>non è un file normale</translation>
         </message>
         <message>
             <source>no existe %1</source>
             <translation>%1 non esiste</translation>
+        </message>
+        <message>
+            <source>no puede empezar con «-».</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>no puede empezar ni terminar con «/», ni tener dos «/» seguidas.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>no puede tener caracteres de control ni ninguno de estos: ~ ^ : ? * [ \</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>no puede tener dos puntos seguidos («..»).</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>no puede tener espacios (podés usar «-» o «_», como en «mi-rama»).</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>no puede tener «@{».</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>no puede terminar en «.».</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>no se encontró %1 (buscado en %2)</source>
@@ -4724,6 +4860,10 @@ Copialo per aprirlo in un altro browser, oppure installane uno.</translation>
             <translation>server.example.com o 192.168.1.10</translation>
         </message>
         <message>
+            <source>ssh pide un dato para conectar con %1</source>
+            <translation>ssh chiede un dato per connettersi a %1</translation>
+        </message>
+        <message>
             <source>sus bytes no vuelven iguales al escribirlo (finales de línea mezclados o secuencias no válidas)</source>
             <translation>i suoi byte non restano uguali scrivendolo (fine riga miste o sequenze non valide)</translation>
         </message>
@@ -4740,6 +4880,18 @@ Copialo per aprirlo in un altro browser, oppure installane uno.</translation>
             <translation>«%1»</translation>
         </message>
         <message>
+            <source>«%1» es un archivo de un servidor: abrilo desde el menú Servidores (Conexión rápida… o el Gestor de servidores).</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>«%1» es una dirección %2:, no un archivo de esta computadora: ZudeZAR no la abre.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>«%1» es una dirección web, no un archivo de esta computadora: ZudeZAR no la abre.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
             <source>«%1» no es un archivo de esta computadora.</source>
             <translation>«%1» non è un file di questo computer.</translation>
         </message>
@@ -4748,12 +4900,20 @@ Copialo per aprirlo in un altro browser, oppure installane uno.</translation>
             <translation>«%1» non si è potuto leggere né mettere da parte (%2)</translation>
         </message>
         <message>
+            <source>«%1» no sirve como nombre de rama: %2</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
             <source>«%1» ya está en %2 y no es el que viste allí</source>
             <translation>«%1» è già su %2 e non è quello che hai visto lì</translation>
         </message>
         <message>
             <source>«%1» ya existe en %2 y es distinto</source>
             <translation>«%1» esiste già in %2 ed è diverso</translation>
+        </message>
+        <message>
+            <source>«HEAD» es un nombre que git se reserva.</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>¿A qué servidor?</source>
@@ -4816,6 +4976,10 @@ Copialo per aprirlo in un altro browser, oppure installane uno.</translation>
             <translation>Spostare «%1» nel cestino?</translation>
         </message>
         <message>
+            <source>¿Pegar %1 de texto?</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
             <source>¿Preparar todos los cambios y confirmarlos?</source>
             <translation>Preparare tutte le modifiche e confermarle?</translation>
         </message>
@@ -4826,6 +4990,10 @@ Copialo per aprirlo in un altro browser, oppure installane uno.</translation>
         <message>
             <source>¿Reemplazar %1 coincidencias en %2 archivos?</source>
             <translation>Sostituire %1 corrispondenze in %2 file?</translation>
+        </message>
+        <message>
+            <source>¿Soltar %1 de texto?</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>¿Usar un árbol de trabajo fuera de la carpeta abierta?</source>

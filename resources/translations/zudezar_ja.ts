@@ -96,6 +96,10 @@ UTF-8 サイズ: </translation>
             <translation> . </translation>
         </message>
         <message>
+            <source> Si la memoria se agota, el sistema puede volverse muy lento o cerrar programas.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
             <source> También podés guardar la copia junto al archivo, en %1, hasta que termine de escribirse.</source>
             <translation> 書き込みが終わるまで、コピーをファイルの隣の %1 に置くこともできます。</translation>
         </message>
@@ -130,6 +134,10 @@ UTF-8 サイズ: </translation>
         <message>
             <source> resultados</source>
             <translation> 件</translation>
+        </message>
+        <message>
+            <source> y la máquina tiene %1 disponibles.</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source> y la máquina tiene %1 disponibles. Si la memoria se agota, el sistema puede volverse muy lento o cerrar programas. Podés cerrar documentos u otros programas antes de abrirlo.</source>
@@ -192,6 +200,10 @@ UTF-8 サイズ: </translation>
             <translation>%1 はアップロード中にサーバー上で変更されたため、置き換えませんでした。</translation>
         </message>
         <message>
+            <source>%1 cambió mientras se leía: otro programa lo está escribiendo. Volvé a abrirlo en un momento.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
             <source>%1 cerró la conexión sin responder.</source>
             <translation>%1 が応答せずに接続を閉じました。</translation>
         </message>
@@ -216,12 +228,20 @@ UTF-8 サイズ: </translation>
             <translation>%1 は別のユーザーのものです</translation>
         </message>
         <message>
+            <source>%1 es un archivo especial del sistema, sin un tamaño fijo (se arma al leerlo): ZudeZAR no lo abre.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
             <source>%1 es un enlace a otra carpeta</source>
             <translation>%1 は別のフォルダーへのリンクです</translation>
         </message>
         <message>
             <source>%1 espacios</source>
             <translation>スペース %1 個</translation>
+        </message>
+        <message>
+            <source>%1 está dentro de la carpeta %2, en la que no tenés permiso para entrar.</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>%1 está en un disco de solo lectura</source>
@@ -246,6 +266,10 @@ UTF-8 サイズ: </translation>
         <message>
             <source>%1 no es una carpeta</source>
             <translation>%1 はフォルダーではありません</translation>
+        </message>
+        <message>
+            <source>%1 pasa por enlaces simbólicos que forman un ciclo (o son demasiados).</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>%1 pesa más de %2 MB.</source>
@@ -274,6 +298,10 @@ UTF-8 サイズ: </translation>
         <message>
             <source>%1 ya no está en el disco.</source>
             <translation>%1 はもうディスク上にありません。</translation>
+        </message>
+        <message>
+            <source>%1: %2</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>(</source>
@@ -750,6 +778,10 @@ UTF-8 サイズ: </translation>
         <message>
             <source>CONSTANTE</source>
             <translation>定数</translation>
+        </message>
+        <message>
+            <source>Cada parte del nombre entre «/» tiene que tener algo, y no puede ser «.» ni «..».</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>Calculando el resumen…</source>
@@ -1536,6 +1568,10 @@ UTF-8 サイズ: </translation>
             <translation>名前が長すぎます。</translation>
         </message>
         <message>
+            <source>El nombre no puede contener el carácter nulo.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
             <source>El nombre no puede contener «/» ni ser «.» o «..».</source>
             <translation>名前に「/」は使えず、「.」や「..」にもできません。</translation>
         </message>
@@ -1850,6 +1886,10 @@ UTF-8 サイズ: </translation>
         <message>
             <source>Espacios: %1</source>
             <translation>スペース: %1</translation>
+        </message>
+        <message>
+            <source>Esperando el texto de otro programa, que todavía no lo entregó. Esc cancela.</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>Esta acción no se puede deshacer.</source>
@@ -2416,6 +2456,10 @@ UTF-8 サイズ: </translation>
             <translation>サーバー %1 のフィンガープリントが ~/.ssh/known_hosts に保存されたものと異なります。正当な変更なら古い行を削除してください: ssh-keygen -R %2</translation>
         </message>
         <message>
+            <source>La huella del servidor %1 no está en ~/.ssh/known_hosts y la configuración de ssh pide conocerla de antemano. Conectá una vez con ssh en una terminal para revisarla y aceptarla.</source>
+            <translation>サーバー %1 のフィンガープリントは ~/.ssh/known_hosts になく、ssh の設定では事前に知っている必要があります。ターミナルで一度 ssh で接続して確認し、受け入れてください。</translation>
+        </message>
+        <message>
             <source>La operación no es válida para este ítem.</source>
             <translation>この項目には無効な操作です。</translation>
         </message>
@@ -2502,6 +2546,10 @@ UTF-8 サイズ: </translation>
         <message>
             <source>Los cambios del stash chocan con los del árbol de trabajo. Resolvé los conflictos; el stash se conserva hasta que lo borres.</source>
             <translation>スタッシュの変更が作業ツリーの変更と衝突しています。競合を解決してください。スタッシュは削除するまで残ります。</translation>
+        </message>
+        <message>
+            <source>Los permisos se escriben en octal, con cifras del 0 al 7 (hasta 7777).</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>Los textos son idénticos</source>
@@ -2720,6 +2768,10 @@ Copiá la ruta para abrirla de otro modo.</source>
 パスをコピーして別の方法で開いてください。</translation>
         </message>
         <message>
+            <source>No</source>
+            <translation>いいえ</translation>
+        </message>
+        <message>
             <source>No encontrado — por ejemplo /usr/bin/php</source>
             <translation>見つかりません — 例: /usr/bin/php</translation>
         </message>
@@ -2856,6 +2908,10 @@ Copiala para abrirla en otro navegador, o instalá uno.</source>
             <translation>「%1」の取り消し履歴を置くディスクの空きがありませんでした。メモリを使い切らないよう、その手順を破棄しました。</translation>
         </message>
         <message>
+            <source>No lo pide el servidor de «%1» sino otro paso de la conexión (un servidor intermedio o un programa de la configuración de ssh): la contraseña guardada del sitio no se le envía.</source>
+            <translation>これを尋ねているのは「%1」のサーバーではなく、接続の別の段階（中継サーバーまたは ssh の設定にあるプログラム）です。サイトに保存したパスワードは送信されません。</translation>
+        </message>
+        <message>
             <source>No queda espacio en el disco de %1. Para guardar %2 escribiendo en el mismo archivo (tiene otros enlaces, o su carpeta no admite archivos nuevos), ZudeZAR guarda antes una copia de su contenido anterior junto al archivo, en %1, y no cabe. El archivo no se modificó: liberá espacio en ese disco y volvé a guardar, o guardalo en otro lugar.</source>
             <translation>%1 のディスクに空き容量がありません。%2 を同じファイルに書き込んで保存するために（ほかのリンクがあるか、フォルダーに新しいファイルを作れないため）、ZudeZAR は先に以前の内容のコピーをファイルの隣の %1 に保存しますが、それが入りません。ファイルは変更していません。そのディスクの空き容量を増やしてもう一度保存するか、別の場所に保存してください。</translation>
         </message>
@@ -2870,6 +2926,10 @@ Copiala para abrirla en otro navegador, o instalá uno.</source>
         <message>
             <source>No queda espacio en el disco.</source>
             <translation>ディスクの空き容量がありません。</translation>
+        </message>
+        <message>
+            <source>No se aceptó la huella de un servidor de la conexión, que no está en ~/.ssh/known_hosts. Conectá una vez con ssh en una terminal para revisarla y aceptarla.</source>
+            <translation>~/.ssh/known_hosts にない、接続上のサーバーのフィンガープリントが受け入れられませんでした。ターミナルで一度 ssh で接続して確認し、受け入れてください。</translation>
         </message>
         <message>
             <source>No se aplicó el formato: el documento cambió mientras se formateaba.</source>
@@ -3180,6 +3240,10 @@ Copiala para abrirla en otro navegador, o instalá uno.</source>
             <translation>開けません</translation>
         </message>
         <message>
+            <source>No se puede abrir la carpeta</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
             <source>No se puede copiar este tipo de ítem.</source>
             <translation>この種類の項目はコピーできません。</translation>
         </message>
@@ -3222,6 +3286,10 @@ Copiala para abrirla en otro navegador, o instalá uno.</source>
         <message>
             <source>No tenés permiso para escribir %1</source>
             <translation>%1 に書き込む権限がありません</translation>
+        </message>
+        <message>
+            <source>No tenés permiso para ver lo que hay en la carpeta %1: no se abre como carpeta de proyecto.</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>Nombre</source>
@@ -3380,6 +3448,18 @@ Copiala para abrirla en otro navegador, o instalá uno.</source>
             <translation>開いた後に別のプログラムがこのファイルを変更しました。上書きすると、そのプログラムが書き込んだ内容は失われます。</translation>
         </message>
         <message>
+            <source>Otro programa ofrece un texto de %1 o más. Tomarlo ocupa unos %2 de memoria</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Otro programa ofrece un texto de más de %1. ZudeZAR pega textos de hasta %1.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Otro programa ofrece un texto de más de %1. ZudeZAR toma textos soltados de hasta %1.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
             <source>PHP</source>
             <translation>PHP</translation>
         </message>
@@ -3414,6 +3494,10 @@ Copiala para abrirla en otro navegador, o instalá uno.</source>
         <message>
             <source>Pegar</source>
             <translation>ペースト</translation>
+        </message>
+        <message>
+            <source>Pegar igual</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>Perl ejecuta los bloques BEGIN y las instrucciones use del archivo al comprobarlo. Seguí solo si confiás en su contenido.</source>
@@ -4156,6 +4240,10 @@ Copiala para abrirla en otro navegador, o instalá uno.</source>
             <translation>ドロップ</translation>
         </message>
         <message>
+            <source>Soltar igual</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
             <source>Subido %1 a %2</source>
             <translation>%1 を %2 にアップロードしました</translation>
         </message>
@@ -4202,6 +4290,10 @@ Copiala para abrirla en otro navegador, o instalá uno.</source>
         <message>
             <source>Subir el archivo actual al servidor</source>
             <translation>現在のファイルをサーバーにアップロード</translation>
+        </message>
+        <message>
+            <source>Sí</source>
+            <translation>はい</translation>
         </message>
         <message>
             <source>Tabs a espacios</source>
@@ -4278,6 +4370,10 @@ Copiala para abrirla en otro navegador, o instalá uno.</source>
         <message>
             <source>Texto</source>
             <translation>テキスト</translation>
+        </message>
+        <message>
+            <source>Texto demasiado grande</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>Texto nuevo</source>
@@ -4504,6 +4600,10 @@ Copiala para abrirla en otro navegador, o instalá uno.</source>
             <translation>同じ名前の項目が既にあります。</translation>
         </message>
         <message>
+            <source>Ya existe una rama «%1».</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
             <source>Ya existe «%1» en esta carpeta.</source>
             <translation>このフォルダにはすでに「%1」があります。</translation>
         </message>
@@ -4664,12 +4764,48 @@ Copiala para abrirla en otro navegador, o instalá uno.</source>
             <translation>%1 階層を超える入れ子</translation>
         </message>
         <message>
+            <source>ninguna de sus partes entre «/» puede empezar con «.».</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>ninguna de sus partes entre «/» puede terminar en «.lock».</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
             <source>no es un archivo común</source>
             <translation>通常のファイルではありません</translation>
         </message>
         <message>
             <source>no existe %1</source>
             <translation>%1 が存在しません</translation>
+        </message>
+        <message>
+            <source>no puede empezar con «-».</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>no puede empezar ni terminar con «/», ni tener dos «/» seguidas.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>no puede tener caracteres de control ni ninguno de estos: ~ ^ : ? * [ \</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>no puede tener dos puntos seguidos («..»).</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>no puede tener espacios (podés usar «-» o «_», como en «mi-rama»).</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>no puede tener «@{».</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>no puede terminar en «.».</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>no se encontró %1 (buscado en %2)</source>
@@ -4724,6 +4860,10 @@ Copiala para abrirla en otro navegador, o instalá uno.</source>
             <translation>server.example.com または 192.168.1.10</translation>
         </message>
         <message>
+            <source>ssh pide un dato para conectar con %1</source>
+            <translation>%1 への接続に ssh が入力を求めています</translation>
+        </message>
+        <message>
             <source>sus bytes no vuelven iguales al escribirlo (finales de línea mezclados o secuencias no válidas)</source>
             <translation>書き込むとバイト列が元と同じになりません（改行コードの混在または無効なシーケンス）</translation>
         </message>
@@ -4740,6 +4880,18 @@ Copiala para abrirla en otro navegador, o instalá uno.</source>
             <translation>「%1」</translation>
         </message>
         <message>
+            <source>«%1» es un archivo de un servidor: abrilo desde el menú Servidores (Conexión rápida… o el Gestor de servidores).</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>«%1» es una dirección %2:, no un archivo de esta computadora: ZudeZAR no la abre.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>«%1» es una dirección web, no un archivo de esta computadora: ZudeZAR no la abre.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
             <source>«%1» no es un archivo de esta computadora.</source>
             <translation>「%1」はこのコンピュータのファイルではありません。</translation>
         </message>
@@ -4748,12 +4900,20 @@ Copiala para abrirla en otro navegador, o instalá uno.</source>
             <translation>「%1」を読み込みも退避もできませんでした (%2)</translation>
         </message>
         <message>
+            <source>«%1» no sirve como nombre de rama: %2</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
             <source>«%1» ya está en %2 y no es el que viste allí</source>
             <translation>「%1」 はすでに %2 にあり、そこで見たものではありません</translation>
         </message>
         <message>
             <source>«%1» ya existe en %2 y es distinto</source>
             <translation>「%1」 はすでに %2 にあり、内容が異なります</translation>
+        </message>
+        <message>
+            <source>«HEAD» es un nombre que git se reserva.</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>¿A qué servidor?</source>
@@ -4816,6 +4976,10 @@ Copiala para abrirla en otro navegador, o instalá uno.</source>
             <translation>「%1」をゴミ箱に移動しますか?</translation>
         </message>
         <message>
+            <source>¿Pegar %1 de texto?</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
             <source>¿Preparar todos los cambios y confirmarlos?</source>
             <translation>すべての変更をステージしてコミットしますか?</translation>
         </message>
@@ -4826,6 +4990,10 @@ Copiala para abrirla en otro navegador, o instalá uno.</source>
         <message>
             <source>¿Reemplazar %1 coincidencias en %2 archivos?</source>
             <translation>%2 個のファイルで %1 件を置換しますか?</translation>
+        </message>
+        <message>
+            <source>¿Soltar %1 de texto?</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>¿Usar un árbol de trabajo fuera de la carpeta abierta?</source>

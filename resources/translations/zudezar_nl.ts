@@ -96,6 +96,10 @@ UTF-8-grootte: </translation>
             <translation> . </translation>
         </message>
         <message>
+            <source> Si la memoria se agota, el sistema puede volverse muy lento o cerrar programas.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
             <source> También podés guardar la copia junto al archivo, en %1, hasta que termine de escribirse.</source>
             <translation> Je kunt de kopie ook naast het bestand bewaren, in %1, tot het volledig is geschreven.</translation>
         </message>
@@ -130,6 +134,10 @@ UTF-8-grootte: </translation>
         <message>
             <source> resultados</source>
             <translation> resultaten</translation>
+        </message>
+        <message>
+            <source> y la máquina tiene %1 disponibles.</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source> y la máquina tiene %1 disponibles. Si la memoria se agota, el sistema puede volverse muy lento o cerrar programas. Podés cerrar documentos u otros programas antes de abrirlo.</source>
@@ -192,6 +200,10 @@ UTF-8-grootte: </translation>
             <translation>%1 is op de server veranderd tijdens het uploaden; het is niet vervangen.</translation>
         </message>
         <message>
+            <source>%1 cambió mientras se leía: otro programa lo está escribiendo. Volvé a abrirlo en un momento.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
             <source>%1 cerró la conexión sin responder.</source>
             <translation>%1 sloot de verbinding zonder te antwoorden.</translation>
         </message>
@@ -216,12 +228,20 @@ UTF-8-grootte: </translation>
             <translation>%1 is van een andere gebruiker</translation>
         </message>
         <message>
+            <source>%1 es un archivo especial del sistema, sin un tamaño fijo (se arma al leerlo): ZudeZAR no lo abre.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
             <source>%1 es un enlace a otra carpeta</source>
             <translation>%1 is een koppeling naar een andere map</translation>
         </message>
         <message>
             <source>%1 espacios</source>
             <translation>%1 spaties</translation>
+        </message>
+        <message>
+            <source>%1 está dentro de la carpeta %2, en la que no tenés permiso para entrar.</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>%1 está en un disco de solo lectura</source>
@@ -246,6 +266,10 @@ UTF-8-grootte: </translation>
         <message>
             <source>%1 no es una carpeta</source>
             <translation>%1 is geen map</translation>
+        </message>
+        <message>
+            <source>%1 pasa por enlaces simbólicos que forman un ciclo (o son demasiados).</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>%1 pesa más de %2 MB.</source>
@@ -274,6 +298,10 @@ UTF-8-grootte: </translation>
         <message>
             <source>%1 ya no está en el disco.</source>
             <translation>%1 staat niet meer op de schijf.</translation>
+        </message>
+        <message>
+            <source>%1: %2</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>(</source>
@@ -750,6 +778,10 @@ UTF-8-grootte: </translation>
         <message>
             <source>CONSTANTE</source>
             <translation>CONSTANTE</translation>
+        </message>
+        <message>
+            <source>Cada parte del nombre entre «/» tiene que tener algo, y no puede ser «.» ni «..».</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>Calculando el resumen…</source>
@@ -1536,6 +1568,10 @@ UTF-8-grootte: </translation>
             <translation>De naam is te lang.</translation>
         </message>
         <message>
+            <source>El nombre no puede contener el carácter nulo.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
             <source>El nombre no puede contener «/» ni ser «.» o «..».</source>
             <translation>De naam mag geen ‘/’ bevatten en niet ‘.’ of ‘..’ zijn.</translation>
         </message>
@@ -1850,6 +1886,10 @@ UTF-8-grootte: </translation>
         <message>
             <source>Espacios: %1</source>
             <translation>Spaties: %1</translation>
+        </message>
+        <message>
+            <source>Esperando el texto de otro programa, que todavía no lo entregó. Esc cancela.</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>Esta acción no se puede deshacer.</source>
@@ -2416,6 +2456,10 @@ UTF-8-grootte: </translation>
             <translation>De vingerafdruk van server %1 wijkt af van die in ~/.ssh/known_hosts. Is de wijziging terecht, verwijder dan de oude regel met: ssh-keygen -R %2</translation>
         </message>
         <message>
+            <source>La huella del servidor %1 no está en ~/.ssh/known_hosts y la configuración de ssh pide conocerla de antemano. Conectá una vez con ssh en una terminal para revisarla y aceptarla.</source>
+            <translation>De vingerafdruk van server %1 staat niet in ~/.ssh/known_hosts en de ssh-configuratie vereist dat die vooraf bekend is. Maak één keer verbinding met ssh in een terminal om hem te controleren en te accepteren.</translation>
+        </message>
+        <message>
             <source>La operación no es válida para este ítem.</source>
             <translation>De bewerking is niet geldig voor dit item.</translation>
         </message>
@@ -2502,6 +2546,10 @@ UTF-8-grootte: </translation>
         <message>
             <source>Los cambios del stash chocan con los del árbol de trabajo. Resolvé los conflictos; el stash se conserva hasta que lo borres.</source>
             <translation>De wijzigingen in de stash botsen met die in de werkmap. Los de conflicten op; de stash blijft bewaard tot je hem verwijdert.</translation>
+        </message>
+        <message>
+            <source>Los permisos se escriben en octal, con cifras del 0 al 7 (hasta 7777).</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>Los textos son idénticos</source>
@@ -2720,6 +2768,10 @@ Copiá la ruta para abrirla de otro modo.</source>
 Kopieer het pad om het op een andere manier te openen.</translation>
         </message>
         <message>
+            <source>No</source>
+            <translation>Nee</translation>
+        </message>
+        <message>
             <source>No encontrado — por ejemplo /usr/bin/php</source>
             <translation>Niet gevonden — bijvoorbeeld /usr/bin/php</translation>
         </message>
@@ -2856,6 +2908,10 @@ Kopieer het om het in een andere browser te openen, of installeer er een.</trans
             <translation>Er was geen ruimte op de schijf voor de geschiedenis om ongedaan te maken van ‘%1’: de stappen zijn verwijderd om het geheugen niet te vullen.</translation>
         </message>
         <message>
+            <source>No lo pide el servidor de «%1» sino otro paso de la conexión (un servidor intermedio o un programa de la configuración de ssh): la contraseña guardada del sitio no se le envía.</source>
+            <translation>Dit wordt niet gevraagd door de server van ‘%1’ maar door een andere stap van de verbinding (een tussenserver of een programma uit de ssh-configuratie): het opgeslagen wachtwoord van de site wordt er niet naartoe gestuurd.</translation>
+        </message>
+        <message>
             <source>No queda espacio en el disco de %1. Para guardar %2 escribiendo en el mismo archivo (tiene otros enlaces, o su carpeta no admite archivos nuevos), ZudeZAR guarda antes una copia de su contenido anterior junto al archivo, en %1, y no cabe. El archivo no se modificó: liberá espacio en ese disco y volvé a guardar, o guardalo en otro lugar.</source>
             <translation>Er is geen ruimte meer op de schijf van %1. Om %2 op te slaan door in hetzelfde bestand te schrijven (het heeft andere koppelingen, of de map staat geen nieuwe bestanden toe), bewaart ZudeZAR eerst een kopie van de vorige inhoud naast het bestand, in %1, en die past niet. Het bestand is niet gewijzigd: maak ruimte vrij op die schijf en sla opnieuw op, of sla het ergens anders op.</translation>
         </message>
@@ -2870,6 +2926,10 @@ Kopieer het om het in een andere browser te openen, of installeer er een.</trans
         <message>
             <source>No queda espacio en el disco.</source>
             <translation>Er is geen ruimte meer op de schijf.</translation>
+        </message>
+        <message>
+            <source>No se aceptó la huella de un servidor de la conexión, que no está en ~/.ssh/known_hosts. Conectá una vez con ssh en una terminal para revisarla y aceptarla.</source>
+            <translation>De vingerafdruk van een server van de verbinding, die niet in ~/.ssh/known_hosts staat, is niet geaccepteerd. Maak één keer verbinding met ssh in een terminal om hem te controleren en te accepteren.</translation>
         </message>
         <message>
             <source>No se aplicó el formato: el documento cambió mientras se formateaba.</source>
@@ -3180,6 +3240,10 @@ Kopieer het om het in een andere browser te openen, of installeer er een.</trans
             <translation>Kan niet openen</translation>
         </message>
         <message>
+            <source>No se puede abrir la carpeta</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
             <source>No se puede copiar este tipo de ítem.</source>
             <translation>Dit soort item kan niet worden gekopieerd.</translation>
         </message>
@@ -3222,6 +3286,10 @@ Kopieer het om het in een andere browser te openen, of installeer er een.</trans
         <message>
             <source>No tenés permiso para escribir %1</source>
             <translation>Je hebt geen toestemming om %1 te schrijven</translation>
+        </message>
+        <message>
+            <source>No tenés permiso para ver lo que hay en la carpeta %1: no se abre como carpeta de proyecto.</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>Nombre</source>
@@ -3380,6 +3448,18 @@ Kopieer het om het in een andere browser te openen, of installeer er een.</trans
             <translation>Een ander programma heeft het gewijzigd nadat je het opende. Als je het overschrijft, gaat verloren wat dat programma heeft geschreven.</translation>
         </message>
         <message>
+            <source>Otro programa ofrece un texto de %1 o más. Tomarlo ocupa unos %2 de memoria</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Otro programa ofrece un texto de más de %1. ZudeZAR pega textos de hasta %1.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Otro programa ofrece un texto de más de %1. ZudeZAR toma textos soltados de hasta %1.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
             <source>PHP</source>
             <translation>PHP</translation>
         </message>
@@ -3414,6 +3494,10 @@ Kopieer het om het in een andere browser te openen, of installeer er een.</trans
         <message>
             <source>Pegar</source>
             <translation>Plakken</translation>
+        </message>
+        <message>
+            <source>Pegar igual</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>Perl ejecuta los bloques BEGIN y las instrucciones use del archivo al comprobarlo. Seguí solo si confiás en su contenido.</source>
@@ -4156,6 +4240,10 @@ Kopieer het om het in een andere browser te openen, of installeer er een.</trans
             <translation>Neerzetten</translation>
         </message>
         <message>
+            <source>Soltar igual</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
             <source>Subido %1 a %2</source>
             <translation>%1 geüpload naar %2</translation>
         </message>
@@ -4202,6 +4290,10 @@ Kopieer het om het in een andere browser te openen, of installeer er een.</trans
         <message>
             <source>Subir el archivo actual al servidor</source>
             <translation>Huidig bestand naar de server uploaden</translation>
+        </message>
+        <message>
+            <source>Sí</source>
+            <translation>Ja</translation>
         </message>
         <message>
             <source>Tabs a espacios</source>
@@ -4278,6 +4370,10 @@ Kopieer het om het in een andere browser te openen, of installeer er een.</trans
         <message>
             <source>Texto</source>
             <translation>Tekst</translation>
+        </message>
+        <message>
+            <source>Texto demasiado grande</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>Texto nuevo</source>
@@ -4504,6 +4600,10 @@ Kopieer het om het in een andere browser te openen, of installeer er een.</trans
             <translation>Er bestaat al een item met die naam.</translation>
         </message>
         <message>
+            <source>Ya existe una rama «%1».</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
             <source>Ya existe «%1» en esta carpeta.</source>
             <translation>‘%1’ bestaat al in deze map.</translation>
         </message>
@@ -4664,12 +4764,48 @@ Kopieer het om het in een andere browser te openen, of installeer er een.</trans
             <translation>meer dan %1 geneste niveaus</translation>
         </message>
         <message>
+            <source>ninguna de sus partes entre «/» puede empezar con «.».</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>ninguna de sus partes entre «/» puede terminar en «.lock».</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
             <source>no es un archivo común</source>
             <translation>geen gewoon bestand</translation>
         </message>
         <message>
             <source>no existe %1</source>
             <translation>%1 bestaat niet</translation>
+        </message>
+        <message>
+            <source>no puede empezar con «-».</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>no puede empezar ni terminar con «/», ni tener dos «/» seguidas.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>no puede tener caracteres de control ni ninguno de estos: ~ ^ : ? * [ \</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>no puede tener dos puntos seguidos («..»).</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>no puede tener espacios (podés usar «-» o «_», como en «mi-rama»).</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>no puede tener «@{».</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>no puede terminar en «.».</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>no se encontró %1 (buscado en %2)</source>
@@ -4724,6 +4860,10 @@ Kopieer het om het in een andere browser te openen, of installeer er een.</trans
             <translation>server.example.com of 192.168.1.10</translation>
         </message>
         <message>
+            <source>ssh pide un dato para conectar con %1</source>
+            <translation>ssh vraagt een gegeven om verbinding te maken met %1</translation>
+        </message>
+        <message>
             <source>sus bytes no vuelven iguales al escribirlo (finales de línea mezclados o secuencias no válidas)</source>
             <translation>de bytes blijven bij het schrijven niet gelijk (gemengde regeleinden of ongeldige reeksen)</translation>
         </message>
@@ -4740,6 +4880,18 @@ Kopieer het om het in een andere browser te openen, of installeer er een.</trans
             <translation>‘%1’</translation>
         </message>
         <message>
+            <source>«%1» es un archivo de un servidor: abrilo desde el menú Servidores (Conexión rápida… o el Gestor de servidores).</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>«%1» es una dirección %2:, no un archivo de esta computadora: ZudeZAR no la abre.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>«%1» es una dirección web, no un archivo de esta computadora: ZudeZAR no la abre.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
             <source>«%1» no es un archivo de esta computadora.</source>
             <translation>‘%1’ is geen bestand op deze computer.</translation>
         </message>
@@ -4748,12 +4900,20 @@ Kopieer het om het in een andere browser te openen, of installeer er een.</trans
             <translation>‘%1’ kon niet worden gelezen of apart gezet (%2)</translation>
         </message>
         <message>
+            <source>«%1» no sirve como nombre de rama: %2</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
             <source>«%1» ya está en %2 y no es el que viste allí</source>
             <translation>‘%1’ staat al op %2 en is niet het bestand dat u daar zag</translation>
         </message>
         <message>
             <source>«%1» ya existe en %2 y es distinto</source>
             <translation>‘%1’ bestaat al in %2 en is anders</translation>
+        </message>
+        <message>
+            <source>«HEAD» es un nombre que git se reserva.</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>¿A qué servidor?</source>
@@ -4816,6 +4976,10 @@ Kopieer het om het in een andere browser te openen, of installeer er een.</trans
             <translation>‘%1’ naar de prullenbak verplaatsen?</translation>
         </message>
         <message>
+            <source>¿Pegar %1 de texto?</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
             <source>¿Preparar todos los cambios y confirmarlos?</source>
             <translation>Alle wijzigingen klaarzetten en vastleggen?</translation>
         </message>
@@ -4826,6 +4990,10 @@ Kopieer het om het in een andere browser te openen, of installeer er een.</trans
         <message>
             <source>¿Reemplazar %1 coincidencias en %2 archivos?</source>
             <translation>%1 overeenkomsten in %2 bestanden vervangen?</translation>
+        </message>
+        <message>
+            <source>¿Soltar %1 de texto?</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>¿Usar un árbol de trabajo fuera de la carpeta abierta?</source>

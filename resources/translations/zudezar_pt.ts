@@ -96,6 +96,10 @@ Tamanho UTF-8: </translation>
             <translation> . </translation>
         </message>
         <message>
+            <source> Si la memoria se agota, el sistema puede volverse muy lento o cerrar programas.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
             <source> También podés guardar la copia junto al archivo, en %1, hasta que termine de escribirse.</source>
             <translation> Você também pode guardar a cópia junto ao arquivo, em %1, até que termine de ser escrito.</translation>
         </message>
@@ -130,6 +134,10 @@ Tamanho UTF-8: </translation>
         <message>
             <source> resultados</source>
             <translation> resultados</translation>
+        </message>
+        <message>
+            <source> y la máquina tiene %1 disponibles.</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source> y la máquina tiene %1 disponibles. Si la memoria se agota, el sistema puede volverse muy lento o cerrar programas. Podés cerrar documentos u otros programas antes de abrirlo.</source>
@@ -192,6 +200,10 @@ Tamanho UTF-8: </translation>
             <translation>%1 mudou no servidor enquanto era enviado; não foi substituído.</translation>
         </message>
         <message>
+            <source>%1 cambió mientras se leía: otro programa lo está escribiendo. Volvé a abrirlo en un momento.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
             <source>%1 cerró la conexión sin responder.</source>
             <translation>%1 fechou a conexão sem responder.</translation>
         </message>
@@ -216,12 +228,20 @@ Tamanho UTF-8: </translation>
             <translation>%1 é de outro usuário</translation>
         </message>
         <message>
+            <source>%1 es un archivo especial del sistema, sin un tamaño fijo (se arma al leerlo): ZudeZAR no lo abre.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
             <source>%1 es un enlace a otra carpeta</source>
             <translation>%1 é um link para outra pasta</translation>
         </message>
         <message>
             <source>%1 espacios</source>
             <translation>%1 espaços</translation>
+        </message>
+        <message>
+            <source>%1 está dentro de la carpeta %2, en la que no tenés permiso para entrar.</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>%1 está en un disco de solo lectura</source>
@@ -246,6 +266,10 @@ Tamanho UTF-8: </translation>
         <message>
             <source>%1 no es una carpeta</source>
             <translation>%1 não é uma pasta</translation>
+        </message>
+        <message>
+            <source>%1 pasa por enlaces simbólicos que forman un ciclo (o son demasiados).</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>%1 pesa más de %2 MB.</source>
@@ -274,6 +298,10 @@ Tamanho UTF-8: </translation>
         <message>
             <source>%1 ya no está en el disco.</source>
             <translation>%1 já não está no disco.</translation>
+        </message>
+        <message>
+            <source>%1: %2</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>(</source>
@@ -750,6 +778,10 @@ Tamanho UTF-8: </translation>
         <message>
             <source>CONSTANTE</source>
             <translation>CONSTANTE</translation>
+        </message>
+        <message>
+            <source>Cada parte del nombre entre «/» tiene que tener algo, y no puede ser «.» ni «..».</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>Calculando el resumen…</source>
@@ -1536,6 +1568,10 @@ Tamanho UTF-8: </translation>
             <translation>O nome é longo demais.</translation>
         </message>
         <message>
+            <source>El nombre no puede contener el carácter nulo.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
             <source>El nombre no puede contener «/» ni ser «.» o «..».</source>
             <translation>O nome não pode conter «/» nem ser «.» ou «..».</translation>
         </message>
@@ -1850,6 +1886,10 @@ Tamanho UTF-8: </translation>
         <message>
             <source>Espacios: %1</source>
             <translation>Espaços: %1</translation>
+        </message>
+        <message>
+            <source>Esperando el texto de otro programa, que todavía no lo entregó. Esc cancela.</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>Esta acción no se puede deshacer.</source>
@@ -2416,6 +2456,10 @@ Tamanho UTF-8: </translation>
             <translation>A impressão digital do servidor %1 mudou em relação à salva em ~/.ssh/known_hosts. Se a mudança for legítima, remova a linha antiga com: ssh-keygen -R %2</translation>
         </message>
         <message>
+            <source>La huella del servidor %1 no está en ~/.ssh/known_hosts y la configuración de ssh pide conocerla de antemano. Conectá una vez con ssh en una terminal para revisarla y aceptarla.</source>
+            <translation>A impressão digital do servidor %1 não está em ~/.ssh/known_hosts e a configuração do ssh exige conhecê-la de antemão. Conecte uma vez com ssh num terminal para verificá-la e aceitá-la.</translation>
+        </message>
+        <message>
             <source>La operación no es válida para este ítem.</source>
             <translation>A operação não é válida para este item.</translation>
         </message>
@@ -2502,6 +2546,10 @@ Tamanho UTF-8: </translation>
         <message>
             <source>Los cambios del stash chocan con los del árbol de trabajo. Resolvé los conflictos; el stash se conserva hasta que lo borres.</source>
             <translation>As alterações do stash conflitam com as da árvore de trabalho. Resolva os conflitos; o stash é mantido até você apagá-lo.</translation>
+        </message>
+        <message>
+            <source>Los permisos se escriben en octal, con cifras del 0 al 7 (hasta 7777).</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>Los textos son idénticos</source>
@@ -2720,6 +2768,10 @@ Copiá la ruta para abrirla de otro modo.</source>
 Copie o caminho para abri-lo de outro modo.</translation>
         </message>
         <message>
+            <source>No</source>
+            <translation>Não</translation>
+        </message>
+        <message>
             <source>No encontrado — por ejemplo /usr/bin/php</source>
             <translation>Não encontrado — por exemplo /usr/bin/php</translation>
         </message>
@@ -2856,6 +2908,10 @@ Copie-o para abri-lo em outro navegador, ou instale um.</translation>
             <translation>Não houve espaço no disco para o histórico de desfazer de «%1»: seus passos foram descartados para não encher a memória.</translation>
         </message>
         <message>
+            <source>No lo pide el servidor de «%1» sino otro paso de la conexión (un servidor intermedio o un programa de la configuración de ssh): la contraseña guardada del sitio no se le envía.</source>
+            <translation>Quem pede não é o servidor de «%1», mas outra etapa da conexão (um servidor intermediário ou um programa da configuração do ssh): a senha salva do site não é enviada a ele.</translation>
+        </message>
+        <message>
             <source>No queda espacio en el disco de %1. Para guardar %2 escribiendo en el mismo archivo (tiene otros enlaces, o su carpeta no admite archivos nuevos), ZudeZAR guarda antes una copia de su contenido anterior junto al archivo, en %1, y no cabe. El archivo no se modificó: liberá espacio en ese disco y volvé a guardar, o guardalo en otro lugar.</source>
             <translation>Não há mais espaço no disco de %1. Para salvar %2 gravando no mesmo arquivo (ele tem outros links, ou sua pasta não aceita arquivos novos), o ZudeZAR guarda antes uma cópia do seu conteúdo anterior ao lado do arquivo, em %1, e ela não cabe. O arquivo não foi modificado: libere espaço nesse disco e salve de novo, ou salve-o em outro lugar.</translation>
         </message>
@@ -2870,6 +2926,10 @@ Copie-o para abri-lo em outro navegador, ou instale um.</translation>
         <message>
             <source>No queda espacio en el disco.</source>
             <translation>Não há mais espaço no disco.</translation>
+        </message>
+        <message>
+            <source>No se aceptó la huella de un servidor de la conexión, que no está en ~/.ssh/known_hosts. Conectá una vez con ssh en una terminal para revisarla y aceptarla.</source>
+            <translation>Não foi aceita a impressão digital de um servidor da conexão, que não está em ~/.ssh/known_hosts. Conecte uma vez com ssh num terminal para verificá-la e aceitá-la.</translation>
         </message>
         <message>
             <source>No se aplicó el formato: el documento cambió mientras se formateaba.</source>
@@ -3180,6 +3240,10 @@ Copie-o para abri-lo em outro navegador, ou instale um.</translation>
             <translation>Não é possível abrir</translation>
         </message>
         <message>
+            <source>No se puede abrir la carpeta</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
             <source>No se puede copiar este tipo de ítem.</source>
             <translation>Não é possível copiar este tipo de item.</translation>
         </message>
@@ -3222,6 +3286,10 @@ Copie-o para abri-lo em outro navegador, ou instale um.</translation>
         <message>
             <source>No tenés permiso para escribir %1</source>
             <translation>Você não tem permissão para gravar %1</translation>
+        </message>
+        <message>
+            <source>No tenés permiso para ver lo que hay en la carpeta %1: no se abre como carpeta de proyecto.</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>Nombre</source>
@@ -3380,6 +3448,18 @@ Copie-o para abri-lo em outro navegador, ou instale um.</translation>
             <translation>Outro programa o modificou depois que você o abriu. Se você sobrescrevê-lo, o que esse programa escreveu será perdido.</translation>
         </message>
         <message>
+            <source>Otro programa ofrece un texto de %1 o más. Tomarlo ocupa unos %2 de memoria</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Otro programa ofrece un texto de más de %1. ZudeZAR pega textos de hasta %1.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Otro programa ofrece un texto de más de %1. ZudeZAR toma textos soltados de hasta %1.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
             <source>PHP</source>
             <translation>PHP</translation>
         </message>
@@ -3414,6 +3494,10 @@ Copie-o para abri-lo em outro navegador, ou instale um.</translation>
         <message>
             <source>Pegar</source>
             <translation>Colar</translation>
+        </message>
+        <message>
+            <source>Pegar igual</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>Perl ejecuta los bloques BEGIN y las instrucciones use del archivo al comprobarlo. Seguí solo si confiás en su contenido.</source>
@@ -4156,6 +4240,10 @@ Copie-o para abri-lo em outro navegador, ou instale um.</translation>
             <translation>Soltar</translation>
         </message>
         <message>
+            <source>Soltar igual</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
             <source>Subido %1 a %2</source>
             <translation>%1 enviado para %2</translation>
         </message>
@@ -4202,6 +4290,10 @@ Copie-o para abri-lo em outro navegador, ou instale um.</translation>
         <message>
             <source>Subir el archivo actual al servidor</source>
             <translation>Enviar o arquivo atual ao servidor</translation>
+        </message>
+        <message>
+            <source>Sí</source>
+            <translation>Sim</translation>
         </message>
         <message>
             <source>Tabs a espacios</source>
@@ -4278,6 +4370,10 @@ Copie-o para abri-lo em outro navegador, ou instale um.</translation>
         <message>
             <source>Texto</source>
             <translation>Texto</translation>
+        </message>
+        <message>
+            <source>Texto demasiado grande</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>Texto nuevo</source>
@@ -4504,6 +4600,10 @@ Copie-o para abri-lo em outro navegador, ou instale um.</translation>
             <translation>Já existe um item com esse nome.</translation>
         </message>
         <message>
+            <source>Ya existe una rama «%1».</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
             <source>Ya existe «%1» en esta carpeta.</source>
             <translation>Já existe «%1» nesta pasta.</translation>
         </message>
@@ -4664,12 +4764,48 @@ Copie-o para abri-lo em outro navegador, ou instale um.</translation>
             <translation>mais de %1 níveis aninhados</translation>
         </message>
         <message>
+            <source>ninguna de sus partes entre «/» puede empezar con «.».</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>ninguna de sus partes entre «/» puede terminar en «.lock».</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
             <source>no es un archivo común</source>
             <translation>não é um arquivo comum</translation>
         </message>
         <message>
             <source>no existe %1</source>
             <translation>%1 não existe</translation>
+        </message>
+        <message>
+            <source>no puede empezar con «-».</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>no puede empezar ni terminar con «/», ni tener dos «/» seguidas.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>no puede tener caracteres de control ni ninguno de estos: ~ ^ : ? * [ \</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>no puede tener dos puntos seguidos («..»).</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>no puede tener espacios (podés usar «-» o «_», como en «mi-rama»).</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>no puede tener «@{».</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>no puede terminar en «.».</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>no se encontró %1 (buscado en %2)</source>
@@ -4724,6 +4860,10 @@ Copie-o para abri-lo em outro navegador, ou instale um.</translation>
             <translation>servidor.example.com ou 192.168.1.10</translation>
         </message>
         <message>
+            <source>ssh pide un dato para conectar con %1</source>
+            <translation>O ssh pede um dado para conectar a %1</translation>
+        </message>
+        <message>
             <source>sus bytes no vuelven iguales al escribirlo (finales de línea mezclados o secuencias no válidas)</source>
             <translation>seus bytes não voltam iguais ao gravá-lo (finais de linha misturados ou sequências inválidas)</translation>
         </message>
@@ -4740,6 +4880,18 @@ Copie-o para abri-lo em outro navegador, ou instale um.</translation>
             <translation>“%1”</translation>
         </message>
         <message>
+            <source>«%1» es un archivo de un servidor: abrilo desde el menú Servidores (Conexión rápida… o el Gestor de servidores).</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>«%1» es una dirección %2:, no un archivo de esta computadora: ZudeZAR no la abre.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>«%1» es una dirección web, no un archivo de esta computadora: ZudeZAR no la abre.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
             <source>«%1» no es un archivo de esta computadora.</source>
             <translation>«%1» não é um arquivo deste computador.</translation>
         </message>
@@ -4748,12 +4900,20 @@ Copie-o para abri-lo em outro navegador, ou instale um.</translation>
             <translation>«%1» não pôde ser lido nem posto à parte (%2)</translation>
         </message>
         <message>
+            <source>«%1» no sirve como nombre de rama: %2</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
             <source>«%1» ya está en %2 y no es el que viste allí</source>
             <translation>«%1» já está em %2 e não é o que você viu lá</translation>
         </message>
         <message>
             <source>«%1» ya existe en %2 y es distinto</source>
             <translation>«%1» já existe em %2 e é diferente</translation>
+        </message>
+        <message>
+            <source>«HEAD» es un nombre que git se reserva.</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>¿A qué servidor?</source>
@@ -4816,6 +4976,10 @@ Copie-o para abri-lo em outro navegador, ou instale um.</translation>
             <translation>Mover «%1» para a lixeira?</translation>
         </message>
         <message>
+            <source>¿Pegar %1 de texto?</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
             <source>¿Preparar todos los cambios y confirmarlos?</source>
             <translation>Preparar todas as alterações e confirmá-las?</translation>
         </message>
@@ -4826,6 +4990,10 @@ Copie-o para abri-lo em outro navegador, ou instale um.</translation>
         <message>
             <source>¿Reemplazar %1 coincidencias en %2 archivos?</source>
             <translation>Substituir %1 ocorrências em %2 arquivos?</translation>
+        </message>
+        <message>
+            <source>¿Soltar %1 de texto?</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>¿Usar un árbol de trabajo fuera de la carpeta abierta?</source>

@@ -96,6 +96,10 @@ Tamaño UTF-8: </source>
             <translation> . </translation>
         </message>
         <message>
+            <source> Si la memoria se agota, el sistema puede volverse muy lento o cerrar programas.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
             <source> También podés guardar la copia junto al archivo, en %1, hasta que termine de escribirse.</source>
             <translation> Можно также хранить копию рядом с файлом, в %1, пока он не будет записан.</translation>
         </message>
@@ -130,6 +134,10 @@ Tamaño UTF-8: </source>
         <message>
             <source> resultados</source>
             <translation> результатов</translation>
+        </message>
+        <message>
+            <source> y la máquina tiene %1 disponibles.</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source> y la máquina tiene %1 disponibles. Si la memoria se agota, el sistema puede volverse muy lento o cerrar programas. Podés cerrar documentos u otros programas antes de abrirlo.</source>
@@ -192,6 +200,10 @@ Tamaño UTF-8: </source>
             <translation>%1 изменился на сервере во время отправки; он не был заменён.</translation>
         </message>
         <message>
+            <source>%1 cambió mientras se leía: otro programa lo está escribiendo. Volvé a abrirlo en un momento.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
             <source>%1 cerró la conexión sin responder.</source>
             <translation>%1 закрыл соединение без ответа.</translation>
         </message>
@@ -216,12 +228,20 @@ Tamaño UTF-8: </source>
             <translation>%1 принадлежит другому пользователю</translation>
         </message>
         <message>
+            <source>%1 es un archivo especial del sistema, sin un tamaño fijo (se arma al leerlo): ZudeZAR no lo abre.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
             <source>%1 es un enlace a otra carpeta</source>
             <translation>%1 — ссылка на другую папку</translation>
         </message>
         <message>
             <source>%1 espacios</source>
             <translation>Пробелов: %1</translation>
+        </message>
+        <message>
+            <source>%1 está dentro de la carpeta %2, en la que no tenés permiso para entrar.</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>%1 está en un disco de solo lectura</source>
@@ -246,6 +266,10 @@ Tamaño UTF-8: </source>
         <message>
             <source>%1 no es una carpeta</source>
             <translation>%1 — не папка</translation>
+        </message>
+        <message>
+            <source>%1 pasa por enlaces simbólicos que forman un ciclo (o son demasiados).</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>%1 pesa más de %2 MB.</source>
@@ -274,6 +298,10 @@ Tamaño UTF-8: </source>
         <message>
             <source>%1 ya no está en el disco.</source>
             <translation>%1 больше нет на диске.</translation>
+        </message>
+        <message>
+            <source>%1: %2</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>(</source>
@@ -750,6 +778,10 @@ Tamaño UTF-8: </source>
         <message>
             <source>CONSTANTE</source>
             <translation>КОНСТАНТА</translation>
+        </message>
+        <message>
+            <source>Cada parte del nombre entre «/» tiene que tener algo, y no puede ser «.» ni «..».</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>Calculando el resumen…</source>
@@ -1536,6 +1568,10 @@ Tamaño UTF-8: </source>
             <translation>Имя слишком длинное.</translation>
         </message>
         <message>
+            <source>El nombre no puede contener el carácter nulo.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
             <source>El nombre no puede contener «/» ni ser «.» o «..».</source>
             <translation>Имя не может содержать «/» или быть «.» или «..».</translation>
         </message>
@@ -1850,6 +1886,10 @@ Tamaño UTF-8: </source>
         <message>
             <source>Espacios: %1</source>
             <translation>Пробелы: %1</translation>
+        </message>
+        <message>
+            <source>Esperando el texto de otro programa, que todavía no lo entregó. Esc cancela.</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>Esta acción no se puede deshacer.</source>
@@ -2416,6 +2456,10 @@ Tamaño UTF-8: </source>
             <translation>Отпечаток сервера %1 отличается от сохранённого в ~/.ssh/known_hosts. Если изменение законно, удали старую строку командой: ssh-keygen -R %2</translation>
         </message>
         <message>
+            <source>La huella del servidor %1 no está en ~/.ssh/known_hosts y la configuración de ssh pide conocerla de antemano. Conectá una vez con ssh en una terminal para revisarla y aceptarla.</source>
+            <translation>Отпечатка сервера %1 нет в ~/.ssh/known_hosts, а настройки ssh требуют знать его заранее. Подключитесь один раз с помощью ssh в терминале, чтобы проверить и принять его.</translation>
+        </message>
+        <message>
             <source>La operación no es válida para este ítem.</source>
             <translation>Операция недопустима для этого элемента.</translation>
         </message>
@@ -2502,6 +2546,10 @@ Tamaño UTF-8: </source>
         <message>
             <source>Los cambios del stash chocan con los del árbol de trabajo. Resolvé los conflictos; el stash se conserva hasta que lo borres.</source>
             <translation>Изменения из stash конфликтуют с изменениями рабочего дерева. Разрешите конфликты; stash сохраняется, пока вы его не удалите.</translation>
+        </message>
+        <message>
+            <source>Los permisos se escriben en octal, con cifras del 0 al 7 (hasta 7777).</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>Los textos son idénticos</source>
@@ -2720,6 +2768,10 @@ Copiá la ruta para abrirla de otro modo.</source>
 Скопируйте путь, чтобы открыть другим способом.</translation>
         </message>
         <message>
+            <source>No</source>
+            <translation>Нет</translation>
+        </message>
+        <message>
             <source>No encontrado — por ejemplo /usr/bin/php</source>
             <translation>Не найден — например, /usr/bin/php</translation>
         </message>
@@ -2856,6 +2908,10 @@ Copiala para abrirla en otro navegador, o instalá uno.</source>
             <translation>На диске не хватило места для истории отмены «%1»: её шаги удалены, чтобы не заполнять память.</translation>
         </message>
         <message>
+            <source>No lo pide el servidor de «%1» sino otro paso de la conexión (un servidor intermedio o un programa de la configuración de ssh): la contraseña guardada del sitio no se le envía.</source>
+            <translation>Это спрашивает не сервер «%1», а другой шаг соединения (промежуточный сервер или программа из настроек ssh): сохранённый пароль сайта ему не отправляется.</translation>
+        </message>
+        <message>
             <source>No queda espacio en el disco de %1. Para guardar %2 escribiendo en el mismo archivo (tiene otros enlaces, o su carpeta no admite archivos nuevos), ZudeZAR guarda antes una copia de su contenido anterior junto al archivo, en %1, y no cabe. El archivo no se modificó: liberá espacio en ese disco y volvé a guardar, o guardalo en otro lugar.</source>
             <translation>На диске %1 не осталось места. Чтобы сохранить %2, записывая в тот же файл (у него есть другие ссылки, или его папка не принимает новые файлы), ZudeZAR сначала сохраняет копию прежнего содержимого рядом с файлом, в %1, и она не помещается. Файл не изменён: освободите место на этом диске и сохраните снова или сохраните его в другом месте.</translation>
         </message>
@@ -2870,6 +2926,10 @@ Copiala para abrirla en otro navegador, o instalá uno.</source>
         <message>
             <source>No queda espacio en el disco.</source>
             <translation>На диске не осталось места.</translation>
+        </message>
+        <message>
+            <source>No se aceptó la huella de un servidor de la conexión, que no está en ~/.ssh/known_hosts. Conectá una vez con ssh en una terminal para revisarla y aceptarla.</source>
+            <translation>Отпечаток сервера соединения, которого нет в ~/.ssh/known_hosts, не был принят. Подключитесь один раз с помощью ssh в терминале, чтобы проверить и принять его.</translation>
         </message>
         <message>
             <source>No se aplicó el formato: el documento cambió mientras se formateaba.</source>
@@ -3180,6 +3240,10 @@ Copiala para abrirla en otro navegador, o instalá uno.</source>
             <translation>Невозможно открыть</translation>
         </message>
         <message>
+            <source>No se puede abrir la carpeta</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
             <source>No se puede copiar este tipo de ítem.</source>
             <translation>Такой элемент нельзя скопировать.</translation>
         </message>
@@ -3222,6 +3286,10 @@ Copiala para abrirla en otro navegador, o instalá uno.</source>
         <message>
             <source>No tenés permiso para escribir %1</source>
             <translation>Нет прав на запись %1</translation>
+        </message>
+        <message>
+            <source>No tenés permiso para ver lo que hay en la carpeta %1: no se abre como carpeta de proyecto.</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>Nombre</source>
@@ -3380,6 +3448,18 @@ Copiala para abrirla en otro navegador, o instalá uno.</source>
             <translation>Другая программа изменила файл после того, как ты его открыл. Если перезаписать его, то, что записала та программа, будет потеряно.</translation>
         </message>
         <message>
+            <source>Otro programa ofrece un texto de %1 o más. Tomarlo ocupa unos %2 de memoria</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Otro programa ofrece un texto de más de %1. ZudeZAR pega textos de hasta %1.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Otro programa ofrece un texto de más de %1. ZudeZAR toma textos soltados de hasta %1.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
             <source>PHP</source>
             <translation>PHP</translation>
         </message>
@@ -3414,6 +3494,10 @@ Copiala para abrirla en otro navegador, o instalá uno.</source>
         <message>
             <source>Pegar</source>
             <translation>Вставить</translation>
+        </message>
+        <message>
+            <source>Pegar igual</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>Perl ejecuta los bloques BEGIN y las instrucciones use del archivo al comprobarlo. Seguí solo si confiás en su contenido.</source>
@@ -4156,6 +4240,10 @@ Copiala para abrirla en otro navegador, o instalá uno.</source>
             <translation>Перетаскивание</translation>
         </message>
         <message>
+            <source>Soltar igual</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
             <source>Subido %1 a %2</source>
             <translation>%1 загружен на %2</translation>
         </message>
@@ -4202,6 +4290,10 @@ Copiala para abrirla en otro navegador, o instalá uno.</source>
         <message>
             <source>Subir el archivo actual al servidor</source>
             <translation>Загрузить текущий файл на сервер</translation>
+        </message>
+        <message>
+            <source>Sí</source>
+            <translation>Да</translation>
         </message>
         <message>
             <source>Tabs a espacios</source>
@@ -4278,6 +4370,10 @@ Copiala para abrirla en otro navegador, o instalá uno.</source>
         <message>
             <source>Texto</source>
             <translation>Текст</translation>
+        </message>
+        <message>
+            <source>Texto demasiado grande</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>Texto nuevo</source>
@@ -4504,6 +4600,10 @@ Copiala para abrirla en otro navegador, o instalá uno.</source>
             <translation>Элемент с таким именем уже существует.</translation>
         </message>
         <message>
+            <source>Ya existe una rama «%1».</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
             <source>Ya existe «%1» en esta carpeta.</source>
             <translation>«%1» уже есть в этой папке.</translation>
         </message>
@@ -4664,12 +4764,48 @@ Copiala para abrirla en otro navegador, o instalá uno.</source>
             <translation>вложенность больше %1 уровней</translation>
         </message>
         <message>
+            <source>ninguna de sus partes entre «/» puede empezar con «.».</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>ninguna de sus partes entre «/» puede terminar en «.lock».</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
             <source>no es un archivo común</source>
             <translation>не обычный файл</translation>
         </message>
         <message>
             <source>no existe %1</source>
             <translation>%1 не существует</translation>
+        </message>
+        <message>
+            <source>no puede empezar con «-».</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>no puede empezar ni terminar con «/», ni tener dos «/» seguidas.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>no puede tener caracteres de control ni ninguno de estos: ~ ^ : ? * [ \</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>no puede tener dos puntos seguidos («..»).</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>no puede tener espacios (podés usar «-» o «_», como en «mi-rama»).</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>no puede tener «@{».</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>no puede terminar en «.».</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>no se encontró %1 (buscado en %2)</source>
@@ -4724,6 +4860,10 @@ Copiala para abrirla en otro navegador, o instalá uno.</source>
             <translation>server.example.com или 192.168.1.10</translation>
         </message>
         <message>
+            <source>ssh pide un dato para conectar con %1</source>
+            <translation>ssh запрашивает данные для подключения к %1</translation>
+        </message>
+        <message>
             <source>sus bytes no vuelven iguales al escribirlo (finales de línea mezclados o secuencias no válidas)</source>
             <translation>при записи его байты не совпадают с исходными (смешанные концы строк или недопустимые последовательности)</translation>
         </message>
@@ -4740,6 +4880,18 @@ Copiala para abrirla en otro navegador, o instalá uno.</source>
             <translation>«%1»</translation>
         </message>
         <message>
+            <source>«%1» es un archivo de un servidor: abrilo desde el menú Servidores (Conexión rápida… o el Gestor de servidores).</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>«%1» es una dirección %2:, no un archivo de esta computadora: ZudeZAR no la abre.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>«%1» es una dirección web, no un archivo de esta computadora: ZudeZAR no la abre.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
             <source>«%1» no es un archivo de esta computadora.</source>
             <translation>«%1» — не файл этого компьютера.</translation>
         </message>
@@ -4748,12 +4900,20 @@ Copiala para abrirla en otro navegador, o instalá uno.</source>
             <translation>«%1» не удалось ни прочитать, ни отложить (%2)</translation>
         </message>
         <message>
+            <source>«%1» no sirve como nombre de rama: %2</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
             <source>«%1» ya está en %2 y no es el que viste allí</source>
             <translation>«%1» уже есть на %2, и это не тот файл, который вы там видели</translation>
         </message>
         <message>
             <source>«%1» ya existe en %2 y es distinto</source>
             <translation>«%1» уже есть в %2 и отличается</translation>
+        </message>
+        <message>
+            <source>«HEAD» es un nombre que git se reserva.</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>¿A qué servidor?</source>
@@ -4816,6 +4976,10 @@ Copiala para abrirla en otro navegador, o instalá uno.</source>
             <translation>Переместить «%1» в корзину?</translation>
         </message>
         <message>
+            <source>¿Pegar %1 de texto?</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
             <source>¿Preparar todos los cambios y confirmarlos?</source>
             <translation>Подготовить все изменения и зафиксировать их?</translation>
         </message>
@@ -4826,6 +4990,10 @@ Copiala para abrirla en otro navegador, o instalá uno.</source>
         <message>
             <source>¿Reemplazar %1 coincidencias en %2 archivos?</source>
             <translation>Заменить совпадения (%1) в файлах (%2)?</translation>
+        </message>
+        <message>
+            <source>¿Soltar %1 de texto?</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>¿Usar un árbol de trabajo fuera de la carpeta abierta?</source>

@@ -96,6 +96,10 @@ UTF-8 大小：</translation>
             <translation> . </translation>
         </message>
         <message>
+            <source> Si la memoria se agota, el sistema puede volverse muy lento o cerrar programas.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
             <source> También podés guardar la copia junto al archivo, en %1, hasta que termine de escribirse.</source>
             <translation> 你也可以把副本放在文件旁边的 %1 中，直到写入完成。</translation>
         </message>
@@ -130,6 +134,10 @@ UTF-8 大小：</translation>
         <message>
             <source> resultados</source>
             <translation> 个结果</translation>
+        </message>
+        <message>
+            <source> y la máquina tiene %1 disponibles.</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source> y la máquina tiene %1 disponibles. Si la memoria se agota, el sistema puede volverse muy lento o cerrar programas. Podés cerrar documentos u otros programas antes de abrirlo.</source>
@@ -192,6 +200,10 @@ UTF-8 大小：</translation>
             <translation>%1 在上传期间在服务器上被修改，未被替换。</translation>
         </message>
         <message>
+            <source>%1 cambió mientras se leía: otro programa lo está escribiendo. Volvé a abrirlo en un momento.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
             <source>%1 cerró la conexión sin responder.</source>
             <translation>%1 未响应就关闭了连接。</translation>
         </message>
@@ -216,12 +228,20 @@ UTF-8 大小：</translation>
             <translation>%1 属于其他用户</translation>
         </message>
         <message>
+            <source>%1 es un archivo especial del sistema, sin un tamaño fijo (se arma al leerlo): ZudeZAR no lo abre.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
             <source>%1 es un enlace a otra carpeta</source>
             <translation>%1 是指向另一个文件夹的链接</translation>
         </message>
         <message>
             <source>%1 espacios</source>
             <translation>%1 个空格</translation>
+        </message>
+        <message>
+            <source>%1 está dentro de la carpeta %2, en la que no tenés permiso para entrar.</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>%1 está en un disco de solo lectura</source>
@@ -246,6 +266,10 @@ UTF-8 大小：</translation>
         <message>
             <source>%1 no es una carpeta</source>
             <translation>%1 不是文件夹</translation>
+        </message>
+        <message>
+            <source>%1 pasa por enlaces simbólicos que forman un ciclo (o son demasiados).</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>%1 pesa más de %2 MB.</source>
@@ -274,6 +298,10 @@ UTF-8 大小：</translation>
         <message>
             <source>%1 ya no está en el disco.</source>
             <translation>%1 已不在磁盘上。</translation>
+        </message>
+        <message>
+            <source>%1: %2</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>(</source>
@@ -750,6 +778,10 @@ UTF-8 大小：</translation>
         <message>
             <source>CONSTANTE</source>
             <translation>常量</translation>
+        </message>
+        <message>
+            <source>Cada parte del nombre entre «/» tiene que tener algo, y no puede ser «.» ni «..».</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>Calculando el resumen…</source>
@@ -1536,6 +1568,10 @@ UTF-8 大小：</translation>
             <translation>名称过长。</translation>
         </message>
         <message>
+            <source>El nombre no puede contener el carácter nulo.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
             <source>El nombre no puede contener «/» ni ser «.» o «..».</source>
             <translation>名称不能包含“/”，也不能是“.”或“..”。</translation>
         </message>
@@ -1850,6 +1886,10 @@ UTF-8 大小：</translation>
         <message>
             <source>Espacios: %1</source>
             <translation>空格：%1</translation>
+        </message>
+        <message>
+            <source>Esperando el texto de otro programa, que todavía no lo entregó. Esc cancela.</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>Esta acción no se puede deshacer.</source>
@@ -2416,6 +2456,10 @@ UTF-8 大小：</translation>
             <translation>服务器 %1 的指纹与 ~/.ssh/known_hosts 中保存的不同。如果是正常变更，请用以下命令删除旧行：ssh-keygen -R %2</translation>
         </message>
         <message>
+            <source>La huella del servidor %1 no está en ~/.ssh/known_hosts y la configuración de ssh pide conocerla de antemano. Conectá una vez con ssh en una terminal para revisarla y aceptarla.</source>
+            <translation>服务器 %1 的指纹不在 ~/.ssh/known_hosts 中，而 ssh 配置要求事先知道它。请在终端中用 ssh 连接一次，检查并接受它。</translation>
+        </message>
+        <message>
             <source>La operación no es válida para este ítem.</source>
             <translation>该操作对此项目无效。</translation>
         </message>
@@ -2502,6 +2546,10 @@ UTF-8 大小：</translation>
         <message>
             <source>Los cambios del stash chocan con los del árbol de trabajo. Resolvé los conflictos; el stash se conserva hasta que lo borres.</source>
             <translation>储藏中的更改与工作树中的更改冲突。请解决冲突；储藏会一直保留，直到你删除它。</translation>
+        </message>
+        <message>
+            <source>Los permisos se escriben en octal, con cifras del 0 al 7 (hasta 7777).</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>Los textos son idénticos</source>
@@ -2720,6 +2768,10 @@ Copiá la ruta para abrirla de otro modo.</source>
 请复制路径，用其他方式打开。</translation>
         </message>
         <message>
+            <source>No</source>
+            <translation>否</translation>
+        </message>
+        <message>
             <source>No encontrado — por ejemplo /usr/bin/php</source>
             <translation>未找到 — 例如 /usr/bin/php</translation>
         </message>
@@ -2856,6 +2908,10 @@ Copiala para abrirla en otro navegador, o instalá uno.</source>
             <translation>磁盘上没有空间存放“%1”的撤销历史：为避免占满内存，已丢弃其步骤。</translation>
         </message>
         <message>
+            <source>No lo pide el servidor de «%1» sino otro paso de la conexión (un servidor intermedio o un programa de la configuración de ssh): la contraseña guardada del sitio no se le envía.</source>
+            <translation>提出这个请求的不是“%1”的服务器，而是连接中的另一环（中间服务器或 ssh 配置中的程序）：不会把该站点保存的密码发给它。</translation>
+        </message>
+        <message>
             <source>No queda espacio en el disco de %1. Para guardar %2 escribiendo en el mismo archivo (tiene otros enlaces, o su carpeta no admite archivos nuevos), ZudeZAR guarda antes una copia de su contenido anterior junto al archivo, en %1, y no cabe. El archivo no se modificó: liberá espacio en ese disco y volvé a guardar, o guardalo en otro lugar.</source>
             <translation>%1 所在磁盘已没有空间。为了通过写入同一文件来保存 %2（它有其他链接，或其文件夹不允许新建文件），ZudeZAR 会先在文件旁边的 %1 中保存其原内容的副本，但空间不够。文件没有被修改：请在该磁盘上释放空间后重新保存，或将其保存到其他位置。</translation>
         </message>
@@ -2870,6 +2926,10 @@ Copiala para abrirla en otro navegador, o instalá uno.</source>
         <message>
             <source>No queda espacio en el disco.</source>
             <translation>磁盘空间不足。</translation>
+        </message>
+        <message>
+            <source>No se aceptó la huella de un servidor de la conexión, que no está en ~/.ssh/known_hosts. Conectá una vez con ssh en una terminal para revisarla y aceptarla.</source>
+            <translation>连接中某台服务器的指纹不在 ~/.ssh/known_hosts 中，且未被接受。请在终端中用 ssh 连接一次，检查并接受它。</translation>
         </message>
         <message>
             <source>No se aplicó el formato: el documento cambió mientras se formateaba.</source>
@@ -3180,6 +3240,10 @@ Copiala para abrirla en otro navegador, o instalá uno.</source>
             <translation>无法打开</translation>
         </message>
         <message>
+            <source>No se puede abrir la carpeta</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
             <source>No se puede copiar este tipo de ítem.</source>
             <translation>无法复制此类项目。</translation>
         </message>
@@ -3222,6 +3286,10 @@ Copiala para abrirla en otro navegador, o instalá uno.</source>
         <message>
             <source>No tenés permiso para escribir %1</source>
             <translation>没有写入 %1 的权限</translation>
+        </message>
+        <message>
+            <source>No tenés permiso para ver lo que hay en la carpeta %1: no se abre como carpeta de proyecto.</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>Nombre</source>
@@ -3380,6 +3448,18 @@ Copiala para abrirla en otro navegador, o instalá uno.</source>
             <translation>在你打开之后，另一个程序修改了此文件。如果覆盖，该程序写入的内容将会丢失。</translation>
         </message>
         <message>
+            <source>Otro programa ofrece un texto de %1 o más. Tomarlo ocupa unos %2 de memoria</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Otro programa ofrece un texto de más de %1. ZudeZAR pega textos de hasta %1.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Otro programa ofrece un texto de más de %1. ZudeZAR toma textos soltados de hasta %1.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
             <source>PHP</source>
             <translation>PHP</translation>
         </message>
@@ -3414,6 +3494,10 @@ Copiala para abrirla en otro navegador, o instalá uno.</source>
         <message>
             <source>Pegar</source>
             <translation>粘贴</translation>
+        </message>
+        <message>
+            <source>Pegar igual</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>Perl ejecuta los bloques BEGIN y las instrucciones use del archivo al comprobarlo. Seguí solo si confiás en su contenido.</source>
@@ -4156,6 +4240,10 @@ Copiala para abrirla en otro navegador, o instalá uno.</source>
             <translation>拖放</translation>
         </message>
         <message>
+            <source>Soltar igual</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
             <source>Subido %1 a %2</source>
             <translation>已将 %1 上传到 %2</translation>
         </message>
@@ -4202,6 +4290,10 @@ Copiala para abrirla en otro navegador, o instalá uno.</source>
         <message>
             <source>Subir el archivo actual al servidor</source>
             <translation>将当前文件上传到服务器</translation>
+        </message>
+        <message>
+            <source>Sí</source>
+            <translation>是</translation>
         </message>
         <message>
             <source>Tabs a espacios</source>
@@ -4278,6 +4370,10 @@ Copiala para abrirla en otro navegador, o instalá uno.</source>
         <message>
             <source>Texto</source>
             <translation>文本</translation>
+        </message>
+        <message>
+            <source>Texto demasiado grande</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>Texto nuevo</source>
@@ -4504,6 +4600,10 @@ Copiala para abrirla en otro navegador, o instalá uno.</source>
             <translation>已存在同名项目。</translation>
         </message>
         <message>
+            <source>Ya existe una rama «%1».</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
             <source>Ya existe «%1» en esta carpeta.</source>
             <translation>此文件夹中已存在“%1”。</translation>
         </message>
@@ -4664,12 +4764,48 @@ Copiala para abrirla en otro navegador, o instalá uno.</source>
             <translation>嵌套超过 %1 层</translation>
         </message>
         <message>
+            <source>ninguna de sus partes entre «/» puede empezar con «.».</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>ninguna de sus partes entre «/» puede terminar en «.lock».</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
             <source>no es un archivo común</source>
             <translation>不是普通文件</translation>
         </message>
         <message>
             <source>no existe %1</source>
             <translation>%1 不存在</translation>
+        </message>
+        <message>
+            <source>no puede empezar con «-».</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>no puede empezar ni terminar con «/», ni tener dos «/» seguidas.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>no puede tener caracteres de control ni ninguno de estos: ~ ^ : ? * [ \</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>no puede tener dos puntos seguidos («..»).</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>no puede tener espacios (podés usar «-» o «_», como en «mi-rama»).</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>no puede tener «@{».</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>no puede terminar en «.».</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>no se encontró %1 (buscado en %2)</source>
@@ -4724,6 +4860,10 @@ Copiala para abrirla en otro navegador, o instalá uno.</source>
             <translation>server.example.com 或 192.168.1.10</translation>
         </message>
         <message>
+            <source>ssh pide un dato para conectar con %1</source>
+            <translation>ssh 请求连接 %1 所需的信息</translation>
+        </message>
+        <message>
             <source>sus bytes no vuelven iguales al escribirlo (finales de línea mezclados o secuencias no válidas)</source>
             <translation>写入后其字节与原来不一致（换行符混用或存在无效序列）</translation>
         </message>
@@ -4740,6 +4880,18 @@ Copiala para abrirla en otro navegador, o instalá uno.</source>
             <translation>“%1”</translation>
         </message>
         <message>
+            <source>«%1» es un archivo de un servidor: abrilo desde el menú Servidores (Conexión rápida… o el Gestor de servidores).</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>«%1» es una dirección %2:, no un archivo de esta computadora: ZudeZAR no la abre.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>«%1» es una dirección web, no un archivo de esta computadora: ZudeZAR no la abre.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
             <source>«%1» no es un archivo de esta computadora.</source>
             <translation>“%1”不是这台电脑上的文件。</translation>
         </message>
@@ -4748,12 +4900,20 @@ Copiala para abrirla en otro navegador, o instalá uno.</source>
             <translation>“%1”既无法读取也无法移开（%2）</translation>
         </message>
         <message>
+            <source>«%1» no sirve como nombre de rama: %2</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
             <source>«%1» ya está en %2 y no es el que viste allí</source>
             <translation>“%1” 已在 %2 上，且不是您在那里看到的文件</translation>
         </message>
         <message>
             <source>«%1» ya existe en %2 y es distinto</source>
             <translation>“%1” 已存在于 %2 中且内容不同</translation>
+        </message>
+        <message>
+            <source>«HEAD» es un nombre que git se reserva.</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>¿A qué servidor?</source>
@@ -4816,6 +4976,10 @@ Copiala para abrirla en otro navegador, o instalá uno.</source>
             <translation>将“%1”移到回收站？</translation>
         </message>
         <message>
+            <source>¿Pegar %1 de texto?</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
             <source>¿Preparar todos los cambios y confirmarlos?</source>
             <translation>暂存所有更改并提交？</translation>
         </message>
@@ -4826,6 +4990,10 @@ Copiala para abrirla en otro navegador, o instalá uno.</source>
         <message>
             <source>¿Reemplazar %1 coincidencias en %2 archivos?</source>
             <translation>要替换 %2 个文件中的 %1 处匹配吗？</translation>
+        </message>
+        <message>
+            <source>¿Soltar %1 de texto?</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>¿Usar un árbol de trabajo fuera de la carpeta abierta?</source>
