@@ -4,9 +4,11 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <climits>
 #include <grp.h>
 #include <pwd.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include "Platform/Localization.h"
 
@@ -44,6 +46,21 @@ QString trustRefusal(const QString &path, const QString &shown, bool isFolder, u
     return {};
 }
 
+// Where the link `path` leads, one step: a relative target counts from the folder that holds the
+// link, as the system reads it. Empty when it cannot be read.
+QString linkTarget(const QString &path)
+{
+    QByteArray buffer(PATH_MAX, '\0');
+    const ssize_t n = ::readlink(QFile::encodeName(path).constData(), buffer.data(), size_t(buffer.size()));
+    if (n <= 0 || n >= buffer.size())
+        return {};
+    const QString to = QFile::decodeName(buffer.left(n));
+    if (to.startsWith(QLatin1Char('/')))
+        return QDir::cleanPath(to);
+    const QString holder = QFileInfo(QFileInfo(path).path()).canonicalFilePath();
+    return holder.isEmpty() ? QString() : QDir::cleanPath(holder + QLatin1Char('/') + to);
+}
+
 // Whoever may write in the folder holding `real` may put another item in its place.
 QString holderRefusal(const QString &real, uid_t user)
 {
@@ -74,18 +91,7 @@ bool groupIsPrivateTo(gid_t group, uid_t user)
 
 QString privateFolderRefusal(const QString &folder, uid_t user)
 {
-    const QString path = QDir::cleanPath(QFileInfo(folder).absoluteFilePath());
-    struct stat st;
-    if (::lstat(QFile::encodeName(path).constData(), &st) != 0)
-        return L("no existe %1").arg(path);
-    if (S_ISLNK(st.st_mode))
-        return L("%1 es un enlace a otra carpeta").arg(path);
-    if (!S_ISDIR(st.st_mode))
-        return L("%1 no es una carpeta").arg(path);
-    if (st.st_uid != user)
-        return L("la carpeta %1 es de otro usuario").arg(path);
-    if (st.st_mode & 077)
-        return L("otros usuarios pueden entrar en la carpeta %1").arg(path);
+    const QString named = QDir::cleanPath(QFileInfo(folder).absoluteFilePath());
     // Whoever may rename an item in a folder above may put another folder in this one's place.
     const auto above = [user](QString at) -> QString {
         for (at = QFileInfo(at).path(); ; at = QFileInfo(at).path()) {
@@ -102,10 +108,57 @@ QString privateFolderRefusal(const QString &folder, uid_t user)
                 return {};
         }
     };
+    // The folders above `path`, as named and as finally reached.
+    const auto aboveBoth = [&above](const QString &path) -> QString {
+        if (QString why = above(path); !why.isEmpty())
+            return why;
+        const QString holder = QFileInfo(QFileInfo(path).path()).canonicalFilePath();
+        const QString real = holder.isEmpty() ? QString() : QDir::cleanPath(holder + QLatin1Char('/') + QFileInfo(path).fileName());
+        return real.isEmpty() || real == path ? QString() : above(real);
+    };
+    // A link the user made (a dotfile manager's, a folder on another disk) is followed to the
+    // folder it leads to, by the rule for folders above: each link is the user's and lies where
+    // nobody else may replace it, and the folder reached is held to the whole rule.
+    QString path = named;
+    struct stat st;
+    for (int links = 0;; ++links) {
+        if (::lstat(QFile::encodeName(path).constData(), &st) != 0)
+            return links == 0 ? L("no existe %1").arg(path)
+                              : L("%1 es un enlace a %2, que no existe (¿está conectado ese disco?)").arg(named, path);
+        if (!S_ISLNK(st.st_mode))
+            break;
+        if (st.st_uid != 0 && st.st_uid != user)
+            return L("%1 es un enlace de otro usuario").arg(path);
+        if (QString why = aboveBoth(path); !why.isEmpty())
+            return why;
+        if (links == 40)
+            return L("%1 es una cadena de enlaces sin fin").arg(named);
+        path = linkTarget(path);
+        if (path.isEmpty())
+            return L("no existe %1").arg(named);
+    }
+    if (!S_ISDIR(st.st_mode))
+        return L("%1 no es una carpeta").arg(path);
+    if (st.st_uid != user)
+        return L("la carpeta %1 es de otro usuario").arg(path);
+    if (st.st_mode & 077)
+        return L("otros usuarios pueden entrar en la carpeta %1").arg(path);
     if (QString why = above(path); !why.isEmpty())
         return why;
     const QString real = QFileInfo(path).canonicalFilePath();
     return real.isEmpty() || real == path ? QString() : above(real);
+}
+
+QString privateFolderOf(const QString &folder)
+{
+    QString path = QDir::cleanPath(QFileInfo(folder).absoluteFilePath());
+    for (int links = 0; links <= 40 && QFileInfo(path).isSymLink(); ++links) {
+        const QString next = linkTarget(path);
+        if (next.isEmpty())
+            break;
+        path = next;
+    }
+    return path;
 }
 
 bool trusted(const QString &path, uid_t user, struct stat &st)

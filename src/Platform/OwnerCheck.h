@@ -17,11 +17,17 @@ QString folderRefusal(const QString &folder, uid_t user);
 // `user` and nobody else may write to it; `st` gets its status.
 bool trusted(const QString &path, uid_t user, struct stat &st);
 // Why `user` must not keep private files (unsaved text, secrets, scripts it runs) in
-// `folder`: empty when it is a real folder of `user`'s, not a link, that nobody else may enter,
-// and every folder above it, as named and as finally reached, belongs to root or to `user` and
-// lets nobody else put another item in its place (others may write there only when it is
-// sticky, as /tmp is). Links above are followed; the folder itself is not.
+// `folder`: empty when it is a folder of `user`'s that nobody else may enter, and every folder
+// above it, as named and as finally reached, belongs to root or to `user` and lets nobody else
+// put another item in its place (others may write there only when it is sticky, as /tmp is).
+// Links above are followed. A link at `folder` itself is followed too when it is `user`'s (or
+// root's) and lies where nobody else may replace it, link after link, to the folder it leads to,
+// which is then held to the whole rule; a link of anyone else's, or one that leads nowhere, is
+// refused.
 QString privateFolderRefusal(const QString &folder, uid_t user);
+// The folder `folder` leads to: the links at its own name followed (privateFolderRefusal()),
+// those above it left as named. `folder` itself when it is no link.
+QString privateFolderOf(const QString &folder);
 // Whether `group` is `user`'s own: their primary group, of their name, with nobody else in it.
 bool groupIsPrivateTo(gid_t group, uid_t user);
 }

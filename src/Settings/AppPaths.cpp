@@ -64,12 +64,16 @@ namespace AppPaths {
 QString usablePrivateFolder(const QString &path, const std::function<QString()> &instead, QString &refusal)
 {
     // Made when missing; one of this user's that others may enter (an earlier version's, a
-    // loose umask) is made private. Another user's, a link or an open folder above is refused.
+    // loose umask) is made private. Another user's, an open folder above, or a link that is not
+    // the user's own to such a folder is refused. What a link at the name leads to is never made
+    // nor changed: it is the user's choice.
     if (SafeFile::makePrivateFolders(path) == 0)
         (void)SafeFile::setOwnMode(path, 0700);
     refusal = OwnerCheck::privateFolderRefusal(path, ::geteuid());
+    // Through a link the user made, the folder it leads to: the sweeps of leftovers act only in
+    // a folder that is no link.
     if (refusal.isEmpty())
-        return path;
+        return OwnerCheck::privateFolderOf(path);
     const QString other = instead();
     if (!other.isEmpty() && SafeFile::makePrivateFolders(other) == 0
         && OwnerCheck::privateFolderRefusal(other, ::geteuid()).isEmpty())
@@ -139,8 +143,9 @@ QString refusalMessage(const std::vector<RefusedFolder> &refused)
     }
     if (parts.isEmpty())
         return {};
-    parts << L("Para usarla de nuevo, borrá o mové esa carpeta (o hacé que sea solo tuya, sin enlaces y con "
-               "permisos 0700) y volvé a abrir ZudeZAR; también podés elegir otra con XDG_DATA_HOME o XDG_CACHE_HOME.");
+    parts << L("Para usarla de nuevo, hacé que sea solo tuya, con permisos 0700 (o un enlace tuyo a una carpeta "
+               "así), o borrala o movela, y volvé a abrir ZudeZAR; también podés elegir otra con XDG_DATA_HOME o "
+               "XDG_CACHE_HOME.");
     return parts.join(QStringLiteral("\n\n"));
 }
 

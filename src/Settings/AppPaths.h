@@ -3,10 +3,14 @@
 // private to their owner (0700), and the folders its resources are read from.
 //
 // The data and cache folders hold unsaved text, secrets handed to git and ssh and the script
-// they run: one that is not a real folder of the user's alone (another user's, a link, one with
-// a folder above that others may change) is never used; the run gets a private folder of its
-// own instead, and refusedFolders() tells why. The folders the program keeps inside them are
-// real folders of the user's too: a link at their name is replaced, never followed.
+// they run: one that is not a folder of the user's alone (another user's, one with a folder
+// above that others may change, a link of someone else's or one leading to such a folder or
+// nowhere) is never used; the run gets a private folder of its own instead (RunFolders), and
+// refusedFolders() tells why. A link the user made at their name (a dotfile manager's, a folder
+// on another disk) is followed by the rule that holds for folders above
+// (OwnerCheck::privateFolderRefusal()), and the folder it leads to is the one used. The folders
+// the program keeps inside them are real folders of the user's: a link at their name is
+// replaced, never followed.
 //
 // An installed program reads its resources (js/, translations/) only from its own install
 // folder, found from where the program itself is (PREFIX/share/zudezar beside PREFIX/bin). A

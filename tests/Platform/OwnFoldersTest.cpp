@@ -1,6 +1,6 @@
-// The folders the program keeps private files in: which ones it may trust (the user's alone, not
-// a link, nothing above them that lets another user swap them), and how its own folders inside
-// them are made: a link at their name is replaced, never followed.
+// The folders the program keeps private files in: which ones it may trust (the user's alone, or
+// reached through the user's own links, nothing above them that lets another user swap them), and
+// how its own folders inside them are made: a link at their name is replaced, never followed.
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -49,8 +49,9 @@ QStringList entries(const QString &folder)
 
 }
 
-// A folder another user made first, a link or a folder above that others may change is
-// refused: whoever may change it could replace the script the program runs or read its secrets.
+// A folder another user made first, a folder above that others may change, or a link that leads
+// to no such folder is refused: whoever may change it could replace the script the program runs
+// or read its secrets.
 TEST(OwnFolders, OnlyARealFolderOfTheUsersAloneIsPrivate)
 {
     const uid_t me = ::geteuid();
@@ -68,10 +69,20 @@ TEST(OwnFolders, OnlyARealFolderOfTheUsersAloneIsPrivate)
         {"the user's, open to others", [](const QString &, const QString &f) { makeFolder(f, 0777); }, me, true},
         {"the user's, others may enter", [](const QString &, const QString &f) { makeFolder(f, 0705); }, me, true},
         {"another user's", [](const QString &, const QString &f) { makeFolder(f, 0700); }, someoneElse, true},
+        // A link of the user's is followed to the folder it leads to, held to the same rule.
         {"a link to a private folder", [](const QString &root, const QString &f) {
              makeFolder(root + "/real", 0700);
              link(root + "/real", f);
+         }, me, false},
+        {"a link to a private folder of someone else's", [](const QString &root, const QString &f) {
+             makeFolder(root + "/real", 0700);
+             link(root + "/real", f);
+         }, someoneElse, true},
+        {"a link to a folder others may enter", [](const QString &root, const QString &f) {
+             makeFolder(root + "/real", 0705);
+             link(root + "/real", f);
          }, me, true},
+        {"a link that leads nowhere", [](const QString &root, const QString &f) { link(root + "/real", f); }, me, true},
         {"a file", [](const QString &, const QString &f) {
              QFile file(f);
              ASSERT_TRUE(file.open(QIODevice::WriteOnly));

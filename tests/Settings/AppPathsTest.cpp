@@ -207,34 +207,115 @@ TEST(AppPaths, TheTestsFindTheirBuildsResources)
     EXPECT_TRUE(QFileInfo(AppPaths::translationsDir() + "/zudezar_en.qm").isFile()) << AppPaths::translationsDir().toStdString();
 }
 
-// A data folder another user made first (on a shared mount), a link, or one under a folder
-// others may change is not used: the run gets the private folder offered instead, nothing is
-// written into the refused one, and the user is told why and what to do.
-TEST(AppPaths, ADataFolderNotTheUsersAloneIsRefusedForAPrivateOne)
+// The data folder as users have it: a real folder, or a link of their own (a dotfile manager's,
+// a folder on another disk) to a private folder of theirs, reached by the rule that holds for a
+// linked folder above; such a folder is used where it is. What another user could change (their
+// folder or link, a folder anyone may write above or on the way), a link to a folder others may
+// enter or one that leads nowhere is refused: the run gets the private folder offered instead,
+// nothing is written into the refused one or where its link leads, and the user is told why.
+TEST(AppPaths, ADataFolderIsUsedWhenTheUsersAloneLinkedOrNotElseAPrivateOneInstead)
 {
+    const auto link = [](const QString &target, const QString &name) {
+        ASSERT_EQ(::symlink(QFile::encodeName(target).constData(), QFile::encodeName(name).constData()), 0)
+            << name.toStdString();
+    };
+    const auto folder = [](const QString &path, mode_t mode) {
+        ASSERT_TRUE(QDir().mkpath(path));
+        ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), mode), 0);
+    };
     struct Case {
         const char *what;
-        std::function<void(const QString &root, const QString &folder)> arrange;
-        bool refused;
-    };
-    const auto folder0777 = [](const QString &, const QString &folder) {
-        ASSERT_TRUE(QDir().mkpath(folder));
-        ::chmod(QFile::encodeName(folder).constData(), 0777);
+        // Makes the setup for the data folder `named` in `root`; answers the folder it must lead
+        // to when used (empty: refused).
+        std::function<QString(const QString &root, const QString &named)> arrange;
     };
     const Case cases[] = {
-        {"missing: made", [](const QString &, const QString &) {}, false},
-        {"the user's, open to others: made private", folder0777, false},
-        {"another user's, open to everyone", [&](const QString &root, const QString &folder) {
-             folder0777(root, folder);
-             TestSupport::giveToNobody(folder);
-         }, true},
-        {"a link to another folder", [](const QString &root, const QString &folder) {
-             ASSERT_TRUE(QDir().mkpath(root + "/elsewhere"));
-             ASSERT_EQ(::symlink(QFile::encodeName(root + "/elsewhere").constData(), QFile::encodeName(folder).constData()), 0);
-         }, true},
-        {"in a folder others may change", [](const QString &root, const QString &) {
+        {"missing: made", [](const QString &, const QString &named) -> QString { return named; }},
+        {"a real folder of the user's", [&](const QString &, const QString &named) -> QString {
+             folder(named, 0700);
+             return named;
+         }},
+        {"the user's, open to others: made private", [&](const QString &, const QString &named) -> QString {
+             folder(named, 0777);
+             return named;
+         }},
+        {"a link of the user's to a private folder on another disk", [&](const QString &root, const QString &named) -> QString {
+             folder(root + "/disk/zz", 0700);
+             link(root + "/disk/zz", named);
+             return root + "/disk/zz";
+         }},
+        {"a relative link of the user's", [&](const QString &root, const QString &named) -> QString {
+             folder(root + "/dots/zz", 0700);
+             link("../dots/zz", named);
+             return root + "/dots/zz";
+         }},
+        {"a link to a link of the user's", [&](const QString &root, const QString &named) -> QString {
+             folder(root + "/disk/zz", 0700);
+             folder(root + "/dots", 0700);
+             link(root + "/disk/zz", root + "/dots/zz");
+             link(root + "/dots/zz", named);
+             return root + "/disk/zz";
+         }},
+        {"a linked folder above", [&](const QString &root, const QString &named) -> QString {
+             EXPECT_TRUE(QDir(root + "/data").removeRecursively());
+             folder(root + "/disk/share/ZudeZAR", 0700);
+             link(root + "/disk/share", root + "/data");
+             return named;
+         }},
+        {"a link into a sticky folder others may write in, as /tmp", [&](const QString &root, const QString &named) -> QString {
+             folder(root + "/tmp/zz", 0700);
+             EXPECT_EQ(::chmod(QFile::encodeName(root + "/tmp").constData(), 01777), 0);
+             link(root + "/tmp/zz", named);
+             return root + "/tmp/zz";
+         }},
+        {"another user's folder, open to everyone", [&](const QString &, const QString &named) -> QString {
+             folder(named, 0777);
+             TestSupport::giveToNobody(named);
+             return QString();
+         }},
+        {"a link to another user's folder", [&](const QString &root, const QString &named) -> QString {
+             folder(root + "/other/zz", 0700);
+             TestSupport::giveToNobody(root + "/other/zz");
+             link(root + "/other/zz", named);
+             return QString();
+         }},
+        {"another user's link to a folder of the user's", [&](const QString &root, const QString &named) -> QString {
+             folder(root + "/disk/zz", 0700);
+             link(root + "/disk/zz", named);
+             TestSupport::giveToNobody(named);
+             return QString();
+         }},
+        {"a link to a folder others may enter", [&](const QString &root, const QString &named) -> QString {
+             folder(root + "/elsewhere", 0755);
+             link(root + "/elsewhere", named);
+             return QString();
+         }},
+        {"a link into a folder others may change", [&](const QString &root, const QString &named) -> QString {
+             folder(root + "/open/zz", 0700);
+             EXPECT_EQ(::chmod(QFile::encodeName(root + "/open").constData(), 0777), 0);
+             link(root + "/open/zz", named);
+             return QString();
+         }},
+        {"a link through a link others may replace", [&](const QString &root, const QString &named) -> QString {
+             folder(root + "/disk/zz", 0700);
+             folder(root + "/open", 0777);
+             link(root + "/disk/zz", root + "/open/hop");
+             link(root + "/open/hop", named);
+             return QString();
+         }},
+        {"a link that leads nowhere (a disk not mounted)", [&](const QString &root, const QString &named) -> QString {
+             link(root + "/media/disk/zz", named);
+             return QString();
+         }},
+        {"a link to a file", [&](const QString &root, const QString &named) -> QString {
+             write(root + "/file", "x");
+             link(root + "/file", named);
+             return QString();
+         }},
+        {"in a folder others may change", [](const QString &root, const QString &) -> QString {
              ::chmod(QFile::encodeName(root + "/data").constData(), 0777);
-         }, true},
+             return QString();
+         }},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
@@ -242,23 +323,42 @@ TEST(AppPaths, ADataFolderNotTheUsersAloneIsRefusedForAPrivateOne)
         ASSERT_TRUE(QDir().mkpath(dir.path() + "/data"));
         ASSERT_TRUE(QDir().mkpath(dir.path() + "/run"));
         ::chmod(QFile::encodeName(dir.path() + "/run").constData(), 0700);
-        const QString folder = dir.path() + "/data/ZudeZAR", instead = dir.path() + "/run/ZudeZAR";
-        c.arrange(dir.path(), folder);
+        const QString named = dir.path() + "/data/ZudeZAR", instead = dir.path() + "/run/ZudeZAR";
+        const QString expected = c.arrange(dir.path(), named);
+        if (::testing::Test::HasFatalFailure())
+            return;
+        // What a link leads to, as it stood: neither made nor changed by a refusal.
+        const QString target = QFileInfo(named).isSymLink() ? QFileInfo(named).symLinkTarget() : QString();
+        const bool targetThere = !target.isEmpty() && QFileInfo::exists(target);
+        const mode_t targetMode = targetThere ? modeOf(target) : 0;
         QString refusal;
-        const QString used = AppPaths::usablePrivateFolder(folder, [&] { return instead; }, refusal);
-        EXPECT_EQ(!refusal.isEmpty(), c.refused) << refusal.toStdString();
-        EXPECT_EQ(used, c.refused ? instead : folder);
+        const QString used = AppPaths::usablePrivateFolder(named, [&] { return instead; }, refusal);
+        if (!expected.isEmpty()) {
+            EXPECT_EQ(refusal.toStdString(), "");
+            EXPECT_EQ(used.toStdString(), expected.toStdString());
+            EXPECT_EQ(modeOf(used), mode_t(0700));
+            continue;
+        }
+        EXPECT_FALSE(refusal.isEmpty());
+        EXPECT_EQ(used, instead);
         EXPECT_EQ(modeOf(used), mode_t(0700));
-        if (c.refused) {
-            EXPECT_TRUE(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).isEmpty());
-            const QString message = AppPaths::refusalMessage({{folder, refusal, used}});
-            EXPECT_TRUE(message.contains(folder) && message.contains(used) && message.contains(refusal))
-                << message.toStdString();
+        if (!target.isEmpty()) {
+            EXPECT_TRUE(QFileInfo(named).isSymLink()); // the user's link stays
+            EXPECT_EQ(QFileInfo::exists(target), targetThere);
+            if (targetThere) {
+                EXPECT_EQ(modeOf(target), targetMode);
+                if (QFileInfo(target).isDir()) {
+                    EXPECT_TRUE(QDir(target).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).isEmpty());
+                }
+            }
+        } else if (QFileInfo(named).isDir()) {
+            EXPECT_TRUE(QDir(named).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).isEmpty());
         }
+        const QString message = AppPaths::refusalMessage({{named, refusal, used}});
+        EXPECT_TRUE(message.contains(named) && message.contains(used) && message.contains(refusal))
+            << message.toStdString();
         // No private folder to be had: none is answered, and the program does not start.
-        if (c.refused) {
-            EXPECT_TRUE(AppPaths::usablePrivateFolder(folder, [] { return QString(); }, refusal).isEmpty());
-        }
+        EXPECT_TRUE(AppPaths::usablePrivateFolder(named, [] { return QString(); }, refusal).isEmpty());
     }
     EXPECT_TRUE(AppPaths::refusedFolders().empty()); // the tests' own folders are private
 }
