@@ -4,8 +4,7 @@
 #include <QFile>
 #include <QFileInfo>
 
-#include <sys/stat.h>
-
+#include "Platform/SafeFile.h"
 #include "Remote/RemoteFileSystem.h"
 
 TemporaryNotes::TemporaryNotes(QString file) : file_(std::move(file)) {}
@@ -15,11 +14,11 @@ void TemporaryNotes::load()
     if (loaded_)
         return;
     loaded_ = true;
-    QFile file(file_);
-    // A few names: anything larger is not ours.
-    if (!file.open(QIODevice::ReadOnly) || file.size() > 1 << 20)
+    // A few names: anything larger is not ours, and a pipe at the name must not hold the read.
+    const SafeFile::ReadResult read = SafeFile::read(file_, 1 << 20, false);
+    if (!read.ok())
         return;
-    for (const QByteArray &line : file.readAll().split('\n')) {
+    for (const QByteArray &line : read.bytes.split('\n')) {
         if (line.isEmpty())
             continue;
         const auto decoded = QByteArray::fromBase64Encoding(line, QByteArray::AbortOnBase64DecodingErrors);
@@ -34,19 +33,13 @@ void TemporaryNotes::save()
         QFile::remove(file_);
         return;
     }
-    const QString folder = QFileInfo(file_).path();
-    if (!QDir(folder).exists()) {
-        if (!QDir().mkpath(folder))
-            return;
-        ::chmod(QFile::encodeName(folder).constData(), 0700);
-    }
     QByteArray text;
     for (const QString &path : noted_)
         text += RemotePath::toBytes(path).toBase64() + '\n';
-    // Not synced: it only has to outlive the program, not the machine.
-    QFile file(file_);
-    if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        file.write(text);
+    // Whole or not at all, as every file of the program's own: a kill or a full disk in the
+    // middle leaves the notes before it, never an empty file that forgets every name.
+    if (SafeFile::makeOwnFolder(QFileInfo(file_).path()) == 0)
+        (void)SafeFile::writeAtomically(file_, text, 0600);
 }
 
 void TemporaryNotes::add(const QString &path)

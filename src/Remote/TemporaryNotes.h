@@ -3,7 +3,8 @@
 // of the program's own before each is made and dropped once it is renamed or removed for sure.
 // A save cut short (a lost connection, a killed program) leaves its note, and the next
 // connection to the site removes exactly those names. Names still being written are never
-// handed out. Thread-safe; the file is rewritten at each change (a few names at most).
+// handed out. Thread-safe; the file is rewritten whole at each change (a few names at most),
+// through SafeFile::writeAtomically.
 #include <QMutex>
 #include <QSet>
 #include <QString>

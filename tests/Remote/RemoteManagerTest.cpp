@@ -13,6 +13,7 @@
 
 #include <atomic>
 #include <semaphore>
+#include <sys/stat.h>
 #include <thread>
 
 #include "App/RemoteCommands.h"
@@ -890,6 +891,38 @@ TEST(TemporaryNotesTest, NamesOutliveTheRunUntilSettledAndAreTakenOnceUnlessInFl
     TemporaryNotes next(file);
     EXPECT_EQ(next.take(), QStringList({"/srv/.a.txt.zudezar-2"}));
     EXPECT_FALSE(QFileInfo::exists(file));
+}
+
+// The notes are a file of the program's own: replaced whole by a new file, never written into,
+// so a kill or a full disk in the middle of a write leaves the notes before it, not an empty
+// file that forgets every name; private, and never read through a pipe put at their name.
+TEST(TemporaryNotesTest, NotesAreReplacedWholeNeverWrittenInto)
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath("site/%temporaries");
+    TemporaryNotes notes(file);
+    notes.add("/srv/.a.txt.zudezar-1");
+    QFile earlier(file);
+    ASSERT_TRUE(earlier.open(QIODevice::ReadOnly));
+    const QByteArray first = earlier.readAll();
+    EXPECT_FALSE(first.isEmpty());
+    notes.add("/srv/.b.txt.zudezar-2");
+    // What was there is as it was, under no name now: a new file took its place whole.
+    ASSERT_TRUE(earlier.seek(0));
+    EXPECT_EQ(earlier.readAll(), first);
+    QFile now(file);
+    ASSERT_TRUE(now.open(QIODevice::ReadOnly));
+    EXPECT_EQ(now.readAll().count('\n'), 2);
+    EXPECT_EQ(QFileInfo(file).permissions() & ~(QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser),
+              QFile::Permissions());
+    EXPECT_EQ(QFileInfo(QFileInfo(file).path()).permissions()
+                  & ~(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadUser | QFile::WriteUser | QFile::ExeUser),
+              QFile::Permissions());
+    // A pipe in the file's place is not read (it would hold the connection for good).
+    ASSERT_TRUE(QFile::remove(file));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(file).constData(), 0600), 0);
+    TemporaryNotes next(file);
+    EXPECT_EQ(next.take(), QStringList());
 }
 
 TEST_F(RemoteManagerTest, TemporaryFilesACutSaveLeftGoAtTheNextConnection)
