@@ -21,6 +21,7 @@
 #include "Platform/ProblemReports.h"
 #include "Platform/Published.h"
 #include "Platform/SafeFile.h"
+#include "Platform/WriteRetry.h"
 #include "Settings/AppPaths.h"
 #include "Text/UndoManager.h"
 
@@ -79,7 +80,17 @@ struct MacroRecorder::Writes {
     std::atomic<quint64> last{0};
     std::mutex mutex;
     QStringList failures;
+    // The user was told of a failure that has not ended yet.
+    std::atomic<bool> told{false};
 };
+
+namespace {
+// What the writes of a recorder's file are tried again under (WriteRetry).
+QString retryKey(const QString &path)
+{
+    return QStringLiteral("macros ") + path;
+}
+}
 
 MacroRecorder::MacroRecorder(const QString &path, Reporter reporter, QObject *parent)
     : QObject(parent), path_(path), reporter_(std::move(reporter)), writes_(std::make_shared<Writes>())
@@ -92,6 +103,7 @@ MacroRecorder::MacroRecorder(const QString &path, Reporter reporter, QObject *pa
 MacroRecorder::~MacroRecorder()
 {
     waitForWrites();
+    WriteRetry::forget(retryKey(path_));
 }
 
 void MacroRecorder::report(const QString &message)
@@ -306,7 +318,21 @@ void MacroRecorder::persist(bool tellFailure)
             return;
         // A link at the name is replaced, never followed: the program's own file is its own.
         const int error = SafeFile::writeAtomically(path, bytes, 0600);
-        if (!error || !tellFailure)
+        const QString key = retryKey(path);
+        if (!error) {
+            if (WriteRetry::landed(key) && writes->told.exchange(false))
+                MainQueue::async([self] {
+                    if (self)
+                        self->report(L("Las macros quedaron guardadas."));
+                });
+            return;
+        }
+        // Tried again on its own, with the list as it is then, until it lands; told once.
+        WriteRetry::failed(key, error, [self] {
+            if (self)
+                self->persist(false);
+        });
+        if (!tellFailure || writes->told.exchange(true))
             return;
         {
             const std::lock_guard lock(writes->mutex);

@@ -14,8 +14,9 @@
 //
 // The file is written on the files' queue (FileWrites), never where the list changed: the
 // whole list each time, in the order of the changes; a failure is reported on the main thread
-// once it is known. A recorder made on a file, waitForWrites() and the recorder's end wait for
-// the writes asked so far.
+// once it is known, and the write is tried again on its own until it lands (WriteRetry), which
+// is told too. A recorder made on a file, waitForWrites() and the recorder's end wait for the
+// writes asked so far.
 #include <QList>
 #include <QObject>
 #include <QString>

@@ -1425,6 +1425,31 @@ void setUnnamedTemporaries(bool allowed)
     unnamedAllowed.store(allowed, std::memory_order_relaxed);
 }
 
+namespace {
+std::mutex faultMutex;
+std::atomic<bool> faultSet{false};
+WriteFault &faultFunction()
+{
+    static WriteFault fault;
+    return fault;
+}
+}
+
+void setOwnWriteFault(WriteFault fault)
+{
+    const std::lock_guard lock(faultMutex);
+    faultSet.store(bool(fault));
+    faultFunction() = std::move(fault);
+}
+
+int ownWriteFault(const QString &path)
+{
+    if (!faultSet.load())
+        return 0;
+    const std::lock_guard lock(faultMutex);
+    return faultFunction() ? faultFunction()(path) : 0;
+}
+
 qint64 processStart()
 {
     return started;
@@ -1514,6 +1539,8 @@ int writeAtomically(const QString &path, const QByteArray &bytes, mode_t mode)
 
 int writeAtomically(const QString &path, const PieceSource &next, mode_t mode)
 {
+    if (const int refused = ownWriteFault(path))
+        return refused;
     return writeBeside(PathBytes::toBytes(path), next, mode, nullptr, false, std::nullopt).error;
 }
 

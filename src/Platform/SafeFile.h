@@ -181,6 +181,14 @@ inline std::function<void()> beforeSyncing;
 // Tests: false makes every temporary a named file from its start, as on a file system that has
 // no unnamed ones. Any thread.
 void setUnnamedTemporaries(bool allowed);
+// Tests: stands in for a disk that refuses the program's own files (full, read-only): `fault`
+// answers the errno the write of `path` fails with, 0 to write it; empty removes it. Every
+// writeAtomically() asks it before it writes, and so does every writer of the program's own
+// files that writes some other way (a backup's journal, the settings). Any thread.
+using WriteFault = std::function<int(const QString &path)>;
+void setOwnWriteFault(WriteFault fault);
+// What the fault set answers for `path`: 0 when none is set.
+int ownWriteFault(const QString &path);
 
 // Leftovers of writes cut short. Where the file system allows it, the writes above fill a file
 // that has no name and only take the name ".<name>.zz-<random><check>" (<name> is the target's

@@ -8,15 +8,22 @@
 #include <QStandardPaths>
 
 #include <sys/stat.h>
+#include <sys/statvfs.h>
+#include <unistd.h>
+
+#include <cerrno>
 
 #include <cmath>
 #include <limits>
 
+#include "Platform/FileOperations.h"
 #include "Platform/Localization.h"
+#include "Platform/MainQueue.h"
 #include "Platform/OwnFiles.h"
 #include "Platform/ProblemReports.h"
 #include "Platform/SafeFile.h"
 #include "Platform/SerialQueue.h"
+#include "Platform/WriteRetry.h"
 
 // QSettings reads its file with a blocking open and all of it: a pipe in its place would hang
 // the program for good, a huge one hold it up. So the file is read through SafeFile before
@@ -67,10 +74,35 @@ std::unique_ptr<QSettings> writerOn(const QString &path)
     return std::make_unique<QSettings>(path, QSettings::IniFormat);
 }
 
-void writeNow(QSettings &settings)
+// What stopped QSettings from writing the file at `path`, which it does not tell: a file
+// system without room or read-only, a folder this user may not write or that is gone.
+int whyNotWritten(const QString &path)
+{
+    const QString folder = QFileInfo(path).path();
+    struct statvfs fs;
+    if (::statvfs(QFile::encodeName(folder).constData(), &fs) != 0)
+        return errno == ENOENT ? ENOENT : EIO;
+    if (fs.f_flag & ST_RDONLY)
+        return EROFS;
+    if (fs.f_bavail == 0 || fs.f_bfree == 0)
+        return ENOSPC;
+    if (::access(QFile::encodeName(folder).constData(), W_OK) != 0)
+        return errno;
+    return EIO;
+}
+
+// Writes what `settings` holds to its file; answers 0 or why it could not.
+int writeNow(QSettings &settings)
 {
     settings.sync();
     QCoreApplication::removePostedEvents(&settings, QEvent::UpdateRequest);
+    return settings.status() == QSettings::AccessError ? whyNotWritten(settings.fileName()) : 0;
+}
+
+// What the writes of a store's file are tried again under (WriteRetry).
+QString retryKey(const QString &path)
+{
+    return QStringLiteral("settings ") + path;
 }
 
 SerialQueue &settingsQueue()
@@ -89,6 +121,9 @@ void waitForWrites() { settingsQueue().drainIfBusy(); }
 
 struct UserDefaults::Writer {
     std::unique_ptr<QSettings> settings;
+    // A write failed and none has landed since: the next to land writes every value (settings
+    // queue only).
+    bool failing = false;
 };
 
 UserDefaults &UserDefaults::standard()
@@ -124,6 +159,7 @@ UserDefaults::~UserDefaults()
     if (writer_)
         onQueue([writer = std::move(writer_)] { writer->settings.reset(); });
     waitForWrites();
+    WriteRetry::forget(retryKey(path_));
 }
 
 void UserDefaults::registerDefaults(const QVariantMap &defaults)
@@ -183,31 +219,82 @@ void UserDefaults::recheck()
     }
     // Gone first: a second QSettings on the same file would share its state. It has nothing
     // unwritten (every change it took was written), so going writes nothing.
-    onQueue([writer, onDisk, path = path_, values = values_] {
-        writer->settings.reset();
-        if (!onDisk)
-            return;
-        writer->settings = writerOn(path);
-        for (auto it = values.cbegin(); it != values.cend(); ++it)
-            writer->settings->setValue(it.key(), it.value());
-        writeNow(*writer->settings);
-    });
+    onQueue([writer] { writer->settings.reset(); });
+    if (onDisk)
+        rewrite();
 }
 
 void UserDefaults::write(std::function<void(QSettings &)> change)
 {
     if (!writer_)
         return;
-    onQueue([writer = writer_, path = path_, change = std::move(change)] {
+    onQueue([writer = writer_, path = path_, change = std::move(change), again = tryAgain()] {
         // Something put in the file's place since the store looked (QSettings would hang on a
         // pipe) is left to the next look, which sets it aside and writes every value anew: the
         // change is not made here, so nothing is left unwritten in QSettings either.
         if (unusable(path, false))
             return;
+        // A write that failed is tried again with every value, this change among them.
+        if (writer->failing)
+            return;
+        // A disk refusing writes (tests) is asked before QSettings holds the change: it would
+        // write it as it goes.
+        if (const int refused = SafeFile::ownWriteFault(path))
+            return settle(*writer, path, refused, again);
         if (!writer->settings)
             writer->settings = writerOn(path);
         change(*writer->settings);
-        writeNow(*writer->settings);
+        settle(*writer, path, writeNow(*writer->settings), again);
+    });
+}
+
+std::function<void()> UserDefaults::tryAgain()
+{
+    // Runs on the main thread, where the store lives and goes.
+    return [this, alive = std::weak_ptr<bool>(alive_)] {
+        if (!alive.expired())
+            rewrite();
+    };
+}
+
+void UserDefaults::settle(Writer &writer, const QString &path, int error, const std::function<void()> &again)
+{
+    const QString key = retryKey(path);
+    if (error == 0) {
+        writer.failing = false;
+        if (WriteRetry::landed(key))
+            MainQueue::async([path] { ProblemReports::report(L("La configuración quedó guardada en «%1».").arg(path)); });
+        return;
+    }
+    // QSettings keeps a failure for good: the next write starts from a new one, with every value.
+    writer.failing = true;
+    writer.settings.reset();
+    if (WriteRetry::failed(key, error, again))
+        MainQueue::async([path, error] {
+            ProblemReports::report(L("No se pudo guardar la configuración en «%1» — %2 ZudeZAR lo vuelve a intentar "
+                                     "solo.")
+                                       .arg(path, FileOperations::errorText(error)));
+        });
+}
+
+void UserDefaults::rewrite()
+{
+    if (!writer_)
+        return;
+    onQueue([writer = writer_, path = path_, values = values_, again = tryAgain()] {
+        if (unusable(path, false))
+            return;
+        if (const int refused = SafeFile::ownWriteFault(path))
+            return settle(*writer, path, refused, again);
+        writer->settings = writerOn(path);
+        QSettings &settings = *writer->settings;
+        // Removed while the file could not be written: still in it.
+        for (const QString &key : settings.allKeys())
+            if (!values.contains(key))
+                settings.remove(key);
+        for (auto it = values.cbegin(); it != values.cend(); ++it)
+            settings.setValue(it.key(), it.value());
+        settle(*writer, path, writeNow(settings), again);
     });
 }
 

@@ -1,19 +1,30 @@
 #include "Remote/RemoteSiteStore.h"
 
+#include "Platform/FileOperations.h"
 #include "Platform/Keychain.h"
 #include "Platform/Localization.h"
 #include "Platform/MainQueue.h"
 #include "Platform/OwnFiles.h"
 #include "Platform/ProblemReports.h"
 #include "Platform/SafeFile.h"
+#include "Platform/WriteRetry.h"
 #include "Settings/AppPaths.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QPointer>
 
 #include <algorithm>
+
+namespace {
+// What the writes of a store's file are tried again under (WriteRetry).
+QString retryKey(const QString &url)
+{
+    return QStringLiteral("sites ") + url;
+}
+}
 
 RemoteSiteStore &RemoteSiteStore::shared()
 {
@@ -35,6 +46,7 @@ RemoteSiteStore::RemoteSiteStore(const QString &url, QObject *parent) : QObject(
 RemoteSiteStore::~RemoteSiteStore()
 {
     importStop_->store(true);
+    WriteRetry::forget(retryKey(url_));
 }
 
 QByteArray RemoteSiteStore::encode(const QList<RemoteSite> &sites)
@@ -67,7 +79,8 @@ std::optional<QList<RemoteSite>> decode(const QByteArray &bytes)
     return sites;
 }
 
-void write(const QString &url, const QList<RemoteSite> &sites)
+// Answers the errno of the write, or 0.
+int write(const QString &url, const QList<RemoteSite> &sites)
 {
     const QByteArray bytes = RemoteSiteStore::encode(sites);
     // The next start would not read it back and would set every site aside.
@@ -78,10 +91,10 @@ void write(const QString &url, const QList<RemoteSite> &sites)
                                        .arg(url)
                                        .arg(OwnFiles::maxConfigSize >> 20));
         });
-        return;
+        return 0;
     }
     // A link at the name is replaced, never followed: the program's own file is its own.
-    (void)SafeFile::writeAtomically(url, bytes, 0600);
+    return SafeFile::writeAtomically(url, bytes, 0600);
 }
 
 }
@@ -118,9 +131,25 @@ void RemoteSiteStore::persist()
         keepAside_ = false;
     }
     const quint64 number = ++*lastWrite_;
-    queue_.async([url = url_, sites = sites_, number, last = lastWrite_] {
-        if (number == last->load())
-            write(url, sites);
+    queue_.async([url = url_, sites = sites_, number, last = lastWrite_, self = QPointer<RemoteSiteStore>(this)] {
+        if (number != last->load())
+            return;
+        // A write the disk refused is tried again on its own, with the list as it is then.
+        const QString key = retryKey(url);
+        if (const int error = write(url, sites)) {
+            const bool begins = WriteRetry::failed(key, error, [self] {
+                if (self)
+                    self->persist();
+            });
+            if (begins)
+                MainQueue::async([url, error] {
+                    ProblemReports::report(L("No se pudo guardar la lista de sitios en «%1» — %2 ZudeZAR lo vuelve a "
+                                             "intentar solo.")
+                                               .arg(url, FileOperations::errorText(error)));
+                });
+        } else if (WriteRetry::landed(key)) {
+            MainQueue::async([url] { ProblemReports::report(L("La lista de sitios quedó guardada en «%1».").arg(url)); });
+        }
     });
 }
 

@@ -10,7 +10,8 @@
 // be moved, nothing is written over it.
 //
 // The writes run in order on the store's own queue, from a copy of the list; of several that
-// wait only the newest is written. A list whose file would pass OwnFiles::maxConfigSize is not
+// wait only the newest is written. One the disk refuses (full, read-only) is told and tried
+// again on its own with the list as it is then, until it lands (WriteRetry), which is told too. A list whose file would pass OwnFiles::maxConfigSize is not
 // written (the reader would set that file aside): the file keeps its last good list and the
 // user is told.
 //

@@ -4,10 +4,17 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include "Platform/FileWrites.h"
 #include "Platform/SafeFile.h"
+#include "Platform/WriteRetry.h"
 #include "Remote/RemoteFileSystem.h"
 
 TemporaryNotes::TemporaryNotes(QString file) : file_(std::move(file)) {}
+
+TemporaryNotes::~TemporaryNotes()
+{
+    WriteRetry::forget(QStringLiteral("notes ") + file_);
+}
 
 void TemporaryNotes::load()
 {
@@ -29,8 +36,10 @@ void TemporaryNotes::load()
 
 void TemporaryNotes::save()
 {
+    const QString key = QStringLiteral("notes ") + file_;
     if (noted_.isEmpty()) {
         QFile::remove(file_);
+        WriteRetry::landed(key);
         return;
     }
     QByteArray text;
@@ -38,8 +47,24 @@ void TemporaryNotes::save()
         text += RemotePath::toBytes(path).toBase64() + '\n';
     // Whole or not at all, as every file of the program's own: a kill or a full disk in the
     // middle leaves the notes before it, never an empty file that forgets every name.
-    if (SafeFile::makeOwnFolder(QFileInfo(file_).path()) == 0)
-        (void)SafeFile::writeAtomically(file_, text, 0600);
+    int error = SafeFile::makeOwnFolder(QFileInfo(file_).path());
+    if (error == 0)
+        error = SafeFile::writeAtomically(file_, text, 0600);
+    if (error == 0) {
+        WriteRetry::landed(key);
+        return;
+    }
+    // Tried again on its own with the names noted then: a name no note keeps is a temporary
+    // the next connection cannot clear.
+    WriteRetry::failed(key, error, [weak = weak_from_this()] {
+        // A write syncs: on the files' queue, never on the main thread.
+        FileWrites::queue([weak] {
+            if (const auto notes = weak.lock()) {
+                QMutexLocker locker(&notes->lock_);
+                notes->save();
+            }
+        });
+    });
 }
 
 void TemporaryNotes::add(const QString &path)

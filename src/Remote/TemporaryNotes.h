@@ -4,17 +4,23 @@
 // A save cut short (a lost connection, a killed program) leaves its note, and the next
 // connection to the site removes exactly those names. Names still being written are never
 // handed out. Thread-safe; the file is rewritten whole at each change (a few names at most),
-// through SafeFile::writeAtomically.
+// through SafeFile::writeAtomically, and a write the disk refused is tried again on its own
+// (WriteRetry) while the notes live.
 #include <QMutex>
 #include <QSet>
 #include <QString>
 #include <QStringList>
 
-class TemporaryNotes
+#include <memory>
+
+class TemporaryNotes : public std::enable_shared_from_this<TemporaryNotes>
 {
 public:
     // Notes kept in `file` (its folder is made private when missing).
     explicit TemporaryNotes(QString file);
+    ~TemporaryNotes();
+    TemporaryNotes(const TemporaryNotes &) = delete;
+    TemporaryNotes &operator=(const TemporaryNotes &) = delete;
 
     // Noted before the temporary file is made; in flight until settled.
     void add(const QString &path);

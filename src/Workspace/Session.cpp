@@ -47,6 +47,7 @@
 #include "Platform/SafeFile.h"
 #include "Platform/SafeFilePieces.h"
 #include "Syntax/LineIndex.h"
+#include "Platform/WriteRetry.h"
 #include "Syntax/Languages.h"
 #include "Text/TextSnapshot.h"
 #include "Workspace/Alerts.h"
@@ -725,6 +726,20 @@ SessionData sessionOf(const Workspace &workspace, const std::vector<UnrestoredDo
 
 }
 
+namespace {
+// The errno of a save's failure that waiting may mend first (a full disk, a folder removed, a
+// disk remounted), else the first; ENOENT for a backup that is neither written nor there.
+int firstFailure(const SessionWriter::Result &result)
+{
+    int error = result.sessionError;
+    for (auto it = result.failed.begin(); it != result.failed.end() && (error == 0 || !WriteRetry::mayPass(error)); ++it)
+        error = it.value();
+    if (error == 0 && !result.missing.isEmpty())
+        error = ENOENT;
+    return error;
+}
+}
+
 SessionWriter &Workspace::sessionWriter()
 {
     if (!sessionWriter_)
@@ -763,13 +778,15 @@ bool Workspace::writeSession(bool wait)
         backups.push_back({doc->id(), doc->storage().snapshot(), doc->editVersion(), false,
                            journal ? std::optional(std::move(pending.edits)) : std::nullopt});
     }
-    // A backup that could not be written is written again at the next save.
+    // A backup that could not be written is written again at the next save, which comes on its
+    // own while the disk refuses them (WriteRetry), typed keys or not.
     const auto forgetFailures = [](Workspace &self, const SessionWriter::Result &result) {
         for (auto it = result.failed.begin(); it != result.failed.end(); ++it)
             self.backupVersions_.erase(it.key());
         for (const QUuid &id : result.missing)
             self.backupVersions_.erase(id);
         self.tellWriteProblems(result.failed, result.written, result.sessionError);
+        self.retryWrites(result.complete(), firstFailure(result));
     };
     if (wait) {
         const SessionWriter::Result result = sessionWriter().saveAndWait(std::move(backups), sessionOf(*this, unrestored_));
@@ -823,6 +840,31 @@ void Workspace::tellWriteProblems(const QHash<QUuid, int> &errors, const QSet<QU
     if (messages.isEmpty())
         return;
     tellProblem(messages.join(QLatin1Char('\n')));
+}
+
+QString Workspace::retryKey() const
+{
+    return QStringLiteral("session %1 %2").arg(SessionData::filePath()).arg(quintptr(this));
+}
+
+void Workspace::retryWrites(bool landed, int error)
+{
+    if (landed) {
+        WriteRetry::landed(retryKey());
+        // What was told as not written is: the user hears it, once.
+        if (std::exchange(writeProblemsOutstanding_, false)) {
+            const QString message = L("Las copias de seguridad y la sesión están al día de nuevo.");
+            log(message, false, false);
+            showToast(message);
+        }
+        return;
+    }
+    if (!backupProblemsTold_.isEmpty() || sessionProblemTold_)
+        writeProblemsOutstanding_ = true;
+    WriteRetry::failed(retryKey(), error, [self = QPointer<Workspace>(this)] {
+        if (self)
+            self->backupCameDue();
+    });
 }
 
 void Workspace::saveSession()

@@ -28,7 +28,7 @@ SessionWriter::WriteFault writeFault;
 int faultFor(const QString &path)
 {
     const std::lock_guard lock(faultMutex);
-    return writeFault ? writeFault(path) : 0;
+    return writeFault ? writeFault(path) : SafeFile::ownWriteFault(path);
 }
 
 }

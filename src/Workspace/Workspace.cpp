@@ -7,6 +7,7 @@
 #include "Editor/TextEncoding.h"
 #include "Editor/SaveOnWorker.h"
 #include "Editor/TrimBeforeSave.h"
+#include "Platform/WriteRetry.h"
 #include "Platform/Beep.h"
 #include "Platform/FileOperations.h"
 #include "Platform/Localization.h"
@@ -147,6 +148,7 @@ Workspace::Workspace(UserDefaults &store, Preferences &preferences, QObject *par
 
 Workspace::~Workspace()
 {
+    WriteRetry::forget(retryKey());
     if (storeRecentSoon_.isPending())
         storeRecentSoon_.fire();
     // Nothing runs inside the editors now, so they can go at once.

@@ -430,6 +430,13 @@ private:
     void tellWriteProblems(const QHash<QUuid, int> &errors, const QSet<QUuid> &written, int sessionError);
     SessionWriter &sessionWriter();
     std::unique_ptr<SessionWriter> sessionWriter_;
+    // After a save of backups and session that did not land whole, another comes on its own
+    // (WriteRetry, under retryKey()); once one lands whole, the user told of the failure hears
+    // that everything is written again.
+    // `error`: the errno of the save's failure that waiting may mend first, 0 when it landed.
+    void retryWrites(bool landed, int error);
+    QString retryKey() const;
+    bool writeProblemsOutstanding_ = false;
     // Entries of the restored session whose backups could not be read: named again by every
     // session written, their backups left alone, so that the next launch tries again.
     std::vector<UnrestoredDoc> unrestored_;
