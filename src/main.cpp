@@ -15,10 +15,13 @@
 #include "Settings/AppLanguage.h"
 #include "Settings/AppPaths.h"
 #include "Settings/AskpassPipe.h"
+#include "Settings/RunFolders.h"
 #include "App/DataFolderLock.h"
+#include "App/EarlierRunFolders.h"
 #include "App/LaunchArguments.h"
 #include "App/SingleInstance.h"
 #include "Platform/Localization.h"
+#include "Platform/ProblemReports.h"
 #include "Remote/FTPClient.h"
 #include "Platform/UserDefaults.h"
 #include "Views/Preview/PreviewScheme.h"
@@ -128,6 +131,12 @@ int main(int argc, char *argv[])
     QApplication::setQuitOnLastWindowClosed(false);
     // Every text built from here on is in the interface language.
     AppLanguage::startUp(UserDefaults::standard(), QLocale::system().uiLanguages());
+    // Runs that had to work in a private folder of their own left their unsaved text there: it
+    // comes into this run's data folder before the session is restored, and their folders go.
+    const EarlierRunFolders::Outcome earlier =
+        EarlierRunFolders::bringBack(AppPaths::support(), RunFolders::bases(), AppPaths::ownRunFolder());
+    for (const QString &problem : earlier.problems)
+        ProblemReports::report(problem);
 
     AppDelegate delegate;
     instance.listen([&delegate](const QList<QByteArray> &arguments, const QByteArray &folder) {

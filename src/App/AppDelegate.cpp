@@ -96,6 +96,7 @@ AppDelegate::AppDelegate()
         AppLanguage::setQuitRequest([this] { requestQuit(); });
     }
     openPath = [this](const QString &path) { workspace().openSoon(path); };
+    provisionalDataFolder = [] { return AppPaths::provisionalSupport(); };
     quitApplication = [] {
         // quit() closes the windows, which remember their frames; a window that refuses, or
         // a dialog's loop, must not keep running a program that has decided to end.
@@ -374,7 +375,27 @@ bool AppDelegate::shouldTerminate()
         return false; // the uploads of the last attempt decide
     // A save asked for before the quit is written before anything else is decided.
     ws.finishSavesUnderWay();
-    const bool keptAside = prefs.restoreSession() && prefs.backupUnsaved() && ws.saveSessionNow();
+    bool keptAside = prefs.restoreSession() && prefs.backupUnsaved() && ws.saveSessionNow();
+    // Kept in a folder of this run's own, the unsaved text comes back at the next start only if
+    // the folder is still there then: the user decides.
+    if (const QString provisional = keptAside && provisionalDataFolder ? provisionalDataFolder() : QString();
+        !provisional.isEmpty()) {
+        const auto documents = ws.documents();
+        // Not again for what the user already answered in this quit (a quit waiting for uploads).
+        if (std::any_of(documents.begin(), documents.end(),
+                        [this](const auto &doc) { return doc->isDirty() && !quitSkipped_.contains(doc->id()); })) {
+            const Alerts::Response answer = Alerts::run(
+                {Alerts::Kind::choose, Alerts::Style::warning, L("¿Guardar los cambios antes de salir?"),
+                 L("ZudeZAR no pudo usar su carpeta de datos y en esta sesión guarda las copias de lo que no "
+                   "guardaste en %1, una carpeta provisoria. El próximo inicio las trae de vuelta, pero se "
+                   "pierden si antes se apaga la computadora o se cierra tu sesión.")
+                     .arg(provisional),
+                 {L("Guardar…"), L("Salir sin guardar"), L("Cancelar")}, {}, {}, 1});
+            if (answer.button == 2)
+                return false;
+            keptAside = answer.button == 1;
+        }
+    }
     if (!keptAside) {
         auto stop = [this] {
             quitSkipped_.clear();

@@ -74,6 +74,9 @@ public:
     void addTerminationStep(std::function<void()> step);
     // What opening one handed-over path does (by default the workspace's open).
     std::function<void(const QString &path)> openPath;
+    // The private folder this run keeps its unsaved text in when the user's data folder was
+    // refused (AppPaths::provisionalSupport()), else empty: quitting with unsaved text then asks.
+    std::function<QString()> provisionalDataFolder;
 
     MainWindow *window() const { return window_.get(); }
     bool launched() const { return launched_; }

@@ -11,6 +11,7 @@
 #include "Platform/SafeFile.h"
 #include "Platform/TempFolder.h"
 #include "Settings/AskpassWire.h"
+#include "Settings/RunFolders.h"
 
 #include <mutex>
 #include <stdlib.h>
@@ -18,16 +19,14 @@
 #include <vector>
 
 namespace {
-// A private folder for this run alone: in the runtime folder when it is private, else in the
-// temporary folder, where nobody else may rename or enter what mkdtemp makes.
+// A private folder for this run alone, made the first time one is needed (RunFolders).
 const QString &runFolder()
 {
     static const QString path = [] {
-        QString base = qEnvironmentVariable("XDG_RUNTIME_DIR");
-        if (base.isEmpty() || !OwnerCheck::privateFolderRefusal(base, ::geteuid()).isEmpty())
-            base = TempFolder::path();
-        QByteArray pattern = QFile::encodeName(base) + "/zudezar-" + QByteArray::number(::geteuid()) + "-XXXXXX";
-        return ::mkdtemp(pattern.data()) ? QFile::decodeName(pattern) : QString();
+        for (const QString &base : RunFolders::bases())
+            if (QString made = RunFolders::make(base); !made.isEmpty())
+                return made;
+        return QString();
     }();
     return path;
 }
@@ -85,7 +84,7 @@ QString support()
 {
     static const QString path = checkedFolder(
         QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/ZudeZAR"),
-        QStringLiteral("ZudeZAR"));
+        QString::fromLatin1(RunFolders::dataName));
     return path;
 }
 
@@ -104,7 +103,7 @@ QString cache()
 {
     static const QString path = checkedFolder(
         QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation) + QStringLiteral("/dev.quorsoft.zudezar"),
-        QStringLiteral("cache"));
+        QString::fromLatin1(RunFolders::cacheName));
     return path;
 }
 
@@ -112,6 +111,21 @@ QString remoteCache()
 {
     static const QString path = cache().isEmpty() ? QString() : ownSubfolder(cache() + QStringLiteral("/Remote"));
     return path;
+}
+
+QString provisionalSupport()
+{
+    for (const RefusedFolder &refused : refusedFolders())
+        if (refused.instead == support())
+            return refused.instead;
+    return {};
+}
+
+QString ownRunFolder()
+{
+    refusedFolders();
+    const std::lock_guard lock(refusalsMutex);
+    return refusals().empty() ? QString() : runFolder();
 }
 
 QString ownSubfolder(const QString &path)
@@ -136,9 +150,10 @@ QString refusalMessage(const std::vector<RefusedFolder> &refused)
                       ? L("ZudeZAR no usa %1: %2. Tampoco pudo crear una carpeta privada para usar en su lugar, así "
                           "que no se abre.")
                             .arg(folder.folder, folder.reason)
-                      : L("ZudeZAR no usa %1: %2. En esta sesión usa en su lugar %3, una carpeta privada solo para "
-                          "esta vez: lo que quede ahí (la sesión, las copias de lo que no guardaste) no se recupera en "
-                          "el próximo inicio, así que guardá tus archivos antes de cerrar.")
+                      : L("ZudeZAR no usa %1: %2. En esta sesión usa en su lugar %3, una carpeta privada "
+                          "provisoria: el próximo inicio trae de ahí el texto que no guardaste, pero se pierde si "
+                          "antes se apaga la computadora o se cierra tu sesión, así que guardá tus archivos antes "
+                          "de cerrar.")
                             .arg(folder.folder, folder.reason, folder.instead));
     }
     if (parts.isEmpty())

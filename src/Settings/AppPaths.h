@@ -48,11 +48,17 @@ struct RefusedFolder {
 };
 // Those of support() and cache(), computed first when not yet.
 std::vector<RefusedFolder> refusedFolders();
+// support() when it is the private folder of this run alone, the user's refused; else empty.
+QString provisionalSupport();
+// The private folder of this run alone that holds the folders used instead of refused ones;
+// empty when none was needed.
+QString ownRunFolder();
 // What the user is told of them: why each was not used and what can be done. Empty for none.
 QString refusalMessage(const std::vector<RefusedFolder> &refused);
-// Makes `path` when missing and answers it when it is a real folder of this user's alone
-// (OwnerCheck::privateFolderRefusal()); else sets `refusal` and answers the private folder
-// `instead` makes, or empty when it makes none.
+// Makes `path` when missing (never through a link at its name) and answers it when it is a
+// folder of this user's alone (OwnerCheck::privateFolderRefusal()), or the folder it leads to
+// when it is a link of the user's to such a folder; else sets `refusal` and answers the private
+// folder `instead` makes, or empty when it makes none.
 QString usablePrivateFolder(const QString &path, const std::function<QString()> &instead, QString &refusal);
 // support()/askpass.sh, written from the copy built into the program with the helper program it
 // hands over to (support()/askpass-helper); only their owner may use them.

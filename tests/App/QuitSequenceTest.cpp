@@ -580,6 +580,50 @@ TEST_F(QuitSequence, WhenBackupsCannotBeWrittenTheQuestionsAreAsked)
     }
 }
 
+// A run that could not use the user's data folder keeps unsaved text in a private folder of its
+// own, where only the next start finds it and only while the folder lasts: quitting with unsaved
+// text asks first. Saving asks about each document; quitting without saving keeps the text in
+// that folder; nothing is asked without unsaved text.
+TEST_F(QuitSequence, WithAProvisionalDataFolderQuittingWithUnsavedTextAsksFirst)
+{
+    const QString provisional = "/run/user/1000/zudezar-1000-Ab12Cd/ZudeZAR";
+    delegate.provisionalDataFolder = [provisional] { return provisional; };
+    struct Case {
+        const char *what;
+        std::vector<int> answers;
+        bool terminates;
+        QByteArray file;
+        size_t asked;
+    };
+    const Case cases[] = {
+        {"cancel", {2}, false, "viejo", 1},
+        {"quit without saving", {1}, true, "viejo", 1},
+        {"save", {0, 0}, true, "nuevo", 2},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto doc = dirtyFile("a.txt");
+        ScriptedAlerts script;
+        for (const int answer : c.answers)
+            script.answer(answer);
+        EXPECT_EQ(delegate.shouldTerminate(), c.terminates);
+        ASSERT_EQ(script.asked().size(), c.asked);
+        EXPECT_EQ(script.asked()[0].title, "¿Guardar los cambios antes de salir?");
+        EXPECT_TRUE(script.asked()[0].message.contains(provisional)) << script.asked()[0].message.toStdString();
+        EXPECT_EQ(script.asked()[0].buttons, (QStringList{"Guardar…", "Salir sin guardar", "Cancelar"}));
+        if (c.asked > 1) {
+            EXPECT_EQ(script.asked()[1].title, "¿Guardar los cambios de \"a.txt\"?");
+        }
+        EXPECT_EQ(read("a.txt"), c.file);
+        if (c.file == "viejo") {
+            EXPECT_EQ(backupOf(*doc), "nuevo"); // kept in that folder
+        }
+        ws->close(doc, nullptr, true);
+    }
+    // Nothing unsaved: nothing asked.
+    EXPECT_TRUE(delegate.shouldTerminate());
+}
+
 // Launches that come while the program quits, through its real listener and what a launch
 // does (hand over, else take the data folder): each file ends up opened by a program, none is
 // taken and lost with the one that quits.
