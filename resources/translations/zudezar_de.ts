@@ -232,8 +232,20 @@ UTF-8-Größe: </translation>
             <translation type="unfinished" />
         </message>
         <message>
+            <source>%1 es un enlace a %2, que no existe (¿está conectado ese disco?)</source>
+            <translation>%1 ist eine Verknüpfung zu %2, das nicht existiert (ist dieses Laufwerk angeschlossen?)</translation>
+        </message>
+        <message>
             <source>%1 es un enlace a otra carpeta</source>
             <translation>%1 ist eine Verknüpfung zu einem anderen Ordner</translation>
+        </message>
+        <message>
+            <source>%1 es un enlace de otro usuario</source>
+            <translation>%1 ist eine Verknüpfung eines anderen Benutzers</translation>
+        </message>
+        <message>
+            <source>%1 es una cadena de enlaces sin fin</source>
+            <translation>%1 ist eine endlose Kette von Verknüpfungen</translation>
         </message>
         <message>
             <source>%1 espacios</source>
@@ -2192,6 +2204,10 @@ UTF-8-Größe: </translation>
             <translation>Kopie speichern…</translation>
         </message>
         <message>
+            <source>Guardar…</source>
+            <translation>Speichern…</translation>
+        </message>
+        <message>
             <source>Guardá tus servidores SFTP, FTP o FTPS para editar sus archivos directamente.</source>
             <translation>Speichere deine SFTP-, FTP- oder FTPS-Server, um deren Dateien direkt zu bearbeiten.</translation>
         </message>
@@ -2428,6 +2444,10 @@ UTF-8-Größe: </translation>
             <translation>Die Prüfung war nach %1 s nicht fertig und wurde angehalten.</translation>
         </message>
         <message>
+            <source>La configuración quedó guardada en «%1».</source>
+            <translation>Die Einstellungen wurden in „%1“ gespeichert.</translation>
+        </message>
+        <message>
             <source>La contraseña se guardó solo para esta sesión.</source>
             <translation>Das Passwort wurde nur für diese Sitzung gespeichert.</translation>
         </message>
@@ -2458,6 +2478,10 @@ UTF-8-Größe: </translation>
         <message>
             <source>La huella del servidor %1 no está en ~/.ssh/known_hosts y la configuración de ssh pide conocerla de antemano. Conectá una vez con ssh en una terminal para revisarla y aceptarla.</source>
             <translation>Der Fingerabdruck des Servers %1 steht nicht in ~/.ssh/known_hosts, und die ssh-Konfiguration verlangt, ihn vorher zu kennen. Verbinde dich einmal mit ssh in einem Terminal, um ihn zu prüfen und anzunehmen.</translation>
+        </message>
+        <message>
+            <source>La lista de sitios quedó guardada en «%1».</source>
+            <translation>Die Liste der Sites wurde in „%1“ gespeichert.</translation>
         </message>
         <message>
             <source>La operación no es válida para este ítem.</source>
@@ -2512,8 +2536,16 @@ UTF-8-Größe: </translation>
             <translation>Die Vorschau zeigt deine letzten Änderungen nicht: bei einem so großen Dokument wird sie beim Tippen nicht aktualisiert. Klicke auf „Aktualisieren“, um sie zu sehen.</translation>
         </message>
         <message>
+            <source>Las copias de seguridad y la sesión están al día de nuevo.</source>
+            <translation>Die Sicherungskopien und die Sitzung sind wieder auf dem neuesten Stand.</translation>
+        </message>
+        <message>
             <source>Las macros guardadas no se pudieron leer ni apartar; «%1» no se modificará: %2.</source>
             <translation>Die gespeicherten Makros konnten weder gelesen noch beiseitegelegt werden; „%1“ wird nicht geändert: %2.</translation>
+        </message>
+        <message>
+            <source>Las macros quedaron guardadas.</source>
+            <translation>Die Makros wurden gespeichert.</translation>
         </message>
         <message>
             <source>Lenguaje</source>
@@ -3144,12 +3176,20 @@ Kopieren Sie sie, um sie in einem anderen Browser zu öffnen, oder installieren 
             <translation>Es konnte vorher keine Kopie des bisherigen Inhalts von %1 neben der Datei abgelegt werden, in %2: %3 Die Datei wurde nicht verändert.</translation>
         </message>
         <message>
+            <source>No se pudo guardar la configuración en «%1» — %2 ZudeZAR lo vuelve a intentar solo.</source>
+            <translation>Die Einstellungen konnten nicht in „%1“ gespeichert werden — %2 ZudeZAR versucht es von selbst erneut.</translation>
+        </message>
+        <message>
             <source>No se pudo guardar la copia</source>
             <translation>Kopie konnte nicht gespeichert werden</translation>
         </message>
         <message>
             <source>No se pudo guardar la copia de seguridad de %1 — %2</source>
             <translation>Die Sicherungskopie von %1 konnte nicht gespeichert werden – %2</translation>
+        </message>
+        <message>
+            <source>No se pudo guardar la lista de sitios en «%1» — %2 ZudeZAR lo vuelve a intentar solo.</source>
+            <translation>Die Liste der Sites konnte nicht in „%1“ gespeichert werden — %2 ZudeZAR versucht es von selbst erneut.</translation>
         </message>
         <message>
             <source>No se pudo guardar la sesión — %1</source>
@@ -3482,6 +3522,10 @@ Kopieren Sie sie, um sie in einem anderen Browser zu öffnen, oder installieren 
         <message>
             <source>Para usarla de nuevo, borrá o mové esa carpeta (o hacé que sea solo tuya, sin enlaces y con permisos 0700) y volvé a abrir ZudeZAR; también podés elegir otra con XDG_DATA_HOME o XDG_CACHE_HOME.</source>
             <translation>Um ihn wieder zu verwenden, lösche oder verschiebe diesen Ordner (oder mache ihn nur für dich zugänglich, ohne Links und mit den Rechten 0700) und öffne ZudeZAR erneut; du kannst auch mit XDG_DATA_HOME oder XDG_CACHE_HOME einen anderen wählen.</translation>
+        </message>
+        <message>
+            <source>Para usarla de nuevo, hacé que sea solo tuya, con permisos 0700 (o un enlace tuyo a una carpeta así), o borrala o movela, y volvé a abrir ZudeZAR; también podés elegir otra con XDG_DATA_HOME o XDG_CACHE_HOME.</source>
+            <translation>Um ihn wieder zu verwenden, mache ihn nur für dich zugänglich, mit den Rechten 0700 (oder eine Verknüpfung von dir zu einem solchen Ordner), oder lösche oder verschiebe ihn, und öffne ZudeZAR erneut; du kannst auch mit XDG_DATA_HOME oder XDG_CACHE_HOME einen anderen wählen.</translation>
         </message>
         <message>
             <source>Para ver PHP hace falta tener PHP instalado (sudo apt install php-cli).</source>
@@ -3974,6 +4018,10 @@ Kopieren Sie sie, um sie in einem anderen Browser zu öffnen, oder installieren 
         <message>
             <source>Salir igualmente</source>
             <translation>Trotzdem beenden</translation>
+        </message>
+        <message>
+            <source>Salir sin guardar</source>
+            <translation>Beenden ohne zu speichern</translation>
         </message>
         <message>
             <source>Sangría</source>
@@ -4620,6 +4668,18 @@ Kopieren Sie sie, um sie in einem anderen Browser zu öffnen, oder installieren 
             <translation>ZudeZAR liest die Ressourcen von %1 nicht: %2</translation>
         </message>
         <message>
+            <source>ZudeZAR no pudo traer lo que quedó sin guardar en %1, la carpeta provisoria de una sesión anterior (%2: %3). Queda ahí y lo vuelve a intentar en el próximo inicio.</source>
+            <translation>ZudeZAR konnte das Ungespeicherte aus %1, dem vorläufigen Ordner einer früheren Sitzung, nicht zurückholen (%2: %3). Es bleibt dort, und ZudeZAR versucht es beim nächsten Start erneut.</translation>
+        </message>
+        <message>
+            <source>ZudeZAR no pudo usar su carpeta de datos y en esta sesión guarda las copias de lo que no guardaste en %1, una carpeta provisoria. El próximo inicio las trae de vuelta, pero se pierden si antes se apaga la computadora o se cierra tu sesión.</source>
+            <translation>ZudeZAR konnte seinen Datenordner nicht verwenden und bewahrt in dieser Sitzung die Kopien von Ungespeichertem in %1 auf, einem vorläufigen Ordner. Der nächste Start holt sie zurück, aber sie gehen verloren, wenn vorher der Computer ausgeschaltet oder deine Sitzung beendet wird.</translation>
+        </message>
+        <message>
+            <source>ZudeZAR no usa %1: %2. En esta sesión usa en su lugar %3, una carpeta privada provisoria: el próximo inicio trae de ahí el texto que no guardaste, pero se pierde si antes se apaga la computadora o se cierra tu sesión, así que guardá tus archivos antes de cerrar.</source>
+            <translation>ZudeZAR verwendet %1 nicht: %2. In dieser Sitzung verwendet es stattdessen %3, einen vorläufigen privaten Ordner: Der nächste Start holt von dort den Text zurück, den du nicht gespeichert hast, aber er geht verloren, wenn vorher der Computer ausgeschaltet oder deine Sitzung beendet wird, also speichere deine Dateien vor dem Schließen.</translation>
+        </message>
+        <message>
             <source>ZudeZAR no usa %1: %2. En esta sesión usa en su lugar %3, una carpeta privada solo para esta vez: lo que quede ahí (la sesión, las copias de lo que no guardaste) no se recupera en el próximo inicio, así que guardá tus archivos antes de cerrar.</source>
             <translation>ZudeZAR verwendet %1 nicht: %2. In dieser Sitzung verwendet es stattdessen %3, einen privaten Ordner nur für dieses Mal: was dort bleibt (die Sitzung, die Kopien von Ungespeichertem) wird beim nächsten Start nicht wiederhergestellt, also speichere deine Dateien vor dem Schließen.</translation>
         </message>
@@ -4954,6 +5014,10 @@ Kopieren Sie sie, um sie in einem anderen Browser zu öffnen, oder installieren 
         <message>
             <source>¿Eliminar «%1»?</source>
             <translation>„%1“ löschen?</translation>
+        </message>
+        <message>
+            <source>¿Guardar los cambios antes de salir?</source>
+            <translation>Änderungen vor dem Beenden speichern?</translation>
         </message>
         <message>
             <source>¿Guardar los cambios de "%1"?</source>

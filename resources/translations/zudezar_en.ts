@@ -232,8 +232,20 @@ UTF-8 size: </translation>
             <translation type="unfinished" />
         </message>
         <message>
+            <source>%1 es un enlace a %2, que no existe (¿está conectado ese disco?)</source>
+            <translation>%1 is a link to %2, which does not exist (is that disk connected?)</translation>
+        </message>
+        <message>
             <source>%1 es un enlace a otra carpeta</source>
             <translation>%1 is a link to another folder</translation>
+        </message>
+        <message>
+            <source>%1 es un enlace de otro usuario</source>
+            <translation>%1 is a link of another user's</translation>
+        </message>
+        <message>
+            <source>%1 es una cadena de enlaces sin fin</source>
+            <translation>%1 is an endless chain of links</translation>
         </message>
         <message>
             <source>%1 espacios</source>
@@ -2192,6 +2204,10 @@ UTF-8 size: </translation>
             <translation>Save a copy…</translation>
         </message>
         <message>
+            <source>Guardar…</source>
+            <translation>Save…</translation>
+        </message>
+        <message>
             <source>Guardá tus servidores SFTP, FTP o FTPS para editar sus archivos directamente.</source>
             <translation>Save your SFTP, FTP or FTPS servers to edit their files directly.</translation>
         </message>
@@ -2428,6 +2444,10 @@ UTF-8 size: </translation>
             <translation>The check did not finish within %1 s and was stopped.</translation>
         </message>
         <message>
+            <source>La configuración quedó guardada en «%1».</source>
+            <translation>The settings were saved in “%1”.</translation>
+        </message>
+        <message>
             <source>La contraseña se guardó solo para esta sesión.</source>
             <translation>The password was saved for this session only.</translation>
         </message>
@@ -2458,6 +2478,10 @@ UTF-8 size: </translation>
         <message>
             <source>La huella del servidor %1 no está en ~/.ssh/known_hosts y la configuración de ssh pide conocerla de antemano. Conectá una vez con ssh en una terminal para revisarla y aceptarla.</source>
             <translation>The fingerprint of server %1 is not in ~/.ssh/known_hosts, and the ssh configuration requires knowing it beforehand. Connect once with ssh in a terminal to check and accept it.</translation>
+        </message>
+        <message>
+            <source>La lista de sitios quedó guardada en «%1».</source>
+            <translation>The list of sites was saved in “%1”.</translation>
         </message>
         <message>
             <source>La operación no es válida para este ítem.</source>
@@ -2512,8 +2536,16 @@ UTF-8 size: </translation>
             <translation>The preview does not show your latest changes: with a document this large it does not update while you type. Click “Refresh” to see them.</translation>
         </message>
         <message>
+            <source>Las copias de seguridad y la sesión están al día de nuevo.</source>
+            <translation>The backups and the session are up to date again.</translation>
+        </message>
+        <message>
             <source>Las macros guardadas no se pudieron leer ni apartar; «%1» no se modificará: %2.</source>
             <translation>The saved macros could not be read or set aside; “%1” will not be changed: %2.</translation>
+        </message>
+        <message>
+            <source>Las macros quedaron guardadas.</source>
+            <translation>The macros were saved.</translation>
         </message>
         <message>
             <source>Lenguaje</source>
@@ -3144,12 +3176,20 @@ Copy it to open it in another browser, or install one.</translation>
             <translation>Could not first keep a copy of the previous content of %1 beside the file, in %2: %3 The file was not changed.</translation>
         </message>
         <message>
+            <source>No se pudo guardar la configuración en «%1» — %2 ZudeZAR lo vuelve a intentar solo.</source>
+            <translation>Could not save the settings in “%1” — %2 ZudeZAR tries again on its own.</translation>
+        </message>
+        <message>
             <source>No se pudo guardar la copia</source>
             <translation>Could not save the copy</translation>
         </message>
         <message>
             <source>No se pudo guardar la copia de seguridad de %1 — %2</source>
             <translation>Could not save the backup of %1 — %2</translation>
+        </message>
+        <message>
+            <source>No se pudo guardar la lista de sitios en «%1» — %2 ZudeZAR lo vuelve a intentar solo.</source>
+            <translation>Could not save the list of sites in “%1” — %2 ZudeZAR tries again on its own.</translation>
         </message>
         <message>
             <source>No se pudo guardar la sesión — %1</source>
@@ -3482,6 +3522,10 @@ Copy it to open it in another browser, or install one.</translation>
         <message>
             <source>Para usarla de nuevo, borrá o mové esa carpeta (o hacé que sea solo tuya, sin enlaces y con permisos 0700) y volvé a abrir ZudeZAR; también podés elegir otra con XDG_DATA_HOME o XDG_CACHE_HOME.</source>
             <translation>To use it again, delete or move that folder (or make it yours alone, without links and with permissions 0700) and open ZudeZAR again; you can also choose another one with XDG_DATA_HOME or XDG_CACHE_HOME.</translation>
+        </message>
+        <message>
+            <source>Para usarla de nuevo, hacé que sea solo tuya, con permisos 0700 (o un enlace tuyo a una carpeta así), o borrala o movela, y volvé a abrir ZudeZAR; también podés elegir otra con XDG_DATA_HOME o XDG_CACHE_HOME.</source>
+            <translation>To use it again, make it yours alone with permissions 0700 (or a link of yours to such a folder), or delete or move it, and open ZudeZAR again; you can also choose another one with XDG_DATA_HOME or XDG_CACHE_HOME.</translation>
         </message>
         <message>
             <source>Para ver PHP hace falta tener PHP instalado (sudo apt install php-cli).</source>
@@ -3974,6 +4018,10 @@ Copy it to open it in another browser, or install one.</translation>
         <message>
             <source>Salir igualmente</source>
             <translation>Quit anyway</translation>
+        </message>
+        <message>
+            <source>Salir sin guardar</source>
+            <translation>Quit without saving</translation>
         </message>
         <message>
             <source>Sangría</source>
@@ -4620,6 +4668,18 @@ Copy it to open it in another browser, or install one.</translation>
             <translation>ZudeZAR does not read the resources of %1: %2</translation>
         </message>
         <message>
+            <source>ZudeZAR no pudo traer lo que quedó sin guardar en %1, la carpeta provisoria de una sesión anterior (%2: %3). Queda ahí y lo vuelve a intentar en el próximo inicio.</source>
+            <translation>ZudeZAR could not bring back what was left unsaved in %1, the provisional folder of an earlier session (%2: %3). It stays there and ZudeZAR tries again at the next start.</translation>
+        </message>
+        <message>
+            <source>ZudeZAR no pudo usar su carpeta de datos y en esta sesión guarda las copias de lo que no guardaste en %1, una carpeta provisoria. El próximo inicio las trae de vuelta, pero se pierden si antes se apaga la computadora o se cierra tu sesión.</source>
+            <translation>ZudeZAR could not use its data folder, and in this session it keeps the copies of what you have not saved in %1, a provisional folder. The next start brings them back, but they are lost if the computer is shut down or your session ends before that.</translation>
+        </message>
+        <message>
+            <source>ZudeZAR no usa %1: %2. En esta sesión usa en su lugar %3, una carpeta privada provisoria: el próximo inicio trae de ahí el texto que no guardaste, pero se pierde si antes se apaga la computadora o se cierra tu sesión, así que guardá tus archivos antes de cerrar.</source>
+            <translation>ZudeZAR does not use %1: %2. In this session it uses %3 instead, a provisional private folder: the next start brings back from there the text you did not save, but it is lost if the computer is shut down or your session ends before that, so save your files before closing.</translation>
+        </message>
+        <message>
             <source>ZudeZAR no usa %1: %2. En esta sesión usa en su lugar %3, una carpeta privada solo para esta vez: lo que quede ahí (la sesión, las copias de lo que no guardaste) no se recupera en el próximo inicio, así que guardá tus archivos antes de cerrar.</source>
             <translation>ZudeZAR does not use %1: %2. In this session it uses %3 instead, a private folder for this time only: what stays there (the session, the copies of what you did not save) is not recovered at the next start, so save your files before closing.</translation>
         </message>
@@ -4954,6 +5014,10 @@ Copy it to open it in another browser, or install one.</translation>
         <message>
             <source>¿Eliminar «%1»?</source>
             <translation>Delete “%1”?</translation>
+        </message>
+        <message>
+            <source>¿Guardar los cambios antes de salir?</source>
+            <translation>Save the changes before quitting?</translation>
         </message>
         <message>
             <source>¿Guardar los cambios de "%1"?</source>

@@ -232,8 +232,20 @@ Taille UTF-8 : </translation>
             <translation type="unfinished" />
         </message>
         <message>
+            <source>%1 es un enlace a %2, que no existe (¿está conectado ese disco?)</source>
+            <translation>%1 est un lien vers %2, qui n’existe pas (ce disque est-il connecté ?)</translation>
+        </message>
+        <message>
             <source>%1 es un enlace a otra carpeta</source>
             <translation>%1 est un lien vers un autre dossier</translation>
+        </message>
+        <message>
+            <source>%1 es un enlace de otro usuario</source>
+            <translation>%1 est un lien d’un autre utilisateur</translation>
+        </message>
+        <message>
+            <source>%1 es una cadena de enlaces sin fin</source>
+            <translation>%1 est une chaîne de liens sans fin</translation>
         </message>
         <message>
             <source>%1 espacios</source>
@@ -2192,6 +2204,10 @@ Taille UTF-8 : </translation>
             <translation>Enregistrer une copie…</translation>
         </message>
         <message>
+            <source>Guardar…</source>
+            <translation>Enregistrer…</translation>
+        </message>
+        <message>
             <source>Guardá tus servidores SFTP, FTP o FTPS para editar sus archivos directamente.</source>
             <translation>Enregistre tes serveurs SFTP, FTP ou FTPS pour modifier leurs fichiers directement.</translation>
         </message>
@@ -2428,6 +2444,10 @@ Taille UTF-8 : </translation>
             <translation>La vérification n’a pas terminé en %1 s et a été arrêtée.</translation>
         </message>
         <message>
+            <source>La configuración quedó guardada en «%1».</source>
+            <translation>Les réglages ont été enregistrés dans « %1 ».</translation>
+        </message>
+        <message>
             <source>La contraseña se guardó solo para esta sesión.</source>
             <translation>Le mot de passe a été enregistré pour cette session seulement.</translation>
         </message>
@@ -2458,6 +2478,10 @@ Taille UTF-8 : </translation>
         <message>
             <source>La huella del servidor %1 no está en ~/.ssh/known_hosts y la configuración de ssh pide conocerla de antemano. Conectá una vez con ssh en una terminal para revisarla y aceptarla.</source>
             <translation>L’empreinte du serveur %1 n’est pas dans ~/.ssh/known_hosts et la configuration de ssh exige de la connaître d’avance. Connecte-toi une fois avec ssh dans un terminal pour la vérifier et l’accepter.</translation>
+        </message>
+        <message>
+            <source>La lista de sitios quedó guardada en «%1».</source>
+            <translation>La liste des sites a été enregistrée dans « %1 ».</translation>
         </message>
         <message>
             <source>La operación no es válida para este ítem.</source>
@@ -2512,8 +2536,16 @@ Taille UTF-8 : </translation>
             <translation>L’aperçu ne montre pas vos dernières modifications : avec un document aussi volumineux, il ne se met pas à jour pendant la frappe. Cliquez sur « Actualiser » pour les voir.</translation>
         </message>
         <message>
+            <source>Las copias de seguridad y la sesión están al día de nuevo.</source>
+            <translation>Les copies de sauvegarde et la session sont de nouveau à jour.</translation>
+        </message>
+        <message>
             <source>Las macros guardadas no se pudieron leer ni apartar; «%1» no se modificará: %2.</source>
             <translation>Les macros enregistrées n’ont pu être ni lues ni mises de côté ; « %1 » ne sera pas modifié : %2.</translation>
+        </message>
+        <message>
+            <source>Las macros quedaron guardadas.</source>
+            <translation>Les macros ont été enregistrées.</translation>
         </message>
         <message>
             <source>Lenguaje</source>
@@ -3144,12 +3176,20 @@ Copiez-la pour l’ouvrir dans un autre navigateur, ou installez-en un.</transla
             <translation>Impossible de garder d’abord une copie du contenu précédent de %1 à côté du fichier, dans %2 : %3 Le fichier n’a pas été modifié.</translation>
         </message>
         <message>
+            <source>No se pudo guardar la configuración en «%1» — %2 ZudeZAR lo vuelve a intentar solo.</source>
+            <translation>Impossible d’enregistrer les réglages dans « %1 » — %2 ZudeZAR réessaie de lui-même.</translation>
+        </message>
+        <message>
             <source>No se pudo guardar la copia</source>
             <translation>Impossible d’enregistrer la copie</translation>
         </message>
         <message>
             <source>No se pudo guardar la copia de seguridad de %1 — %2</source>
             <translation>Impossible d’enregistrer la copie de sauvegarde de %1 — %2</translation>
+        </message>
+        <message>
+            <source>No se pudo guardar la lista de sitios en «%1» — %2 ZudeZAR lo vuelve a intentar solo.</source>
+            <translation>Impossible d’enregistrer la liste des sites dans « %1 » — %2 ZudeZAR réessaie de lui-même.</translation>
         </message>
         <message>
             <source>No se pudo guardar la sesión — %1</source>
@@ -3482,6 +3522,10 @@ Copiez-la pour l’ouvrir dans un autre navigateur, ou installez-en un.</transla
         <message>
             <source>Para usarla de nuevo, borrá o mové esa carpeta (o hacé que sea solo tuya, sin enlaces y con permisos 0700) y volvé a abrir ZudeZAR; también podés elegir otra con XDG_DATA_HOME o XDG_CACHE_HOME.</source>
             <translation>Pour l’utiliser de nouveau, supprimez ou déplacez ce dossier (ou rendez-le à vous seul, sans liens et avec les permissions 0700) et rouvrez ZudeZAR ; vous pouvez aussi en choisir un autre avec XDG_DATA_HOME ou XDG_CACHE_HOME.</translation>
+        </message>
+        <message>
+            <source>Para usarla de nuevo, hacé que sea solo tuya, con permisos 0700 (o un enlace tuyo a una carpeta así), o borrala o movela, y volvé a abrir ZudeZAR; también podés elegir otra con XDG_DATA_HOME o XDG_CACHE_HOME.</source>
+            <translation>Pour l’utiliser de nouveau, rendez-le à vous seul, avec les permissions 0700 (ou un lien à vous vers un tel dossier), ou supprimez-le ou déplacez-le, et rouvrez ZudeZAR ; vous pouvez aussi en choisir un autre avec XDG_DATA_HOME ou XDG_CACHE_HOME.</translation>
         </message>
         <message>
             <source>Para ver PHP hace falta tener PHP instalado (sudo apt install php-cli).</source>
@@ -3974,6 +4018,10 @@ Copiez-la pour l’ouvrir dans un autre navigateur, ou installez-en un.</transla
         <message>
             <source>Salir igualmente</source>
             <translation>Quitter quand même</translation>
+        </message>
+        <message>
+            <source>Salir sin guardar</source>
+            <translation>Quitter sans enregistrer</translation>
         </message>
         <message>
             <source>Sangría</source>
@@ -4620,6 +4668,18 @@ Copiez-la pour l’ouvrir dans un autre navigateur, ou installez-en un.</transla
             <translation>ZudeZAR ne lit pas les ressources de %1 : %2</translation>
         </message>
         <message>
+            <source>ZudeZAR no pudo traer lo que quedó sin guardar en %1, la carpeta provisoria de una sesión anterior (%2: %3). Queda ahí y lo vuelve a intentar en el próximo inicio.</source>
+            <translation>ZudeZAR n’a pas pu rapporter ce qui est resté non enregistré dans %1, le dossier provisoire d’une session précédente (%2 : %3). Cela reste là et ZudeZAR réessaie au prochain démarrage.</translation>
+        </message>
+        <message>
+            <source>ZudeZAR no pudo usar su carpeta de datos y en esta sesión guarda las copias de lo que no guardaste en %1, una carpeta provisoria. El próximo inicio las trae de vuelta, pero se pierden si antes se apaga la computadora o se cierra tu sesión.</source>
+            <translation>ZudeZAR n’a pas pu utiliser son dossier de données et, pendant cette session, garde les copies de ce que vous n’avez pas enregistré dans %1, un dossier provisoire. Le prochain démarrage les rapporte, mais elles sont perdues si l’ordinateur s’éteint ou si votre session se ferme avant.</translation>
+        </message>
+        <message>
+            <source>ZudeZAR no usa %1: %2. En esta sesión usa en su lugar %3, una carpeta privada provisoria: el próximo inicio trae de ahí el texto que no guardaste, pero se pierde si antes se apaga la computadora o se cierra tu sesión, así que guardá tus archivos antes de cerrar.</source>
+            <translation>ZudeZAR n’utilise pas %1 : %2. Pendant cette session il utilise à la place %3, un dossier privé provisoire : le prochain démarrage en rapporte le texte que vous n’avez pas enregistré, mais il est perdu si l’ordinateur s’éteint ou si votre session se ferme avant, alors enregistrez vos fichiers avant de fermer.</translation>
+        </message>
+        <message>
             <source>ZudeZAR no usa %1: %2. En esta sesión usa en su lugar %3, una carpeta privada solo para esta vez: lo que quede ahí (la sesión, las copias de lo que no guardaste) no se recupera en el próximo inicio, así que guardá tus archivos antes de cerrar.</source>
             <translation>ZudeZAR n’utilise pas %1 : %2. Pendant cette session il utilise à la place %3, un dossier privé pour cette fois seulement : ce qui y reste (la session, les copies de ce que vous n’avez pas enregistré) n’est pas récupéré au prochain démarrage, alors enregistrez vos fichiers avant de fermer.</translation>
         </message>
@@ -4954,6 +5014,10 @@ Copiez-la pour l’ouvrir dans un autre navigateur, ou installez-en un.</transla
         <message>
             <source>¿Eliminar «%1»?</source>
             <translation>Supprimer « %1 » ?</translation>
+        </message>
+        <message>
+            <source>¿Guardar los cambios antes de salir?</source>
+            <translation>Enregistrer les modifications avant de quitter ?</translation>
         </message>
         <message>
             <source>¿Guardar los cambios de "%1"?</source>

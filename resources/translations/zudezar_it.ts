@@ -232,8 +232,20 @@ Dimensione UTF-8: </translation>
             <translation type="unfinished" />
         </message>
         <message>
+            <source>%1 es un enlace a %2, que no existe (¿está conectado ese disco?)</source>
+            <translation>%1 è un collegamento a %2, che non esiste (quel disco è collegato?)</translation>
+        </message>
+        <message>
             <source>%1 es un enlace a otra carpeta</source>
             <translation>%1 è un collegamento a un’altra cartella</translation>
+        </message>
+        <message>
+            <source>%1 es un enlace de otro usuario</source>
+            <translation>%1 è un collegamento di un altro utente</translation>
+        </message>
+        <message>
+            <source>%1 es una cadena de enlaces sin fin</source>
+            <translation>%1 è una catena di collegamenti senza fine</translation>
         </message>
         <message>
             <source>%1 espacios</source>
@@ -2192,6 +2204,10 @@ Dimensione UTF-8: </translation>
             <translation>Salva una copia…</translation>
         </message>
         <message>
+            <source>Guardar…</source>
+            <translation>Salva…</translation>
+        </message>
+        <message>
             <source>Guardá tus servidores SFTP, FTP o FTPS para editar sus archivos directamente.</source>
             <translation>Salva i tuoi server SFTP, FTP o FTPS per modificarne i file direttamente.</translation>
         </message>
@@ -2428,6 +2444,10 @@ Dimensione UTF-8: </translation>
             <translation>La verifica non ha terminato entro %1 s ed è stata fermata.</translation>
         </message>
         <message>
+            <source>La configuración quedó guardada en «%1».</source>
+            <translation>Le impostazioni sono state salvate in «%1».</translation>
+        </message>
+        <message>
             <source>La contraseña se guardó solo para esta sesión.</source>
             <translation>La password è stata salvata solo per questa sessione.</translation>
         </message>
@@ -2458,6 +2478,10 @@ Dimensione UTF-8: </translation>
         <message>
             <source>La huella del servidor %1 no está en ~/.ssh/known_hosts y la configuración de ssh pide conocerla de antemano. Conectá una vez con ssh en una terminal para revisarla y aceptarla.</source>
             <translation>L'impronta del server %1 non è in ~/.ssh/known_hosts e la configurazione di ssh richiede di conoscerla in anticipo. Connettiti una volta con ssh in un terminale per verificarla e accettarla.</translation>
+        </message>
+        <message>
+            <source>La lista de sitios quedó guardada en «%1».</source>
+            <translation>L’elenco dei siti è stato salvato in «%1».</translation>
         </message>
         <message>
             <source>La operación no es válida para este ítem.</source>
@@ -2512,8 +2536,16 @@ Dimensione UTF-8: </translation>
             <translation>L’anteprima non mostra le tue ultime modifiche: con un documento così grande non si aggiorna mentre scrivi. Tocca «Aggiorna» per vederle.</translation>
         </message>
         <message>
+            <source>Las copias de seguridad y la sesión están al día de nuevo.</source>
+            <translation>Le copie di sicurezza e la sessione sono di nuovo aggiornate.</translation>
+        </message>
+        <message>
             <source>Las macros guardadas no se pudieron leer ni apartar; «%1» no se modificará: %2.</source>
             <translation>Le macro salvate non si sono potute leggere né mettere da parte; «%1» non verrà modificato: %2.</translation>
+        </message>
+        <message>
+            <source>Las macros quedaron guardadas.</source>
+            <translation>Le macro sono state salvate.</translation>
         </message>
         <message>
             <source>Lenguaje</source>
@@ -3144,12 +3176,20 @@ Copialo per aprirlo in un altro browser, oppure installane uno.</translation>
             <translation>Impossibile tenere prima una copia del contenuto precedente di %1 accanto al file, in %2: %3 Il file non è stato modificato.</translation>
         </message>
         <message>
+            <source>No se pudo guardar la configuración en «%1» — %2 ZudeZAR lo vuelve a intentar solo.</source>
+            <translation>Impossibile salvare le impostazioni in «%1» — %2 ZudeZAR riprova da solo.</translation>
+        </message>
+        <message>
             <source>No se pudo guardar la copia</source>
             <translation>Impossibile salvare la copia</translation>
         </message>
         <message>
             <source>No se pudo guardar la copia de seguridad de %1 — %2</source>
             <translation>Impossibile salvare la copia di backup di %1 — %2</translation>
+        </message>
+        <message>
+            <source>No se pudo guardar la lista de sitios en «%1» — %2 ZudeZAR lo vuelve a intentar solo.</source>
+            <translation>Impossibile salvare l’elenco dei siti in «%1» — %2 ZudeZAR riprova da solo.</translation>
         </message>
         <message>
             <source>No se pudo guardar la sesión — %1</source>
@@ -3482,6 +3522,10 @@ Copialo per aprirlo in un altro browser, oppure installane uno.</translation>
         <message>
             <source>Para usarla de nuevo, borrá o mové esa carpeta (o hacé que sea solo tuya, sin enlaces y con permisos 0700) y volvé a abrir ZudeZAR; también podés elegir otra con XDG_DATA_HOME o XDG_CACHE_HOME.</source>
             <translation>Per usarla di nuovo, cancella o sposta quella cartella (o rendila solo tua, senza collegamenti e con permessi 0700) e riapri ZudeZAR; puoi anche sceglierne un’altra con XDG_DATA_HOME o XDG_CACHE_HOME.</translation>
+        </message>
+        <message>
+            <source>Para usarla de nuevo, hacé que sea solo tuya, con permisos 0700 (o un enlace tuyo a una carpeta así), o borrala o movela, y volvé a abrir ZudeZAR; también podés elegir otra con XDG_DATA_HOME o XDG_CACHE_HOME.</source>
+            <translation>Per usarla di nuovo, rendila solo tua, con permessi 0700 (o un tuo collegamento a una cartella così), oppure cancellala o spostala, e riapri ZudeZAR; puoi anche sceglierne un’altra con XDG_DATA_HOME o XDG_CACHE_HOME.</translation>
         </message>
         <message>
             <source>Para ver PHP hace falta tener PHP instalado (sudo apt install php-cli).</source>
@@ -3974,6 +4018,10 @@ Copialo per aprirlo in un altro browser, oppure installane uno.</translation>
         <message>
             <source>Salir igualmente</source>
             <translation>Esci comunque</translation>
+        </message>
+        <message>
+            <source>Salir sin guardar</source>
+            <translation>Esci senza salvare</translation>
         </message>
         <message>
             <source>Sangría</source>
@@ -4620,6 +4668,18 @@ Copialo per aprirlo in un altro browser, oppure installane uno.</translation>
             <translation>ZudeZAR non legge le risorse di %1: %2</translation>
         </message>
         <message>
+            <source>ZudeZAR no pudo traer lo que quedó sin guardar en %1, la carpeta provisoria de una sesión anterior (%2: %3). Queda ahí y lo vuelve a intentar en el próximo inicio.</source>
+            <translation>ZudeZAR non è riuscito a riportare ciò che è rimasto non salvato in %1, la cartella provvisoria di una sessione precedente (%2: %3). Resta lì e ZudeZAR riprova al prossimo avvio.</translation>
+        </message>
+        <message>
+            <source>ZudeZAR no pudo usar su carpeta de datos y en esta sesión guarda las copias de lo que no guardaste en %1, una carpeta provisoria. El próximo inicio las trae de vuelta, pero se pierden si antes se apaga la computadora o se cierra tu sesión.</source>
+            <translation>ZudeZAR non ha potuto usare la sua cartella dei dati e in questa sessione conserva le copie di ciò che non hai salvato in %1, una cartella provvisoria. Il prossimo avvio le riporta, ma si perdono se prima il computer si spegne o la tua sessione si chiude.</translation>
+        </message>
+        <message>
+            <source>ZudeZAR no usa %1: %2. En esta sesión usa en su lugar %3, una carpeta privada provisoria: el próximo inicio trae de ahí el texto que no guardaste, pero se pierde si antes se apaga la computadora o se cierra tu sesión, así que guardá tus archivos antes de cerrar.</source>
+            <translation>ZudeZAR non usa %1: %2. In questa sessione usa al suo posto %3, una cartella privata provvisoria: il prossimo avvio riporta da lì il testo che non hai salvato, ma si perde se prima il computer si spegne o la tua sessione si chiude, quindi salva i tuoi file prima di chiudere.</translation>
+        </message>
+        <message>
             <source>ZudeZAR no usa %1: %2. En esta sesión usa en su lugar %3, una carpeta privada solo para esta vez: lo que quede ahí (la sesión, las copias de lo que no guardaste) no se recupera en el próximo inicio, así que guardá tus archivos antes de cerrar.</source>
             <translation>ZudeZAR non usa %1: %2. In questa sessione usa al suo posto %3, una cartella privata solo per questa volta: ciò che vi resta (la sessione, le copie di ciò che non hai salvato) non viene recuperato al prossimo avvio, quindi salva i tuoi file prima di chiudere.</translation>
         </message>
@@ -4954,6 +5014,10 @@ Copialo per aprirlo in un altro browser, oppure installane uno.</translation>
         <message>
             <source>¿Eliminar «%1»?</source>
             <translation>Eliminare «%1»?</translation>
+        </message>
+        <message>
+            <source>¿Guardar los cambios antes de salir?</source>
+            <translation>Salvare le modifiche prima di uscire?</translation>
         </message>
         <message>
             <source>¿Guardar los cambios de "%1"?</source>

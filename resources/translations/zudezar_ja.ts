@@ -232,8 +232,20 @@ UTF-8 サイズ: </translation>
             <translation type="unfinished" />
         </message>
         <message>
+            <source>%1 es un enlace a %2, que no existe (¿está conectado ese disco?)</source>
+            <translation>%1 は存在しない %2 へのリンクです(そのディスクは接続されていますか?)</translation>
+        </message>
+        <message>
             <source>%1 es un enlace a otra carpeta</source>
             <translation>%1 は別のフォルダーへのリンクです</translation>
+        </message>
+        <message>
+            <source>%1 es un enlace de otro usuario</source>
+            <translation>%1 は別のユーザーのリンクです</translation>
+        </message>
+        <message>
+            <source>%1 es una cadena de enlaces sin fin</source>
+            <translation>%1 は終わりのないリンクの連鎖です</translation>
         </message>
         <message>
             <source>%1 espacios</source>
@@ -2192,6 +2204,10 @@ UTF-8 サイズ: </translation>
             <translation>コピーを保存…</translation>
         </message>
         <message>
+            <source>Guardar…</source>
+            <translation>保存…</translation>
+        </message>
+        <message>
             <source>Guardá tus servidores SFTP, FTP o FTPS para editar sus archivos directamente.</source>
             <translation>SFTP・FTP・FTPS サーバーを保存すると、そのファイルを直接編集できます。</translation>
         </message>
@@ -2428,6 +2444,10 @@ UTF-8 サイズ: </translation>
             <translation>チェックが %1 秒以内に終わらなかったため停止しました。</translation>
         </message>
         <message>
+            <source>La configuración quedó guardada en «%1».</source>
+            <translation>設定を「%1」に保存しました。</translation>
+        </message>
+        <message>
             <source>La contraseña se guardó solo para esta sesión.</source>
             <translation>パスワードはこのセッションの間だけ保存されました。</translation>
         </message>
@@ -2458,6 +2478,10 @@ UTF-8 サイズ: </translation>
         <message>
             <source>La huella del servidor %1 no está en ~/.ssh/known_hosts y la configuración de ssh pide conocerla de antemano. Conectá una vez con ssh en una terminal para revisarla y aceptarla.</source>
             <translation>サーバー %1 のフィンガープリントは ~/.ssh/known_hosts になく、ssh の設定では事前に知っている必要があります。ターミナルで一度 ssh で接続して確認し、受け入れてください。</translation>
+        </message>
+        <message>
+            <source>La lista de sitios quedó guardada en «%1».</source>
+            <translation>サイトの一覧を「%1」に保存しました。</translation>
         </message>
         <message>
             <source>La operación no es válida para este ítem.</source>
@@ -2512,8 +2536,16 @@ UTF-8 サイズ: </translation>
             <translation>プレビューには最新の変更が反映されていません: これほど大きなドキュメントでは入力中に更新しません。「更新」を押すと表示されます。</translation>
         </message>
         <message>
+            <source>Las copias de seguridad y la sesión están al día de nuevo.</source>
+            <translation>バックアップとセッションは再び最新の状態です。</translation>
+        </message>
+        <message>
             <source>Las macros guardadas no se pudieron leer ni apartar; «%1» no se modificará: %2.</source>
             <translation>保存済みマクロを読み込みも退避もできませんでした。「%1」は変更しません: %2。</translation>
+        </message>
+        <message>
+            <source>Las macros quedaron guardadas.</source>
+            <translation>マクロを保存しました。</translation>
         </message>
         <message>
             <source>Lenguaje</source>
@@ -3144,12 +3176,20 @@ Copiala para abrirla en otro navegador, o instalá uno.</source>
             <translation>%1 の以前の内容のコピーをファイルの隣の %2 に先に保存できませんでした: %3 ファイルは変更していません。</translation>
         </message>
         <message>
+            <source>No se pudo guardar la configuración en «%1» — %2 ZudeZAR lo vuelve a intentar solo.</source>
+            <translation>設定を「%1」に保存できませんでした — %2 ZudeZAR は自動で再試行します。</translation>
+        </message>
+        <message>
             <source>No se pudo guardar la copia</source>
             <translation>コピーを保存できませんでした</translation>
         </message>
         <message>
             <source>No se pudo guardar la copia de seguridad de %1 — %2</source>
             <translation>%1 のバックアップを保存できませんでした — %2</translation>
+        </message>
+        <message>
+            <source>No se pudo guardar la lista de sitios en «%1» — %2 ZudeZAR lo vuelve a intentar solo.</source>
+            <translation>サイトの一覧を「%1」に保存できませんでした — %2 ZudeZAR は自動で再試行します。</translation>
         </message>
         <message>
             <source>No se pudo guardar la sesión — %1</source>
@@ -3482,6 +3522,10 @@ Copiala para abrirla en otro navegador, o instalá uno.</source>
         <message>
             <source>Para usarla de nuevo, borrá o mové esa carpeta (o hacé que sea solo tuya, sin enlaces y con permisos 0700) y volvé a abrir ZudeZAR; también podés elegir otra con XDG_DATA_HOME o XDG_CACHE_HOME.</source>
             <translation>もう一度使うには、そのフォルダーを削除または移動し（またはリンクなし・権限 0700 の自分専用にして）、ZudeZAR を開き直してください。XDG_DATA_HOME や XDG_CACHE_HOME で別のフォルダーを選ぶこともできます。</translation>
+        </message>
+        <message>
+            <source>Para usarla de nuevo, hacé que sea solo tuya, con permisos 0700 (o un enlace tuyo a una carpeta así), o borrala o movela, y volvé a abrir ZudeZAR; también podés elegir otra con XDG_DATA_HOME o XDG_CACHE_HOME.</source>
+            <translation>再び使うには、権限 0700 で自分専用にするか(またはそのようなフォルダーへの自分のリンクにするか)、削除または移動してから ZudeZAR を開き直してください。XDG_DATA_HOME や XDG_CACHE_HOME で別のフォルダーを選ぶこともできます。</translation>
         </message>
         <message>
             <source>Para ver PHP hace falta tener PHP instalado (sudo apt install php-cli).</source>
@@ -3974,6 +4018,10 @@ Copiala para abrirla en otro navegador, o instalá uno.</source>
         <message>
             <source>Salir igualmente</source>
             <translation>それでも終了</translation>
+        </message>
+        <message>
+            <source>Salir sin guardar</source>
+            <translation>保存せずに終了</translation>
         </message>
         <message>
             <source>Sangría</source>
@@ -4620,6 +4668,18 @@ Copiala para abrirla en otro navegador, o instalá uno.</source>
             <translation>ZudeZAR は %1 のリソースを読み込みません: %2</translation>
         </message>
         <message>
+            <source>ZudeZAR no pudo traer lo que quedó sin guardar en %1, la carpeta provisoria de una sesión anterior (%2: %3). Queda ahí y lo vuelve a intentar en el próximo inicio.</source>
+            <translation>ZudeZAR は、以前のセッションの仮フォルダー %1 に残った未保存の内容を取り戻せませんでした(%2: %3)。内容はそこに残り、次回の起動時に再試行します。</translation>
+        </message>
+        <message>
+            <source>ZudeZAR no pudo usar su carpeta de datos y en esta sesión guarda las copias de lo que no guardaste en %1, una carpeta provisoria. El próximo inicio las trae de vuelta, pero se pierden si antes se apaga la computadora o se cierra tu sesión.</source>
+            <translation>ZudeZAR はデータフォルダーを使えなかったため、このセッションでは未保存の内容のコピーを仮フォルダー %1 に保存しています。次回の起動で戻りますが、それまでにコンピューターの電源が切れたりセッションが終了したりすると失われます。</translation>
+        </message>
+        <message>
+            <source>ZudeZAR no usa %1: %2. En esta sesión usa en su lugar %3, una carpeta privada provisoria: el próximo inicio trae de ahí el texto que no guardaste, pero se pierde si antes se apaga la computadora o se cierra tu sesión, así que guardá tus archivos antes de cerrar.</source>
+            <translation>ZudeZAR は %1 を使いません: %2。このセッションでは代わりに仮の専用フォルダー %3 を使います。次回の起動で未保存のテキストはそこから戻りますが、それまでにコンピューターの電源が切れたりセッションが終了したりすると失われるため、閉じる前にファイルを保存してください。</translation>
+        </message>
+        <message>
             <source>ZudeZAR no usa %1: %2. En esta sesión usa en su lugar %3, una carpeta privada solo para esta vez: lo que quede ahí (la sesión, las copias de lo que no guardaste) no se recupera en el próximo inicio, así que guardá tus archivos antes de cerrar.</source>
             <translation>ZudeZAR は %1 を使いません: %2。このセッションでは代わりに、今回限りの専用フォルダー %3 を使います。そこに残るもの（セッション、保存していない内容のコピー）は次回の起動時に復元されないため、閉じる前にファイルを保存してください。</translation>
         </message>
@@ -4954,6 +5014,10 @@ Copiala para abrirla en otro navegador, o instalá uno.</source>
         <message>
             <source>¿Eliminar «%1»?</source>
             <translation>「%1」を削除しますか?</translation>
+        </message>
+        <message>
+            <source>¿Guardar los cambios antes de salir?</source>
+            <translation>終了する前に変更を保存しますか?</translation>
         </message>
         <message>
             <source>¿Guardar los cambios de "%1"?</source>

@@ -232,8 +232,20 @@ UTF-8-grootte: </translation>
             <translation type="unfinished" />
         </message>
         <message>
+            <source>%1 es un enlace a %2, que no existe (¿está conectado ese disco?)</source>
+            <translation>%1 is een koppeling naar %2, dat niet bestaat (is die schijf aangesloten?)</translation>
+        </message>
+        <message>
             <source>%1 es un enlace a otra carpeta</source>
             <translation>%1 is een koppeling naar een andere map</translation>
+        </message>
+        <message>
+            <source>%1 es un enlace de otro usuario</source>
+            <translation>%1 is een koppeling van een andere gebruiker</translation>
+        </message>
+        <message>
+            <source>%1 es una cadena de enlaces sin fin</source>
+            <translation>%1 is een eindeloze keten van koppelingen</translation>
         </message>
         <message>
             <source>%1 espacios</source>
@@ -2192,6 +2204,10 @@ UTF-8-grootte: </translation>
             <translation>Kopie opslaan…</translation>
         </message>
         <message>
+            <source>Guardar…</source>
+            <translation>Opslaan…</translation>
+        </message>
+        <message>
             <source>Guardá tus servidores SFTP, FTP o FTPS para editar sus archivos directamente.</source>
             <translation>Bewaar je SFTP-, FTP- of FTPS-servers om hun bestanden direct te bewerken.</translation>
         </message>
@@ -2428,6 +2444,10 @@ UTF-8-grootte: </translation>
             <translation>De controle was niet binnen %1 s klaar en is gestopt.</translation>
         </message>
         <message>
+            <source>La configuración quedó guardada en «%1».</source>
+            <translation>De instellingen zijn opgeslagen in ‘%1’.</translation>
+        </message>
+        <message>
             <source>La contraseña se guardó solo para esta sesión.</source>
             <translation>Het wachtwoord is alleen voor deze sessie opgeslagen.</translation>
         </message>
@@ -2458,6 +2478,10 @@ UTF-8-grootte: </translation>
         <message>
             <source>La huella del servidor %1 no está en ~/.ssh/known_hosts y la configuración de ssh pide conocerla de antemano. Conectá una vez con ssh en una terminal para revisarla y aceptarla.</source>
             <translation>De vingerafdruk van server %1 staat niet in ~/.ssh/known_hosts en de ssh-configuratie vereist dat die vooraf bekend is. Maak één keer verbinding met ssh in een terminal om hem te controleren en te accepteren.</translation>
+        </message>
+        <message>
+            <source>La lista de sitios quedó guardada en «%1».</source>
+            <translation>De lijst met sites is opgeslagen in ‘%1’.</translation>
         </message>
         <message>
             <source>La operación no es válida para este ítem.</source>
@@ -2512,8 +2536,16 @@ UTF-8-grootte: </translation>
             <translation>De voorvertoning toont je laatste wijzigingen niet: bij zo’n groot document wordt ze niet bijgewerkt terwijl je typt. Klik op ‘Vernieuwen’ om ze te zien.</translation>
         </message>
         <message>
+            <source>Las copias de seguridad y la sesión están al día de nuevo.</source>
+            <translation>De reservekopieën en de sessie zijn weer bijgewerkt.</translation>
+        </message>
+        <message>
             <source>Las macros guardadas no se pudieron leer ni apartar; «%1» no se modificará: %2.</source>
             <translation>De opgeslagen macro’s konden niet worden gelezen of apart gezet; ‘%1’ wordt niet gewijzigd: %2.</translation>
+        </message>
+        <message>
+            <source>Las macros quedaron guardadas.</source>
+            <translation>De macro’s zijn opgeslagen.</translation>
         </message>
         <message>
             <source>Lenguaje</source>
@@ -3144,12 +3176,20 @@ Kopieer het om het in een andere browser te openen, of installeer er een.</trans
             <translation>Er kon vooraf geen kopie van de vorige inhoud van %1 naast het bestand worden bewaard, in %2: %3 Het bestand is niet gewijzigd.</translation>
         </message>
         <message>
+            <source>No se pudo guardar la configuración en «%1» — %2 ZudeZAR lo vuelve a intentar solo.</source>
+            <translation>Kon de instellingen niet opslaan in ‘%1’ — %2 ZudeZAR probeert het zelf opnieuw.</translation>
+        </message>
+        <message>
             <source>No se pudo guardar la copia</source>
             <translation>Kon de kopie niet opslaan</translation>
         </message>
         <message>
             <source>No se pudo guardar la copia de seguridad de %1 — %2</source>
             <translation>Kon de reservekopie van %1 niet opslaan — %2</translation>
+        </message>
+        <message>
+            <source>No se pudo guardar la lista de sitios en «%1» — %2 ZudeZAR lo vuelve a intentar solo.</source>
+            <translation>Kon de lijst met sites niet opslaan in ‘%1’ — %2 ZudeZAR probeert het zelf opnieuw.</translation>
         </message>
         <message>
             <source>No se pudo guardar la sesión — %1</source>
@@ -3482,6 +3522,10 @@ Kopieer het om het in een andere browser te openen, of installeer er een.</trans
         <message>
             <source>Para usarla de nuevo, borrá o mové esa carpeta (o hacé que sea solo tuya, sin enlaces y con permisos 0700) y volvé a abrir ZudeZAR; también podés elegir otra con XDG_DATA_HOME o XDG_CACHE_HOME.</source>
             <translation>Om hem weer te gebruiken: verwijder of verplaats die map (of maak hem alleen van jou, zonder koppelingen en met rechten 0700) en open ZudeZAR opnieuw; je kunt ook een andere kiezen met XDG_DATA_HOME of XDG_CACHE_HOME.</translation>
+        </message>
+        <message>
+            <source>Para usarla de nuevo, hacé que sea solo tuya, con permisos 0700 (o un enlace tuyo a una carpeta así), o borrala o movela, y volvé a abrir ZudeZAR; también podés elegir otra con XDG_DATA_HOME o XDG_CACHE_HOME.</source>
+            <translation>Om hem weer te gebruiken, maak hem alleen van jou, met rechten 0700 (of een koppeling van jou naar zo’n map), of verwijder of verplaats hem, en open ZudeZAR opnieuw; je kunt ook een andere kiezen met XDG_DATA_HOME of XDG_CACHE_HOME.</translation>
         </message>
         <message>
             <source>Para ver PHP hace falta tener PHP instalado (sudo apt install php-cli).</source>
@@ -3974,6 +4018,10 @@ Kopieer het om het in een andere browser te openen, of installeer er een.</trans
         <message>
             <source>Salir igualmente</source>
             <translation>Toch afsluiten</translation>
+        </message>
+        <message>
+            <source>Salir sin guardar</source>
+            <translation>Afsluiten zonder opslaan</translation>
         </message>
         <message>
             <source>Sangría</source>
@@ -4620,6 +4668,18 @@ Kopieer het om het in een andere browser te openen, of installeer er een.</trans
             <translation>ZudeZAR leest de bronnen van %1 niet: %2</translation>
         </message>
         <message>
+            <source>ZudeZAR no pudo traer lo que quedó sin guardar en %1, la carpeta provisoria de una sesión anterior (%2: %3). Queda ahí y lo vuelve a intentar en el próximo inicio.</source>
+            <translation>ZudeZAR kon wat niet was opgeslagen in %1, de tijdelijke map van een eerdere sessie, niet terughalen (%2: %3). Het blijft daar en ZudeZAR probeert het bij de volgende start opnieuw.</translation>
+        </message>
+        <message>
+            <source>ZudeZAR no pudo usar su carpeta de datos y en esta sesión guarda las copias de lo que no guardaste en %1, una carpeta provisoria. El próximo inicio las trae de vuelta, pero se pierden si antes se apaga la computadora o se cierra tu sesión.</source>
+            <translation>ZudeZAR kon zijn gegevensmap niet gebruiken en bewaart in deze sessie de kopieën van wat je niet hebt opgeslagen in %1, een tijdelijke map. De volgende start haalt ze terug, maar ze gaan verloren als de computer eerder wordt uitgezet of je sessie eerder eindigt.</translation>
+        </message>
+        <message>
+            <source>ZudeZAR no usa %1: %2. En esta sesión usa en su lugar %3, una carpeta privada provisoria: el próximo inicio trae de ahí el texto que no guardaste, pero se pierde si antes se apaga la computadora o se cierra tu sesión, así que guardá tus archivos antes de cerrar.</source>
+            <translation>ZudeZAR gebruikt %1 niet: %2. In deze sessie gebruikt het in plaats daarvan %3, een tijdelijke privémap: de volgende start haalt daar de tekst terug die je niet hebt opgeslagen, maar die gaat verloren als de computer eerder wordt uitgezet of je sessie eerder eindigt, dus sla je bestanden op voordat je afsluit.</translation>
+        </message>
+        <message>
             <source>ZudeZAR no usa %1: %2. En esta sesión usa en su lugar %3, una carpeta privada solo para esta vez: lo que quede ahí (la sesión, las copias de lo que no guardaste) no se recupera en el próximo inicio, así que guardá tus archivos antes de cerrar.</source>
             <translation>ZudeZAR gebruikt %1 niet: %2. In deze sessie gebruikt het in plaats daarvan %3, een privémap voor deze keer alleen: wat daar achterblijft (de sessie, de kopieën van wat je niet opsloeg) wordt bij de volgende start niet teruggehaald, dus sla je bestanden op voordat je afsluit.</translation>
         </message>
@@ -4954,6 +5014,10 @@ Kopieer het om het in een andere browser te openen, of installeer er een.</trans
         <message>
             <source>¿Eliminar «%1»?</source>
             <translation>‘%1’ verwijderen?</translation>
+        </message>
+        <message>
+            <source>¿Guardar los cambios antes de salir?</source>
+            <translation>Wijzigingen opslaan voor het afsluiten?</translation>
         </message>
         <message>
             <source>¿Guardar los cambios de "%1"?</source>

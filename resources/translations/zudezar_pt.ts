@@ -232,8 +232,20 @@ Tamanho UTF-8: </translation>
             <translation type="unfinished" />
         </message>
         <message>
+            <source>%1 es un enlace a %2, que no existe (¿está conectado ese disco?)</source>
+            <translation>%1 é um link para %2, que não existe (esse disco está conectado?)</translation>
+        </message>
+        <message>
             <source>%1 es un enlace a otra carpeta</source>
             <translation>%1 é um link para outra pasta</translation>
+        </message>
+        <message>
+            <source>%1 es un enlace de otro usuario</source>
+            <translation>%1 é um link de outro usuário</translation>
+        </message>
+        <message>
+            <source>%1 es una cadena de enlaces sin fin</source>
+            <translation>%1 é uma cadeia de links sem fim</translation>
         </message>
         <message>
             <source>%1 espacios</source>
@@ -2192,6 +2204,10 @@ Tamanho UTF-8: </translation>
             <translation>Salvar uma cópia…</translation>
         </message>
         <message>
+            <source>Guardar…</source>
+            <translation>Salvar…</translation>
+        </message>
+        <message>
             <source>Guardá tus servidores SFTP, FTP o FTPS para editar sus archivos directamente.</source>
             <translation>Salve seus servidores SFTP, FTP ou FTPS para editar os arquivos diretamente.</translation>
         </message>
@@ -2428,6 +2444,10 @@ Tamanho UTF-8: </translation>
             <translation>A verificação não terminou em %1 s e foi interrompida.</translation>
         </message>
         <message>
+            <source>La configuración quedó guardada en «%1».</source>
+            <translation>As configurações foram salvas em «%1».</translation>
+        </message>
+        <message>
             <source>La contraseña se guardó solo para esta sesión.</source>
             <translation>A senha foi salva apenas para esta sessão.</translation>
         </message>
@@ -2458,6 +2478,10 @@ Tamanho UTF-8: </translation>
         <message>
             <source>La huella del servidor %1 no está en ~/.ssh/known_hosts y la configuración de ssh pide conocerla de antemano. Conectá una vez con ssh en una terminal para revisarla y aceptarla.</source>
             <translation>A impressão digital do servidor %1 não está em ~/.ssh/known_hosts e a configuração do ssh exige conhecê-la de antemão. Conecte uma vez com ssh num terminal para verificá-la e aceitá-la.</translation>
+        </message>
+        <message>
+            <source>La lista de sitios quedó guardada en «%1».</source>
+            <translation>A lista de sites foi salva em «%1».</translation>
         </message>
         <message>
             <source>La operación no es válida para este ítem.</source>
@@ -2512,8 +2536,16 @@ Tamanho UTF-8: </translation>
             <translation>A pré-visualização não mostra suas últimas alterações: com um documento tão grande ela não se atualiza enquanto você digita. Clique em «Atualizar» para vê-las.</translation>
         </message>
         <message>
+            <source>Las copias de seguridad y la sesión están al día de nuevo.</source>
+            <translation>As cópias de segurança e a sessão estão em dia de novo.</translation>
+        </message>
+        <message>
             <source>Las macros guardadas no se pudieron leer ni apartar; «%1» no se modificará: %2.</source>
             <translation>As macros salvas não puderam ser lidas nem postas à parte; «%1» não será modificado: %2.</translation>
+        </message>
+        <message>
+            <source>Las macros quedaron guardadas.</source>
+            <translation>As macros foram salvas.</translation>
         </message>
         <message>
             <source>Lenguaje</source>
@@ -3144,12 +3176,20 @@ Copie-o para abri-lo em outro navegador, ou instale um.</translation>
             <translation>Não foi possível guardar antes uma cópia do conteúdo anterior de %1 ao lado do arquivo, em %2: %3 O arquivo não foi modificado.</translation>
         </message>
         <message>
+            <source>No se pudo guardar la configuración en «%1» — %2 ZudeZAR lo vuelve a intentar solo.</source>
+            <translation>Não foi possível salvar as configurações em «%1» — %2 O ZudeZAR tenta de novo sozinho.</translation>
+        </message>
+        <message>
             <source>No se pudo guardar la copia</source>
             <translation>Não foi possível salvar a cópia</translation>
         </message>
         <message>
             <source>No se pudo guardar la copia de seguridad de %1 — %2</source>
             <translation>Não foi possível salvar a cópia de segurança de %1 — %2</translation>
+        </message>
+        <message>
+            <source>No se pudo guardar la lista de sitios en «%1» — %2 ZudeZAR lo vuelve a intentar solo.</source>
+            <translation>Não foi possível salvar a lista de sites em «%1» — %2 O ZudeZAR tenta de novo sozinho.</translation>
         </message>
         <message>
             <source>No se pudo guardar la sesión — %1</source>
@@ -3482,6 +3522,10 @@ Copie-o para abri-lo em outro navegador, ou instale um.</translation>
         <message>
             <source>Para usarla de nuevo, borrá o mové esa carpeta (o hacé que sea solo tuya, sin enlaces y con permisos 0700) y volvé a abrir ZudeZAR; también podés elegir otra con XDG_DATA_HOME o XDG_CACHE_HOME.</source>
             <translation>Para usá-la de novo, apague ou mova essa pasta (ou torne-a só sua, sem links e com permissões 0700) e abra o ZudeZAR de novo; você também pode escolher outra com XDG_DATA_HOME ou XDG_CACHE_HOME.</translation>
+        </message>
+        <message>
+            <source>Para usarla de nuevo, hacé que sea solo tuya, con permisos 0700 (o un enlace tuyo a una carpeta así), o borrala o movela, y volvé a abrir ZudeZAR; también podés elegir otra con XDG_DATA_HOME o XDG_CACHE_HOME.</source>
+            <translation>Para usá-la de novo, deixe-a só sua, com permissões 0700 (ou um link seu para uma pasta assim), ou apague-a ou mova-a, e abra o ZudeZAR de novo; você também pode escolher outra com XDG_DATA_HOME ou XDG_CACHE_HOME.</translation>
         </message>
         <message>
             <source>Para ver PHP hace falta tener PHP instalado (sudo apt install php-cli).</source>
@@ -3974,6 +4018,10 @@ Copie-o para abri-lo em outro navegador, ou instale um.</translation>
         <message>
             <source>Salir igualmente</source>
             <translation>Sair mesmo assim</translation>
+        </message>
+        <message>
+            <source>Salir sin guardar</source>
+            <translation>Sair sem salvar</translation>
         </message>
         <message>
             <source>Sangría</source>
@@ -4620,6 +4668,18 @@ Copie-o para abri-lo em outro navegador, ou instale um.</translation>
             <translation>O ZudeZAR não lê os recursos de %1: %2</translation>
         </message>
         <message>
+            <source>ZudeZAR no pudo traer lo que quedó sin guardar en %1, la carpeta provisoria de una sesión anterior (%2: %3). Queda ahí y lo vuelve a intentar en el próximo inicio.</source>
+            <translation>O ZudeZAR não conseguiu trazer o que ficou sem salvar em %1, a pasta provisória de uma sessão anterior (%2: %3). Fica lá e ele tenta de novo no próximo início.</translation>
+        </message>
+        <message>
+            <source>ZudeZAR no pudo usar su carpeta de datos y en esta sesión guarda las copias de lo que no guardaste en %1, una carpeta provisoria. El próximo inicio las trae de vuelta, pero se pierden si antes se apaga la computadora o se cierra tu sesión.</source>
+            <translation>O ZudeZAR não pôde usar sua pasta de dados e nesta sessão guarda as cópias do que você não salvou em %1, uma pasta provisória. O próximo início as traz de volta, mas elas se perdem se antes o computador for desligado ou sua sessão for encerrada.</translation>
+        </message>
+        <message>
+            <source>ZudeZAR no usa %1: %2. En esta sesión usa en su lugar %3, una carpeta privada provisoria: el próximo inicio trae de ahí el texto que no guardaste, pero se pierde si antes se apaga la computadora o se cierra tu sesión, así que guardá tus archivos antes de cerrar.</source>
+            <translation>O ZudeZAR não usa %1: %2. Nesta sessão usa no lugar %3, uma pasta privada provisória: o próximo início traz de lá o texto que você não salvou, mas ele se perde se antes o computador for desligado ou sua sessão for encerrada, então salve seus arquivos antes de fechar.</translation>
+        </message>
+        <message>
             <source>ZudeZAR no usa %1: %2. En esta sesión usa en su lugar %3, una carpeta privada solo para esta vez: lo que quede ahí (la sesión, las copias de lo que no guardaste) no se recupera en el próximo inicio, así que guardá tus archivos antes de cerrar.</source>
             <translation>O ZudeZAR não usa %1: %2. Nesta sessão usa em seu lugar %3, uma pasta privada só desta vez: o que ficar ali (a sessão, as cópias do que você não salvou) não é recuperado na próxima inicialização, então salve seus arquivos antes de fechar.</translation>
         </message>
@@ -4954,6 +5014,10 @@ Copie-o para abri-lo em outro navegador, ou instale um.</translation>
         <message>
             <source>¿Eliminar «%1»?</source>
             <translation>Excluir «%1»?</translation>
+        </message>
+        <message>
+            <source>¿Guardar los cambios antes de salir?</source>
+            <translation>Salvar as alterações antes de sair?</translation>
         </message>
         <message>
             <source>¿Guardar los cambios de "%1"?</source>

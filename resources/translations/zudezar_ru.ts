@@ -232,8 +232,20 @@ Tamaño UTF-8: </source>
             <translation type="unfinished" />
         </message>
         <message>
+            <source>%1 es un enlace a %2, que no existe (¿está conectado ese disco?)</source>
+            <translation>%1 — ссылка на %2, которого не существует (подключён ли этот диск?)</translation>
+        </message>
+        <message>
             <source>%1 es un enlace a otra carpeta</source>
             <translation>%1 — ссылка на другую папку</translation>
+        </message>
+        <message>
+            <source>%1 es un enlace de otro usuario</source>
+            <translation>%1 — ссылка другого пользователя</translation>
+        </message>
+        <message>
+            <source>%1 es una cadena de enlaces sin fin</source>
+            <translation>%1 — бесконечная цепочка ссылок</translation>
         </message>
         <message>
             <source>%1 espacios</source>
@@ -2192,6 +2204,10 @@ Tamaño UTF-8: </source>
             <translation>Сохранить копию…</translation>
         </message>
         <message>
+            <source>Guardar…</source>
+            <translation>Сохранить…</translation>
+        </message>
+        <message>
             <source>Guardá tus servidores SFTP, FTP o FTPS para editar sus archivos directamente.</source>
             <translation>Сохрани свои серверы SFTP, FTP или FTPS, чтобы редактировать их файлы напрямую.</translation>
         </message>
@@ -2428,6 +2444,10 @@ Tamaño UTF-8: </source>
             <translation>Проверка не завершилась за %1 с и была остановлена.</translation>
         </message>
         <message>
+            <source>La configuración quedó guardada en «%1».</source>
+            <translation>Настройки сохранены в «%1».</translation>
+        </message>
+        <message>
             <source>La contraseña se guardó solo para esta sesión.</source>
             <translation>Пароль сохранён только на этот сеанс.</translation>
         </message>
@@ -2458,6 +2478,10 @@ Tamaño UTF-8: </source>
         <message>
             <source>La huella del servidor %1 no está en ~/.ssh/known_hosts y la configuración de ssh pide conocerla de antemano. Conectá una vez con ssh en una terminal para revisarla y aceptarla.</source>
             <translation>Отпечатка сервера %1 нет в ~/.ssh/known_hosts, а настройки ssh требуют знать его заранее. Подключитесь один раз с помощью ssh в терминале, чтобы проверить и принять его.</translation>
+        </message>
+        <message>
+            <source>La lista de sitios quedó guardada en «%1».</source>
+            <translation>Список сайтов сохранён в «%1».</translation>
         </message>
         <message>
             <source>La operación no es válida para este ítem.</source>
@@ -2512,8 +2536,16 @@ Tamaño UTF-8: </source>
             <translation>Предпросмотр не показывает последние изменения: для такого большого документа он не обновляется, пока вы печатаете. Нажмите «Обновить», чтобы их увидеть.</translation>
         </message>
         <message>
+            <source>Las copias de seguridad y la sesión están al día de nuevo.</source>
+            <translation>Резервные копии и сеанс снова актуальны.</translation>
+        </message>
+        <message>
             <source>Las macros guardadas no se pudieron leer ni apartar; «%1» no se modificará: %2.</source>
             <translation>Сохранённые макросы не удалось ни прочитать, ни отложить; «%1» не будет изменён: %2.</translation>
+        </message>
+        <message>
+            <source>Las macros quedaron guardadas.</source>
+            <translation>Макросы сохранены.</translation>
         </message>
         <message>
             <source>Lenguaje</source>
@@ -3144,12 +3176,20 @@ Copiala para abrirla en otro navegador, o instalá uno.</source>
             <translation>Не удалось заранее сохранить копию прежнего содержимого %1 рядом с файлом, в %2: %3 Файл не изменён.</translation>
         </message>
         <message>
+            <source>No se pudo guardar la configuración en «%1» — %2 ZudeZAR lo vuelve a intentar solo.</source>
+            <translation>Не удалось сохранить настройки в «%1» — %2 ZudeZAR сам попробует ещё раз.</translation>
+        </message>
+        <message>
             <source>No se pudo guardar la copia</source>
             <translation>Не удалось сохранить копию</translation>
         </message>
         <message>
             <source>No se pudo guardar la copia de seguridad de %1 — %2</source>
             <translation>Не удалось сохранить резервную копию %1 — %2</translation>
+        </message>
+        <message>
+            <source>No se pudo guardar la lista de sitios en «%1» — %2 ZudeZAR lo vuelve a intentar solo.</source>
+            <translation>Не удалось сохранить список сайтов в «%1» — %2 ZudeZAR сам попробует ещё раз.</translation>
         </message>
         <message>
             <source>No se pudo guardar la sesión — %1</source>
@@ -3482,6 +3522,10 @@ Copiala para abrirla en otro navegador, o instalá uno.</source>
         <message>
             <source>Para usarla de nuevo, borrá o mové esa carpeta (o hacé que sea solo tuya, sin enlaces y con permisos 0700) y volvé a abrir ZudeZAR; también podés elegir otra con XDG_DATA_HOME o XDG_CACHE_HOME.</source>
             <translation>Чтобы снова ею пользоваться, удалите или переместите эту папку (или сделайте её только своей, без ссылок и с правами 0700) и откройте ZudeZAR снова; можно также выбрать другую через XDG_DATA_HOME или XDG_CACHE_HOME.</translation>
+        </message>
+        <message>
+            <source>Para usarla de nuevo, hacé que sea solo tuya, con permisos 0700 (o un enlace tuyo a una carpeta así), o borrala o movela, y volvé a abrir ZudeZAR; también podés elegir otra con XDG_DATA_HOME o XDG_CACHE_HOME.</source>
+            <translation>Чтобы снова её использовать, сделайте её только своей, с правами 0700 (или своей ссылкой на такую папку), либо удалите или переместите её, и снова откройте ZudeZAR; можно также выбрать другую через XDG_DATA_HOME или XDG_CACHE_HOME.</translation>
         </message>
         <message>
             <source>Para ver PHP hace falta tener PHP instalado (sudo apt install php-cli).</source>
@@ -3974,6 +4018,10 @@ Copiala para abrirla en otro navegador, o instalá uno.</source>
         <message>
             <source>Salir igualmente</source>
             <translation>Всё равно выйти</translation>
+        </message>
+        <message>
+            <source>Salir sin guardar</source>
+            <translation>Выйти без сохранения</translation>
         </message>
         <message>
             <source>Sangría</source>
@@ -4620,6 +4668,18 @@ Copiala para abrirla en otro navegador, o instalá uno.</source>
             <translation>ZudeZAR не читает ресурсы из %1: %2</translation>
         </message>
         <message>
+            <source>ZudeZAR no pudo traer lo que quedó sin guardar en %1, la carpeta provisoria de una sesión anterior (%2: %3). Queda ahí y lo vuelve a intentar en el próximo inicio.</source>
+            <translation>ZudeZAR не смог вернуть несохранённое из %1, временной папки прошлого сеанса (%2: %3). Оно остаётся там, и ZudeZAR попробует снова при следующем запуске.</translation>
+        </message>
+        <message>
+            <source>ZudeZAR no pudo usar su carpeta de datos y en esta sesión guarda las copias de lo que no guardaste en %1, una carpeta provisoria. El próximo inicio las trae de vuelta, pero se pierden si antes se apaga la computadora o se cierra tu sesión.</source>
+            <translation>ZudeZAR не смог использовать свою папку данных и в этом сеансе хранит копии несохранённого в %1, временной папке. Следующий запуск вернёт их, но они пропадут, если до этого компьютер выключится или ваш сеанс завершится.</translation>
+        </message>
+        <message>
+            <source>ZudeZAR no usa %1: %2. En esta sesión usa en su lugar %3, una carpeta privada provisoria: el próximo inicio trae de ahí el texto que no guardaste, pero se pierde si antes se apaga la computadora o se cierra tu sesión, así que guardá tus archivos antes de cerrar.</source>
+            <translation>ZudeZAR не использует %1: %2. В этом сеансе вместо неё используется %3, временная личная папка: следующий запуск вернёт оттуда несохранённый текст, но он пропадёт, если до этого компьютер выключится или ваш сеанс завершится, поэтому сохраните файлы перед закрытием.</translation>
+        </message>
+        <message>
             <source>ZudeZAR no usa %1: %2. En esta sesión usa en su lugar %3, una carpeta privada solo para esta vez: lo que quede ahí (la sesión, las copias de lo que no guardaste) no se recupera en el próximo inicio, así que guardá tus archivos antes de cerrar.</source>
             <translation>ZudeZAR не использует %1: %2. В этом сеансе вместо неё используется %3, личная папка только на этот раз: то, что там останется (сеанс, копии несохранённого), не восстановится при следующем запуске, поэтому сохраните файлы перед закрытием.</translation>
         </message>
@@ -4954,6 +5014,10 @@ Copiala para abrirla en otro navegador, o instalá uno.</source>
         <message>
             <source>¿Eliminar «%1»?</source>
             <translation>Удалить «%1»?</translation>
+        </message>
+        <message>
+            <source>¿Guardar los cambios antes de salir?</source>
+            <translation>Сохранить изменения перед выходом?</translation>
         </message>
         <message>
             <source>¿Guardar los cambios de "%1"?</source>

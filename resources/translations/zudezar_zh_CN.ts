@@ -232,8 +232,20 @@ UTF-8 大小：</translation>
             <translation type="unfinished" />
         </message>
         <message>
+            <source>%1 es un enlace a %2, que no existe (¿está conectado ese disco?)</source>
+            <translation>%1 是指向 %2 的链接，但那里什么都不存在（那个磁盘已连接吗？）</translation>
+        </message>
+        <message>
             <source>%1 es un enlace a otra carpeta</source>
             <translation>%1 是指向另一个文件夹的链接</translation>
+        </message>
+        <message>
+            <source>%1 es un enlace de otro usuario</source>
+            <translation>%1 是其他用户的链接</translation>
+        </message>
+        <message>
+            <source>%1 es una cadena de enlaces sin fin</source>
+            <translation>%1 是无尽的链接链</translation>
         </message>
         <message>
             <source>%1 espacios</source>
@@ -2192,6 +2204,10 @@ UTF-8 大小：</translation>
             <translation>保存副本…</translation>
         </message>
         <message>
+            <source>Guardar…</source>
+            <translation>保存…</translation>
+        </message>
+        <message>
             <source>Guardá tus servidores SFTP, FTP o FTPS para editar sus archivos directamente.</source>
             <translation>保存你的 SFTP、FTP 或 FTPS 服务器，即可直接编辑其中的文件。</translation>
         </message>
@@ -2428,6 +2444,10 @@ UTF-8 大小：</translation>
             <translation>检查未在 %1 秒内完成，已停止。</translation>
         </message>
         <message>
+            <source>La configuración quedó guardada en «%1».</source>
+            <translation>设置已保存到“%1”。</translation>
+        </message>
+        <message>
             <source>La contraseña se guardó solo para esta sesión.</source>
             <translation>密码仅为本次会话保存。</translation>
         </message>
@@ -2458,6 +2478,10 @@ UTF-8 大小：</translation>
         <message>
             <source>La huella del servidor %1 no está en ~/.ssh/known_hosts y la configuración de ssh pide conocerla de antemano. Conectá una vez con ssh en una terminal para revisarla y aceptarla.</source>
             <translation>服务器 %1 的指纹不在 ~/.ssh/known_hosts 中，而 ssh 配置要求事先知道它。请在终端中用 ssh 连接一次，检查并接受它。</translation>
+        </message>
+        <message>
+            <source>La lista de sitios quedó guardada en «%1».</source>
+            <translation>站点列表已保存到“%1”。</translation>
         </message>
         <message>
             <source>La operación no es válida para este ítem.</source>
@@ -2512,8 +2536,16 @@ UTF-8 大小：</translation>
             <translation>预览没有显示你最近的更改：文档这么大时，输入期间不会更新。请点按“刷新”查看。</translation>
         </message>
         <message>
+            <source>Las copias de seguridad y la sesión están al día de nuevo.</source>
+            <translation>备份和会话已再次保持最新。</translation>
+        </message>
+        <message>
             <source>Las macros guardadas no se pudieron leer ni apartar; «%1» no se modificará: %2.</source>
             <translation>已保存的宏既无法读取也无法移开；“%1”不会被修改：%2。</translation>
+        </message>
+        <message>
+            <source>Las macros quedaron guardadas.</source>
+            <translation>宏已保存。</translation>
         </message>
         <message>
             <source>Lenguaje</source>
@@ -3144,12 +3176,20 @@ Copiala para abrirla en otro navegador, o instalá uno.</source>
             <translation>无法先在文件旁边的 %2 中保存 %1 原内容的副本：%3 文件没有被修改。</translation>
         </message>
         <message>
+            <source>No se pudo guardar la configuración en «%1» — %2 ZudeZAR lo vuelve a intentar solo.</source>
+            <translation>无法将设置保存到“%1” — %2 ZudeZAR 会自行重试。</translation>
+        </message>
+        <message>
             <source>No se pudo guardar la copia</source>
             <translation>无法保存副本</translation>
         </message>
         <message>
             <source>No se pudo guardar la copia de seguridad de %1 — %2</source>
             <translation>无法保存 %1 的备份 — %2</translation>
+        </message>
+        <message>
+            <source>No se pudo guardar la lista de sitios en «%1» — %2 ZudeZAR lo vuelve a intentar solo.</source>
+            <translation>无法将站点列表保存到“%1” — %2 ZudeZAR 会自行重试。</translation>
         </message>
         <message>
             <source>No se pudo guardar la sesión — %1</source>
@@ -3482,6 +3522,10 @@ Copiala para abrirla en otro navegador, o instalá uno.</source>
         <message>
             <source>Para usarla de nuevo, borrá o mové esa carpeta (o hacé que sea solo tuya, sin enlaces y con permisos 0700) y volvé a abrir ZudeZAR; también podés elegir otra con XDG_DATA_HOME o XDG_CACHE_HOME.</source>
             <translation>要再次使用它，请删除或移走该文件夹（或让它只属于你，没有链接且权限为 0700），然后重新打开 ZudeZAR；你也可以用 XDG_DATA_HOME 或 XDG_CACHE_HOME 选择其他文件夹。</translation>
+        </message>
+        <message>
+            <source>Para usarla de nuevo, hacé que sea solo tuya, con permisos 0700 (o un enlace tuyo a una carpeta así), o borrala o movela, y volvé a abrir ZudeZAR; también podés elegir otra con XDG_DATA_HOME o XDG_CACHE_HOME.</source>
+            <translation>要再次使用它，请将其设为仅你可用、权限为 0700（或是你自己指向这样一个文件夹的链接），或者删除或移走它，然后重新打开 ZudeZAR；也可以通过 XDG_DATA_HOME 或 XDG_CACHE_HOME 选择其他文件夹。</translation>
         </message>
         <message>
             <source>Para ver PHP hace falta tener PHP instalado (sudo apt install php-cli).</source>
@@ -3974,6 +4018,10 @@ Copiala para abrirla en otro navegador, o instalá uno.</source>
         <message>
             <source>Salir igualmente</source>
             <translation>仍然退出</translation>
+        </message>
+        <message>
+            <source>Salir sin guardar</source>
+            <translation>不保存并退出</translation>
         </message>
         <message>
             <source>Sangría</source>
@@ -4620,6 +4668,18 @@ Copiala para abrirla en otro navegador, o instalá uno.</source>
             <translation>ZudeZAR 不读取 %1 的资源：%2</translation>
         </message>
         <message>
+            <source>ZudeZAR no pudo traer lo que quedó sin guardar en %1, la carpeta provisoria de una sesión anterior (%2: %3). Queda ahí y lo vuelve a intentar en el próximo inicio.</source>
+            <translation>ZudeZAR 无法取回先前会话的临时文件夹 %1 中未保存的内容（%2：%3）。内容仍留在那里，ZudeZAR 会在下次启动时重试。</translation>
+        </message>
+        <message>
+            <source>ZudeZAR no pudo usar su carpeta de datos y en esta sesión guarda las copias de lo que no guardaste en %1, una carpeta provisoria. El próximo inicio las trae de vuelta, pero se pierden si antes se apaga la computadora o se cierra tu sesión.</source>
+            <translation>ZudeZAR 无法使用其数据文件夹，本次会话中未保存内容的副本保存在临时文件夹 %1 中。下次启动时会将它们取回，但如果在此之前电脑关机或你的会话结束，它们就会丢失。</translation>
+        </message>
+        <message>
+            <source>ZudeZAR no usa %1: %2. En esta sesión usa en su lugar %3, una carpeta privada provisoria: el próximo inicio trae de ahí el texto que no guardaste, pero se pierde si antes se apaga la computadora o se cierra tu sesión, así que guardá tus archivos antes de cerrar.</source>
+            <translation>ZudeZAR 不使用 %1：%2。本次会话改用临时私有文件夹 %3：下次启动时会从那里取回你未保存的文本，但如果在此之前电脑关机或你的会话结束，文本就会丢失，所以请在关闭前保存文件。</translation>
+        </message>
+        <message>
             <source>ZudeZAR no usa %1: %2. En esta sesión usa en su lugar %3, una carpeta privada solo para esta vez: lo que quede ahí (la sesión, las copias de lo que no guardaste) no se recupera en el próximo inicio, así que guardá tus archivos antes de cerrar.</source>
             <translation>ZudeZAR 不使用 %1：%2。本次会话改用 %3，这是仅供本次使用的私有文件夹：留在那里的内容（会话、未保存内容的副本）在下次启动时不会恢复，因此请在关闭前保存你的文件。</translation>
         </message>
@@ -4954,6 +5014,10 @@ Copiala para abrirla en otro navegador, o instalá uno.</source>
         <message>
             <source>¿Eliminar «%1»?</source>
             <translation>要删除“%1”吗？</translation>
+        </message>
+        <message>
+            <source>¿Guardar los cambios antes de salir?</source>
+            <translation>退出前保存更改吗？</translation>
         </message>
         <message>
             <source>¿Guardar los cambios de "%1"?</source>
