@@ -26,6 +26,7 @@
 #include "Platform/SafeFile.h"
 #include "Remote/RemoteSiteStore.h"
 #include "Settings/RunFolders.h"
+#include "Text/TextSnapshot.h"
 #include "Workspace/BackupJournal.h"
 #include "Workspace/Session.h"
 
@@ -129,11 +130,11 @@ std::optional<Stop> bringBackup(const QString &from, const QString &to)
         return copyFile(from, to);
     QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     const QString text = decoder(backup.bytes);
-    const std::optional<QString> journaled =
-        decoder.hasError() ? std::nullopt : BackupJournal::apply(text, backup.stamp, journal.bytes);
+    const std::optional<TextSnapshot> journaled =
+        decoder.hasError() ? std::nullopt : BackupJournal::apply(TextSnapshot(text), backup.stamp, journal.bytes);
     if (!journaled)
         return copyFile(from, to); // a stale journal: the backup as it stands
-    if (const int error = SafeFile::writeAtomically(to, journaled->toUtf8(), privateMode))
+    if (const int error = SafeFile::writeAtomically(to, journaled->toString().toUtf8(), privateMode))
         return Stop{to, error, {}};
     keepTimes(to, *source);
     return std::nullopt;
