@@ -165,24 +165,28 @@ TEST_F(WindowKeysTest, EveryWindowOpensInItsFirstFieldAndClosesOnEscape)
              return lists.isEmpty() ? nullptr : lists.first(); // what is on offer, on the left
          }},
     };
+    // Each window twice: shown again, a field that kept the keyboard from the last show comes
+    // selected all the same.
     for (const Window &w : windows) {
-        SCOPED_TRACE(w.name);
-        QPointer<QWidget> window = shown(w.open());
-        ASSERT_TRUE(window);
-        ASSERT_TRUE(window->isWindow());
-        QWidget *field = w.field(window);
-        ASSERT_NE(field, nullptr) << focusName();
-        EXPECT_EQ(QApplication::focusWidget(), field) << focusName();
-        if (auto *line = qobject_cast<QLineEdit *>(field)) {
-            const QString before = line->text();
-            QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("abc"));
-            // A field that comes filled comes selected: what is typed replaces it.
-            EXPECT_EQ(line->text(), QStringLiteral("abc")) << before.toStdString();
-            line->setText(before);
+        for (const char *time : {"first show", "shown again"}) {
+            SCOPED_TRACE(std::string(w.name) + ", " + time);
+            QPointer<QWidget> window = shown(w.open());
+            ASSERT_TRUE(window);
+            ASSERT_TRUE(window->isWindow());
+            QWidget *field = w.field(window);
+            ASSERT_NE(field, nullptr) << focusName();
+            EXPECT_EQ(QApplication::focusWidget(), field) << focusName();
+            if (auto *line = qobject_cast<QLineEdit *>(field)) {
+                const QString before = line->text();
+                QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("abc"));
+                // A field that comes filled comes selected: what is typed replaces it.
+                EXPECT_EQ(line->text().toStdString(), "abc") << before.toStdString();
+                line->setText(before);
+            }
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+            flushEvents();
+            EXPECT_TRUE(!window || !window->isVisible());
         }
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
-        flushEvents();
-        EXPECT_TRUE(!window || !window->isVisible());
     }
 }
 

@@ -36,8 +36,13 @@ protected:
                 if (!window || !window->isVisible())
                     return;
                 QWidget *target = field ? field() : firstFieldOf(window);
-                if (target && target->isVisible() && target->isEnabled())
-                    target->setFocus(Qt::TabFocusReason); // a field's text comes selected, as Tab gives it
+                if (!target || !target->isVisible() || !target->isEnabled())
+                    return;
+                target->setFocus(Qt::TabFocusReason);
+                // A field's text comes selected, as Tab gives it, also when it kept the focus
+                // from the window's last show.
+                if (auto *line = qobject_cast<QLineEdit *>(target))
+                    line->selectAll();
             });
         }
         return false;
