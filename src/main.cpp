@@ -94,11 +94,12 @@ int main(int argc, char *argv[])
     SingleInstance instance;
     if (instance.handOver(argumentsOf(argc, argv), workingFolder()))
         return 0;
-    // A data or cache folder another user could change is never used: the run gets a private
-    // folder instead, which the window tells of; with none to be had, it does not start.
+    // A data or cache folder another user could change (or a link that leads nowhere now) is
+    // never used: the run gets a private folder instead, which the window tells of; with none to
+    // be had, it does not start.
     const std::vector<AppPaths::RefusedFolder> refused = AppPaths::refusedFolders();
     if (std::any_of(refused.begin(), refused.end(), [](const auto &folder) { return folder.instead.isEmpty(); }))
-        return refuseToStart(argv[0], [] { return L("La carpeta de datos de ZudeZAR no es segura"); },
+        return refuseToStart(argv[0], [] { return L("ZudeZAR no pudo usar su carpeta de datos"); },
                              [&refused] { return AppPaths::refusalMessage(refused); });
     // One program per data folder, also for launches that do not share the runtime folder.
     DataFolderLock dataFolder(AppPaths::support());

@@ -2432,10 +2432,6 @@ UTF-8-Größe: </translation>
             <translation>Der geöffnete Ordner ist kein Git-Repository.</translation>
         </message>
         <message>
-            <source>La carpeta de datos de ZudeZAR no es segura</source>
-            <translation>Der Datenordner von ZudeZAR ist nicht sicher</translation>
-        </message>
-        <message>
             <source>La carpeta ya tiene un repositorio Git.</source>
             <translation>Der Ordner hat bereits ein Git-Repository.</translation>
         </message>
@@ -4670,6 +4666,10 @@ Kopieren Sie sie, um sie in einem anderen Browser zu öffnen, oder installieren 
         <message>
             <source>ZudeZAR no pudo traer lo que quedó sin guardar en %1, la carpeta provisoria de una sesión anterior (%2: %3). Queda ahí y lo vuelve a intentar en el próximo inicio.</source>
             <translation>ZudeZAR konnte das Ungespeicherte aus %1, dem vorläufigen Ordner einer früheren Sitzung, nicht zurückholen (%2: %3). Es bleibt dort, und ZudeZAR versucht es beim nächsten Start erneut.</translation>
+        </message>
+        <message>
+            <source>ZudeZAR no pudo usar su carpeta de datos</source>
+            <translation>ZudeZAR konnte seinen Datenordner nicht verwenden</translation>
         </message>
         <message>
             <source>ZudeZAR no pudo usar su carpeta de datos y en esta sesión guarda las copias de lo que no guardaste en %1, una carpeta provisoria. El próximo inicio las trae de vuelta, pero se pierden si antes se apaga la computadora o se cierra tu sesión.</source>

@@ -2432,10 +2432,6 @@ UTF-8 size: </translation>
             <translation>The open folder is not a Git repository.</translation>
         </message>
         <message>
-            <source>La carpeta de datos de ZudeZAR no es segura</source>
-            <translation>ZudeZAR's data folder is not safe</translation>
-        </message>
-        <message>
             <source>La carpeta ya tiene un repositorio Git.</source>
             <translation>The folder already has a Git repository.</translation>
         </message>
@@ -4670,6 +4666,10 @@ Copy it to open it in another browser, or install one.</translation>
         <message>
             <source>ZudeZAR no pudo traer lo que quedó sin guardar en %1, la carpeta provisoria de una sesión anterior (%2: %3). Queda ahí y lo vuelve a intentar en el próximo inicio.</source>
             <translation>ZudeZAR could not bring back what was left unsaved in %1, the provisional folder of an earlier session (%2: %3). It stays there and ZudeZAR tries again at the next start.</translation>
+        </message>
+        <message>
+            <source>ZudeZAR no pudo usar su carpeta de datos</source>
+            <translation>ZudeZAR could not use its data folder</translation>
         </message>
         <message>
             <source>ZudeZAR no pudo usar su carpeta de datos y en esta sesión guarda las copias de lo que no guardaste en %1, una carpeta provisoria. El próximo inicio las trae de vuelta, pero se pierden si antes se apaga la computadora o se cierra tu sesión.</source>

@@ -2432,10 +2432,6 @@ Taille UTF-8 : </translation>
             <translation>Le dossier ouvert n’est pas un dépôt Git.</translation>
         </message>
         <message>
-            <source>La carpeta de datos de ZudeZAR no es segura</source>
-            <translation>Le dossier de données de ZudeZAR n’est pas sûr</translation>
-        </message>
-        <message>
             <source>La carpeta ya tiene un repositorio Git.</source>
             <translation>Le dossier a déjà un dépôt Git.</translation>
         </message>
@@ -4670,6 +4666,10 @@ Copiez-la pour l’ouvrir dans un autre navigateur, ou installez-en un.</transla
         <message>
             <source>ZudeZAR no pudo traer lo que quedó sin guardar en %1, la carpeta provisoria de una sesión anterior (%2: %3). Queda ahí y lo vuelve a intentar en el próximo inicio.</source>
             <translation>ZudeZAR n’a pas pu rapporter ce qui est resté non enregistré dans %1, le dossier provisoire d’une session précédente (%2 : %3). Cela reste là et ZudeZAR réessaie au prochain démarrage.</translation>
+        </message>
+        <message>
+            <source>ZudeZAR no pudo usar su carpeta de datos</source>
+            <translation>ZudeZAR n’a pas pu utiliser son dossier de données</translation>
         </message>
         <message>
             <source>ZudeZAR no pudo usar su carpeta de datos y en esta sesión guarda las copias de lo que no guardaste en %1, una carpeta provisoria. El próximo inicio las trae de vuelta, pero se pierden si antes se apaga la computadora o se cierra tu sesión.</source>

@@ -2432,10 +2432,6 @@ Dimensione UTF-8: </translation>
             <translation>La cartella aperta non è un repository Git.</translation>
         </message>
         <message>
-            <source>La carpeta de datos de ZudeZAR no es segura</source>
-            <translation>La cartella dei dati di ZudeZAR non è sicura</translation>
-        </message>
-        <message>
             <source>La carpeta ya tiene un repositorio Git.</source>
             <translation>La cartella ha già un repository Git.</translation>
         </message>
@@ -4670,6 +4666,10 @@ Copialo per aprirlo in un altro browser, oppure installane uno.</translation>
         <message>
             <source>ZudeZAR no pudo traer lo que quedó sin guardar en %1, la carpeta provisoria de una sesión anterior (%2: %3). Queda ahí y lo vuelve a intentar en el próximo inicio.</source>
             <translation>ZudeZAR non è riuscito a riportare ciò che è rimasto non salvato in %1, la cartella provvisoria di una sessione precedente (%2: %3). Resta lì e ZudeZAR riprova al prossimo avvio.</translation>
+        </message>
+        <message>
+            <source>ZudeZAR no pudo usar su carpeta de datos</source>
+            <translation>ZudeZAR non ha potuto usare la sua cartella dei dati</translation>
         </message>
         <message>
             <source>ZudeZAR no pudo usar su carpeta de datos y en esta sesión guarda las copias de lo que no guardaste en %1, una carpeta provisoria. El próximo inicio las trae de vuelta, pero se pierden si antes se apaga la computadora o se cierra tu sesión.</source>

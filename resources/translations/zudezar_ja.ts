@@ -2432,10 +2432,6 @@ UTF-8 サイズ: </translation>
             <translation>開いているフォルダは Git リポジトリではありません。</translation>
         </message>
         <message>
-            <source>La carpeta de datos de ZudeZAR no es segura</source>
-            <translation>ZudeZAR のデータフォルダーは安全ではありません</translation>
-        </message>
-        <message>
             <source>La carpeta ya tiene un repositorio Git.</source>
             <translation>このフォルダーにはすでに Git リポジトリがあります。</translation>
         </message>
@@ -4670,6 +4666,10 @@ Copiala para abrirla en otro navegador, o instalá uno.</source>
         <message>
             <source>ZudeZAR no pudo traer lo que quedó sin guardar en %1, la carpeta provisoria de una sesión anterior (%2: %3). Queda ahí y lo vuelve a intentar en el próximo inicio.</source>
             <translation>ZudeZAR は、以前のセッションの仮フォルダー %1 に残った未保存の内容を取り戻せませんでした(%2: %3)。内容はそこに残り、次回の起動時に再試行します。</translation>
+        </message>
+        <message>
+            <source>ZudeZAR no pudo usar su carpeta de datos</source>
+            <translation>ZudeZAR はデータフォルダーを使えませんでした</translation>
         </message>
         <message>
             <source>ZudeZAR no pudo usar su carpeta de datos y en esta sesión guarda las copias de lo que no guardaste en %1, una carpeta provisoria. El próximo inicio las trae de vuelta, pero se pierden si antes se apaga la computadora o se cierra tu sesión.</source>

@@ -2432,10 +2432,6 @@ UTF-8-grootte: </translation>
             <translation>De geopende map is geen Git-repository.</translation>
         </message>
         <message>
-            <source>La carpeta de datos de ZudeZAR no es segura</source>
-            <translation>De gegevensmap van ZudeZAR is niet veilig</translation>
-        </message>
-        <message>
             <source>La carpeta ya tiene un repositorio Git.</source>
             <translation>De map heeft al een Git-repository.</translation>
         </message>
@@ -4670,6 +4666,10 @@ Kopieer het om het in een andere browser te openen, of installeer er een.</trans
         <message>
             <source>ZudeZAR no pudo traer lo que quedó sin guardar en %1, la carpeta provisoria de una sesión anterior (%2: %3). Queda ahí y lo vuelve a intentar en el próximo inicio.</source>
             <translation>ZudeZAR kon wat niet was opgeslagen in %1, de tijdelijke map van een eerdere sessie, niet terughalen (%2: %3). Het blijft daar en ZudeZAR probeert het bij de volgende start opnieuw.</translation>
+        </message>
+        <message>
+            <source>ZudeZAR no pudo usar su carpeta de datos</source>
+            <translation>ZudeZAR kon zijn gegevensmap niet gebruiken</translation>
         </message>
         <message>
             <source>ZudeZAR no pudo usar su carpeta de datos y en esta sesión guarda las copias de lo que no guardaste en %1, una carpeta provisoria. El próximo inicio las trae de vuelta, pero se pierden si antes se apaga la computadora o se cierra tu sesión.</source>

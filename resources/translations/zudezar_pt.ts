@@ -2432,10 +2432,6 @@ Tamanho UTF-8: </translation>
             <translation>A pasta aberta não é um repositório Git.</translation>
         </message>
         <message>
-            <source>La carpeta de datos de ZudeZAR no es segura</source>
-            <translation>A pasta de dados do ZudeZAR não é segura</translation>
-        </message>
-        <message>
             <source>La carpeta ya tiene un repositorio Git.</source>
             <translation>A pasta já tem um repositório Git.</translation>
         </message>
@@ -4670,6 +4666,10 @@ Copie-o para abri-lo em outro navegador, ou instale um.</translation>
         <message>
             <source>ZudeZAR no pudo traer lo que quedó sin guardar en %1, la carpeta provisoria de una sesión anterior (%2: %3). Queda ahí y lo vuelve a intentar en el próximo inicio.</source>
             <translation>O ZudeZAR não conseguiu trazer o que ficou sem salvar em %1, a pasta provisória de uma sessão anterior (%2: %3). Fica lá e ele tenta de novo no próximo início.</translation>
+        </message>
+        <message>
+            <source>ZudeZAR no pudo usar su carpeta de datos</source>
+            <translation>O ZudeZAR não pôde usar sua pasta de dados</translation>
         </message>
         <message>
             <source>ZudeZAR no pudo usar su carpeta de datos y en esta sesión guarda las copias de lo que no guardaste en %1, una carpeta provisoria. El próximo inicio las trae de vuelta, pero se pierden si antes se apaga la computadora o se cierra tu sesión.</source>

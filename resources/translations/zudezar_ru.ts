@@ -2432,10 +2432,6 @@ Tamaño UTF-8: </source>
             <translation>Открытая папка не является репозиторием Git.</translation>
         </message>
         <message>
-            <source>La carpeta de datos de ZudeZAR no es segura</source>
-            <translation>Папка данных ZudeZAR небезопасна</translation>
-        </message>
-        <message>
             <source>La carpeta ya tiene un repositorio Git.</source>
             <translation>В папке уже есть репозиторий Git.</translation>
         </message>
@@ -4670,6 +4666,10 @@ Copiala para abrirla en otro navegador, o instalá uno.</source>
         <message>
             <source>ZudeZAR no pudo traer lo que quedó sin guardar en %1, la carpeta provisoria de una sesión anterior (%2: %3). Queda ahí y lo vuelve a intentar en el próximo inicio.</source>
             <translation>ZudeZAR не смог вернуть несохранённое из %1, временной папки прошлого сеанса (%2: %3). Оно остаётся там, и ZudeZAR попробует снова при следующем запуске.</translation>
+        </message>
+        <message>
+            <source>ZudeZAR no pudo usar su carpeta de datos</source>
+            <translation>ZudeZAR не смог использовать свою папку данных</translation>
         </message>
         <message>
             <source>ZudeZAR no pudo usar su carpeta de datos y en esta sesión guarda las copias de lo que no guardaste en %1, una carpeta provisoria. El próximo inicio las trae de vuelta, pero se pierden si antes se apaga la computadora o se cierra tu sesión.</source>

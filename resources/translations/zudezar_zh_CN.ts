@@ -2432,10 +2432,6 @@ UTF-8 大小：</translation>
             <translation>打开的文件夹不是 Git 仓库。</translation>
         </message>
         <message>
-            <source>La carpeta de datos de ZudeZAR no es segura</source>
-            <translation>ZudeZAR 的数据文件夹不安全</translation>
-        </message>
-        <message>
             <source>La carpeta ya tiene un repositorio Git.</source>
             <translation>该文件夹已经有一个 Git 仓库。</translation>
         </message>
@@ -4670,6 +4666,10 @@ Copiala para abrirla en otro navegador, o instalá uno.</source>
         <message>
             <source>ZudeZAR no pudo traer lo que quedó sin guardar en %1, la carpeta provisoria de una sesión anterior (%2: %3). Queda ahí y lo vuelve a intentar en el próximo inicio.</source>
             <translation>ZudeZAR 无法取回先前会话的临时文件夹 %1 中未保存的内容（%2：%3）。内容仍留在那里，ZudeZAR 会在下次启动时重试。</translation>
+        </message>
+        <message>
+            <source>ZudeZAR no pudo usar su carpeta de datos</source>
+            <translation>ZudeZAR 无法使用其数据文件夹</translation>
         </message>
         <message>
             <source>ZudeZAR no pudo usar su carpeta de datos y en esta sesión guarda las copias de lo que no guardaste en %1, una carpeta provisoria. El próximo inicio las trae de vuelta, pero se pierden si antes se apaga la computadora o se cierra tu sesión.</source>

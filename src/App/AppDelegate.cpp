@@ -142,7 +142,13 @@ void AppDelegate::willFinishLaunching()
     Preferences::shared(); // registers the defaults and loads the stored values
     workspace().installFileOperations();
     // Problems with the program's own files (settings, sites, saved keyboard macros) reach the
-    // user as a toast and in the log.
+    // user as a toast and in the log, an error line; their end (a file written at last) as a
+    // plain one. The ends' reporter first: those that waited for the window go to it.
+    ProblemReports::installSettled([self = QPointer<AppDelegate>(this)](const QString &message) {
+        Workspace &ws = self ? self->workspace() : Workspace::shared();
+        ws.log(message, false);
+        ws.showToast(message);
+    });
     ProblemReports::install([self = QPointer<AppDelegate>(this)](const QString &message) {
         Workspace &ws = self ? self->workspace() : Workspace::shared();
         ws.log(message, true);
@@ -283,10 +289,11 @@ void AppDelegate::sessionRestored()
     pendingRefusals_.clear();
     if (!refusals.isEmpty())
         Alerts::error(LaunchArguments::refusedTitle(), LaunchArguments::refusalsMessage(refusals));
-    // A data or cache folder another user could change was not used: this run works in a
-    // private folder of its own, which the user must know before relying on the session.
+    // A data or cache folder another user could change, or a link of the user's that leads
+    // nowhere now, was not used: this run works in a private folder of its own, which the user
+    // must know before relying on the session.
     if (const std::vector<AppPaths::RefusedFolder> unsafe = AppPaths::refusedFolders(); !unsafe.empty())
-        Alerts::error(L("La carpeta de datos de ZudeZAR no es segura"), AppPaths::refusalMessage(unsafe));
+        Alerts::error(L("ZudeZAR no pudo usar su carpeta de datos"), AppPaths::refusalMessage(unsafe));
 
     preferencesObserver_ = NotificationCenter::shared().observe(Notifications::preferencesChanged, [this](const Notification &) {
         applyAppearance();

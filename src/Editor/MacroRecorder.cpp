@@ -114,6 +114,14 @@ void MacroRecorder::report(const QString &message)
         ProblemReports::report(message);
 }
 
+void MacroRecorder::reportSettled(const QString &message)
+{
+    if (reporter_)
+        reporter_(message);
+    else
+        ProblemReports::settled(message);
+}
+
 // ---- Published properties.
 
 void MacroRecorder::setIsRecording(bool recording)
@@ -323,7 +331,7 @@ void MacroRecorder::persist(bool tellFailure)
             if (WriteRetry::landed(key) && writes->told.exchange(false))
                 MainQueue::async([self] {
                     if (self)
-                        self->report(L("Las macros quedaron guardadas."));
+                        self->reportSettled(L("Las macros quedaron guardadas."));
                 });
             return;
         }

@@ -91,6 +91,8 @@ private:
     // Reports the failed writes not yet told.
     void tellFailures();
     void report(const QString &message);
+    // A problem reported before has ended (the file written at last).
+    void reportSettled(const QString &message);
     // Runs the steps once; false when the view refused an edit.
     bool runOnce(const QList<MacroStep> &steps, MacroTarget &target);
 

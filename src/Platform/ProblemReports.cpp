@@ -1,15 +1,21 @@
 #include "Platform/ProblemReports.h"
 
-#include <QStringList>
+#include <QList>
 
 #include <utility>
 
 namespace ProblemReports {
 
 namespace {
+struct Waiting {
+    QString message;
+    bool settled;
+};
+
 struct State {
     Reporter reporter;
-    QStringList pending;
+    Reporter settled;
+    QList<Waiting> pending;
 };
 
 State &state()
@@ -25,9 +31,13 @@ void install(Reporter reporter)
     s.reporter = std::move(reporter);
     if (!s.reporter)
         return;
-    const QStringList pending = std::exchange(s.pending, {});
-    for (const QString &message : pending)
-        s.reporter(message);
+    const QList<Waiting> pending = std::exchange(s.pending, {});
+    for (const Waiting &waiting : pending) {
+        if (waiting.settled && s.settled)
+            s.settled(waiting.message);
+        else
+            s.reporter(waiting.message);
+    }
 }
 
 void report(const QString &message)
@@ -36,7 +46,24 @@ void report(const QString &message)
     if (s.reporter)
         s.reporter(message);
     else
-        s.pending.append(message);
+        s.pending.append({message, false});
+}
+
+void installSettled(Reporter reporter)
+{
+    state().settled = std::move(reporter);
+}
+
+void settled(const QString &message)
+{
+    State &s = state();
+    // After the problem it ends, never before it: while problems wait, so does this.
+    if (s.settled && s.reporter)
+        s.settled(message);
+    else if (s.reporter)
+        s.reporter(message);
+    else
+        s.pending.append({message, true});
 }
 
 }

@@ -263,7 +263,7 @@ void UserDefaults::settle(Writer &writer, const QString &path, int error, const 
     if (error == 0) {
         writer.failing = false;
         if (WriteRetry::landed(key))
-            MainQueue::async([path] { ProblemReports::report(L("La configuración quedó guardada en «%1».").arg(path)); });
+            MainQueue::async([path] { ProblemReports::settled(L("La configuración quedó guardada en «%1».").arg(path)); });
         return;
     }
     // QSettings keeps a failure for good: the next write starts from a new one, with every value.

@@ -148,7 +148,7 @@ void RemoteSiteStore::persist()
                                                .arg(url, FileOperations::errorText(error)));
                 });
         } else if (WriteRetry::landed(key)) {
-            MainQueue::async([url] { ProblemReports::report(L("La lista de sitios quedó guardada en «%1».").arg(url)); });
+            MainQueue::async([url] { ProblemReports::settled(L("La lista de sitios quedó guardada en «%1».").arg(url)); });
         }
     });
 }

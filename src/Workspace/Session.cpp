@@ -842,9 +842,11 @@ void Workspace::tellWriteProblems(const QHash<QUuid, int> &errors, const QSet<QU
     tellProblem(messages.join(QLatin1Char('\n')));
 }
 
-QString Workspace::retryKey() const
+const QString &Workspace::retryKey() const
 {
-    return QStringLiteral("session %1 %2").arg(SessionData::filePath()).arg(quintptr(this));
+    if (retryKey_.isEmpty())
+        retryKey_ = QStringLiteral("session %1 %2").arg(SessionData::filePath()).arg(quintptr(this));
+    return retryKey_;
 }
 
 void Workspace::retryWrites(bool landed, int error)

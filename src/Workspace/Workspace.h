@@ -435,7 +435,8 @@ private:
     // that everything is written again.
     // `error`: the errno of the save's failure that waiting may mend first, 0 when it landed.
     void retryWrites(bool landed, int error);
-    QString retryKey() const;
+    const QString &retryKey() const;
+    mutable QString retryKey_;
     bool writeProblemsOutstanding_ = false;
     // Entries of the restored session whose backups could not be read: named again by every
     // session written, their backups left alone, so that the next launch tries again.

@@ -66,8 +66,13 @@ struct Writer {
 TEST(OwnFileRetry, EveryWriterOfOwnFilesTriesAgainUntilItLandsAndSaysSo)
 {
     QTemporaryDir dir;
-    QStringList reports;
-    ProblemReports::install([&](const QString &message) { reports << message; });
+    // The problems, and everything said through the reports (problems and their ends) in order.
+    QStringList reports, said;
+    ProblemReports::install([&](const QString &message) {
+        reports << message;
+        said << message;
+    });
+    ProblemReports::installSettled([&](const QString &message) { said << message; });
     UserDefaults store(dir.filePath("defaults.conf"));
     Preferences prefs(store);
     Workspace ws(store, prefs);
@@ -119,11 +124,11 @@ TEST(OwnFileRetry, EveryWriterOfOwnFilesTriesAgainUntilItLandsAndSaysSo)
          {store.filePath(), [&] { store.set(QStringLiteral("prueba/valor"), QStringLiteral("nuevo")); },
           // The file's bytes: another QSettings would share the writer's state in memory.
           [&] { return contentOf(store.filePath()).contains("[prueba]\nvalor=nuevo"); },
-          [&] { return reports; }},
+          [&] { return said; }},
          "No se pudo guardar la configuración en ", "La configuración quedó guardada en "},
         {"the sites", EIO,
          {sites.url(), [&] { sites.save(site); },
-          [&] { return contentOf(sites.url()).contains(site.name.toUtf8()); }, [&] { return reports; }},
+          [&] { return contentOf(sites.url()).contains(site.name.toUtf8()); }, [&] { return said; }},
          "No se pudo guardar la lista de sitios en ", "La lista de sitios quedó guardada en "},
         {"the macros", ENOSPC,
          {dir.filePath("macros.json"), [&] { macros.setSaved({macro}); },
@@ -175,7 +180,9 @@ TEST(OwnFileRetry, EveryWriterOfOwnFilesTriesAgainUntilItLandsAndSaysSo)
         if (c.landing) {
             ASSERT_TRUE(TestSupport::waitUntil([&] { return w.told().size() == toldBefore + 2; }));
             EXPECT_TRUE(w.told().last().startsWith(QString::fromUtf8(c.landing))) << w.told().last().toStdString();
+            EXPECT_FALSE(reports.contains(w.told().last())) << "the end of a problem is told as no problem";
         }
     }
     ProblemReports::install({});
+    ProblemReports::installSettled({});
 }
