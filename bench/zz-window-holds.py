@@ -42,6 +42,10 @@ until the program is idle. Scenarios (all without arguments):
             «Base64: codificar» (base64), Ctrl+Z twice (undo-base64, undo-upper: each text read
             back on a worker), Ctrl+Shift+Z twice (redo-upper, redo-base64), then five seconds
             later at rest (rest)
+  case-close  big.js opened (open), all selected and «MAYÚSCULAS» (upper), Ctrl+W answered «No
+            guardar» (close), then five seconds later (rest): "case-close.closed" tells the file
+            watches before and after the close (one fewer: the document went); unnamed_x at rest is
+            what the closed document left open
   commands  big.js opened, "k" typed, then each whole-text command after Ctrl+A, in a row: sort
             (sort), comment (comment), Tab (tab), Shift+Tab (backtab), join (join), remove
             duplicates (unique); each span from the command until idle
@@ -690,6 +694,31 @@ def scenario_case(r):
     time.sleep(5)
     r.mark()
     r.report("case.rest", r.idle())
+
+
+# A large command's result, then its document closed without saving: nothing of it stays open.
+def scenario_case_close(r):
+    r.report("case-close.open", r.idle())
+    r.focus()
+    r.mark()
+    r.keys("ctrl+a")
+    time.sleep(0.3)
+    r.command("MAYÚSCULAS")
+    r.report("case-close.upper", r.idle())
+    watches = file_watches(r.app.pid)
+    r.mark()
+    r.keys("ctrl+w")
+    deadline = time.monotonic() + 30
+    while time.monotonic() < deadline and not subprocess.run(
+            ["xdotool", "search", "--name", "Guardar los cambios"], env=r.env, stdout=subprocess.PIPE,
+            stderr=subprocess.DEVNULL, text=True).stdout.split():
+        time.sleep(0.2)
+    r.keys("Tab", "Return")  # «No guardar»
+    r.report("case-close.close", r.idle())
+    r.mark()
+    time.sleep(5)
+    r.report("case-close.rest", r.idle())
+    print("case-close.closed file_watches %d then %d" % (watches, file_watches(r.app.pid)), flush=True)
 
 
 # A large command's result undone and done again, the text read back from the history's files on
@@ -1365,6 +1394,7 @@ SCENARIOS = {"js-early": ("big.js", scenario_js_early),
              "json": ("big.json", scenario_json),
              "case": ("big.js", scenario_case),
              "case-undo": ("big.js", scenario_case_undo),
+             "case-close": ("big.js", scenario_case_close),
              "restore": ("big.js", scenario_restore),
              "restore-dirty": ("big.js", scenario_restore_dirty),
              "md": ("big.md", scenario_md),
