@@ -70,6 +70,8 @@ until the program is idle. Scenarios (all without arguments):
             "abc" at its end and their journal written (keys), then ended and started again as in
             restore: the session brings the unsaved text back (open), then five seconds later
             (rest)
+  restore-key  the same with the key at its top alone (its backup, no journal): first-open, key,
+            open, rest
   md        big.md (50 MiB of Markdown: headings, lists, code, links, tables) opened (open), its
             preview shown with Ctrl+Shift+V (preview), "hello" typed a key every 0.3 s at its
             top (keys-paced), then 26 keys a key every 0.03 s (keys-burst)
@@ -974,6 +976,24 @@ def scenario_restore_dirty(r):
         again.end()
 
 
+# The same with one key alone: the backup brought back, no journal after it.
+def scenario_restore_key(r):
+    r.report("restore-key.first-open", r.idle())
+    r.focus()
+    r.mark()
+    r.keys("ctrl+Home", "k")
+    time.sleep(2)  # its backup is queued within a second
+    r.report("restore-key.key", r.idle())
+    again = r.restart()
+    try:
+        again.report("restore-key.open", again.idle())
+        again.mark()
+        time.sleep(5)
+        again.report("restore-key.rest", again.idle())
+    finally:
+        again.end()
+
+
 def scenario_md(r):
     r.report("md.open", r.idle())
     r.focus()
@@ -1397,6 +1417,7 @@ SCENARIOS = {"js-early": ("big.js", scenario_js_early),
              "case-close": ("big.js", scenario_case_close),
              "restore": ("big.js", scenario_restore),
              "restore-dirty": ("big.js", scenario_restore_dirty),
+             "restore-key": ("big.js", scenario_restore_key),
              "md": ("big.md", scenario_md),
              "md-small": ("small.md", scenario_md_small),
              "commands": ("big.js", scenario_commands),
