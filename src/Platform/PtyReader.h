@@ -16,8 +16,11 @@
 class PtyReader
 {
 public:
-    // The thread stops reading while this much waits to be taken.
-    static constexpr qsizetype queueLimit = 64 * 1024;
+    // The thread stops reading while this much waits to be taken: a few milliseconds of work
+    // for the emulator, so a reply during a flood waits behind this, the kernel's buffer (about
+    // 20 KB) and the rest of the flooding program's write (cat writes 128 KB at a time), not
+    // behind four times as much.
+    static constexpr qsizetype queueLimit = 16 * 1024;
 
     // Starts reading `masterFd` (non-blocking), which must stay open until stop().
     explicit PtyReader(int masterFd);

@@ -81,6 +81,15 @@ void TerminalView::setTerminalFont(const QFont &font)
     boldFont_.setBold(true);
     rawFont_ = QRawFont::fromFont(font_);
     rawBoldFont_ = QRawFont::fromFont(boldFont_);
+    QString ascii;
+    for (char16_t c = 0x20; c < 0x80; ++c)
+        ascii += QChar(c);
+    for (auto [raw, table] : {std::pair{&rawFont_, &asciiGlyphs_}, std::pair{&rawBoldFont_, &asciiBoldGlyphs_}}) {
+        table->fill(0);
+        const QList<quint32> glyphs = raw->isValid() ? raw->glyphIndexesForString(ascii) : QList<quint32>();
+        if (glyphs.size() == ascii.size())
+            std::copy(glyphs.begin(), glyphs.end(), table->begin());
+    }
     const QFontMetrics metrics(font_);
     cellWidth_ = std::max(1, metrics.horizontalAdvance(QLatin1Char('M')));
     cellHeight_ = std::max(1, metrics.height());
@@ -388,32 +397,45 @@ void TerminalView::paintLine(QPainter &painter, int line, int y, const TerminalL
     // Text: runs of plain ASCII in one style drawn at once, each glyph placed on its cell (the
     // font's own advance is fractional, the grid's is not: text drawn with it drifts off the
     // cells, away from the caret); other characters cell by cell, so that fallback fonts
-    // cannot move the grid either.
+    // cannot move the grid either. A run's spaces are left out of its glyphs rather than cut
+    // it: a line of words in one colour is one run.
     QString run;
     int runStart = 0;
     QColor runColour;
     uint8_t runAttrs = 0;
+    QList<quint32> glyphs;
     QList<QPointF> positions;
     auto flush = [&] {
         if (run.isEmpty())
             return;
         const bool bold = runAttrs & TerminalCell::bold;
-        painter.setFont(bold ? boldFont_ : font_);
+        const std::array<quint32, 0x60> &table = bold ? asciiBoldGlyphs_ : asciiGlyphs_;
         painter.setPen(runColour);
-        const QRawFont &raw = bold ? rawBoldFont_ : rawFont_;
-        const QList<quint32> glyphs = raw.isValid() ? raw.glyphIndexesForString(run) : QList<quint32>();
-        if (glyphs.size() == run.size() && !glyphs.contains(0)) {
-            positions.resize(run.size());
-            for (qsizetype i = 0; i < run.size(); ++i)
-                positions[i] = QPointF(qreal(runStart + i) * cellWidth_, y + ascent_);
-            QGlyphRun placed;
-            placed.setRawFont(raw);
-            placed.setGlyphIndexes(glyphs);
-            placed.setPositions(positions);
-            painter.drawGlyphRun(QPointF(), placed);
+        glyphs.clear();
+        positions.clear();
+        bool placed = true;
+        for (qsizetype i = 0; i < run.size() && placed; ++i) {
+            const char16_t c = run.at(i).unicode();
+            if (c == u' ')
+                continue;
+            const quint32 glyph = table[c - 0x20];
+            placed = glyph != 0;
+            glyphs.append(glyph);
+            positions.append(QPointF(qreal(runStart + i) * cellWidth_, y + ascent_));
+        }
+        if (placed) {
+            if (!glyphs.isEmpty()) {
+                QGlyphRun glyphRun;
+                glyphRun.setRawFont(bold ? rawBoldFont_ : rawFont_);
+                glyphRun.setGlyphIndexes(glyphs);
+                glyphRun.setPositions(positions);
+                painter.drawGlyphRun(QPointF(), glyphRun);
+            }
         } else {
+            painter.setFont(bold ? boldFont_ : font_);
             for (qsizetype i = 0; i < run.size(); ++i)
-                painter.drawText(QPointF(qreal(runStart + i) * cellWidth_, y + ascent_), QString(run.at(i)));
+                if (run.at(i) != u' ')
+                    painter.drawText(QPointF(qreal(runStart + i) * cellWidth_, y + ascent_), QString(run.at(i)));
         }
         const int width = int(run.size()) * cellWidth_;
         if (runAttrs & TerminalCell::underline)
@@ -432,6 +454,17 @@ void TerminalView::paintLine(QPainter &painter, int line, int y, const TerminalL
             colour = selectionText;
         const uint8_t attrs = cell.attrs & (TerminalCell::bold | TerminalCell::underline | TerminalCell::strike);
         const bool plain = !(cell.attrs & TerminalCell::cluster) && cell.ch >= 0x20 && cell.ch < 0x7F;
+        constexpr uint8_t lines = TerminalCell::underline | TerminalCell::strike;
+        if (plain && cell.ch == U' ' && !(attrs & lines)) {
+            // Nothing of a space is drawn: it joins the run before it unless that run draws lines.
+            if (!run.isEmpty() && !(runAttrs & lines) && runStart + run.size() == column) {
+                run += QLatin1Char(' ');
+            } else {
+                flush();
+                runStart = column + 1;
+            }
+            continue;
+        }
         if (!plain || colour != runColour || attrs != runAttrs || runStart + run.size() != column) {
             flush();
             runStart = column;
@@ -439,11 +472,6 @@ void TerminalView::paintLine(QPainter &painter, int line, int y, const TerminalL
             runAttrs = attrs;
         }
         if (plain) {
-            if (cell.ch == U' ' && !(attrs & (TerminalCell::underline | TerminalCell::strike))) {
-                flush();
-                runStart = column + 1;
-                continue;
-            }
             run += QChar(char16_t(cell.ch));
             continue;
         }

@@ -21,6 +21,8 @@
 #include <QFont>
 #include <QPoint>
 #include <QRawFont>
+
+#include <array>
 #include <QTimer>
 
 #include <functional>
@@ -165,9 +167,12 @@ private:
 
     QFont font_;
     QFont boldFont_;
-    // The same fonts for runs of text placed glyph by glyph on the cells.
+    // The same fonts for runs of text placed glyph by glyph on the cells, and their glyphs for
+    // printable ASCII (0 where a font has none), looked up once instead of at every paint.
     QRawFont rawFont_;
     QRawFont rawBoldFont_;
+    std::array<quint32, 0x60> asciiGlyphs_{};
+    std::array<quint32, 0x60> asciiBoldGlyphs_{};
     int cellWidth_ = 8;
     int cellHeight_ = 16;
     int ascent_ = 12;
