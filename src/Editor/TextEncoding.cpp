@@ -323,6 +323,10 @@ void trimTo(String &s, qsizetype used)
     s = std::move(fitted);
 }
 
+// Bytes decoded at a time before their units are handed on, small enough that the units are
+// still in the cache when the line breaks are looked at.
+constexpr qsizetype decodeBlock = 64 * 1024;
+
 // Room in `out` for `more` units past `used`: grown by half again at least, so that a text
 // that outgrows its first guess is copied a few times only.
 void makeRoom(QString &out, qsizetype used, qsizetype more)
@@ -379,15 +383,21 @@ public:
     virtual void pieceDone() = 0;
 };
 
-// The text whole, in one string sized ahead.
+// The text whole, in one string sized ahead. With `normalise`, the line breaks are counted and
+// turned into "\n" as the units come, while they are still in the cache: the text is not gone
+// through again afterwards (a 200 MB file's 400 MB of units read back from memory once more for
+// its carriage returns, and moved down a line at a time when it has them).
 class WholeText final : public DecodeOutput
 {
 public:
+    explicit WholeText(bool normalise) : normalise_(normalise) {}
+
     void begin() override
     {
         text_ = QString();
         used_ = 0;
-        sawCR_ = false;
+        afterCR_ = false;
+        breaks_ = LineBreakCount();
     }
     void expect(qint64 units) override
     {
@@ -401,16 +411,19 @@ public:
     }
     void wrote(qsizetype n) override
     {
-        // Looked for while the units are fresh, so a text without one is not searched again whole.
-        if (!sawCR_)
-            sawCR_ = QStringView(text_.constData() + used_, n).contains(u'\r');
-        used_ += n;
+        if (!normalise_) {
+            used_ += n;
+            return;
+        }
+        char16_t *units = reinterpret_cast<char16_t *>(text_.data());
+        breaks_.feed(units + used_, n);
+        used_ = normaliseLineBreaks(units, used_, used_ + n, afterCR_);
     }
     void pieceDone() override {}
-    // Whether the units written hold a carriage return.
-    bool sawCR() const { return sawCR_; }
+    // The line ending that dominates the units written (with `normalise`).
+    std::optional<LineEnding> lineEnding() const { return breaks_.result(); }
 
-    // The units written, line breaks as they came.
+    // The units written.
     QString take()
     {
         trimTo(text_, used_);
@@ -421,7 +434,9 @@ public:
 private:
     QString text_;
     qsizetype used_ = 0;
-    bool sawCR_ = false;
+    bool normalise_ = false;
+    bool afterCR_ = false;
+    LineBreakCount breaks_;
 };
 
 // The text handed on after each piece, up to its last line feed; the line that runs on stays
@@ -637,22 +652,23 @@ bool tableDecode(ByteSource &source, qint64 start, const SingleByteTable &table,
     out.expect(std::max<qint64>(0, source.expectedSize() - start));
     qint64 offset = start;
     for (QByteArrayView piece = source.from(start); !piece.isEmpty(); piece = source.from(offset)) {
-        char16_t *dst = out.room(piece.size()).data();
         const auto *src = reinterpret_cast<const uint8_t *>(piece.data());
         const qsizetype n = piece.size();
-        constexpr qsizetype block = 1 << 16;
-        for (qsizetype from = 0; from < n; from += block) {
-            const qsizetype end = std::min(n, from + block);
+        // A block at a time, each handed on while its units are in the cache.
+        for (qsizetype from = 0; from < n; from += decodeBlock) {
+            const qsizetype length = std::min(n - from, decodeBlock);
+            char16_t *dst = out.room(length).data();
+            const uint8_t *block = src + from;
             uint8_t bad = 0;
-            for (qsizetype i = from; i < end; ++i) {
-                const uint8_t b = src[i];
+            for (qsizetype i = 0; i < length; ++i) {
+                const uint8_t b = block[i];
                 dst[i] = table.unit[b];
                 bad |= table.invalid[b];
             }
             if (bad)
                 return false;
+            out.wrote(length);
         }
-        out.wrote(n);
         out.pieceDone();
         offset += n;
     }
@@ -671,7 +687,10 @@ bool utf8Decode(ByteSource &source, qint64 start, DecodeOutput &out)
     out.expect(decoder.requiredSpace(std::max<qint64>(piece.size(), source.expectedSize() - start)));
     qint64 offset = start;
     while (!piece.isEmpty()) {
-        const qsizetype whole = TextCodec::wholeUTF8Sequences(piece);
+        // A block at a time, each handed on while its units are in the cache; a block is cut
+        // after its last whole sequence, the rest going with the next (or the next piece).
+        const bool lastBlock = piece.size() <= decodeBlock;
+        const qsizetype whole = TextCodec::wholeUTF8Sequences(piece.first(std::min(piece.size(), decodeBlock)));
         // Nothing whole: the bytes end inside a sequence.
         if (whole == 0)
             return false;
@@ -679,9 +698,13 @@ bool utf8Decode(ByteSource &source, qint64 start, DecodeOutput &out)
         out.wrote(decoder.appendToBuffer(dst, piece.first(whole)) - dst);
         if (decoder.hasError())
             return false;
-        out.pieceDone();
         offset += whole;
-        piece = source.from(offset);
+        if (lastBlock) {
+            out.pieceDone();
+            piece = source.from(offset);
+        } else {
+            piece = piece.sliced(whole);
+        }
     }
     return true;
 }
@@ -751,7 +774,7 @@ bool convertFrom(ByteSource &source, qint64 start, const QByteArray &charset, bo
 std::optional<QString> TextCodec::convert(QByteArrayView bytes, const QByteArray &charset, bool fast)
 {
     WholeBytes source(bytes);
-    WholeText out;
+    WholeText out(false);
     if (!convertFrom(source, 0, charset, fast, out))
         return std::nullopt;
     return out.take();
@@ -885,14 +908,10 @@ void settleLineEnding(DecodedText &result, std::optional<LineEnding> found, cons
 DecodedText decodeSource(ByteSource &source, const std::optional<TextEncodingOption> &forced,
                          const TextCodec::Settings &settings)
 {
-    WholeText out;
+    WholeText out(true);
     DecodedText result = decodeInto(source, forced, settings, out);
     result.text = out.take();
-    settleLineEnding(result, LineEndings::detect(result.text), settings);
-    if (out.sawCR()) {
-        bool afterCR = false;
-        result.text.truncate(normaliseLineBreaks(reinterpret_cast<char16_t *>(result.text.data()), 0, result.text.size(), afterCR));
-    }
+    settleLineEnding(result, out.lineEnding(), settings);
     return result;
 }
 

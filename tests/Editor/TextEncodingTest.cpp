@@ -601,6 +601,33 @@ TEST(TextCodec, DecodeLargeTextNormalisesInPlace)
     EXPECT_TRUE(d.text == lf);
 }
 
+// Decoding goes a block at a time, each block's line breaks made "\n" as it comes: a "\r\n" or
+// a character cut by a block's edge, and a "\r" that ends a block, come out as anywhere else.
+TEST(TextCodec, LineBreaksAndCharactersAcrossTheDecodingBlocks)
+{
+    struct Case {
+        const char *encoding;
+        QString tail;
+        QString expected;
+    };
+    const Case cases[] = {
+        {"utf-8", u"\u00e9\r\n\u20ac\r\U0001F600\r\r\nfin\r\n"_qs, u"\u00e9\n\u20ac\n\U0001F600\n\nfin\n"_qs},
+        {"windows-1252", u"\u00e9\r\n\u20ac\r\r\nfin\r\n"_qs, u"\u00e9\n\u20ac\n\nfin\n"_qs},
+    };
+    for (const Case &c : cases) {
+        const TextEncodingOption &option = TextEncodingOption::byID(QString::fromLatin1(c.encoding));
+        for (const qsizetype edge : {qsizetype(64 * 1024), qsizetype(3 * 64 * 1024)}) {
+            for (qsizetype before = edge - 8; before <= edge + 1; ++before) {
+                SCOPED_TRACE(std::string(c.encoding) + " " + std::to_string(before));
+                const QByteArray bytes = QByteArray(before, 'a') + TextCodec::encode(c.tail, option);
+                const DecodedText d = TextCodec::decode(bytes, option, {});
+                ASSERT_TRUE(d.text == QString(before, u'a') + c.expected);
+                EXPECT_EQ(d.lineEnding, LineEnding::crlf);
+            }
+        }
+    }
+}
+
 // A text much shorter than its bytes (three bytes of UTF-8 a unit, or four a pair) leaves most of
 // the room first guessed unused: the text comes out whole, in a buffer of about its size.
 TEST(TextCodec, DecodingALongTextFarShorterThanItsBytesTrimsItsRoom)
