@@ -45,22 +45,37 @@ int DenseRowDelegate::textWidth(const QString &text, const QFont &font)
 
 namespace {
 
-// At most maxMeasured units of `text`, from its end when elision keeps the end, with an ellipsis
-// where it was cut; never a half of a surrogate pair.
+// The first `count` units of `text`, never half of a surrogate pair.
+QStringView head(const QString &text, qsizetype count)
+{
+    if (count > 0 && count < text.size() && text.at(count - 1).isHighSurrogate())
+        --count;
+    return QStringView(text).left(count);
+}
+
+// The last `count` units of `text`, never half of a surrogate pair.
+QStringView tail(const QString &text, qsizetype count)
+{
+    qsizetype from = text.size() - count;
+    if (from > 0 && text.at(from).isLowSurrogate())
+        ++from;
+    return QStringView(text).mid(from);
+}
+
+// At most maxMeasured units of `text`, keeping what elision keeps (its head, its end or both),
+// with an ellipsis where it was cut.
 QString bounded(const QString &text, Qt::TextElideMode mode)
 {
     if (text.size() <= maxMeasured)
         return text;
-    if (mode == Qt::ElideLeft) {
-        qsizetype from = text.size() - maxMeasured;
-        if (text.at(from).isLowSurrogate())
-            ++from;
-        return QChar(0x2026) + text.mid(from);
-    }
-    qsizetype cut = maxMeasured;
-    if (text.at(cut - 1).isHighSurrogate())
-        --cut;
-    return text.left(cut) + QChar(0x2026);
+    QString out;
+    out.reserve(maxMeasured + 1);
+    if (mode != Qt::ElideLeft)
+        out += head(text, mode == Qt::ElideMiddle ? maxMeasured / 2 : maxMeasured);
+    out += QChar(0x2026);
+    if (mode == Qt::ElideLeft || mode == Qt::ElideMiddle)
+        out += tail(text, mode == Qt::ElideMiddle ? maxMeasured / 2 : maxMeasured);
+    return out;
 }
 
 }

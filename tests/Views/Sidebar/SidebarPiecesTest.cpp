@@ -96,6 +96,13 @@ TEST(DenseRows, AtLeastTwentyPixelsWithInsetsAndTextOnOneLine)
         EXPECT_FALSE(shown.contains(QLatin1Char('\n')));
         EXPECT_LE(metrics.horizontalAdvance(shown), 120);
     }
+    // A path thousands of units long keeps what its elision shows: its end (the file's name),
+    // or both ends.
+    const QString deep = QStringLiteral("/srv/") + QString(3950, QLatin1Char('d')) + QStringLiteral("/fin.txt");
+    EXPECT_TRUE(DenseRowDelegate::oneLine(deep, metrics, 300, Qt::ElideLeft).endsWith(QStringLiteral("/fin.txt")));
+    const QString middle = DenseRowDelegate::oneLine(deep, metrics, 300, Qt::ElideMiddle);
+    EXPECT_TRUE(middle.startsWith(QStringLiteral("/srv/")) && middle.endsWith(QStringLiteral("/fin.txt")))
+        << middle.toStdString();
 }
 
 TEST(LoadURLs, LocalFilesOnceOnTheNextTurn)
