@@ -437,7 +437,8 @@ TEST_F(MainMenuTest, SavedMacrosAndSites)
     window.remote = &sites;
     menu.refill(menu.sitesMenu());
     EXPECT_EQ(titles(menu.sitesMenu()),
-              (QStringList{"Alfa  —  ftp://alfa.example", "zeta  —  sftp://ana@zeta.example"}));
+              (QStringList{"\u2068Alfa\u2069  —  \u2068ftp://alfa.example\u2069",
+                           "\u2068zeta\u2069  —  \u2068sftp://ana@zeta.example\u2069"}));
     EXPECT_FALSE(menu.sitesMenu()->actions()[0]->isChecked());
     EXPECT_TRUE(menu.sitesMenu()->actions()[1]->isChecked());
     calls.clear();

@@ -150,6 +150,10 @@ TEST_F(BottomPanel_, NewTerminalMenuOffersSFTPSitesOnly)
     sites.save(site(QStringLiteral("ftps"), RemoteProtocol::ftps));
     EXPECT_EQ(view->newTerminalEntries(),
               (QStringList{QStringLiteral("Terminal local"), QString(), QStringLiteral("SSH · \u2068web\u2069")}));
+    // A name from outside is drawn literally and isolated; its "&" marks no mnemonic.
+    sites.save(site(QStringLiteral("r\u202Eoot&co"), RemoteProtocol::sftp));
+    EXPECT_TRUE(view->newTerminalEntries().contains(QStringLiteral("SSH · \u2068r<U+202E>oot&co\u2069")))
+        << view->newTerminalEntries().join(QLatin1Char('|')).toStdString();
 }
 
 TEST_F(BottomPanel_, ClearEmptiesTheLogAtOnce)

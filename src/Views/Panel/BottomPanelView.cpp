@@ -1,5 +1,6 @@
 #include "Views/Panel/BottomPanelView.h"
 
+#include <QAction>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListView>
@@ -432,17 +433,20 @@ void BottomPanelView::choose(BottomPanel panel)
         terminals_.newLocal();
 }
 
-QStringList BottomPanelView::newTerminalEntries() const
+QStringList BottomPanelView::newTerminalEntries()
 {
-    QStringList entries{L("Terminal local")};
-    bool first = true;
-    for (const RemoteSite &site : sites_.sites()) {
-        if (site.proto != RemoteProtocol::sftp)
-            continue;
-        if (first)
-            entries.append(QString());
-        first = false;
-        entries.append(QStringLiteral("SSH · ") + site.name);
+    fillNewTerminalMenu();
+    QStringList entries;
+    for (const QAction *action : newTerminal_->menu()->actions()) {
+        // As drawn: an "&" marks the next character as the mnemonic, "&&" is one "&".
+        QString shown;
+        const QString text = action->isSeparator() ? QString() : action->text();
+        for (qsizetype i = 0; i < text.size(); ++i) {
+            if (text[i] == QLatin1Char('&') && ++i == text.size())
+                break;
+            shown += text[i];
+        }
+        entries.append(shown);
     }
     return entries;
 }

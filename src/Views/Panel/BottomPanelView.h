@@ -113,8 +113,9 @@ public:
     BottomPanelTab *tab(BottomPanel panel) const;
     QWidget *currentView() const;
     TerminalPanel *terminalPanel() const { return terminalPanel_; }
-    // The "Nueva terminal" menu's entries as they are now: texts, an empty one per divider.
-    QStringList newTerminalEntries() const;
+    // The "Nueva terminal" menu's entries as it shows them when opened now: texts, an empty
+    // one per divider.
+    QStringList newTerminalEntries();
     QToolButton *closeButton() const { return close_; }
 
 private:

@@ -627,7 +627,7 @@ TEST_F(CompareWindows, ServerCopyThroughTheSitesClient)
     CompareView *view = awaitWindow();
     ASSERT_NE(view, nullptr);
     EXPECT_EQ(view->countsText(), QStringLiteral("0 añadidas, 0 eliminadas, 1 modificadas"));
-    EXPECT_EQ(view->model().leftTitle(), QStringLiteral("index.php (servidor)"));
+    EXPECT_EQ(view->model().leftTitle(), QStringLiteral("\u2068index.php\u2069 (servidor)"));
 
     // A failed connection: the alert, and no window.
     controller.remoteClient = [](const RemoteSite &) -> std::shared_ptr<RemoteFileSystem> {
@@ -669,7 +669,7 @@ TEST_F(CompareWindows, ClipboardAgainstTheSelectionOrTheDocument)
     controller.compareWithClipboard();
     CompareView *whole = awaitWindow(2);
     ASSERT_NE(whole, nullptr);
-    EXPECT_EQ(whole->model().rightTitle(), QStringLiteral("a.txt"));
+    EXPECT_EQ(whole->model().rightTitle(), QStringLiteral("\u2068a.txt\u2069"));
     EXPECT_EQ(whole->countsText(), QStringLiteral("2 añadidas, 0 eliminadas, 0 modificadas"));
 
     QGuiApplication::clipboard()->clear();
