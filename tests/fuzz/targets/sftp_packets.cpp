@@ -24,7 +24,7 @@ ZUDEZAR_FUZZ_TARGET(sftp_packets)
     site.user = QStringLiteral("ana");
     site.auth = RemoteAuth::agent;
     // The client's requests go to a shell that never reads them.
-    SFTPClient client(site, {QStringLiteral("/bin/sh"), {QStringLiteral("-c"), QStringLiteral("exec cat \"$0\""), server.fileName()}});
+    SFTPClient client(site, {QStringLiteral("/bin/sh"), {QStringLiteral("-c"), QStringLiteral("exec cat \"$0\""), server.fileName()}, {}});
     // Clients block and belong off the main thread.
     std::thread([&] {
         try {
