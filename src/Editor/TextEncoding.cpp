@@ -926,7 +926,7 @@ DecodedText decodeSourceInSlices(ByteSource &source, const std::optional<TextEnc
 
 std::optional<QString> convertSource(ByteSource &source, const QByteArray &charset)
 {
-    WholeText out;
+    WholeText out(false);
     if (!convertFrom(source, 0, charset, true, out))
         return std::nullopt;
     return out.take();
