@@ -23,19 +23,73 @@ std::shared_ptr<const DiffText::Data> DiffText::split(TextSnapshot text)
         feeds += size_t(chunk.count(u'\n'));
         return true;
     });
-    const auto fill = [&](auto &lineStarts) {
-        using Start = typename std::decay_t<decltype(lineStarts)>::value_type;
-        lineStarts.reserve(feeds + 1);
-        lineStarts.push_back(0);
+    const auto fill = [&](auto push) {
+        push(0);
         for (size_t k = 0; k < pieces.size(); ++k)
             for (qsizetype feed = pieces[k].indexOf(u'\n'); feed >= 0; feed = pieces[k].indexOf(u'\n', feed + 1))
-                lineStarts.push_back(Start(starts[k] + feed + 1));
+                push(starts[k] + feed + 1);
     };
-    if (length <= qint64(std::numeric_limits<std::uint32_t>::max()))
-        fill(data->narrow);
-    else
-        fill(data->wide);
+    if (length <= qint64(std::numeric_limits<std::uint32_t>::max())) {
+        fill([&](qint64 start) { data->narrow.push(std::uint32_t(start)); });
+        data->narrow.shrink();
+    } else {
+        data->wide.reserve(feeds + 1);
+        fill([&](qint64 start) { data->wide.push_back(start); });
+    }
     return data;
+}
+
+void DiffText::Starts::push(std::uint32_t start)
+{
+    open_.push_back(start);
+    ++count_;
+    if (qsizetype(open_.size()) == blockLines)
+        close();
+}
+
+void DiffText::Starts::close()
+{
+    if (open_.empty())
+        return;
+    // A byte a line when each of its lines but the last, line feed counted, is under 256 units
+    // (the last one's length is not needed: the next block's first start says where it ends).
+    bool short_ = true;
+    for (size_t i = 1; i < open_.size(); ++i)
+        short_ = short_ && open_[i] - open_[i - 1] < 256;
+    if (short_) {
+        blocks_.push_back({open_.front(), std::uint32_t(lengths_.size()), true});
+        for (size_t i = 1; i < open_.size(); ++i)
+            lengths_.push_back(std::uint8_t(open_[i] - open_[i - 1]));
+    } else {
+        blocks_.push_back({open_.front(), std::uint32_t(offsets_.size()), false});
+        for (size_t i = 1; i < open_.size(); ++i)
+            offsets_.push_back(open_[i] - open_.front());
+    }
+    open_.clear();
+}
+
+void DiffText::Starts::shrink()
+{
+    close();
+    std::vector<std::uint32_t>().swap(open_);
+    blocks_.shrink_to_fit();
+    lengths_.shrink_to_fit();
+    offsets_.shrink_to_fit();
+}
+
+std::uint32_t DiffText::Starts::operator[](qsizetype index) const
+{
+    const Block &block = blocks_[size_t(index / blockLines)];
+    const qsizetype within = index % blockLines;
+    if (within == 0)
+        return block.first;
+    if (!block.lengths)
+        return block.first + offsets_[size_t(block.at) + size_t(within) - 1];
+    std::uint32_t start = block.first;
+    const std::uint8_t *lengths = lengths_.data() + block.at;
+    for (qsizetype i = 0; i < within; ++i)
+        start += lengths[i];
+    return start;
 }
 
 DiffText::DiffText(const TextSnapshot &text, const DiffText &reference)
@@ -329,7 +383,7 @@ qsizetype DiffText::Data::count() const
 {
     if (reference)
         return held;
-    return qsizetype(narrow.empty() ? wide.size() : narrow.size());
+    return narrow.empty() ? qsizetype(wide.size()) : narrow.size();
 }
 
 LineText DiffText::Data::line(qsizetype index) const

@@ -1,8 +1,10 @@
 #pragma once
 // One compared text, its lines read where they lie: a text in pieces (an edited document's
 // snapshot) is never laid flat, nor is any of its lines. A line inside one piece is a view into
-// that piece, one that runs across pieces a LineText over them. Line starts take 32 bits a line
-// unless the text is longer than that reaches.
+// that piece, one that runs across pieces a LineText over them. Line starts are kept in blocks of
+// 64 lines, a block's first start and then a byte a line (its length), or 32 bits a line in a
+// block that has a line of 255 units or more: a comparison kept open holds little more than a
+// byte a line of the editor's text (64-bit starts a line past what 32 bits reach).
 //
 // A text can also be held against another one it is compared with (a saved copy against the
 // editor's text): each of its lines the other has is a reference to that line, and only the
@@ -53,10 +55,35 @@ private:
         std::uint32_t line;
         std::uint32_t at;
     };
+    // The starts of a text's lines within 32 bits, in blocks of 64 lines (see the top).
+    class Starts
+    {
+    public:
+        static constexpr qsizetype blockLines = 64;
+        void push(std::uint32_t start);
+        void shrink();
+        qsizetype size() const { return count_; }
+        bool empty() const { return count_ == 0; }
+        std::uint32_t operator[](qsizetype index) const;
+
+    private:
+        struct Block {
+            std::uint32_t first;
+            std::uint32_t at; // its lines' lengths in `lengths_` from here, or their offsets in `offsets_`
+            bool lengths;
+        };
+        void close();
+        std::vector<Block> blocks_;
+        std::vector<std::uint8_t> lengths_;
+        std::vector<std::uint32_t> offsets_;
+        // The block being filled: its starts.
+        std::vector<std::uint32_t> open_;
+        qsizetype count_ = 0;
+    };
     struct Data {
         // A text of its own.
         TextSnapshot text;
-        std::vector<std::uint32_t> narrow;
+        Starts narrow;
         std::vector<qint64> wide;
         // The pieces, in order, and where each starts.
         TextSnapshot::Widened widened; // pieces of one-byte units, widened for `pieces`
@@ -72,7 +99,7 @@ private:
         std::shared_ptr<const Data> own;
 
         qsizetype count() const;
-        qint64 start(qsizetype index) const { return narrow.empty() ? wide[size_t(index)] : qint64(narrow[size_t(index)]); }
+        qint64 start(qsizetype index) const { return narrow.empty() ? wide[size_t(index)] : qint64(narrow[index]); }
         LineText line(qsizetype index) const;
         bool beyondAscii() const;
     };

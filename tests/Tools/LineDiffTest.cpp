@@ -531,6 +531,50 @@ TEST(LineDiff, AStretchOfALineAsShownIsTheWholeLineShownsStretch)
     }
 }
 
+// Line starts kept a byte a line in blocks of lines, 32 bits a line in a block with a long line:
+// every line reads as the text split at its line feeds, at block edges, across the byte's
+// reach, in one piece or in many.
+TEST(LineDiff, EveryLineReadsAsTheTextSplitWhereverItsBlockKeepsItsStart)
+{
+    const auto text = [](const std::vector<qsizetype> &lengths, bool endsWithFeed) {
+        QStringList out;
+        for (size_t i = 0; i < lengths.size(); ++i)
+            out << QString(lengths[i], QChar(u'a' + int(i % 26)));
+        return out.join(u'\n') + (endsWithFeed ? QStringLiteral("\n") : QString());
+    };
+    const qsizetype block = 64;
+    struct Case {
+        const char *what;
+        std::vector<qsizetype> lengths;
+    };
+    std::vector<Case> cases = {
+        {"one empty line", {0}},
+        {"a block less one", std::vector<qsizetype>(block - 1, 3)},
+        {"a block", std::vector<qsizetype>(block, 3)},
+        {"a block and one", std::vector<qsizetype>(block + 1, 3)},
+        {"empty lines", std::vector<qsizetype>(3 * block + 5, 0)},
+    };
+    // A line of 254, 255 and 256 units (with its line feed: 255, 256, 257) at each place of a
+    // block, the last one's length read from the next block's start.
+    for (const qsizetype longLength : {254, 255, 256, 70000})
+        for (const qsizetype at : {qsizetype(0), qsizetype(1), block - 2, block - 1, block, 2 * block - 1}) {
+            std::vector<qsizetype> lengths(3 * block, 7);
+            lengths[size_t(at)] = longLength;
+            cases.push_back({"a long line", lengths});
+        }
+    for (const Case &c : cases)
+        for (const bool feed : {false, true}) {
+            const QString whole = text(c.lengths, feed);
+            const QStringList expected = whole.split(u'\n');
+            for (const TextSnapshot &snapshot : {TextSnapshot(whole), TestSupport::inPieces(whole, {5, 300, 1})}) {
+                const DiffText read(snapshot);
+                ASSERT_EQ(read.lineCount(), expected.size()) << c.what;
+                for (qsizetype i = 0; i < read.lineCount(); ++i)
+                    ASSERT_EQ(read.line(i), expected[i]) << c.what << ", " << c.lengths.size() << " lines, line " << i;
+            }
+        }
+}
+
 // A text held against another keeps references to the lines the other has and copies of its own,
 // in their places; when most of its lines are its own it keeps itself whole instead. Either way
 // it outlives the other's first holder.
