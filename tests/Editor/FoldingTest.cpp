@@ -342,7 +342,18 @@ TEST(Folding, FoldMarksClickedInAnyOrderKeepTheListByStartAndDrawEachPlaceholder
         QMouseEvent press(QEvent::MouseButtonPress, QPointF(g->thickness() - 4, rowY(header)),
                           g->mapToGlobal(QPointF(g->thickness() - 4, rowY(header))), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(g, &press);
-        flushEvents();
+    };
+    // Whether function i's placeholder is drawn on the view's screen: none when its header is not
+    // laid out on it.
+    const auto drawn = [&](const QImage &screen, int i) -> std::optional<bool> {
+        const auto region = e.doc->highlighter().fold(3 * i);
+        if (!region)
+            return std::nullopt;
+        const auto rect = e.view->layoutManager().placeholderRect(*region, e.text());
+        if (!rect)
+            return std::nullopt;
+        const QColor background = QColor(screen.pixel(screen.width() - 4, int(rect->center().y())));
+        return QColor(screen.pixel(int(rect->left() + 2), int(rect->center().y()))) != background;
     };
     // Function i starts on line 3i; the marks clicked out of order, one twice (folded again last).
     const int order[] = {9, 2, 11, 0, 5, 2, 7, 2, 4};
@@ -351,6 +362,17 @@ TEST(Folding, FoldMarksClickedInAnyOrderKeepTheListByStartAndDrawEachPlaceholder
         click(3 * f);
         if (!shut.erase(f))
             shut.insert(f);
+        // The view shows the click once its turn and those it posts are done, however late a
+        // busy machine runs them: waited for, then each part checked.
+        TestSupport::waitUntil([&] {
+            if (e.doc->folded().size() != shut.size())
+                return false;
+            const QImage screen = e.paint();
+            for (int i = 0; i < 12; ++i)
+                if (drawn(screen, i) != std::optional<bool>(shut.contains(i)))
+                    return false;
+            return true;
+        });
         const std::vector<FoldRegion> folded = e.doc->folded().toVector();
         ASSERT_EQ(folded.size(), shut.size()) << "after function " << f;
         EXPECT_TRUE(std::is_sorted(folded.begin(), folded.end(),
@@ -362,11 +384,9 @@ TEST(Folding, FoldMarksClickedInAnyOrderKeepTheListByStartAndDrawEachPlaceholder
             const auto region = e.doc->highlighter().fold(3 * i);
             ASSERT_TRUE(region.has_value());
             EXPECT_EQ(e.doc->isFolded(*region), shut.contains(i)) << i;
-            const auto rect = e.view->layoutManager().placeholderRect(*region, e.text());
-            ASSERT_TRUE(rect.has_value()) << i;
-            const QColor background = QColor(screen.pixel(screen.width() - 4, int(rect->center().y())));
-            EXPECT_EQ(QColor(screen.pixel(int(rect->left() + 2), int(rect->center().y()))) != background, shut.contains(i))
-                << "function " << i << " after function " << f;
+            const std::optional<bool> shown = drawn(screen, i);
+            ASSERT_TRUE(shown.has_value()) << "function " << i << "'s placeholder off the screen after function " << f;
+            EXPECT_EQ(*shown, shut.contains(i)) << "function " << i << " after function " << f;
         }
     }
 }
