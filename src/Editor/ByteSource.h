@@ -32,6 +32,11 @@ DecodedText decodeSource(ByteSource &source, const std::optional<TextEncodingOpt
 // no mark or line break is touched. The text is the only large buffer it holds.
 std::optional<QString> convertSource(ByteSource &source, const QByteArray &charset);
 
+// What a decoding is for: a document, whatever its bytes, or only text (TextCodec::decodeText:
+// bytes the editor would open as binary are answered without converting them where that is
+// known from their first bytes).
+enum class DecodeFor { document, textOnly };
+
 // Takes a decoded text a slice at a time. Each slice ends just after a line feed, but the last,
 // which holds what follows the last line feed (and may be empty), and those of a line of a
 // mebiunit or more, which comes in several slices; line breaks are already "\n".
@@ -49,5 +54,7 @@ public:
 // decodeSource, its text handed to `out` a slice at a time instead of returned (the answer's text
 // is empty): the slices of the last attempt joined are decodeSource's text; the rest of the
 // answer is decodeSource's. Holds about one piece of the source and the line it ends inside.
+// For text only, an answer that `looksBinary` is no text: whatever `out` took is to be dropped.
 DecodedText decodeSourceInSlices(ByteSource &source, const std::optional<TextEncodingOption> &forced,
-                                 const TextCodec::Settings &settings, TextSlices &out);
+                                 const TextCodec::Settings &settings, TextSlices &out,
+                                 DecodeFor purpose = DecodeFor::document);

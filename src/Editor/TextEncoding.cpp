@@ -44,6 +44,8 @@ const char *const kCentral = "Europa central y oriental";
 const char *const kOther = "Otros";
 const char *const kAsia = "Asia";
 
+bool isUTF16(const TextEncodingOption &option) { return option.id.startsWith(QLatin1String("utf-16")); }
+
 }
 
 const QList<TextEncodingOption> &TextEncodingOption::all()
@@ -818,6 +820,11 @@ bool TextCodec::looksBinary(QByteArrayView bytes)
     return n > 0 && std::memchr(bytes.data(), 0, size_t(n)) != nullptr;
 }
 
+bool TextCodec::opensAsBinary(QByteArrayView head, const TextEncodingOption &encoding)
+{
+    return !isUTF16(encoding) && looksBinary(head);
+}
+
 qsizetype TextCodec::wholeUTF8Sequences(QByteArrayView bytes)
 {
     const qsizetype n = bytes.size();
@@ -839,9 +846,10 @@ std::optional<TextEncodingOption> TextCodec::guessUTF16(QByteArrayView bytes)
 namespace {
 
 // The guesses and fallbacks of decoding, the text going into `out`: the answer without its text
-// and line ending.
+// and line ending. For text only, bytes that open as binary whichever encoding converts them
+// are not converted.
 DecodedText decodeInto(ByteSource &source, const std::optional<TextEncodingOption> &forced,
-                       const TextCodec::Settings &settings, DecodeOutput &out)
+                       const TextCodec::Settings &settings, DecodeOutput &out, DecodeFor purpose = DecodeFor::document)
 {
     const TextEncodingOption &fallback = TextEncodingOption::byID(settings.fallbackEncoding);
     // The guesses look at the first bytes only.
@@ -866,6 +874,13 @@ DecodedText decodeInto(ByteSource &source, const std::optional<TextEncodingOptio
         body = 2;
     } else if (auto guess = guessUTF16Of(bytes)) {
         choice = *guess;
+    } else if (purpose == DecodeFor::textOnly && TextCodec::looksBinary(bytes) && !isUTF16(fallback)) {
+        // UTF-8, the fallback and ISO-8859-1 all open these bytes as binary.
+        out.begin();
+        DecodedText binary;
+        binary.encoding = fallback;
+        binary.looksBinary = true;
+        return binary;
     } else {
         // The UTF-8 test and the conversion are one pass: a successful test is the text.
         converted = convertFrom(source, 0, "UTF-8", true, out);
@@ -887,7 +902,7 @@ DecodedText decodeInto(ByteSource &source, const std::optional<TextEncodingOptio
 
     DecodedText result;
     result.encoding = std::move(choice);
-    result.looksBinary = !forced && !result.encoding.id.startsWith(QLatin1String("utf-16")) && TextCodec::looksBinary(bytes);
+    result.looksBinary = !forced && TextCodec::opensAsBinary(bytes, result.encoding);
     return result;
 }
 
@@ -903,23 +918,32 @@ void settleLineEnding(DecodedText &result, std::optional<LineEnding> found, cons
         result.lineEnding = LineEnding::lf;
 }
 
-}
-
-DecodedText decodeSource(ByteSource &source, const std::optional<TextEncodingOption> &forced,
-                         const TextCodec::Settings &settings)
+// decodeSource; for text only, bytes that open as binary come back without their text.
+DecodedText decodeWhole(ByteSource &source, const std::optional<TextEncodingOption> &forced,
+                        const TextCodec::Settings &settings, DecodeFor purpose)
 {
     WholeText out(true);
-    DecodedText result = decodeInto(source, forced, settings, out);
+    DecodedText result = decodeInto(source, forced, settings, out, purpose);
+    if (purpose == DecodeFor::textOnly && result.looksBinary)
+        return result;
     result.text = out.take();
     settleLineEnding(result, out.lineEnding(), settings);
     return result;
 }
 
+}
+
+DecodedText decodeSource(ByteSource &source, const std::optional<TextEncodingOption> &forced,
+                         const TextCodec::Settings &settings)
+{
+    return decodeWhole(source, forced, settings, DecodeFor::document);
+}
+
 DecodedText decodeSourceInSlices(ByteSource &source, const std::optional<TextEncodingOption> &forced,
-                                 const TextCodec::Settings &settings, TextSlices &slices)
+                                 const TextCodec::Settings &settings, TextSlices &slices, DecodeFor purpose)
 {
     SlicedText out(slices);
-    DecodedText result = decodeInto(source, forced, settings, out);
+    DecodedText result = decodeInto(source, forced, settings, out, purpose);
     settleLineEnding(result, out.finish(), settings);
     return result;
 }
@@ -942,6 +966,12 @@ DecodedText TextCodec::decode(QByteArrayView bytes, const std::optional<TextEnco
 DecodedText TextCodec::decode(QByteArrayView bytes, const std::optional<TextEncodingOption> &forced)
 {
     return decode(bytes, forced, Settings::current());
+}
+
+DecodedText TextCodec::decodeText(QByteArrayView bytes, const Settings &settings)
+{
+    WholeBytes source(bytes);
+    return decodeWhole(source, std::nullopt, settings, DecodeFor::textOnly);
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -122,9 +122,16 @@ public:
     static DecodedText decode(QByteArrayView bytes, const std::optional<TextEncodingOption> &forced,
                               const Settings &settings);
     static DecodedText decode(QByteArrayView bytes, const std::optional<TextEncodingOption> &forced = std::nullopt);
+    // `decode` with the encoding guessed, for a reader that only wants text (find in files): bytes
+    // the editor opens as a binary file come back with `looksBinary` set and no text, converted
+    // only where the encoding decides it (bytes that may read as UTF-16).
+    static DecodedText decodeText(QByteArrayView bytes, const Settings &settings);
 
     // True when one of the first 8192 bytes is 00.
     static bool looksBinary(QByteArrayView bytes);
+    // The open's binary test (DecodedText::looksBinary) for bytes whose first 8192 are `head`,
+    // read as `encoding`: a NUL among them, unless they are read as UTF-16, where NULs are text.
+    static bool opensAsBinary(QByteArrayView head, const TextEncodingOption &encoding);
 
     // How many of `bytes` end between two UTF-8 sequences: all of them, or all but the start of
     // a sequence that bytes still to come would complete. Bytes that start no sequence are not

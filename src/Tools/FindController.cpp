@@ -156,10 +156,19 @@ void FindController::setWrap(bool on)
         Q_EMIT wrapChanged();
 }
 
-void FindController::setMatchCount(qint64 count)
+void FindController::setMatchCount(qint64 count, bool more)
 {
-    if (assignIfChanged(matchCount_, count))
+    const bool changed = assignIfChanged(matchCount_, count);
+    if (assignIfChanged(moreMatches_, more) || changed)
         Q_EMIT matchCountChanged();
+}
+
+bool FindController::trimToLimit(TextRanges &ranges, qsizetype limit)
+{
+    if (ranges.size() <= limit)
+        return false;
+    ranges.resize(limit);
+    return true;
 }
 
 void FindController::setCurrentMatch(qint64 index)
@@ -385,7 +394,8 @@ void FindController::runLiveSearch()
     if (within.length < DocumentJob::backgroundUnits) {
         Search search(*compiled, document.storage().snapshot(), flatCopyLimit_);
         TextRanges ranges;
-        const bool timedOut = search.collect(within, maxHighlights, false, &ranges) == Search::Status::timedOut;
+        // One past the limit tells whether it left matches out.
+        const bool timedOut = search.collect(within, maxHighlights + 1, false, &ranges) == Search::Status::timedOut;
         showLiveResult(document, std::move(ranges), timedOut);
         return;
     }
@@ -399,7 +409,7 @@ void FindController::runLiveSearch()
         Search search(regex, text, limit);
         search.setStop(stop.get());
         TextRanges ranges;
-        const bool timedOut = search.collect(within, maxHighlights, false, &ranges) == Search::Status::timedOut;
+        const bool timedOut = search.collect(within, maxHighlights + 1, false, &ranges) == Search::Status::timedOut;
         MainQueue::async([self, target, version, stop, ranges = std::move(ranges), timedOut]() mutable {
             if (!self || !target || stop->load() || target->editVersion() != version || !self->workspace_.findVisible())
                 return;
@@ -428,8 +438,9 @@ void FindController::showLiveResult(EditorDocument &document, TextRanges ranges,
         setError(L("La expresión regular tarda demasiado"));
         ranges.clear();
     }
+    const bool more = trimToLimit(ranges, maxHighlights);
     setHighlights(document, ranges);
-    setMatchCount(ranges.size());
+    setMatchCount(ranges.size(), more);
     PaneEditor *editor = workspace_.activeEditor();
     if (ranges.isEmpty() || !editor || editor->document() != &document) {
         setCurrentMatch(0);
@@ -462,12 +473,13 @@ std::optional<TextRanges> FindController::collectInScope(PaneEditor *editor, int
 void FindController::markAll()
 {
     PaneEditor *editor = workspace_.activeEditor();
-    const auto found = collectInScope(editor, maxMarks);
+    auto found = collectInScope(editor, maxMarks + 1);
     if (!found)
         return;
-    const TextRanges &ranges = *found;
+    TextRanges &ranges = *found;
+    const bool more = trimToLimit(ranges, maxMarks);
     setHighlights(*editor->document(), ranges);
-    setMatchCount(ranges.size());
+    setMatchCount(ranges.size(), more);
 }
 
 void FindController::selectAll()

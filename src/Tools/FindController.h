@@ -73,6 +73,8 @@ public:
     bool wrap() const { return wrap_; }
     void setWrap(bool on);
     qint64 matchCount() const { return matchCount_; }
+    // More matches lie past matchCount: the live search or mark all stopped at its limit.
+    bool moreMatches() const { return moreMatches_; }
     // 1-based position of the selected match among those counted; 0 for none.
     qint64 currentMatch() const { return currentMatch_; }
     const std::optional<QString> &error() const { return error_; }
@@ -138,7 +140,10 @@ private:
     // The live search's matches in `document`: its highlights, the counts, and in the active
     // editor the first match at or after the selection selected.
     void showLiveResult(EditorDocument &document, TextRanges ranges, bool timedOut);
-    void setMatchCount(qint64 count);
+    void setMatchCount(qint64 count, bool more = false);
+    // Ranges collected up to one past `limit`: whether the limit left some out (the last one
+    // dropped).
+    static bool trimToLimit(TextRanges &ranges, qsizetype limit);
     void setCurrentMatch(qint64 index);
     void setError(const std::optional<QString> &error);
     void setOption(bool &field, bool on, void (FindController::*changed)());
@@ -161,6 +166,7 @@ private:
     bool inSelection_ = false;
     bool wrap_ = true;
     qint64 matchCount_ = 0;
+    bool moreMatches_ = false;
     qint64 currentMatch_ = 0;
     std::optional<QString> error_;
     QStringList history_;

@@ -15,6 +15,8 @@
 #include <QPointer>
 #include <QTimer>
 
+#include <algorithm>
+
 namespace SearchScopes {
 
 QString rawValue(SearchScope scope)
@@ -133,8 +135,19 @@ qint64 FindInFiles::totalMatches() const
 {
     qint64 total = 0;
     for (const FileMatches &file : results_)
-        total += file.matches.size();
+        total += file.count();
     return total;
+}
+
+bool FindInFiles::totalIsAtLeast() const
+{
+    return std::any_of(results_.cbegin(), results_.cend(), [](const FileMatches &file) { return file.atLeast; });
+}
+
+QString FindInFiles::totalText() const
+{
+    const QString total = QString::number(totalMatches());
+    return totalIsAtLeast() ? L("al menos %1").arg(total) : total;
 }
 
 // ---- Running a search
@@ -227,13 +240,15 @@ void FindInFiles::searchOpenDocuments(const Regex &regex)
             if (hook)
                 hook(document.display);
             bool timedOut = false;
-            QList<LineMatch> matches = search(document.text, matcher, maxMatchesPerFile, &timedOut);
+            Beyond beyond;
+            QList<LineMatch> matches = search(document.text, matcher, maxMatchesPerFile, &timedOut, flatCopyLimit, &beyond);
             if (timedOut) {
                 ++skipped;
                 continue;
             }
             if (!matches.isEmpty())
-                found.push_back({FindInFilesSupport::freshID(), document.url, document.remote, document.display, std::move(matches)});
+                found.push_back({FindInFilesSupport::freshID(), document.url, document.remote, document.display,
+                                 std::move(matches), beyond.count, beyond.stopped});
         }
         const qint64 examined = qint64(open.size()) - skipped;
         MainQueue::async([model, run, found = std::move(found), examined, skipped]() mutable {
@@ -252,12 +267,13 @@ void FindInFiles::deliver(quint64 run, QList<FileMatches> batch)
     append(std::move(batch));
 }
 
-void FindInFiles::finishWalk(quint64 run, QList<FileMatches> batch, qint64 examined, qint64 skipped, qint64 tooLarge)
+void FindInFiles::finishWalk(quint64 run, QList<FileMatches> batch, qint64 examined, qint64 skipped, qint64 tooLarge,
+                             qint64 binary)
 {
     if (run == 0 || run != currentRun_)
         return;
     append(std::move(batch));
-    finish(examined, skipped, tooLarge);
+    finish(examined, skipped, tooLarge, binary);
 }
 
 void FindInFiles::deliverRemote(quint64 run, const QList<FileMatches> &results, qint64 examined, const QString &note)
@@ -281,18 +297,26 @@ void FindInFiles::failRemote(quint64 run, const QString &message)
     setSummary(message);
 }
 
-void FindInFiles::finish(qint64 examined, qint64 skipped, qint64 tooLarge)
+void FindInFiles::finish(qint64 examined, qint64 skipped, qint64 tooLarge, qint64 binary)
 {
     currentRun_ = 0;
     cancelled_.reset();
     setRunning(false);
-    QString summary = QString::number(totalMatches()) + QStringLiteral(" coincidencias en ") + QString::number(results_.size())
+    QString summary = totalText() + QStringLiteral(" coincidencias en ") + QString::number(results_.size())
         + QStringLiteral(" archivos (") + QString::number(examined) + QStringLiteral(" revisados, ")
         + QString::asprintf("%.1f", double(started_.elapsed()) / 1000.0) + QStringLiteral(" s)");
-    if (skipped > 0)
-        summary += QStringLiteral(" · ") + L("%1 archivos omitidos (la expresión regular tarda demasiado)").arg(skipped);
-    if (tooLarge > 0)
-        summary += QStringLiteral(" · ") + L("%1 archivos omitidos (más de 200 MB, demasiado grandes para abrirlos)").arg(tooLarge);
+    // A count the list does not show in full says so; the server's own limits come in its note.
+    if (std::any_of(results_.cbegin(), results_.cend(), [](const FileMatches &file) { return file.unlisted > 0; }))
+        summary += QStringLiteral(" · ") + L("la lista muestra las primeras %1 de cada archivo").arg(maxMatchesPerFile);
+    const auto omitted = [&summary](qint64 count, const QString &one, const QString &many) {
+        if (count > 0)
+            summary += QStringLiteral(" · ") + (count == 1 ? one : many.arg(count));
+    };
+    omitted(skipped, L("1 archivo omitido (la expresión regular tarda demasiado)"),
+            L("%1 archivos omitidos (la expresión regular tarda demasiado)"));
+    omitted(tooLarge, L("1 archivo omitido (más de 200 MB, demasiado grande para abrirlo)"),
+            L("%1 archivos omitidos (más de 200 MB, demasiado grandes para abrirlos)"));
+    omitted(binary, L("1 archivo omitido (binario)"), L("%1 archivos omitidos (binarios)"));
     setSummary(summary);
 }
 
@@ -306,7 +330,7 @@ namespace {
 // no line feed follows.
 template <typename Text, typename LineFeedFrom>
 QList<LineMatch> matchedLines(const Text &text, qint64 length, RegexMatcher &matcher, int limit, bool *timedOut,
-                              LineFeedFrom lineFeedFrom)
+                              FindInFiles::Beyond *beyond, LineFeedFrom lineFeedFrom)
 {
     QList<LineMatch> out;
     if (timedOut)
@@ -333,33 +357,45 @@ QList<LineMatch> matchedLines(const Text &text, qint64 length, RegexMatcher &mat
         }
         out.push_back(FindInFilesSupport::lineMatch(text, line, lineStart, lineEnd, m));
     }
+    if (beyond && out.size() >= limit && !(timedOut && *timedOut)) {
+        // Past the list only counted: no line is looked for.
+        for (;;) {
+            const auto status = matcher.findNext();
+            if (status == RegexMatcher::Status::timedOut)
+                beyond->stopped = true;
+            if (status != RegexMatcher::Status::found)
+                break;
+            if (matcher.match().length > 0)
+                ++beyond->count;
+        }
+    }
     return out;
 }
 
 }
 
-QList<LineMatch> FindInFiles::search(QStringView text, RegexMatcher &matcher, int limit, bool *timedOut)
+QList<LineMatch> FindInFiles::search(QStringView text, RegexMatcher &matcher, int limit, bool *timedOut, Beyond *beyond)
 {
     matcher.reset(text);
-    return matchedLines(text, text.size(), matcher, limit, timedOut, [&](qint64 from) {
+    return matchedLines(text, text.size(), matcher, limit, timedOut, beyond, [&](qint64 from) {
         const qsizetype at = text.indexOf(QLatin1Char('\n'), from);
         return at < 0 ? qint64(text.size()) : qint64(at);
     });
 }
 
 QList<LineMatch> FindInFiles::search(const TextSnapshot &text, RegexMatcher &matcher, int limit, bool *timedOut,
-                                     qint64 flatCopyLimit)
+                                     qint64 flatCopyLimit, Beyond *beyond)
 {
     if (const std::optional<QStringView> whole = text.contiguous())
-        return search(*whole, matcher, limit, timedOut);
+        return search(*whole, matcher, limit, timedOut, beyond);
     if (text.length() <= flatCopyLimit) {
         const QString flat = text.toString();
-        return search(QStringView(flat), matcher, limit, timedOut);
+        return search(QStringView(flat), matcher, limit, timedOut, beyond);
     }
     // The matcher reads a copy of this UText that holds the pieces itself.
     const SnapshotUText units(text);
     matcher.reset(units.get(), 0);
-    return matchedLines(text, text.length(), matcher, limit, timedOut,
+    return matchedLines(text, text.length(), matcher, limit, timedOut, beyond,
                         [&](qint64 from) { return FindInFilesSupport::lineFeedFrom(text, from); });
 }
 

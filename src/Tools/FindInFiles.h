@@ -53,13 +53,21 @@ struct LineMatch {
 };
 
 // The matches of one file: a local file (`url`), a remote one (`remote`) or an open untitled
-// document (neither; found again by `display`).
+// document (neither; found again by `display`). The list holds the first of them; the file's
+// count is `matches` and `unlisted` together, or at least that when `atLeast` (a server lists
+// only the first lines of a file; a count that took too long stopped where it got).
 struct FileMatches {
     QUuid id;
     std::optional<QString> url;
     std::optional<RemoteRef> remote;
     QString display;
     QList<LineMatch> matches;
+    qint64 unlisted = 0;
+    bool atLeast = false;
+
+    qint64 count() const { return matches.size() + unlisted; }
+    // The list leaves out some of the file's matches, or may.
+    bool cut() const { return unlisted > 0 || atLeast; }
 };
 
 // What a search looked for. The results keep the one they came from, so that replacing works
@@ -85,7 +93,9 @@ public:
     // Files over this size are searched as they are decoded, a run of lines at a time, when no
     // match of the query can hold a line feed, and otherwise read whole one at a time, whichever
     // reader meets them, so the readers never hold several large files at once; files the
-    // editor would not open (over maxDocumentSize) are left out and counted in the summary.
+    // editor would not open (over maxDocumentSize) are left out and counted in the summary, and
+    // so are those it would open as binary. Every other file is read in the encoding the editor
+    // would open it with (UTF-16 with or without its mark among them).
     static constexpr qint64 largeFileSize = 8388608;
     static constexpr int deliveryIntervalMs = 250;
     static constexpr qsizetype maxDisplayUnits = 240;
@@ -125,7 +135,11 @@ public:
     bool running() const { return running_; }
     const QString &summary() const { return summary_; }
 
+    // Every match of the results, listed or only counted; a floor when totalIsAtLeast().
     qint64 totalMatches() const;
+    bool totalIsAtLeast() const;
+    // The total as the summary and the questions write it ("al menos 200" for a floor).
+    QString totalText() const;
     // The search the results come from; none before the first.
     const std::optional<SearchQuery> &resultsQuery() const { return resultsQuery_; }
     // The number of the search under way; 0 while none runs.
@@ -149,15 +163,23 @@ public:
     // Opens a result's file, and selects the match when one is given.
     void open(const FileMatches &file, const std::optional<LineMatch> &match);
 
+    // The matches a text holds past the limit of its list, counted when asked: `stopped` when
+    // the expression took too long to count them all (`count` is then a floor).
+    struct Beyond {
+        qint64 count = 0;
+        bool stopped = false;
+    };
     // The matches of a text (empty ones skipped), at most `limit`. `timedOut` (when given) tells
-    // an expression that took too long; the matches found until then are returned.
-    static QList<LineMatch> search(QStringView text, RegexMatcher &matcher, int limit, bool *timedOut = nullptr);
+    // an expression that took too long; the matches found until then are returned. `beyond`
+    // (when given) gets the count of those past the limit.
+    static QList<LineMatch> search(QStringView text, RegexMatcher &matcher, int limit, bool *timedOut = nullptr,
+                                   Beyond *beyond = nullptr);
     // The same for a text that may lie in pieces (an open document after edits): one of at most
     // `flatCopyLimit` units is searched in a flat copy, a longer one where its pieces lie, only
     // the lines with matches copied, so an edited large document is never held twice.
     static constexpr qint64 flatCopyLimit = qint64(8) << 20;
     static QList<LineMatch> search(const TextSnapshot &text, RegexMatcher &matcher, int limit, bool *timedOut = nullptr,
-                                   qint64 flatCopyLimit = FindInFiles::flatCopyLimit);
+                                   qint64 flatCopyLimit = FindInFiles::flatCopyLimit, Beyond *beyond = nullptr);
     // A comma-separated list of name patterns, compiled; pieces that do not compile are dropped.
     static std::vector<Regex> patterns(const QString &list);
     // One name pattern ("*" any run, "?" one character, the rest literal) matching a whole
@@ -199,7 +221,10 @@ public:
 
     // Batches of a folder search, on the main thread.
     void deliver(quint64 run, QList<FileMatches> batch);
-    void finishWalk(quint64 run, QList<FileMatches> batch, qint64 examined, qint64 skipped, qint64 tooLarge);
+    // `skipped`: files whose expression took too long; `tooLarge`: over the editor's limit;
+    // `binary`: files the editor would open as binary.
+    void finishWalk(quint64 run, QList<FileMatches> batch, qint64 examined, qint64 skipped, qint64 tooLarge,
+                    qint64 binary = 0);
 
 Q_SIGNALS:
     void queryChanged();
@@ -226,7 +251,7 @@ private:
     void setSummary(const QString &summary);
     void setResults(QList<FileMatches> results);
     void append(QList<FileMatches> batch);
-    void finish(qint64 examined, qint64 skipped = 0, qint64 tooLarge = 0);
+    void finish(qint64 examined, qint64 skipped = 0, qint64 tooLarge = 0, qint64 binary = 0);
     void searchOpenDocuments(const Regex &regex);
     void startWalk(const QStringList &roots, const Regex &regex);
     void replaceInDocument(EditorDocument &document, const Regex &regex, const QString &templ,

@@ -83,6 +83,9 @@ FileOutcome replaceInFile(const QString &path, const QString &target, RegexMatch
     if (const int error = writeError(target))
         return {false, failure(path, FileOperations::errorText(error))};
     DecodedText decoded = TextCodec::decode(read.bytes, std::nullopt, codec);
+    // As the search reads files: one the editor would open as binary is not text to rewrite.
+    if (decoded.looksBinary)
+        return {false, failure(path, L("parece un archivo binario"))};
     // Whether the bytes come back the same is asked before replacing, so that they can go first;
     // it is told only where the replacement changes something.
     std::optional<QString> refused;
@@ -227,7 +230,7 @@ void FindInFiles::replaceAll()
 
     Alerts::Request request{Alerts::Kind::choose,
                             Alerts::Style::critical,
-                            L("¿Reemplazar %1 coincidencias en %2 archivos?").arg(totalMatches()).arg(entries.size()),
+                            L("¿Reemplazar %1 coincidencias en %2 archivos?").arg(totalText()).arg(entries.size()),
                             L("Los archivos abiertos se modifican en el editor (se puede deshacer); los demás se guardan "
                               "directamente en disco."),
                             {L("Reemplazar todo"), L("Cancelar")},

@@ -119,15 +119,20 @@ private:
         if (end == 0)
             return; // inside a long line: it is searched once whole
         bool timedOut = false;
+        // Once the list is full, the runs after are only counted.
+        FindInFiles::Beyond beyond;
         QList<LineMatch> found = FindInFiles::search(QStringView(lines_).first(end), matcher_,
-                                                     limit_ - int(result_.matches.size()), &timedOut);
+                                                     limit_ - int(result_.matches.size()), &timedOut, &beyond);
         for (LineMatch &match : found) {
             match.line += firstLine_;
             result_.matches.push_back(std::move(match));
         }
+        result_.beyond.count += beyond.count;
         if (timedOut)
             result_.timedOut = true;
-        if (timedOut || result_.matches.size() >= limit_)
+        if (beyond.stopped)
+            result_.beyond.stopped = true;
+        if (timedOut || beyond.stopped)
             done_ = true;
         firstLine_ += std::count(lines_.cbegin(), lines_.cbegin() + end, u'\n');
         lines_.remove(0, end);
@@ -155,18 +160,13 @@ bool staysInLines(const SearchQuery &query)
 Result search(ByteSource &source, const TextCodec::Settings &codec, RegexMatcher &matcher, int limit,
               const std::atomic<bool> *cancelled, qsizetype window)
 {
-    // The first bytes tell a binary file, as they do for a file read whole.
-    constexpr qsizetype headSize = 8192;
-    QByteArray head;
-    for (QByteArrayView piece = source.from(0); head.size() < headSize && !piece.isEmpty(); piece = source.from(head.size()))
-        head.append(piece.first(std::min(piece.size(), headSize - head.size())));
-    if (TextCodec::looksBinary(head)) {
+    // A binary file is told as the open tells it, mostly from its first bytes without decoding.
+    LineRuns runs(matcher, limit, cancelled, window);
+    if (decodeSourceInSlices(source, std::nullopt, codec, runs, DecodeFor::textOnly).looksBinary) {
         Result out;
         out.binary = true;
         return out;
     }
-    LineRuns runs(matcher, limit, cancelled, window);
-    decodeSourceInSlices(source, std::nullopt, codec, runs);
     return runs.finish();
 }
 

@@ -30,12 +30,13 @@ inline constexpr qsizetype windowUnits = qsizetype(1) << 20;
 struct Result {
     QList<LineMatch> matches;
     bool timedOut = false; // as FindInFiles::search tells it
-    bool binary = false;   // the first bytes hold a NUL (TextCodec::looksBinary): not searched
+    bool binary = false;   // the editor would open the bytes as binary (TextCodec::decodeText): no matches
+    FindInFiles::Beyond beyond; // the matches past the limit, counted
 };
 
 // The matches, at most `limit`, of the text TextCodec::decode would make of the source's bytes
-// (no encoding forced), for a matcher of a query that stays in lines. A set `cancelled` ends
-// the search early with what it found.
+// (no encoding forced), for a matcher of a query that stays in lines, and the count of the rest.
+// A set `cancelled` ends the search early with what it found.
 Result search(ByteSource &source, const TextCodec::Settings &codec, RegexMatcher &matcher, int limit,
               const std::atomic<bool> *cancelled = nullptr, qsizetype window = windowUnits);
 

@@ -210,13 +210,13 @@ struct Job {
 // What the readers found in a run of files, kept in walk order.
 struct Found {
     QList<FileMatches> files;
-    qint64 examined = 0, skipped = 0, tooLarge = 0;
+    qint64 examined = 0, skipped = 0, tooLarge = 0, binary = 0;
     bool done = false;
 };
 
 // What the runs delivered so far add up to.
 struct Counts {
-    qint64 examined = 0, skipped = 0, tooLarge = 0;
+    qint64 examined = 0, skipped = 0, tooLarge = 0, binary = 0;
 };
 
 // Runs of files between the walk and the readers. The walk waits while too many files are
@@ -282,6 +282,7 @@ public:
             counts.examined += front.examined;
             counts.skipped += front.skipped;
             counts.tooLarge += front.tooLarge;
+            counts.binary += front.binary;
             found_.pop_front();
             ++delivered_;
         }
@@ -360,8 +361,12 @@ struct FindInFiles::Reader {
                                 source, walk.codec, matcher, maxMatchesPerFile, walk.cancelled.get());
                             ::close(job.fd);
                             found.tooLarge += source.tooLarge ? 1 : 0;
-                            if (!source.failed && !source.tooLarge && !result.binary)
-                                record(found, job, std::move(result.matches), result.timedOut);
+                            if (source.failed || source.tooLarge)
+                                continue;
+                            if (result.binary)
+                                ++found.binary;
+                            else
+                                record(found, job, std::move(result.matches), result.timedOut, result.beyond);
                             continue;
                         }
                         large = std::unique_lock(*walk.largeFile);
@@ -379,20 +384,25 @@ struct FindInFiles::Reader {
                     ++found.examined;
                     continue;
                 }
-                if (TextCodec::looksBinary(bytes))
+                // Read as the editor would open it, or passed over as it would ask about it.
+                DecodedText file = TextCodec::decodeText(bytes, walk.codec);
+                if (file.looksBinary) {
+                    ++found.binary;
                     continue;
-                decoded = TextCodec::decode(bytes, std::nullopt, walk.codec).text;
+                }
+                decoded = std::move(file.text);
                 text = decoded;
             }
             bool timedOut = false;
-            QList<LineMatch> matches = job.open ? search(*job.open, matcher, maxMatchesPerFile, &timedOut)
-                                                : search(text, matcher, maxMatchesPerFile, &timedOut);
-            record(found, job, std::move(matches), timedOut);
+            Beyond beyond;
+            QList<LineMatch> matches = job.open ? search(*job.open, matcher, maxMatchesPerFile, &timedOut, flatCopyLimit, &beyond)
+                                                : search(text, matcher, maxMatchesPerFile, &timedOut, &beyond);
+            record(found, job, std::move(matches), timedOut, beyond);
         }
         return found;
     }
 
-    static void record(Found &found, const Job &job, QList<LineMatch> matches, bool timedOut)
+    static void record(Found &found, const Job &job, QList<LineMatch> matches, bool timedOut, Beyond beyond)
     {
         if (timedOut) {
             ++found.skipped;
@@ -403,7 +413,8 @@ struct FindInFiles::Reader {
             // The path keeps the name's bytes, so that opening or replacing reaches this file.
             const QString relative = PathBytes::fromBytes(std::string_view(job.path).substr(job.prefix));
             found.files.push_back({FindInFilesSupport::freshID(), PathBytes::fromBytes(job.path), std::nullopt,
-                                   job.shownRoot + QLatin1Char('/') + relative, std::move(matches)});
+                                   job.shownRoot + QLatin1Char('/') + relative, std::move(matches), beyond.count,
+                                   beyond.stopped});
         }
     }
 };
@@ -548,6 +559,6 @@ void FindInFiles::Walk::operator()()
     stopReaders();
     MainQueue::async([model = model, run = run, batch = std::move(batch), counts]() mutable {
         if (model)
-            model->finishWalk(run, std::move(batch), counts.examined, counts.skipped, counts.tooLarge);
+            model->finishWalk(run, std::move(batch), counts.examined, counts.skipped, counts.tooLarge, counts.binary);
     });
 }

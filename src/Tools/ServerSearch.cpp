@@ -3,6 +3,8 @@
 #include <QProcess>
 #include <QTextBoundaryFinder>
 
+#include <algorithm>
+
 #include "Platform/Localization.h"
 #include "Platform/Regex.h"
 #include "Remote/RemoteFileSystem.h"
@@ -60,7 +62,7 @@ QString ServerSearch::command(const FindInFiles::RemoteSearch &search, const QSt
     if (search.query.wholeWord)
         options += QLatin1Char('w');
     options += search.query.useRegex ? QLatin1Char('E') : QLatin1Char('F');
-    QString text = QStringLiteral("grep ") + options + QStringLiteral(" --color=never -m 200");
+    QString text = QStringLiteral("grep ") + options + QStringLiteral(" --color=never -m ") + QString::number(maxLinesPerFile);
     for (const QString &pattern : FindInFiles::listPieces(search.include))
         text += QStringLiteral(" --include=") + quoted(pattern);
     for (const QString &pattern : FindInFiles::listPieces(search.exclude))
@@ -105,7 +107,7 @@ QStringView firstCharacters(QStringView text, int count)
 }
 
 QList<FileMatches> ServerSearch::parse(const QByteArray &output, const Regex &regex, const QString &root,
-                                       const RemoteSite &site)
+                                       const RemoteSite &site, bool cut)
 {
     const QString text = QString::fromUtf8(output);
     QList<QString> order;
@@ -144,9 +146,12 @@ QList<FileMatches> ServerSearch::parse(const QByteArray &output, const Regex &re
         QString remote = path;
         if (!path.startsWith(QLatin1Char('/')) && !root.isEmpty())
             remote = root.endsWith(QLatin1Char('/')) ? root + path : root + QLatin1Char('/') + path;
+        const QList<LineMatch> lines = found.value(path);
         results.push_back({QUuid::createUuid(), std::nullopt, RemoteRef{site.id, remote},
-                           site.name + QLatin1Char(':') + remote, found.value(path)});
+                           site.name + QLatin1Char(':') + remote, lines, 0, lines.size() >= maxLinesPerFile});
     }
+    if (cut && !results.isEmpty())
+        results.back().atLeast = true;
     return results;
 }
 
@@ -277,8 +282,13 @@ void ServerSearch::finished(int status)
         find_.failRemote(run, end.message);
         return;
     }
-    const QList<FileMatches> results = parse(output_, *regex_, root_, site_);
-    find_.deliverRemote(run, results, results.size(), end.message);
+    const QList<FileMatches> results = parse(output_, *regex_, root_, site_, stopped_);
+    // What the server left out is said: grep's lines a file, and the output cut short.
+    QString note = end.message;
+    if (std::any_of(results.cbegin(), results.cend(), [](const FileMatches &file) { return file.atLeast; }))
+        note += QStringLiteral(" · ") + (stopped_ ? L("la lista del servidor se cortó en %1 líneas").arg(maxLines)
+                                                  : L("el servidor lista hasta %1 líneas de cada archivo").arg(maxLinesPerFile));
+    find_.deliverRemote(run, results, results.size(), note);
 }
 
 void ServerSearch::stop()

@@ -21,6 +21,8 @@ class ServerSearch : public QObject
     Q_OBJECT
 public:
     static constexpr int maxLines = 5000;
+    // grep lists at most this many lines of a file (-m).
+    static constexpr int maxLinesPerFile = 200;
     static constexpr qsizetype maxErrorBytes = 64 * 1024;
 
     // The search of the shared find-in-files model, manager and site store.
@@ -41,9 +43,11 @@ public:
     static QString quoted(const QString &text);
     // The grep command for `search` below `root`.
     static QString command(const FindInFiles::RemoteSearch &search, const QString &root);
-    // grep's "path:line:text" lines as results; other lines are skipped.
+    // grep's "path:line:text" lines as results; other lines are skipped. A file with as many
+    // lines as grep gives one counts at least those (grep stopped there), as does the last file
+    // of an output cut at maxLines (`cut`).
     static QList<FileMatches> parse(const QByteArray &output, const Regex &regex, const QString &root,
-                                    const RemoteSite &site);
+                                    const RemoteSite &site, bool cut = false);
 
     // How a finished ssh reads: a failure message, or the results with a note for the summary.
     struct Ending {

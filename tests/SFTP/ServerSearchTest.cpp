@@ -87,6 +87,21 @@ TEST(ServerSearchCommand, OutputBecomesResults)
     const auto cut = ServerSearch::parse(longLine, *regex, "", site);
     EXPECT_EQ(cut[0].matches[0].text.size(), 240);
     EXPECT_EQ(cut[0].matches[0].textOffset, 300);
+    for (const auto &file : results)
+        EXPECT_FALSE(file.cut()) << file.display.toStdString();
+
+    // A file with as many lines as grep lists may hold more; so may the last of an output cut short.
+    QByteArray full;
+    for (int i = 1; i <= ServerSearch::maxLinesPerFile; ++i)
+        full += "/full.php:" + QByteArray::number(i) + ":foo\n";
+    const QByteArray after = "/after.php:1:foo\n";
+    for (const bool cutShort : {false, true}) {
+        const auto capped = ServerSearch::parse(full + after, *regex, "", site, cutShort);
+        ASSERT_EQ(capped.size(), 2);
+        EXPECT_TRUE(capped[0].atLeast);
+        EXPECT_EQ(capped[0].count(), ServerSearch::maxLinesPerFile);
+        EXPECT_EQ(capped[1].atLeast, cutShort);
+    }
 }
 
 TEST(ServerSearchCommand, EndingsOfSsh)
@@ -212,6 +227,11 @@ TEST_F(ServerSearchTest, StopsAfterEnoughLinesAndWhenCancelled)
     ASSERT_TRUE(runAndWait("hola"));
     ASSERT_EQ(find.results().size(), 1);
     EXPECT_EQ(find.results()[0].matches.size(), ServerSearch::maxLines);
+    // The summary says the count is a floor and why.
+    EXPECT_TRUE(find.summary().startsWith(QStringLiteral("al menos 5000 coincidencias en 1 archivos")))
+        << find.summary().toStdString();
+    EXPECT_TRUE(find.summary().endsWith(QStringLiteral(" · la lista del servidor se cortó en 5000 líneas")))
+        << find.summary().toStdString();
 
     searcher.setLauncher({"/bin/sh", {"-c", "exec sleep 60", "ssh"}, {}});
     find.setQuery("hola");

@@ -92,6 +92,33 @@ TEST_F(FindBarTest, CounterFollowsTheLiveSearch)
     EXPECT_EQ(bar->counter()->text(), QStringLiteral("12 resultados"));
 }
 
+// The live search stops at its limit: the counter says there are more rather than giving the
+// limit as the count, until a find counts them all; exactly the limit is a count.
+TEST_F(FindBarTest, ACountThatStoppedAtItsLimitSaysSo)
+{
+    const int limit = FindController::maxHighlights;
+    const struct {
+        int matches;
+        QString live, found;
+    } cases[] = {
+        {limit + 1, QStringLiteral("1 de más de 20000"), QStringLiteral("2 de 20001")},
+        {limit, QStringLiteral("1 de 20000"), QStringLiteral("2 de 20000")},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.matches);
+        ws->closeAll();
+        open(QString(QStringLiteral("x ")).repeated(c.matches));
+        showBar();
+        editor().setSelectedRange(TextRange(0, 0));
+        bar->findField()->clear();
+        find.setQuery({});
+        type(QStringLiteral("x"));
+        EXPECT_EQ(bar->counter()->text(), c.live);
+        ASSERT_TRUE(find.find(true, false));
+        EXPECT_EQ(bar->counter()->text(), c.found);
+    }
+}
+
 // However narrow the pane, the counter's text stays within its own room, left of the arrows
 // (a widget with a minimum size was laid out wider than its slot, over them); a count keeps
 // its room while the row's least widths fit.

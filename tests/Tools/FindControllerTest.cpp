@@ -304,13 +304,16 @@ TEST_F(FindControllerTest, HighlightAndCountLimits)
     find.liveWork().fire();
     EXPECT_EQ(doc->searchHighlights().size(), FindController::maxHighlights);
     EXPECT_EQ(find.matchCount(), 20000);
+    EXPECT_TRUE(find.moreMatches()); // a count that stopped at its limit
     // A find counts them all.
     ASSERT_TRUE(find.find(true, false));
     EXPECT_EQ(find.matchCount(), 25000);
+    EXPECT_FALSE(find.moreMatches());
     EXPECT_EQ(find.currentMatch(), 2);
 
     find.markAll();
     EXPECT_EQ(doc->searchHighlights().size(), 25000);
+    EXPECT_FALSE(find.moreMatches());
 
     editor().setSelectedRange(TextRange(0, 0));
     find.selectAll();

@@ -96,6 +96,113 @@ TEST_F(ReplaceInFilesTest, FilesKeepTheirEncodingEndingsAndMarks)
     EXPECT_EQ(shown(), (std::set<QString>{"proj/cp1252.txt", "proj/mixed.txt"}));
 }
 
+// The bytes of `text` in each encoding the editor opens a file in (with its mark when it has one).
+QByteArray encoded(const QString &text, const char *encoding)
+{
+    const std::string e(encoding);
+    if (e == "utf-8")
+        return text.toUtf8();
+    if (e == "utf-8-bom")
+        return "\xEF\xBB\xBF" + text.toUtf8();
+    if (e == "latin-1")
+        return text.toLatin1();
+    QByteArray units;
+    const bool little = e.rfind("utf-16le", 0) == 0;
+    for (const QChar c : text) {
+        const char high = char(c.unicode() >> 8), low = char(c.unicode() & 0xff);
+        units += little ? QByteArray{&low, 1} + QByteArray{&high, 1} : QByteArray{&high, 1} + QByteArray{&low, 1};
+    }
+    if (e == "utf-16le")
+        return "\xFF\xFE" + units;
+    if (e == "utf-16be")
+        return "\xFE\xFF" + units;
+    return units; // utf-16le-nobom: guessed from its ASCII
+}
+
+// Every file the editor would open as text is searched in the encoding it would open it with, and
+// replaced in it, mark and all; a file it would open as binary is passed over and counted; an
+// empty one is examined. Small files are searched read whole, large ones as they are decoded.
+TEST_F(ReplaceInFilesTest, EveryFileIsSearchedAndReplacedInTheEncodingTheEditorOpensItWith)
+{
+    const QString text = QStringLiteral("uno foo\n  dos ñ foo\n");
+    const QString replaced = QStringLiteral("uno bár\n  dos ñ bár\n");
+    struct Case {
+        const char *name;
+        const char *encoding; // none: the bytes as given
+        QByteArray bytes;
+        bool text;
+    };
+    const Case cases[] = {
+        {"utf8.txt", "utf-8", {}, true},
+        {"utf8-bom.txt", "utf-8-bom", {}, true},
+        {"latin1.txt", "latin-1", {}, true},
+        {"utf16le-bom.txt", "utf-16le", {}, true},
+        {"utf16be-bom.txt", "utf-16be", {}, true},
+        {"utf16le-guessed.txt", "utf-16le-nobom", {}, true},
+        {"binary.dat", nullptr, QByteArray("foo\0bar foo\n", 12), false},
+        {"empty.txt", nullptr, QByteArray(), false},
+    };
+    for (const bool large : {false, true}) {
+        SCOPED_TRACE(large ? "large" : "small");
+        QDir(root).removeRecursively();
+        QDir().mkpath(root);
+        // Enough lines ahead of the text for every encoding of it to pass the size read whole.
+        const qint64 padLines = large ? FindInFiles::largeFileSize / 8 + 1 : 0;
+        const QString pad = QString(QStringLiteral("xxxxxxx\n")).repeated(padLines);
+        std::map<std::string, QByteArray> written;
+        for (const Case &c : cases) {
+            // A binary file's NUL comes first, where the open looks for it.
+            const QByteArray bytes = c.encoding ? encoded(pad + text, c.encoding)
+                                                : (c.bytes.isEmpty() ? QByteArray() : c.bytes + pad.toUtf8());
+            write(QString::fromLatin1(c.name), bytes);
+            written[c.name] = bytes;
+        }
+
+        search(QStringLiteral("foo"));
+        std::set<QString> listed;
+        for (const FileMatches &file : model.results()) {
+            listed.insert(file.display);
+            SCOPED_TRACE(file.display.toStdString());
+            ASSERT_EQ(file.matches.size(), 2);
+            EXPECT_EQ(file.matches[0].line, padLines);
+            EXPECT_EQ(file.matches[0].column, 4);
+            EXPECT_EQ(file.matches[0].text, QStringLiteral("uno foo"));
+            EXPECT_EQ(file.matches[1].line, padLines + 1);
+            EXPECT_EQ(file.matches[1].column, 8);
+            EXPECT_EQ(file.matches[1].text, QStringLiteral("dos ñ foo"));
+        }
+        std::set<QString> expected;
+        for (const Case &c : cases)
+            if (c.text)
+                expected.insert(QStringLiteral("proj/") + QString::fromLatin1(c.name));
+        EXPECT_EQ(listed, expected);
+        // Every file but the binary one examined, the binary one told.
+        EXPECT_TRUE(QRegularExpression(QStringLiteral("^12 coincidencias en 6 archivos \\(7 revisados, \\d+\\.\\d s\\) · "
+                                                      "1 archivo omitido \\(binario\\)$"))
+                        .match(model.summary())
+                        .hasMatch())
+            << model.summary().toStdString();
+
+        // A file is replaced read whole whatever its size: the small ones show it.
+        if (large)
+            continue;
+        model.setReplacement(QStringLiteral("bár"));
+        replaceAll();
+        EXPECT_EQ(ws->toast(), QStringLiteral("Reemplazado en 6 archivos"));
+        for (const Case &c : cases) {
+            SCOPED_TRACE(c.name);
+            const QByteArray now = read(QString::fromLatin1(c.name));
+            if (c.encoding)
+                EXPECT_EQ(now, encoded(pad + replaced, c.encoding));
+            else
+                EXPECT_EQ(now, written[c.name]);
+        }
+        // Searched again: nothing left but the binary file, still told.
+        EXPECT_TRUE(model.results().isEmpty());
+        EXPECT_TRUE(model.summary().endsWith(QStringLiteral(" · 1 archivo omitido (binario)"))) << model.summary().toStdString();
+    }
+}
+
 TEST_F(ReplaceInFilesTest, ReplacesWhatTheListShowsEvenAfterTheQueryChanged)
 {
     write("a.txt", "foo bar");
@@ -116,7 +223,8 @@ TEST_F(ReplaceInFilesTest, ExpressionsReplaceEveryMatchNotOnlyTheListedOnes)
     write("many.css", many);
     model.setUseRegex(true);
     search(QStringLiteral("(\\d+)px"));
-    ASSERT_EQ(model.totalMatches(), 2000);
+    ASSERT_EQ(model.results().front().matches.size(), 2000); // listed
+    ASSERT_EQ(model.totalMatches(), 2500);
     model.setReplacement(QStringLiteral("$1 px"));
     replaceAll();
     EXPECT_EQ(read("many.css"), QByteArray(many).replace("12px", "12 px"));

@@ -5,6 +5,7 @@
 #include <QRegularExpression>
 
 #include <condition_variable>
+#include <map>
 #include <mutex>
 #include <set>
 #include <sys/stat.h>
@@ -62,6 +63,11 @@ void expectStreamedSameAsWhole(const QString &text, const Regex &regex, const QL
                 EXPECT_FALSE(streamed.binary);
                 EXPECT_EQ(withoutIDs(streamed.matches), withoutIDs(whole))
                     << "pieces of " << piece << ", runs of " << window << " units, " << bytes.size() << " bytes";
+                // The matches past the limit counted alike.
+                RegexMatcher again(regex);
+                FindInFiles::Beyond beyond;
+                FindInFiles::search(text, again, limit, nullptr, &beyond);
+                EXPECT_EQ(streamed.beyond.count, beyond.count) << "pieces of " << piece << ", runs of " << window;
             }
 }
 
@@ -144,6 +150,15 @@ TEST(FindInFilesSearch, LimitsAndEmptyMatches)
     ASSERT_EQ(found.size(), 2000);
     EXPECT_EQ(found.back().line, 1999);
     EXPECT_NE(found.front().id, found.back().id);
+    // Past the limit counted when asked, empty matches still left out.
+    const auto regex = Regex::compile(QStringLiteral("b|x*"), false);
+    for (const auto &[limit, beyond] : {std::pair{2000, 500}, std::pair{2500, 0}, std::pair{3000, 0}, std::pair{0, 2500}}) {
+        RegexMatcher matcher(*regex);
+        FindInFiles::Beyond counted;
+        EXPECT_EQ(FindInFiles::search(text, matcher, limit, nullptr, &counted).size(), std::min(limit, 2500)) << limit;
+        EXPECT_EQ(counted.count, beyond) << limit;
+        EXPECT_FALSE(counted.stopped);
+    }
     EXPECT_TRUE(searchText(QStringLiteral("yyy"), QStringLiteral("x*")).isEmpty());
 }
 
@@ -253,14 +268,55 @@ TEST(FindInFilesSearch, ReplacingInATextInPiecesGivesTheFlatResult)
     EXPECT_FALSE(FindInFilesSupport::sameText(TestSupport::inPieces(text, {1, 2, 7}), text.chopped(1)));
 }
 
-TEST(FindInFilesSearch, StreamedBinaryFilesAreLeftOut)
+// Find in files passes over what the open would ask about as binary, and only that: both read the
+// one test (TextCodec::opensAsBinary), whole or as the bytes are decoded, and the text searched
+// is the text the open makes.
+TEST(FindInFilesSearch, BinaryFilesAreThoseTheOpenCallsBinary)
 {
+    const QByteArray utf16le = QByteArray("f\0o\0o\0\n\0f\0o\0o\0\n\0", 16);
+    const QByteArray utf16be = QByteArray("\0f\0o\0o\0\n\0f\0o\0o\0\n", 16);
+    TextCodec::Settings utf16Fallback;
+    utf16Fallback.fallbackEncoding = QStringLiteral("utf-16le");
+    struct Case {
+        const char *what;
+        QByteArray bytes;
+        TextCodec::Settings settings;
+        bool binary;
+    };
+    const Case cases[] = {
+        {"NUL in UTF-8", QByteArray("foo\0bar\nfoo\n", 12), {}, true},
+        {"NUL after a UTF-8 mark", QByteArray("\xEF\xBB\xBF" "foo\0\n", 8), {}, true},
+        {"NUL past the first 8192 bytes", QByteArray(8192, 'x') + QByteArray("\0foo\n", 5), {}, false},
+        {"invalid UTF-8 with a NUL", QByteArray("\xff\x81 foo\0\n", 8), {}, true},
+        {"UTF-16 LE with its mark", "\xFF\xFE" + utf16le, {}, false},
+        {"UTF-16 BE with its mark", "\xFE\xFF" + utf16be, {}, false},
+        {"UTF-16 LE guessed", utf16le.repeated(4), {}, false},
+        {"UTF-16 BE guessed", utf16be.repeated(4), {}, false},
+        {"a mark of UTF-16 LE on an odd length", "\xFF\xFE" + utf16le + "x", {}, true},
+        {"read through a UTF-16 fallback", QByteArray("\xff\x81\0f\0o\0o\0\n", 10), utf16Fallback, false},
+        {"plain text", QByteArray("foo\n"), {}, false},
+        {"empty", QByteArray(), {}, false},
+    };
     const auto regex = Regex::compile(QStringLiteral("foo"), false);
-    RegexMatcher matcher(*regex);
-    PieceBytes source(QByteArray("foo\0bar\nfoo\n", 12), 16);
-    const FindInFilesStream::Result result = FindInFilesStream::search(source, TextCodec::Settings(), matcher, 10);
-    EXPECT_TRUE(result.binary);
-    EXPECT_TRUE(result.matches.isEmpty());
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        const DecodedText opened = TextCodec::decode(c.bytes, std::nullopt, c.settings);
+        EXPECT_EQ(opened.looksBinary, c.binary);
+        const DecodedText read = TextCodec::decodeText(c.bytes, c.settings);
+        EXPECT_EQ(read.looksBinary, c.binary);
+        if (!c.binary) {
+            EXPECT_EQ(read.text, opened.text);
+            EXPECT_EQ(read.encoding, opened.encoding);
+        }
+        for (const qsizetype piece : {16, 4096}) {
+            RegexMatcher matcher(*regex);
+            PieceBytes source(c.bytes, piece);
+            const FindInFilesStream::Result streamed = FindInFilesStream::search(source, c.settings, matcher, 10);
+            EXPECT_EQ(streamed.binary, c.binary);
+            RegexMatcher whole(*regex);
+            EXPECT_EQ(withoutIDs(streamed.matches), c.binary ? QList<LineMatch>() : withoutIDs(FindInFiles::search(opened.text, whole, 10)));
+        }
+    }
 }
 
 TEST(FindInFilesPatterns, GlobsMatchWholeNamesIgnoringCase)
@@ -320,7 +376,8 @@ TEST_F(FindInFilesTest, TheWalkSkipsWhatItShould)
     // The link leads to a file the walk meets itself.
     EXPECT_EQ(shown(), (std::set<QString>{"proj/a.txt", "proj/builds/b.txt"}));
     EXPECT_EQ(examined(), 2);
-    EXPECT_TRUE(QRegularExpression(QStringLiteral("^2 coincidencias en 2 archivos \\(2 revisados, \\d+\\.\\d s\\)$"))
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^2 coincidencias en 2 archivos \\(2 revisados, \\d+\\.\\d s\\) · "
+                                                  "1 archivo omitido \\(binario\\)$"))
                     .match(model.summary())
                     .hasMatch())
         << model.summary().toStdString();
@@ -360,7 +417,7 @@ TEST_F(FindInFilesTest, LargeFilesAreSearchedAndThoseTooLargeToOpenAreCounted)
         EXPECT_EQ(shown(), (std::set<QString>{"proj/under.txt", "proj/over.txt", "proj/accents.txt", "proj/opened.log",
                                               "proj/seam.txt", "proj/late.txt"}));
         EXPECT_EQ(examined(), 8);
-        EXPECT_TRUE(model.summary().endsWith(" · 1 archivos omitidos (más de 200 MB, demasiado grandes para abrirlos)"))
+        EXPECT_TRUE(model.summary().endsWith(" · 1 archivo omitido (más de 200 MB, demasiado grande para abrirlo)"))
             << model.summary().toStdString();
     }
 }
@@ -394,6 +451,57 @@ TEST_F(FindInFilesTest, LargeFilesGiveTheMatchesOfTheirWholeText)
         for (const FileMatches &file : model.results())
             EXPECT_EQ(withoutIDs(file.matches), whole) << file.display.toStdString();
     }
+}
+
+// A file lists its first matches and counts the rest, whichever way it is searched (read whole,
+// decoded as it is read, an open document's text); the summary gives the whole count and says
+// that the lists were cut. A file with exactly as many as a list holds is no cut.
+TEST_F(FindInFilesTest, CountsPastTheListsAreWholeAndTheListsSaySo)
+{
+    const int limit = FindInFiles::maxMatchesPerFile;
+    write("exact.txt", QByteArray("foo\n").repeated(limit));
+    write("over.txt", QByteArray("foo foo\n").repeated(1250));
+    // Past the size read whole, one match a long line.
+    write("large.txt", (QByteArray("foo ") + QByteArray(2900, 'x') + '\n').repeated(3000));
+    ASSERT_GT(QFileInfo(root + "/large.txt").size(), FindInFiles::largeFileSize);
+    const QString editedPath = root + "/edited.txt";
+    write("edited.txt", "nothing");
+    open(QStringLiteral("foo\n").repeated(2100), DocOrigin::local(editedPath));
+    ws->setProjectFolders({root});
+
+    const auto counts = [&] {
+        std::map<QString, std::pair<qint64, qint64>> out; // listed, counted
+        for (const FileMatches &file : model.results()) {
+            EXPECT_FALSE(file.atLeast) << file.display.toStdString();
+            out[file.display] = {file.matches.size(), file.count()};
+        }
+        return out;
+    };
+    const QString note = QStringLiteral(" · la lista muestra las primeras 2000 de cada archivo");
+    for (const int readers : {1, 4}) {
+        SCOPED_TRACE(readers);
+        model.setReaders(readers);
+        search(QStringLiteral("foo"));
+        EXPECT_EQ(counts(), (std::map<QString, std::pair<qint64, qint64>>{{"proj/exact.txt", {limit, limit}},
+                                                                         {"proj/over.txt", {limit, 2500}},
+                                                                         {"proj/large.txt", {limit, 3000}},
+                                                                         {"proj/edited.txt", {limit, 2100}}}));
+        EXPECT_EQ(model.totalMatches(), 9600);
+        EXPECT_TRUE(model.summary().startsWith(QStringLiteral("9600 coincidencias en 4 archivos"))) << model.summary().toStdString();
+        EXPECT_TRUE(model.summary().endsWith(note)) << model.summary().toStdString();
+    }
+    // The open documents alone.
+    model.setScope(SearchScope::openDocuments);
+    search(QStringLiteral("foo"));
+    EXPECT_EQ(counts(), (std::map<QString, std::pair<qint64, qint64>>{{ws->documents().front()->pathDescription(), {limit, 2100}}}));
+    EXPECT_TRUE(model.summary().startsWith(QStringLiteral("2100 coincidencias en 1 archivos"))) << model.summary().toStdString();
+    EXPECT_TRUE(model.summary().endsWith(note)) << model.summary().toStdString();
+    // Exactly a list's worth: nothing left out, nothing said.
+    model.setScope(SearchScope::project);
+    model.setInclude(QStringLiteral("exact.txt"));
+    search(QStringLiteral("foo"));
+    EXPECT_EQ(model.totalMatches(), limit);
+    EXPECT_FALSE(model.summary().contains(QStringLiteral("la lista"))) << model.summary().toStdString();
 }
 
 TEST_F(FindInFilesTest, LinksToFilesAreSearchedOnlyInsideTheFoldersAndOnce)
@@ -638,7 +746,7 @@ TEST_F(FindInFilesTest, SlowExpressionsSkipTheirFiles)
     model.setUseRegex(true);
     search(QStringLiteral("(a+)+$|b"));
     EXPECT_EQ(shown(), std::set<QString>{"proj/fast.txt"});
-    EXPECT_TRUE(model.summary().endsWith(QStringLiteral(" · 1 archivos omitidos (la expresión regular tarda demasiado)")))
+    EXPECT_TRUE(model.summary().endsWith(QStringLiteral(" · 1 archivo omitido (la expresión regular tarda demasiado)")))
         << model.summary().toStdString();
 }
 

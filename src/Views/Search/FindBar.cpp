@@ -299,9 +299,12 @@ QString FindBar::counterText(const FindController &find)
         return {};
     if (find.matchCount() == 0)
         return L("Sin resultados");
+    // A count that stopped at its limit is no count of every match.
+    const QString count =
+        find.moreMatches() ? L("más de %1").arg(find.matchCount()) : QString::number(find.matchCount());
     if (find.currentMatch() <= 0)
-        return QString::number(find.matchCount()) + L(" resultados");
-    return QString::number(find.currentMatch()) + L(" de ") + QString::number(find.matchCount());
+        return count + L(" resultados");
+    return QString::number(find.currentMatch()) + L(" de ") + count;
 }
 
 bool FindBar::counterIsError(const FindController &find)
@@ -316,7 +319,8 @@ void FindBar::updateCounter()
     // A count keeps its room while the row has any (the field gives way first); a longer
     // message may be cut.
     const QFontMetrics metrics(counter_->font());
-    const int widest = metrics.horizontalAdvance(QStringLiteral("00000") + L(" de ") + QStringLiteral("00000")) + 1;
+    const QString widestCount = find_.moreMatches() ? L("más de %1").arg(QStringLiteral("000000")) : QStringLiteral("00000");
+    const int widest = metrics.horizontalAdvance(QStringLiteral("00000") + L(" de ") + widestCount) + 1;
     static_cast<Counter *>(counter_)->setLeastWidth(std::clamp(metrics.horizontalAdvance(text) + 1, counterMin, widest));
     ViewStyle::setTextColor(counter_, counterIsError(find_) ? ViewStyle::named(ViewStyle::Named::red, palette())
                                                             : ViewStyle::secondary(palette()));

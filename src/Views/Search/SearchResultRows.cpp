@@ -86,7 +86,8 @@ void SearchResultDelegate::paintFile(QPainter *painter, const QStyleOptionViewIt
     // The badge at the right end.
     const QFont badgeFont = ViewStyle::font(ViewStyle::TextStyle::caption2);
     const QFontMetrics badgeMetrics(badgeFont);
-    const QString count = QString::number(file->matches.size());
+    // The file's count, though the list holds only its first matches ("+": at least that many).
+    const QString count = QString::number(file->count()) + (file->atLeast ? QStringLiteral("+") : QString());
     const int badgeWidth = badgeMetrics.horizontalAdvance(count) + 2 * badgePadding;
     const int badgeHeight = badgeMetrics.height() + 2;
     const QRect badge(content.right() - badgeWidth + 1, middle - badgeHeight / 2, badgeWidth, badgeHeight);
