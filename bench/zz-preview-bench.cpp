@@ -14,7 +14,7 @@
 //                          an edit asks for to a painted frame after the change is in the page;
 // marked_parse_1mb_ms      marked.parse of the same text inside the same page (the floor of the
 //                          two before); md_vs_marked and md_edit_vs_marked their ratios;
-// preview_html_5mb_ms      a 5 MB HTML document from render() to its last element in the page;
+// preview_html_3mb_ms      a 3 MiB HTML document from render() to its last element in the page;
 // preview_first_show_ms    the preview's first show: its model and view made, to a small page
 //                          loaded (the web engine started, and loaded when it was not);
 // preview_first_show_hold_ms the main thread's longest turn over the first show, made as the
@@ -26,7 +26,8 @@
 //                          engine hold whatever the page; on an X server, QT_QPA_PLATFORM=xcb,
 //                          with whatever OpenGL driver they load). With
 //                          ZUDEZAR_BENCH_FIRST_SHOW_ONLY set, only these six.
-// preview_md_16mb_STEP_hold_ms, _ms, _peak_x, _rest_x  a 16 MiB Markdown document: the longest
+// preview_md_7mb_STEP_hold_ms, _ms, _peak_x, _rest_x  a 7 MiB Markdown document (the largest the
+//                          preview shows is 8 MiB; before it had a limit, 16 MiB was measured): the longest
 //                          turn of the main thread (a 1 ms timer's longest gap), the time, and the
 //                          resident peak and the resident size at the step's end over the
 //                          resident size before (÷ the file's bytes) of each step: open,
@@ -34,18 +35,29 @@
 //                          line typed at its top and the render the pause asks for, over 3 s (a
 //                          large page is not rebuilt after an edit); refresh, the render asked for
 //                          then until the line is in the page. With ZUDEZAR_BENCH_PREVIEW_LARGE_ONLY
-//                          set, the first show and these only.
+//                          set, the first show and these only. Beside each, the page's renderer (a
+//                          process of its own, which the figures above leave out): its resident
+//                          peak over the step and its size at the step's end, ÷ the file's bytes
+//                          (_renderer_peak_x, _renderer_rest_x).
+// preview_KIND_Nmib_ms, _renderer_peak_mb, _renderer_peak_x  with ZUDEZAR_BENCH_PREVIEW_SIZES=N,M,…
+//                          (MiB) set, only the first show and these: an HTML page and a Markdown
+//                          document of each size (KIND html, md) shown in a new view (a renderer
+//                          of its own), from render() to its last element in the page (0 when the
+//                          renderer ended first), and the renderer's resident peak then, in MiB
+//                          and ÷ the page's bytes; no size limit applies.
 // "In the page" is read from the DOM's text (textContent): innerText would make the engine lay
 // out the whole page, which the reader never waits for (long pages lay out what comes near
 // the screen). Paint times are the engine's own, on the same clock as render()'s start.
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QWidget>
 
 #include <chrono>
 #include <cstdio>
+#include <limits>
 #include <memory>
 #include <optional>
 
@@ -61,6 +73,29 @@
 #include "Workspace/Workspace.h"
 
 namespace {
+
+// One "Vm…:" line of another process's status, in MB (0 once it is gone).
+double processMb(qint64 pid, const char *field)
+{
+    if (pid <= 0)
+        return 0;
+    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    const QByteArray name(field);
+    for (const QByteArray &line : status.readAll().split('\n'))
+        if (line.startsWith(name))
+            return line.mid(name.size()).trimmed().split(' ').front().toDouble() / 1024.0;
+    return 0;
+}
+
+// Starts a new resident peak of another process.
+void resetPeakOf(qint64 pid)
+{
+    QFile clear(QStringLiteral("/proc/%1/clear_refs").arg(pid));
+    if (pid > 0 && clear.open(QIODevice::WriteOnly))
+        clear.write("5");
+}
 
 // Runs the event loop until `done` answers true (or `limit` passes).
 bool waitFor(const std::function<bool()> &done, std::chrono::minutes limit = std::chrono::minutes(1))
@@ -180,9 +215,57 @@ int main(int argc, char **argv)
         delete view;
         return 0;
     }
+    if (qEnvironmentVariableIsSet("ZUDEZAR_BENCH_PREVIEW_SIZES")) {
+        renderer.pageLimit = std::numeric_limits<qint64>::max();
+        bool ended = false;
+        // The view (and its renderer) made anew for each page; a renderer that ends ends the wait.
+        const auto endOf = [&](const QString &marker) {
+            return QStringLiteral("(() => { const e = document.getElementById('c') || document.body; "
+                                  "return !!e && (!window.zudezarPage || zudezarPage.complete !== false) && "
+                                  "e.textContent.includes('%1'); })()")
+                .arg(marker);
+        };
+        for (const QString &size : qEnvironmentVariable("ZUDEZAR_BENCH_PREVIEW_SIZES").split(QLatin1Char(','))) {
+            const qint64 bytes = qint64(size.toDouble() * 1024 * 1024);
+            for (const char *kind : {"html", "md"}) {
+                const bool md = QByteArray(kind) == "md";
+                open(md ? "markdown" : "html", md ? markdown(bytes) : html(bytes));
+                delete view;
+                view = model.makeWebView();
+                view->resize(800, 600);
+                view->show();
+                const int before = loads;
+                const auto start = clock();
+                model.render();
+                waitFor([&] { return loads > before; }, std::chrono::minutes(10));
+                double peak = 0;
+                ended = false;
+                qint64 renderer = model.engine()->rendererPid();
+                resetPeakOf(renderer);
+                waitFor([&] {
+                    const qint64 now = model.engine()->rendererPid();
+                    if (now != renderer || now <= 0) {
+                        ended = true;
+                        return true;
+                    }
+                    peak = std::max(peak, processMb(now, "VmHWM:"));
+                    return evaluate(model, endOf(md ? QStringLiteral("FINAL-DEL-TEXTO") : QStringLiteral("fin"))).toBool();
+                }, std::chrono::minutes(10));
+                const double ms = ended ? 0 : msSince(start);
+                peak = std::max(peak, processMb(renderer, "VmHWM:"));
+                const QString name = QStringLiteral("preview_%1_%2mib_").arg(QLatin1String(kind), size);
+                printFigure(qPrintable(name + QStringLiteral("ms")), ms);
+                printFigure(qPrintable(name + QStringLiteral("renderer_peak_mb")), peak);
+                printFigure(qPrintable(name + QStringLiteral("renderer_peak_x")), peak * 1024 * 1024 / double(bytes));
+                ws.close(ws.activeDocument(), nullptr, true);
+            }
+        }
+        delete view;
+        return 0;
+    }
     {
         // A large Markdown document: open, edit, refresh.
-        const QString big = markdown(16 * 1024 * 1024);
+        const QString big = markdown(7 * 1024 * 1024);
         const double bytes = double(big.toUtf8().size());
         open("markdown", big);
         const std::shared_ptr<EditorDocument> doc = ws.activeDocument();
@@ -196,15 +279,21 @@ int main(int argc, char **argv)
         const auto step = [&](const char *name, const std::function<void()> &work) {
             const double before = residentMb();
             resetResidentPeak();
+            resetPeakOf(model.engine()->rendererPid());
             const auto start = clock();
             const double hold = longestTurnMs(work);
             const double ms = msSince(start);
             const double peak = (residentPeakMb() - before) * 1024 * 1024 / bytes;
             const double rest = (residentMb() - before) * 1024 * 1024 / bytes;
-            printFigure(qPrintable(QStringLiteral("preview_md_16mb_%1_hold_ms").arg(QLatin1String(name))), hold);
-            printFigure(qPrintable(QStringLiteral("preview_md_16mb_%1_ms").arg(QLatin1String(name))), ms);
-            printFigure(qPrintable(QStringLiteral("preview_md_16mb_%1_peak_x").arg(QLatin1String(name))), peak);
-            printFigure(qPrintable(QStringLiteral("preview_md_16mb_%1_rest_x").arg(QLatin1String(name))), rest);
+            const qint64 renderer = model.engine()->rendererPid();
+            printFigure(qPrintable(QStringLiteral("preview_md_7mb_%1_renderer_peak_x").arg(QLatin1String(name))),
+                        processMb(renderer, "VmHWM:") * 1024 * 1024 / bytes);
+            printFigure(qPrintable(QStringLiteral("preview_md_7mb_%1_renderer_rest_x").arg(QLatin1String(name))),
+                        processMb(renderer, "VmRSS:") * 1024 * 1024 / bytes);
+            printFigure(qPrintable(QStringLiteral("preview_md_7mb_%1_hold_ms").arg(QLatin1String(name))), hold);
+            printFigure(qPrintable(QStringLiteral("preview_md_7mb_%1_ms").arg(QLatin1String(name))), ms);
+            printFigure(qPrintable(QStringLiteral("preview_md_7mb_%1_peak_x").arg(QLatin1String(name))), peak);
+            printFigure(qPrintable(QStringLiteral("preview_md_7mb_%1_rest_x").arg(QLatin1String(name))), rest);
         };
         step("open", [&] {
             model.render();
@@ -354,7 +443,7 @@ int main(int argc, char **argv)
         QCoreApplication::processEvents();
     });
 
-    open("html", html(5 * 1024 * 1024));
+    open("html", html(3 * 1024 * 1024));
     renderUntil(QStringLiteral("true"));
     const double htmlMs = medianMs(5, [&] { renderUntil(QStringLiteral("document.getElementById('end') !== null")); });
 
@@ -370,7 +459,7 @@ int main(int argc, char **argv)
     printFigure("md_vs_marked", mdMs / markedMs);
     printFigure("preview_md_edit_1mb_ms", editMs);
     printFigure("md_edit_vs_marked", editMs / markedMs);
-    printFigure("preview_html_5mb_ms", htmlMs);
+    printFigure("preview_html_3mb_ms", htmlMs);
     delete view;
     return 0;
 }

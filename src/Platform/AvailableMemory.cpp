@@ -164,4 +164,33 @@ void setReader(std::function<std::optional<qint64>()> replacement)
     reader() = std::move(replacement);
 }
 
+std::optional<qint64> killsIn(QByteArrayView text)
+{
+    return statValue(text, "oom_kill");
+}
+
+qint64 outOfMemoryKills()
+{
+    qint64 kills = killsIn(readSmall(QStringLiteral("/proc/vmstat"))).value_or(0);
+    eachLine(readSmall(QStringLiteral("/proc/self/cgroup")), [&](QByteArrayView line) {
+        // v2's "0::PATH" counts in memory.events, v1's memory controller in memory.oom_control.
+        const qsizetype first = line.indexOf(':');
+        const qsizetype second = first < 0 ? -1 : line.indexOf(':', first + 1);
+        if (second < 0)
+            return false;
+        const bool v2 = line.startsWith("0::");
+        if (!v2 && !line.sliced(first + 1, second - first - 1).toByteArray().split(',').contains("memory"))
+            return false;
+        QStringList parts = QString::fromUtf8(line.sliced(second + 1)).split(QLatin1Char('/'), Qt::SkipEmptyParts);
+        if (parts.contains(QStringLiteral(".")) || parts.contains(QStringLiteral("..")))
+            return false;
+        const QString hierarchy = v2 ? QStringLiteral("/sys/fs/cgroup/") : QStringLiteral("/sys/fs/cgroup/memory/");
+        const QString file = v2 ? QStringLiteral("/memory.events") : QStringLiteral("/memory.oom_control");
+        for (; !parts.isEmpty(); parts.removeLast())
+            kills += killsIn(readSmall(hierarchy + parts.join(QLatin1Char('/')) + file)).value_or(0);
+        return false;
+    });
+    return kills;
+}
+
 } // namespace AvailableMemory

@@ -32,4 +32,13 @@ std::optional<qint64> cgroupRoom(QByteArrayView procSelfCgroup, const QString &m
 // Replaces the reader of bytes() (tests); nullptr restores /proc/meminfo and the cgroups.
 void setReader(std::function<std::optional<qint64>()> reader);
 
+// How many processes the kernel's out-of-memory killer has ended so far: the machine's count
+// (/proc/vmstat's "oom_kill", Linux 4.13 on) and those of the memory cgroups from the process's
+// up to its root (v2's memory.events, v1's memory.oom_control: a container's or a slice's limit),
+// summed. A child found
+// killed while the count rose may have been ended for memory. 0 where none can be read.
+qint64 outOfMemoryKills();
+// The "oom_kill" count of /proc/vmstat's or memory.events' text; none when it has none.
+std::optional<qint64> killsIn(QByteArrayView text);
+
 }

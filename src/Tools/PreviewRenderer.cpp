@@ -24,6 +24,7 @@
 #include "Tools/JSONText.h"
 #include "Tools/LocalServer.h"
 #include "Tools/PreviewPageBody.h"
+#include "Workspace/WorkspaceFiles.h"
 
 namespace {
 
@@ -273,7 +274,7 @@ class PhpRun : public QObject
 public:
     PhpRun(PreviewRenderer &renderer, std::optional<QString> folder, std::function<void(PreviewPage)> completion)
         : QObject(&renderer), folder_(std::move(folder)), completion_(std::move(completion)),
-          limit_(renderer.outputLimit)
+          limit_(std::min(renderer.outputLimit, renderer.pageLimit + 1)), pageLimit_(renderer.pageLimit)
     {
     }
 
@@ -353,7 +354,12 @@ private:
     {
         if (process_.bytesAvailable() > 0 && output_.size() < limit_)
             read();
-        report(QString::fromUtf8(output_));
+        // A page too large to show is said, as a document's is; a run ended at the output limit
+        // below it shows what it printed.
+        if (output_.size() > pageLimit_)
+            report(PreviewRenderer::phpTooLargePage(pageLimit_));
+        else
+            report(QString::fromUtf8(output_));
     }
 
     void report(const QString &html)
@@ -369,6 +375,7 @@ private:
     std::optional<QString> folder_;
     std::function<void(PreviewPage)> completion_;
     qint64 limit_;
+    qint64 pageLimit_;
     QTemporaryFile script_;
     QProcess process_;
     QTimer watchdog_;
@@ -580,6 +587,31 @@ QString PreviewRenderer::noticePage(const QString &text)
            + QStringLiteral("</p>");
 }
 
+QString PreviewRenderer::tooLargePage(qint64 size, qint64 limit)
+{
+    return noticePage(L("Este documento es demasiado grande para la vista previa: pesa %1, y la vista previa muestra "
+                        "documentos de hasta %2.")
+                          .arg(LocalFiles::sizeText(size), LocalFiles::sizeText(limit)));
+}
+
+QString PreviewRenderer::phpTooLargePage(qint64 limit)
+{
+    return noticePage(L("PHP escribió más de %1, demasiado para la vista previa, que muestra páginas de hasta %1.")
+                          .arg(LocalFiles::sizeText(limit)));
+}
+
+qint64 PreviewRenderer::limitFor(const QString &language) const
+{
+    return language == QLatin1String("markdown") || language == QLatin1String("json") ? textLimit : pageLimit;
+}
+
+qint64 PreviewRenderer::utf8Size(const TextSnapshot &text, TextRange range)
+{
+    PreviewPageBody counted;
+    counted.appendText(text, range, false);
+    return counted.size();
+}
+
 const QString &PreviewRenderer::markedSource()
 {
     static const QString source = [] {
@@ -598,10 +630,18 @@ void PreviewRenderer::html(EditorDocument &document, std::function<void(PreviewP
         folder = QFileInfo(*file).absolutePath();
     const QString &id = document.language().id;
     if (id != QLatin1String("php") && document.storage().length() >= largeSize) {
-        makeOnWorker(document.storage().snapshot(), id, std::move(folder), std::move(completion));
+        makeOnWorker(document.storage().snapshot(), id, std::move(folder), limitFor(id), std::move(completion));
         return;
     }
     const QString text = document.text();
+    // A text of fewer units than the limit's third is within it whatever its characters.
+    if (const qint64 limit = limitFor(id); id != QLatin1String("php") && text.size() > limit / 3) {
+        const qint64 size = utf8Size(TextSnapshot(text), TextRange(0, text.size()));
+        if (size > limit) {
+            completion({tooLargePage(size, limit), folder});
+            return;
+        }
+    }
     if (id == QLatin1String("markdown")) {
         completion({markdownPage(text, markedSource()), folder, true});
     } else if (id == QLatin1String("php")) {
@@ -620,7 +660,7 @@ void PreviewRenderer::html(EditorDocument &document, std::function<void(PreviewP
 }
 
 void PreviewRenderer::makeOnWorker(const TextSnapshot &text, const QString &language, std::optional<QString> folder,
-                                   std::function<void(PreviewPage)> completion)
+                                   qint64 limit, std::function<void(PreviewPage)> completion)
 {
     static SerialQueue queue(QStringLiteral("zudezar.preview"));
     const bool markdown = language == QLatin1String("markdown");
@@ -629,22 +669,28 @@ void PreviewRenderer::makeOnWorker(const TextSnapshot &text, const QString &lang
     const QString missing = markdown ? missingMarked() : QString();
     const quint64 asked = ++*newestLarge_;
     queue.async([self = QPointer<PreviewRenderer>(this), newest = newestLarge_, asked, text = TextSnapshot(text), language, markdown, marked,
-                 missing, folder = std::move(folder), completion = std::move(completion)]() mutable {
+                 missing, folder = std::move(folder), limit, completion = std::move(completion)]() mutable {
         // A newer page is already asked for: this one would never show.
         if (newest->load() != asked)
             return;
         PreviewPage page{QString(), std::move(folder), markdown, nullptr};
-        // The page holds the snapshot, not a copy of the text: its bytes are written as served.
-        auto body = std::make_shared<PreviewPageBody>();
-        if (markdown) {
-            *body = markdownPageBody(text, marked, missing);
-        } else if (language == QLatin1String("css") || language == QLatin1String("json")) {
-            const QString whole = text.toString();
-            body->appendBytes((language == QLatin1String("css") ? cssPage(whole) : jsonPage(whole)).toUtf8());
+        // Too large to show: said before anything is made of it.
+        if (const qint64 size = utf8Size(text, TextRange(0, text.length())); size > limit) {
+            page.sealed = false;
+            page.html = tooLargePage(size, limit);
         } else {
-            body->appendText(text, TextRange(0, text.length()), false);
+            // The page holds the snapshot, not a copy of the text: its bytes are written as served.
+            auto body = std::make_shared<PreviewPageBody>();
+            if (markdown) {
+                *body = markdownPageBody(text, marked, missing);
+            } else if (language == QLatin1String("css") || language == QLatin1String("json")) {
+                const QString whole = text.toString();
+                body->appendBytes((language == QLatin1String("css") ? cssPage(whole) : jsonPage(whole)).toUtf8());
+            } else {
+                body->appendText(text, TextRange(0, text.length()), false);
+            }
+            page.body = std::move(body);
         }
-        page.body = std::move(body);
         MainQueue::async([self = std::move(self), newest = std::move(newest), asked, page = std::move(page),
                           completion = std::move(completion)]() mutable {
             if (self && newest->load() == asked)

@@ -6,7 +6,11 @@
 // A document of largeSize units or more (other than PHP) has its page made on a worker thread
 // from a snapshot of its text, so the window never waits for it; only the newest such page asked
 // for is made. Such a page is a PreviewPageBody holding the snapshot, written as it is served:
-// no copy of the text is kept beside the document's. Main thread only, except the functions that say otherwise.
+// no copy of the text is kept beside the document's. A document larger than its kind's limit (its
+// text in UTF-8, or what PHP printed) is not made into a page at all: the engine's renderer needs
+// a hundred times a page's size and more to lay it out, and minutes, and runs the machine out of
+// memory first; a page of the program's own says so, with the size and the limit, instead.
+// Main thread only, except the functions that say otherwise.
 #include <QByteArray>
 #include <QObject>
 #include <QString>
@@ -41,6 +45,11 @@ public:
     static constexpr int defaultWatchdogMs = 10000;
     static constexpr qint64 defaultOutputLimit = 16 * 1024 * 1024;
     static constexpr qint64 defaultLargeSize = 2 * 1024 * 1024;
+    // The limits hold the renderer near 1 GB at its peak: markup (HTML, XML, SVG, CSS, what PHP
+    // prints) took the renderer about 150 to 250 times its size (a 20 MiB page 3.1 GB and 50 s),
+    // a Markdown document about 80 times (`zz-preview-bench` with ZUDEZAR_BENCH_PREVIEW_SIZES).
+    static constexpr qint64 defaultPageLimit = qint64(4) << 20;
+    static constexpr qint64 defaultTextLimit = qint64(8) << 20;
 
     explicit PreviewRenderer(QObject *parent = nullptr);
     static PreviewRenderer &shared();
@@ -53,6 +62,11 @@ public:
 
     // From this many units on, a document's page is made on the worker.
     qint64 largeSize = defaultLargeSize;
+    // The largest document (bytes of its text in UTF-8) or PHP output the preview shows; of
+    // Markdown and JSON, the pages made of text (paragraphs, one block), textLimit.
+    qint64 pageLimit = defaultPageLimit;
+    qint64 textLimit = defaultTextLimit;
+    qint64 limitFor(const QString &language) const;
 
     // The interpreter; empty: the local server's lookup.
     std::function<std::optional<QString>()> phpPath;
@@ -85,6 +99,12 @@ public:
     static QString phpFailedPage(const QString &error);
     // A page that only says `text`.
     static QString noticePage(const QString &text);
+    // The page shown instead of a document of `size` bytes, over `limit`.
+    static QString tooLargePage(qint64 size, qint64 limit);
+    // The same for PHP that printed more than `limit` bytes.
+    static QString phpTooLargePage(qint64 limit);
+    // The bytes of `range` of `text` in UTF-8 (any thread).
+    static qint64 utf8Size(const TextSnapshot &text, TextRange range);
     // The text as a JSON array of one string that is safe inside a script element: "<" and
     // the JavaScript line separators are written as \u escapes.
     static QString scriptJSON(const QString &text);
@@ -97,7 +117,7 @@ public:
 
 private:
     // Makes the page of `text` in `language` on the worker and hands it over on the main thread.
-    void makeOnWorker(const TextSnapshot &text, const QString &language, std::optional<QString> folder,
+    void makeOnWorker(const TextSnapshot &text, const QString &language, std::optional<QString> folder, qint64 limit,
                       std::function<void(PreviewPage)> completion);
     // What the page of a document without marked shows.
     static QString missingMarked();

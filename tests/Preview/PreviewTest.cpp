@@ -30,6 +30,7 @@
 #include <QUdpSocket>
 
 #include <algorithm>
+#include <csignal>
 #include <cstdlib>
 #include <functional>
 #include <memory>
@@ -415,6 +416,94 @@ TEST_F(PreviewFixture, PhpRunsAreBoundedAndFailuresShow)
     EXPECT_TRUE(page(*broken).html.contains("Para ver PHP hace falta tener PHP instalado (sudo apt install php-cli)."));
 }
 
+// A document larger than the preview shows is refused before any page is made of it, with its
+// size (its text in UTF-8, not its units) and the limit, made at once or on the worker, whatever
+// its language; PHP that prints more is refused the same way.
+TEST_F(PreviewFixture, ADocumentTooLargeForThePreviewIsRefusedWithItsSizeAndTheLimit)
+{
+    // Markup has one limit, pages made of text (Markdown, JSON) another.
+    renderer.pageLimit = 4000;
+    renderer.textLimit = 6000;
+    const auto fill = [](const QString &start, const QString &unit, const QString &end, qint64 bytes) {
+        QString text = start;
+        while (text.toUtf8().size() + unit.toUtf8().size() + end.toUtf8().size() <= bytes)
+            text += unit;
+        text += end;
+        while (text.toUtf8().size() < bytes)
+            text.insert(start.size(), u' ');
+        return text;
+    };
+    struct Kind {
+        const char *language;
+        QString start, unit, end;
+        qint64 limit;
+    };
+    // Two-byte characters: a text within the limit in units, over it in bytes.
+    const Kind kinds[] = {{"html", QStringLiteral("<p>"), QStringLiteral("ñ"), QStringLiteral("</p>"), 4000},
+                          {"markdown", QStringLiteral("# "), QStringLiteral("ñ"), QString(), 6000},
+                          {"json", QStringLiteral("[\""), QStringLiteral("ñ"), QStringLiteral("\"]"), 6000},
+                          {"css", QStringLiteral("/* "), QStringLiteral("ñ"), QStringLiteral(" */"), 4000},
+                          {"xml", QStringLiteral("<a>"), QStringLiteral("ñ"), QStringLiteral("</a>"), 4000}};
+    for (const qint64 largeSize : {PreviewRenderer::defaultLargeSize, qint64(1000)}) {
+        renderer.largeSize = largeSize;
+        for (const Kind &k : kinds)
+            for (const qint64 bytes : {k.limit, k.limit + 1}) {
+                const QString text = fill(k.start, k.unit, k.end, bytes);
+                ASSERT_EQ(text.toUtf8().size(), bytes);
+                ASSERT_LT(text.size(), k.limit);
+                SCOPED_TRACE(std::string(k.language) + " of " + std::to_string(bytes) + " bytes, on the worker from "
+                             + std::to_string(largeSize));
+                auto doc = open(DocOrigin::untitled(), k.language, text);
+                const PreviewPage made = page(*doc);
+                const QString refusal = PreviewRenderer::tooLargePage(bytes, k.limit);
+                if (bytes > k.limit) {
+                    EXPECT_EQ(made.html, refusal);
+                    EXPECT_FALSE(made.body);
+                    EXPECT_FALSE(made.sealed);
+                } else {
+                    EXPECT_NE(made.html, refusal);
+                    EXPECT_TRUE(made.body || !made.html.isEmpty());
+                }
+                ws->close(doc, nullptr, true);
+            }
+    }
+    // The size and the limit, as the user reads them.
+    const QString said = PreviewRenderer::tooLargePage(qint64(50) << 20, qint64(8) << 20);
+    EXPECT_TRUE(said.contains(QLocale().toString(50.0, 'f', 1) + QStringLiteral(" MB"))) << said.toStdString();
+    EXPECT_TRUE(said.contains(QLocale().toString(8.0, 'f', 1) + QStringLiteral(" MB"))) << said.toStdString();
+
+    // PHP: what it printed, within the limit or not.
+    for (const int printed : {4000, 4001}) {
+        auto script = open(DocOrigin::untitled(), "php", QStringLiteral("<?php echo str_repeat('x', %1);").arg(printed));
+        const QString html = page(*script).html;
+        if (printed > renderer.pageLimit)
+            EXPECT_EQ(html, PreviewRenderer::phpTooLargePage(renderer.pageLimit));
+        else
+            EXPECT_EQ(html, QString(printed, u'x'));
+    }
+}
+
+// What the preview says of a renderer that ended by itself or from outside, by how it ended.
+TEST(PreviewEnded, EachEndIsToldAsWhatItWas)
+{
+    struct Case {
+        PreviewRendererEnd how;
+        int code;
+        bool outOfMemory;
+        QString first;
+    };
+    const Case cases[] = {
+        {PreviewRendererEnd::killed, 9, true, "La vista previa se quedó sin memoria: el sistema cerró el proceso que dibujaba la página."},
+        {PreviewRendererEnd::killed, 9, false, "El proceso que dibujaba la vista previa fue cerrado desde afuera (señal 9)."},
+        {PreviewRendererEnd::crashed, 11, false, "El proceso que dibujaba la vista previa falló (señal 11)."},
+        {PreviewRendererEnd::abnormal, 3, false, "El proceso que dibujaba la vista previa terminó con el código 3."},
+        {PreviewRendererEnd::normal, 0, false, "El proceso que dibujaba la vista previa terminó."},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(PreviewModel::endedMessage(c.how, c.code, c.outOfMemory),
+                  c.first + QStringLiteral(" Tocá «Refrescar» para mostrarla de nuevo."));
+}
+
 TEST(PreviewScheme, ServesRegularFilesBelowTheReadableFolderOnly)
 {
     QTemporaryDir dir;
@@ -586,10 +675,10 @@ TEST_F(PreviewViewTest, PagesByLanguage)
     EXPECT_EQ(bodyText(), "Sin vista previa para " + plain->language().displayName() + ".");
     EXPECT_EQ(model.lastDocument(), rendered) << "a page without preview is no document's";
 
-    // No data-URL size limit: a large page arrives whole.
+    // No data-URL size limit: a page over 2 MB (and within the preview's own) arrives whole.
     QString big = QStringLiteral("<!doctype html><meta charset=utf-8><body><p>ñ</p>");
     const QString row = QStringLiteral("<div>%1</div>\n").arg(QString(90, u'a'));
-    while (big.size() < 5 * 1024 * 1024)
+    while (big.size() < 3 * 1024 * 1024)
         big += row;
     big += QStringLiteral("<p id=end>fin</p>");
     auto html = open(DocOrigin::untitled(), "html", big);
@@ -1693,6 +1782,51 @@ TEST_F(PreviewViewTest, APageThatNeverEndsGoesWithTheNextRender)
         EXPECT_TRUE(ended(pid)) << c.name << ": the stuck renderer lives on";
     }
     EXPECT_LT(dialogLines(*ws), 10) << "a line a render at most, not one an alert";
+}
+
+// A renderer killed or crashed under its page is told as what it was (killed while the kernel's
+// out-of-memory count rose: out of memory), in the page and the output panel, never as a page that
+// could not load; the next render shows the page again in a new renderer.
+TEST_F(PreviewViewTest, ARendererThatEndsIsToldAsWhatItWas)
+{
+    refusalsExpected = true; // a load the renderer held fails with it
+    qint64 kills = 0;
+    model.outOfMemoryKills = [&kills] { return kills; };
+    struct Case {
+        int signal;
+        bool killsRise;
+        QString said;
+    };
+    const Case cases[] = {
+        {SIGKILL, true, "La vista previa se quedó sin memoria"},
+        {SIGKILL, false, "El proceso que dibujaba la vista previa fue cerrado desde afuera"},
+        {SIGSEGV, true, "El proceso que dibujaba la vista previa falló"},
+    };
+    open(DocOrigin::untitled(), "html", "<p>página</p>");
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.said.toStdString());
+        renderNow();
+        ASSERT_EQ(bodyText(), "página");
+        const qint64 pid = model.engine()->rendererPid();
+        ASSERT_GT(pid, 0);
+        if (c.killsRise)
+            ++kills;
+        ASSERT_EQ(::kill(pid_t(pid), c.signal), 0);
+        // Told first in the output panel; a script sent to the page before its message replaces
+        // it would go to the renderer that ended, and never be answered.
+        const auto &lines = ws->output();
+        ASSERT_TRUE(TestSupport::waitUntil([&] {
+            return !lines.empty() && lines.back().text.startsWith(QStringLiteral("Vista previa: ") + c.said);
+        }, 60000));
+        EXPECT_TRUE(lines.back().isError);
+        TestSupport::flushEvents(); // the message goes to the view on the next turn
+        EXPECT_TRUE(TestSupport::waitUntil([&] { return bodyText().startsWith(c.said); }, 30000)) << bodyText().toStdString();
+        EXPECT_TRUE(bodyText().endsWith(QStringLiteral("Tocá «Refrescar» para mostrarla de nuevo."))) << bodyText().toStdString();
+        TestSupport::settle(300);
+        EXPECT_NE(bodyText(), QStringLiteral("No se pudo cargar la página de la vista previa."));
+    }
+    renderNow();
+    EXPECT_EQ(bodyText(), "página");
 }
 
 TEST_F(PreviewViewTest, APageThatLoopsAsItIsLeftGivesWayToTheNextOne)

@@ -29,6 +29,11 @@ enum class PreviewWorld { page, program };
 // A dialog a page asked for; the engine answers it without showing anything.
 enum class PreviewDialog { alert, confirm, prompt, leavingPage };
 
+// How a renderer process ended: of itself (with an exit code), with an error code, by a crash
+// (a fault, an abort), or killed by a signal from outside (the kernel's out-of-memory killer
+// among them).
+enum class PreviewRendererEnd { normal, abnormal, crashed, killed };
+
 // The header field in which the engine's requests to the preview's own server carry its
 // credential. The pages' addresses hold none: a page that hands its address out hands out
 // nothing that opens another file.
@@ -61,8 +66,9 @@ public:
     // A load of the view's top document failed (not one cut short by another): the engine
     // shows no page of its own for it.
     virtual void loadFailed(const QUrl &url) = 0;
-    // The view's renderer process ended (killed or crashed).
-    virtual void rendererEnded() = 0;
+    // The view's renderer process ended, as `how` tells, with `exitCode` (the signal's number
+    // when it was killed or crashed).
+    virtual void rendererEnded(PreviewRendererEnd how, int exitCode) = 0;
     virtual void dialogAsked(PreviewDialog dialog) = 0;
     // The view is going (its parent deleted it): calls still waiting are answered after this,
     // with nothing, and must count no more.
@@ -93,4 +99,4 @@ public:
 
 // The module's one entry point (extern "C", so found by this name): the engine for `host`.
 using PreviewEngineEntry = PreviewEngine *(*)(PreviewEngineHost *host);
-inline constexpr const char *previewEngineEntryName = "zudezarPreviewEngine5";
+inline constexpr const char *previewEngineEntryName = "zudezarPreviewEngine6";

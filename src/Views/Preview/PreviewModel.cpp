@@ -19,6 +19,7 @@
 #include <utility>
 
 #include "Editor/EditorDocument.h"
+#include "Platform/AvailableMemory.h"
 #include "Platform/Localization.h"
 #include "Platform/WorkerPool.h"
 #include "Settings/AppPaths.h"
@@ -33,11 +34,18 @@ namespace {
 
 const QString folderlessPage = QStringLiteral("preview.html");
 
+// A page of the program's own that says `text`.
+QString messagePage(const QString &text)
+{
+    return QStringLiteral("<html><body style='font:13px -apple-system, system-ui, sans-serif;color:gray;padding:20px'>")
+        + PreviewRenderer::escapeHTML(text) + QStringLiteral("</body></html>");
+}
+
 }
 
 PreviewModel::PreviewModel(Workspace &workspace, PreviewRenderer &renderer, QObject *parent)
-    : QObject(parent), engineFiles(PreviewEngineLoader::candidates()), workspace_(workspace), renderer_(renderer),
-      handler_(std::make_unique<PreviewSchemeHandler>())
+    : QObject(parent), engineFiles(PreviewEngineLoader::candidates()), outOfMemoryKills(AvailableMemory::outOfMemoryKills),
+      workspace_(workspace), renderer_(renderer), handler_(std::make_unique<PreviewSchemeHandler>())
 {
     connect(&workspace_, &Workspace::documentTextEdited, this, &PreviewModel::textEdited);
 }
@@ -253,19 +261,60 @@ void PreviewModel::loadFailed(const QUrl &url)
     if (url.scheme() == QLatin1String("data") || replacing_ || earlierRender || (!loadingURL_.isEmpty() && url != loadingURL_))
         return;
     markdownDoc_.reset();
-    engine_->showMessage(QStringLiteral("<html><body style='font:13px -apple-system, system-ui, sans-serif;color:gray;"
-                                        "padding:20px'>")
-                         + PreviewRenderer::escapeHTML(L("No se pudo cargar la página de la vista previa."))
-                         + QStringLiteral("</body></html>"));
+    engine_->showMessage(messagePage(L("No se pudo cargar la página de la vista previa.")));
 }
 
-void PreviewModel::rendererEnded()
+QString PreviewModel::endedMessage(PreviewRendererEnd how, int exitCode, bool outOfMemory)
 {
-    if (!replacing_)
+    QString what;
+    if (outOfMemory) {
+        what = L("La vista previa se quedó sin memoria: el sistema cerró el proceso que dibujaba la página.");
+    } else {
+        switch (how) {
+        case PreviewRendererEnd::killed:
+            what = L("El proceso que dibujaba la vista previa fue cerrado desde afuera (señal %1).").arg(exitCode);
+            break;
+        case PreviewRendererEnd::crashed:
+            what = L("El proceso que dibujaba la vista previa falló (señal %1).").arg(exitCode);
+            break;
+        case PreviewRendererEnd::abnormal:
+            what = L("El proceso que dibujaba la vista previa terminó con el código %1.").arg(exitCode);
+            break;
+        case PreviewRendererEnd::normal:
+            what = L("El proceso que dibujaba la vista previa terminó.");
+            break;
+        }
+    }
+    return what + QLatin1Char(' ') + L("Tocá «Refrescar» para mostrarla de nuevo.");
+}
+
+void PreviewModel::rendererEnded(PreviewRendererEnd how, int exitCode)
+{
+    if (replacing_) {
+        // The stuck renderer we ended: the page goes to a new one.
+        replacing_ = false;
+        freshRenderer_ = true;
+        render();
         return;
-    replacing_ = false;
+    }
+    // Ended by itself or from outside: whatever it held is gone, and the load it may have had
+    // fails as nobody's (no longer the page on show).
+    const bool outOfMemory = how == PreviewRendererEnd::killed && outOfMemoryKills && outOfMemoryKills() > killsAtLoad_;
+    ++rendererRun_;
+    updating_ = editWaiting_ = renderWaiting_ = false;
+    markdownDoc_.reset();
+    loadingURL_.clear();
+    pageURL_.clear();
+    pendingScroll_.reset();
     freshRenderer_ = true;
-    render();
+    const QString message = endedMessage(how, exitCode, outOfMemory);
+    workspace_.log(L("Vista previa: ") + message, true);
+    // The engine takes a page for the view only once its renderer's end is behind it: one given
+    // while it tells of the end never shows, and leaves the view with no renderer.
+    QTimer::singleShot(0, this, [this, run = rendererRun_, message] {
+        if (run == rendererRun_ && viewLive_)
+            engine_->showMessage(messagePage(message));
+    });
 }
 
 void PreviewModel::viewGone()
@@ -527,6 +576,7 @@ void PreviewModel::load(const PreviewPage &page, const QString &fileName, const 
     markdownDoc_ = markdownDoc;
     markdownVersion_ = version;
     loadingURL_ = url;
+    killsAtLoad_ = outOfMemoryKills ? outOfMemoryKills() : 0;
     // Only a page left behind can hold the renderer as the new one loads; a new renderer has
     // none, and a page that hangs it by itself waits for the next render, as it would anyway.
     const bool leaving = !std::exchange(pageURL_, url).isEmpty();

@@ -10,7 +10,10 @@
 // leaves a call unanswered for unresponsiveMs runs a script that does not end: the renderer
 // is killed and the render goes to a new one. So is a renderer that stops answering while a new
 // page loads or just after (the page left behind loops as it goes). A page that cannot load
-// shows the program's own message, never the engine's page with its address. Main thread only.
+// shows the program's own message, never the engine's page with its address; a renderer that
+// ends of itself, crashes or is killed from outside is told as what happened (the kernel's
+// out-of-memory killer as the preview running out of memory), never as a page that could not
+// load. Main thread only.
 //
 // A page loads the files of its project; a page of no project those beside and below it, unless
 // its folder is one a page must not open (the home folder, a hidden folder, one another user
@@ -106,6 +109,12 @@ public:
     qint64 liveSize = defaultLiveSize;
     // The line above the page of a document rendered only when asked: none while hidden.
     QString onDemandNotice() const;
+    // The count of processes the kernel's out-of-memory killer ended (tests replace it): a
+    // renderer killed while it rose ran out of memory.
+    std::function<qint64()> outOfMemoryKills;
+    // What the preview shows, and the output panel says, when its renderer ended by itself or
+    // from outside.
+    static QString endedMessage(PreviewRendererEnd how, int exitCode, bool outOfMemory);
     // Delivered with every page that starts loading, and with every page loaded (tests and
     // benchmarks wait for them).
     Q_SIGNAL void pageStarted();
@@ -124,7 +133,7 @@ private:
     void documentReady(const QUrl &url) override;
     void loadFinished(const QUrl &url, bool ok) override;
     void loadFailed(const QUrl &url) override;
-    void rendererEnded() override;
+    void rendererEnded(PreviewRendererEnd how, int exitCode) override;
     void dialogAsked(PreviewDialog dialog) override;
     void viewGone() override;
 
@@ -195,4 +204,6 @@ private:
     bool freshRenderer_ = false;
     // The output panel heard of a dialog the page on show asked for.
     bool dialogNoted_ = false;
+    // outOfMemoryKills() when the page on show began to load.
+    qint64 killsAtLoad_ = 0;
 };

@@ -100,10 +100,11 @@ public:
             if (!chain.isEmpty() && host_.trusts(chain.first().toDer()))
                 error.acceptCertificate();
         });
-        connect(page, &QWebEnginePage::renderProcessTerminated, this, [this, page] {
-            if (page_ == page)
-                host_.rendererEnded();
-        });
+        connect(page, &QWebEnginePage::renderProcessTerminated, this,
+                [this, page](QWebEnginePage::RenderProcessTerminationStatus status, int exitCode) {
+                    if (page_ == page)
+                        host_.rendererEnded(endOf(status), exitCode);
+                });
         connect(page, &QWebEnginePage::loadStarted, this, [this, page] {
             if (page_ == page)
                 host_.loadStarted();
@@ -168,6 +169,21 @@ public:
     }
 
 private:
+    static PreviewRendererEnd endOf(QWebEnginePage::RenderProcessTerminationStatus status)
+    {
+        switch (status) {
+        case QWebEnginePage::NormalTerminationStatus:
+            return PreviewRendererEnd::normal;
+        case QWebEnginePage::AbnormalTerminationStatus:
+            return PreviewRendererEnd::abnormal;
+        case QWebEnginePage::CrashedTerminationStatus:
+            return PreviewRendererEnd::crashed;
+        case QWebEnginePage::KilledTerminationStatus:
+            return PreviewRendererEnd::killed;
+        }
+        return PreviewRendererEnd::abnormal;
+    }
+
     static QByteArray newSecret()
     {
         quint32 random[4];
@@ -251,7 +267,7 @@ void withoutTheMissingOpenGLWarning(QtMsgType type, const QMessageLogContext &co
 
 }
 
-extern "C" Q_DECL_EXPORT PreviewEngine *zudezarPreviewEngine5(PreviewEngineHost *host)
+extern "C" Q_DECL_EXPORT PreviewEngine *zudezarPreviewEngine6(PreviewEngineHost *host)
 {
     // Before the engine's first profile: Chromium then composites in software and the view
     // draws its frames as images, with no OpenGL driver loaded (PreviewSoftwareDrawing).
