@@ -75,6 +75,12 @@ until the program is idle. Scenarios (all without arguments):
   md        big.md (50 MiB of Markdown: headings, lists, code, links, tables) opened (open), its
             preview shown with Ctrl+Shift+V (preview), "hello" typed a key every 0.3 s at its
             top (keys-paced), then 26 keys a key every 0.03 s (keys-burst)
+  html      big.html (50 MiB of HTML: sections with headings, paragraphs, lists, tables, code)
+            opened (open), its preview shown with Ctrl+Shift+V until idle (preview)
+  hex       big.js opened (open), all selected and «Texto → hexadecimal» (hex: a text three times
+            the file's), then five seconds later (rest)
+  number    big.js opened (open), all selected and «Numerar líneas» (number), then five seconds
+            later (rest)
   md-small  small.md (64 KiB of the same Markdown) opened, its preview shown, "hello" typed: after
             each until idle, "md-small.STEP vmhwm_mib H rss_mib R anon_mib A mapped_mib M
             children_mib C", the memory the program takes whatever the file (MiB; the peak since the
@@ -150,7 +156,9 @@ until the program is idle. Scenarios (all without arguments):
 Each span prints "SCENARIO.SPAN hold_ms H over_250 N vmhwm_x X rss_x R unnamed_x U seconds S faults F anon_x A
 mapped_x M": the longest time the window did not answer, how many pings waited over 0.25 s, the
 process's resident peak during the span (VmHWM, reset at the span's start), its size at the end and
-the unnamed files it holds open at the end (memfd and deleted files) ÷ the file's bytes, the span's
+the unnamed files it holds open at the end (memfd and deleted files) ÷ the file's bytes (every
+ratio is over the larger of the file and the text the scenario's commands made: made_x tells that
+size over the file's), the span's
 length until the process was idle (its window answering, and under 60 ms of processor time in 0.5 s
 by it and the processes it started, three times running), the page faults of the process (all
 threads) during the span, and of the resident size at the end its own memory (anon_x) and the pages
@@ -161,7 +169,10 @@ a processor while it had work (main_wait_ms: the machine's load, or the program'
 taking the processors), the processor time of the program's other threads (workers_cpu_ms), and
 unnamed_peak_x, the unnamed files' most over the span (read every 50 ms) ÷ the file's bytes, and
 history_peak_x, the same of those in the program's cache folder only (the undo history's files
-and the results'; a save or backup is written unnamed too until it is whole). Then
+and the results'; a save or backup is written unnamed too until it is whole), children_hwm_x and
+children_rss_x, the resident peak and size summed over the processes below the program (the
+preview's renderers: the program's memory too), and all_hwm_x, the program's peak and theirs
+together. Then
 "load" with the load averages. Each run's fresh home goes at its end (ZZ_KEEP_HOME=1 keeps it). With
 ZZ_WINDOW_PERF=FILE, `perf record` samples the main thread (with its stacks) from the window's
 showing to the end, into FILE, on the monotonic clock, with its switches off the processor
@@ -259,9 +270,33 @@ def markdown(limit):
     return "".join(out).encode()
 
 
+# Real-looking HTML: a page of sections with headings, paragraphs with links and emphasis, lists,
+# tables and code, each section a little different.
+def html(limit):
+    words = ("the editor keeps every line of the buffer while the parser walks the tree and the "
+             "server answers each request in order").split()
+    out, size, i = ["<!doctype html>\n<html><head><meta charset=\"utf-8\"><title>Page</title>"
+                    "<style>table{border-collapse:collapse} td{border:1px solid #ccc}</style></head><body>\n"], 0, 0
+    while size < limit:
+        w = [words[(i * 7 + k) % len(words)] for k in range(12)]
+        s = ("<section id=\"s%d\"><h2>Section %d: %s %s</h2>\n"
+             "<p>%s <b>%s</b> %s <em>%s</em> <code>%s()</code> <a href=\"#s%d\">%s</a> %s.</p>\n"
+             "<ul><li>%s</li><li>%s <code>x%d</code></li></ul>\n"
+             "<table><tr><th>Name</th><th>Value</th></tr><tr><td>%s</td><td>%d</td></tr></table>\n"
+             "<pre>function step%d(x) { return x * %d; }</pre></section>\n") % (
+            i, i, w[0], w[1], w[2].capitalize(), w[3], w[4], w[5], w[6], max(0, i - 3), w[7], w[8],
+            w[9], w[10], i, w[11], i % 997, i, i % 13 + 2)
+        out.append(s)
+        size += len(s)
+        i += 1
+    out.append("<p id=\"end\">end</p></body></html>\n")
+    return "".join(out).encode()
+
+
 FILES = {"big.js": lambda: javascript(200 * MIB), "short.js": lambda: short_lines(200_000_000),
          "big.json": lambda: one_line_json(150_000_000),
          "big.md": lambda: markdown(50 * MIB),
+         "big.html": lambda: html(50 * MIB),
          "small.md": lambda: markdown(64 * 1024),
          "small.js": lambda: javascript(64 * 1024),
          "nolf.json": lambda: one_line_json(150_000_000),
@@ -358,6 +393,7 @@ class Run:
     def __init__(self, program, probe, folder, file_name, display, home=None, extra_env=None):
         self.path = os.path.join(folder, file_name)
         self.bytes = os.path.getsize(self.path)
+        self.made = 0
         self.program, self.probe_path, self.folder, self.file_name, self.display = program, probe, folder, file_name, display
         self.home = home or tempfile.mkdtemp(prefix="home-", dir=folder)
         # A home made here goes with the run (its session backups weigh as much as the file),
@@ -456,17 +492,24 @@ class Run:
         values = dict(zip(fields[1::2], fields[2::2]))
         anon, mapped = resident_kinds(self.app.pid)
         unnamed = unnamed_bytes(self.app.pid)
+        # The ratios are over the larger of the file and the text the commands made (a scenario
+        # that makes a larger text sets `made`, its bytes).
+        size = max(self.bytes, self.made)
+        children_hwm = float(values.get("children_hwm_mb", 0)) * MIB
         line = ("%s hold_ms %s over_250 %s vmhwm_x %.2f rss_x %.2f unnamed_x %.2f seconds %.2f faults %d"
                 " anon_x %.2f mapped_x %.2f main_cpu_ms %d main_wait_ms %d workers_cpu_ms %d"
-                " unnamed_peak_x %.2f history_peak_x %.2f") % (
-            name, values["hold_ms"], values["over_250"], float(values["vmhwm_mb"]) * MIB / self.bytes,
-            float(values["vmrss_mb"]) * MIB / self.bytes, unnamed / self.bytes, seconds,
-            page_faults(self.app.pid) - self.faults, anon / self.bytes, mapped / self.bytes,
+                " unnamed_peak_x %.2f history_peak_x %.2f children_hwm_x %.2f children_rss_x %.2f all_hwm_x %.2f"
+                " made_x %.2f") % (
+            name, values["hold_ms"], values["over_250"], float(values["vmhwm_mb"]) * MIB / size,
+            float(values["vmrss_mb"]) * MIB / size, unnamed / size, seconds,
+            page_faults(self.app.pid) - self.faults, anon / size, mapped / size,
             (main_thread_ticks(self.app.pid) - self.main_ticks) * 1000 // os.sysconf("SC_CLK_TCK"),
             (main_thread_waited_ns(self.app.pid) - self.main_waited) // 1000000,
             (worker_ticks(self.app.pid) - self.worker_ticks) * 1000 // os.sysconf("SC_CLK_TCK"),
-            max(self.unnamed_peak, unnamed) / self.bytes,
-            max(self.history_peak, unnamed_bytes(self.app.pid, True)) / self.bytes)
+            max(self.unnamed_peak, unnamed) / size,
+            max(self.history_peak, unnamed_bytes(self.app.pid, True)) / size,
+            children_hwm / size, float(values.get("children_rss_mb", 0)) * MIB / size,
+            (float(values["vmhwm_mb"]) * MIB + children_hwm) / size, size / self.bytes)
         print(line, flush=True)
         if os.environ.get("ZZ_WINDOW_SHOTS"):
             self.ask("shot " + os.path.join(os.environ["ZZ_WINDOW_SHOTS"], name + ".ppm"))
@@ -1008,6 +1051,53 @@ def scenario_md(r):
     r.report("md.keys-burst", r.idle())
 
 
+def scenario_html(r):
+    r.report("html.open", r.idle())
+    r.focus()
+    r.mark()
+    r.keys("ctrl+shift+v")
+    r.report("html.preview", r.idle())
+
+
+# The bytes «Texto → hexadecimal» makes of a text of ASCII: two digits a byte, a space between.
+def hex_bytes(path):
+    return 3 * os.path.getsize(path) - 1
+
+
+# The bytes «Numerar líneas» makes: each line led by its number, right-aligned to the widest, and ". ".
+def numbered_bytes(path):
+    with open(path, "rb") as f:
+        data = f.read()
+    lines = data.count(b"\n") + (0 if data.endswith(b"\n") else 1)
+    return len(data) + lines * (len(str(lines)) + 2)
+
+
+def scenario_hex(r):
+    r.report("hex.open", r.idle())
+    r.focus()
+    r.made = hex_bytes(r.path)
+    r.mark()
+    r.keys("ctrl+a")
+    r.command("Texto → hexadecimal")
+    r.report("hex.hex", r.idle())
+    r.mark()
+    time.sleep(5)
+    r.report("hex.rest", r.idle())
+
+
+def scenario_number(r):
+    r.report("number.open", r.idle())
+    r.focus()
+    r.made = numbered_bytes(r.path)
+    r.mark()
+    r.keys("ctrl+a")
+    r.command("Numerar líneas")
+    r.report("number.number", r.idle())
+    r.mark()
+    time.sleep(5)
+    r.report("number.rest", r.idle())
+
+
 # The memory the program takes whatever the file, in MiB: its peak since the window showed (VmHWM)
 # and its resident size (VmRSS) as the process's own memory and mapped files' pages, with what the
 # web engine's processes below it hold besides (their resident sizes summed).
@@ -1420,6 +1510,9 @@ SCENARIOS = {"js-early": ("big.js", scenario_js_early),
              "restore-key": ("big.js", scenario_restore_key),
              "md": ("big.md", scenario_md),
              "md-small": ("small.md", scenario_md_small),
+             "html": ("big.html", scenario_html),
+             "hex": ("big.js", scenario_hex),
+             "number": ("big.js", scenario_number),
              "commands": ("big.js", scenario_commands),
              "commands-split": ("big.js", scenario_commands_split),
              "joins": ("big.js", scenario_joins),

@@ -15,11 +15,15 @@
 //
 // Commands on standard input, one a line; answers on standard output, one a line:
 //   window              waits until the window is there (up to 120 s): "window 0xID"
-//   mark                starts a span: its longest hold from now, and the process's resident
-//                       peak (VmHWM) reset through /proc/PID/clear_refs; "marked"
-//   report NAME         "NAME hold_ms H over_250 N pings P vmhwm_mb M vmrss_mb R": the longest
-//                       round trip since the mark (a ping still unanswered counts as far as
-//                       now), the round trips over 0.25 s, the pings answered, and VmHWM / VmRSS
+//   mark                starts a span: its longest hold from now, and the resident peak (VmHWM)
+//                       of the process and of every process below it reset through their
+//                       /proc/PID/clear_refs; "marked"
+//   report NAME         "NAME hold_ms H over_250 N pings P vmhwm_mb M vmrss_mb R children_hwm_mb C
+//                       children_rss_mb D": the longest round trip since the mark (a ping still
+//                       unanswered counts as far as now), the round trips over 0.25 s, the pings
+//                       answered, VmHWM / VmRSS, and the same summed over the processes below it
+//                       (the preview's web engine renderers: memory of the program's that its
+//                       own figures leave out)
 //   waiting             how long the ping in flight has waited for its answer: "waiting MS" (0
 //                       when none is unanswered)
 //   title               the window's _NET_WM_NAME: "title TEXT"
@@ -45,6 +49,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <dirent.h>
 #include <fstream>
 #include <memory>
 #include <poll.h>
@@ -95,6 +100,36 @@ double procStatusMb(long pid, const char *field)
         if (line.rfind(field, 0) == 0)
             return std::strtod(line.c_str() + std::strlen(field), nullptr) / 1024.0;
     return 0;
+}
+
+// The processes below `pid`: its children, theirs, and so on.
+std::vector<long> descendants(long pid)
+{
+    std::vector<std::pair<long, long>> parents; // (process, its parent)
+    if (DIR *proc = ::opendir("/proc")) {
+        while (const dirent *e = ::readdir(proc)) {
+            char *end = nullptr;
+            const long id = std::strtol(e->d_name, &end, 10);
+            if (id <= 0 || *end)
+                continue;
+            std::ifstream in("/proc/" + std::to_string(id) + "/stat");
+            std::string stat;
+            std::getline(in, stat);
+            const size_t close = stat.rfind(')');
+            if (close == std::string::npos)
+                continue;
+            // ") STATE PPID ..."
+            parents.emplace_back(id, std::strtol(stat.c_str() + close + 4, nullptr, 10));
+        }
+        ::closedir(proc);
+    }
+    std::vector<long> out{pid};
+    for (size_t i = 0; i < out.size(); ++i)
+        for (const auto &[id, parent] : parents)
+            if (parent == out[i])
+                out.push_back(id);
+    out.erase(out.begin());
+    return out;
 }
 
 struct Probe {
@@ -281,12 +316,20 @@ int main(int argc, char **argv)
                 p.over = 0;
                 p.answered = 0;
                 std::ofstream("/proc/" + std::to_string(p.target) + "/clear_refs") << "5\n";
+                for (const long child : descendants(p.target))
+                    std::ofstream("/proc/" + std::to_string(child) + "/clear_refs") << "5\n";
                 std::printf("marked\n");
             } else if (line.rfind("report ", 0) == 0) {
                 const double flying = p.inFlight ? msSince(p.sentAt) : 0;
-                std::printf("%s hold_ms %.1f over_250 %d pings %d vmhwm_mb %.1f vmrss_mb %.1f\n", line.c_str() + 7,
-                            std::max(p.longest, flying), p.over + (flying > 250 ? 1 : 0), p.answered,
-                            procStatusMb(p.target, "VmHWM:"), procStatusMb(p.target, "VmRSS:"));
+                double childrenHwm = 0, childrenRss = 0;
+                for (const long child : descendants(p.target)) {
+                    childrenHwm += procStatusMb(child, "VmHWM:");
+                    childrenRss += procStatusMb(child, "VmRSS:");
+                }
+                std::printf("%s hold_ms %.1f over_250 %d pings %d vmhwm_mb %.1f vmrss_mb %.1f children_hwm_mb %.1f "
+                            "children_rss_mb %.1f\n",
+                            line.c_str() + 7, std::max(p.longest, flying), p.over + (flying > 250 ? 1 : 0), p.answered,
+                            procStatusMb(p.target, "VmHWM:"), procStatusMb(p.target, "VmRSS:"), childrenHwm, childrenRss);
             } else if (line == "waiting") {
                 std::printf("waiting %.1f\n", p.inFlight ? msSince(p.sentAt) : 0.0);
             } else if (line.rfind("shot ", 0) == 0) {
