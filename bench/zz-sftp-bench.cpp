@@ -5,6 +5,7 @@
 // to the cache's thread to reach the disk as the program does, against OpenSSH's get and put
 // of the same file, with the resident peak's growth during
 // each over the file's bytes (the text itself is UTF-16: two bytes a character).
+// Last, ten logins with a saved password, each connecting until the SFTP session is there.
 // Prints NAME OURS_S OPENSSH_S RATIO (ours / OpenSSH, lower is better) and NAME VALUE lines.
 // Arguments, when given, pick the comparisons whose names start with one of them.
 #include <QCoreApplication>
@@ -282,5 +283,47 @@ int main(int argc, char **argv)
         printFigure("sftp-careful-save-5000-again-ms", median(again));
         printFigure("sftp-careful-save-5000-plain-ms", median(plain));
     }
+
+    // A login with a saved password, ten connections: ours (the password served to the askpass
+    // its own ssh starts, after ssh -G) against sftp given the same password by an askpass script
+    // that prints it. Only where the benchmark's server takes passwords.
+#ifdef ZUDEZAR_TEST_SSHD_PASSWORD
+    if (picked(names, "sftp-connect-password-10x")) {
+        const int port = server.passwordPort(SSHServer::Password::site);
+        const QString password = SSHServer::passwordOf(SSHServer::Password::site);
+        const QString known = w + QStringLiteral("/known_hosts");
+        writeFile(known, "[127.0.0.1]:" + QByteArray::number(port) + ' ' + server.hostKey() + '\n');
+        const QString config = server.writeClientConfig(QStringLiteral("bench_password_config"), known);
+        RemoteSite site = server.site(port);
+        site.auth = RemoteAuth::password;
+        site.keyPath.clear();
+        const QString script = w + QStringLiteral("/plain-askpass");
+        writeFile(script, "#!/bin/sh\nprintf '%s\\n' '" + password.toUtf8() + "'\n");
+        QFile::setPermissions(script, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        writeFile(w + QStringLiteral("/bye"), "bye\n");
+        ChildEnvironment env = ChildEnvironment::inherited();
+        env.set("SSH_ASKPASS", QFile::encodeName(script));
+        env.set("SSH_ASKPASS_REQUIRE", "force");
+        compare("sftp-connect-password-10x", runs, [] {}, [&] {
+            for (int i = 0; i < 10; ++i) {
+                SFTPClient client(site, SSHServer::ssh(config));
+                client.setPassword(password);
+                offMain([&] { client.connect(); });
+            }
+        }, [&] {
+            for (int i = 0; i < 10; ++i) {
+                const ChildResult r = ChildProcess::run(
+                    {QStringLiteral("/usr/bin/sftp"),
+                     {QStringLiteral("-q"), QStringLiteral("-F"), config, QStringLiteral("-o"),
+                      QStringLiteral("PreferredAuthentications=password,keyboard-interactive,publickey"), QStringLiteral("-P"),
+                      QString::number(port), QStringLiteral("-b"), w + QStringLiteral("/bye"), server.user() + QStringLiteral("@127.0.0.1")},
+                     env,
+                     {}});
+                if (r.status != 0)
+                    qFatal("sftp failed: %s", r.err.constData());
+            }
+        });
+    }
+#endif
     return 0;
 }

@@ -181,19 +181,14 @@ std::optional<Resolved> parseResolved(QByteArrayView output)
             port = true;
         } else if (key == "hostkeyalias")
             resolved.hostKeyAlias = value;
-        else if (key == "proxyjump")
-            resolved.proxyJump = value;
-        else if (key == "proxycommand")
-            resolved.proxyCommand = value;
         else if (key == "identityfile")
             resolved.identityFiles << value;
     }
     if (resolved.user.isEmpty() || resolved.hostname.isEmpty() || !port)
         return std::nullopt;
-    // "none" turns a keyword off.
-    for (QString *off : {&resolved.hostKeyAlias, &resolved.proxyJump, &resolved.proxyCommand})
-        if (off->compare(QStringLiteral("none"), Qt::CaseInsensitive) == 0)
-            off->clear();
+    // "none" turns the alias off.
+    if (resolved.hostKeyAlias.compare(QStringLiteral("none"), Qt::CaseInsensitive) == 0)
+        resolved.hostKeyAlias.clear();
     return resolved;
 }
 

@@ -51,14 +51,13 @@ void setUserQuestions(UserQuestion ask);
 // "--" also keeps a host from being read as an option.
 QStringList arguments(const RemoteSite &site, bool subsystem);
 
-// What ssh makes of a site: its "ssh -G" output, or the site's own fields.
+// What ssh makes of a site: its "ssh -G" output, or the site's own fields. (A jump host or proxy
+// it shows needs no word here: who asks tells the site's own login from theirs.)
 struct Resolved {
     QString user;
     QString hostname;
     int port = 22;
     QString hostKeyAlias;
-    QString proxyJump;
-    QString proxyCommand;
     // As ssh shows them: "~" and "%" tokens not yet expanded.
     QStringList identityFiles;
 };

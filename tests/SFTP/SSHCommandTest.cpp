@@ -117,15 +117,15 @@ TEST(SSHCommand, SshsOwnViewOfTheSiteMakesItsPrompts)
     const struct {
         const char *output;
         bool read;
-        QString hostname, user, alias, jump;
+        QString hostname, user, alias;
         int port;
     } outputs[] = {
-        {"user ana\nhostname web\nport 22\nproxyjump salto\nhostkeyalias none\nproxycommand none\n", true, "web", "ana", "", "salto", 22},
-        {"hostname web\nport 22\n", false, "", "", "", "", 0},
-        {"user ana\nport 22\n", false, "", "", "", "", 0},
-        {"user ana\nhostname web\n", false, "", "", "", "", 0},
-        {"user ana\nhostname web\nport 70000\n", false, "", "", "", "", 0},
-        {"user ana\nhostname web\nport 2222\nhostkeyalias sitio\nsinvalor\n\n", true, "web", "ana", "sitio", "", 2222},
+        {"user ana\nhostname web\nport 22\nproxyjump salto\nhostkeyalias none\n", true, "web", "ana", "", 22},
+        {"hostname web\nport 22\n", false, "", "", "", 0},
+        {"user ana\nport 22\n", false, "", "", "", 0},
+        {"user ana\nhostname web\n", false, "", "", "", 0},
+        {"user ana\nhostname web\nport 70000\n", false, "", "", "", 0},
+        {"user ana\nhostname web\nport 2222\nhostkeyalias sitio\nsinvalor\n\n", true, "web", "ana", "sitio", 2222},
     };
     for (const auto &o : outputs) {
         SCOPED_TRACE(o.output);
@@ -136,8 +136,6 @@ TEST(SSHCommand, SshsOwnViewOfTheSiteMakesItsPrompts)
         EXPECT_EQ(r->hostname, o.hostname);
         EXPECT_EQ(r->user, o.user);
         EXPECT_EQ(r->hostKeyAlias, o.alias);
-        EXPECT_EQ(r->proxyJump, o.jump);
-        EXPECT_TRUE(r->proxyCommand.isEmpty());
         EXPECT_EQ(r->port, o.port);
     }
 }
