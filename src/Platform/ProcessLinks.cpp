@@ -1,8 +1,11 @@
 #include "Platform/ProcessLinks.h"
 
 #include <cerrno>
+#include <dirent.h>
 #include <fcntl.h>
+#include <linux/kcmp.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 namespace ProcessLinks {
@@ -82,6 +85,47 @@ std::optional<FileIdentity> program(pid_t pid)
 std::optional<FileIdentity> file(const QByteArray &path)
 {
     return identity(path);
+}
+
+std::optional<bool> sameOpenFile(pid_t pid, int fd, pid_t other, int otherFd)
+{
+    if (pid <= 0 || other <= 0 || fd < 0 || otherFd < 0)
+        return false;
+    const long order = ::syscall(SYS_kcmp, pid, other, KCMP_FILE, unsigned(fd), unsigned(otherFd));
+    if (order < 0 && errno == ENOSYS)
+        return std::nullopt;
+    return order == 0;
+}
+
+bool readsPipe(pid_t pid, const FileIdentity &pipe)
+{
+    if (pid <= 0 || pipe.type != S_IFIFO)
+        return false;
+    const QByteArray folder = "/proc/" + QByteArray::number(pid) + "/fd";
+    const int dir = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dir < 0)
+        return false;
+    DIR *entries = ::fdopendir(dir);
+    if (!entries) {
+        ::close(dir);
+        return false;
+    }
+    bool reads = false;
+    while (const dirent *entry = ::readdir(entries)) {
+        if (entry->d_name[0] == '.')
+            continue;
+        struct stat target {};
+        struct stat link {};
+        // The link's own mode is how the descriptor was opened: read, write, or both.
+        if (::fstatat(dir, entry->d_name, &target, 0) == 0 && target.st_dev == pipe.device && target.st_ino == pipe.inode
+            && ::fstatat(dir, entry->d_name, &link, AT_SYMLINK_NOFOLLOW) == 0 && (link.st_mode & S_IRUSR)
+            && !(link.st_mode & S_IWUSR)) {
+            reads = true;
+            break;
+        }
+    }
+    ::closedir(entries);
+    return reads;
 }
 
 bool descends(pid_t pid, pid_t ancestor, int depth)

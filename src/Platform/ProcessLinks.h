@@ -29,6 +29,12 @@ std::optional<FileIdentity> descriptor(pid_t pid, int fd);
 std::optional<FileIdentity> program(pid_t pid);
 // The file at `path`, links followed.
 std::optional<FileIdentity> file(const QByteArray &path);
+// Whether descriptor `fd` of `pid` and `otherFd` of `other` are one open file: one inherited
+// across a fork, not the same file opened again (through /proc/<pid>/fd, say). None when the
+// kernel cannot tell (built without kcmp).
+std::optional<bool> sameOpenFile(pid_t pid, int fd, pid_t other, int otherFd);
+// Whether the process holds the reading end of `pipe` (a descriptor on it open for reading only).
+bool readsPipe(pid_t pid, const FileIdentity &pipe);
 // Whether `ancestor` is `pid`'s parent, its parent's parent, … within `depth` steps.
 bool descends(pid_t pid, pid_t ancestor, int depth = 32);
 // Whether the process is gone or has ended (a zombie not yet reaped).

@@ -196,6 +196,10 @@ bool Server::isOwnSshAsker(pid_t peer) const
     if (!input || !output || !childInput || *input != *childInput || output->type != S_IFIFO || *output == *childInput
         || (childOutput && *output == *childOutput))
         return false;
+    // The input ssh has, inherited across its fork, not the same pipe opened again through /proc;
+    // and a pipe ssh itself reads, not one to somebody else.
+    if (ProcessLinks::sameOpenFile(peer, 0, child_, 0) == false || !ProcessLinks::readsPipe(child_, *output))
+        return false;
     // Read while the child was still ours: its pid named no other process.
     return childRunning();
 }

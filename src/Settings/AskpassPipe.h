@@ -7,9 +7,10 @@
 // child starts may know that name, so the prompt's words decide nothing about who asks: the
 // kernel does. The socket's peer is the process that connected; the saved values go only to the
 // asker the child itself started for the prompt they were saved for:
-//   - for ssh, a process whose parent is the ssh we started, that shares its standard input and
-//     writes to a pipe of its own (ssh's askpass; a ProxyCommand, a Match exec or LocalCommand
-//     program, and a jump host's ssh and its askpass, each differ in one of them);
+//   - for ssh, a process whose parent is the ssh we started, that shares its standard input (the
+//     same open file, inherited, not reopened through /proc) and writes to a pipe of its own that
+//     ssh reads (ssh's askpass; a ProxyCommand, a Match exec or LocalCommand program, and a jump
+//     host's ssh and its askpass, each differ in one of them);
 //   - for git, a process whose parent runs git's own remote helper for http(s), reached from
 //     the git we started through git alone (a hook, or a program a hook starts, is not git).
 // The secret is answered once. Any other prompt from the child's processes is refused, asked of
