@@ -300,7 +300,6 @@ int main(int argc, char **argv)
         const QString script = w + QStringLiteral("/plain-askpass");
         writeFile(script, "#!/bin/sh\nprintf '%s\\n' '" + password.toUtf8() + "'\n");
         QFile::setPermissions(script, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        writeFile(w + QStringLiteral("/bye"), "bye\n");
         ChildEnvironment env = ChildEnvironment::inherited();
         env.set("SSH_ASKPASS", QFile::encodeName(script));
         env.set("SSH_ASKPASS_REQUIRE", "force");
@@ -316,9 +315,11 @@ int main(int argc, char **argv)
                     {QStringLiteral("/usr/bin/sftp"),
                      {QStringLiteral("-q"), QStringLiteral("-F"), config, QStringLiteral("-o"),
                       QStringLiteral("PreferredAuthentications=password,keyboard-interactive,publickey"), QStringLiteral("-P"),
-                      QString::number(port), QStringLiteral("-b"), w + QStringLiteral("/bye"), server.user() + QStringLiteral("@127.0.0.1")},
+                      QString::number(port), server.user() + QStringLiteral("@127.0.0.1")},
                      env,
-                     {}});
+                     {}},
+                    // Commands on its input, not "-b", which forbids asking for a password.
+                    "bye\n");
                 if (r.status != 0)
                     qFatal("sftp failed: %s", r.err.constData());
             }
