@@ -27,6 +27,14 @@ QStringList sockets()
     return QDir(AppPaths::support()).entryList({QStringLiteral(".askpass-*")}, QDir::System | QDir::Hidden);
 }
 
+// Whether every socket not among `before` has gone. (One in `before`, an earlier test's, may go
+// meanwhile: it is not this one's.)
+bool noneBut(const QStringList &before)
+{
+    const QStringList now = sockets();
+    return std::all_of(now.begin(), now.end(), [&](const QString &name) { return before.contains(name); });
+}
+
 }
 
 using Askpass = GitFixture;
@@ -140,7 +148,7 @@ TEST_F(Askpass, TheTokenReachesOnlyGitsRemoteHelper)
                 }
             }
         }
-        EXPECT_TRUE(TestSupport::waitUntil([&] { return sockets() == before; })) << "served after git ended";
+        EXPECT_TRUE(TestSupport::waitUntil([&] { return noneBut(before); })) << "served after git ended";
         ws->clearOutput();
     }
 }

@@ -5,6 +5,8 @@
 // SSH terminal; a refused host key names the host whose key it was.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -45,6 +47,14 @@ QByteArray readFile(const QString &path)
 QStringList sockets()
 {
     return QDir(AppPaths::support()).entryList({QStringLiteral(".askpass-*")}, QDir::System | QDir::Hidden);
+}
+
+// Whether every socket not among `before` has gone. (One in `before`, an earlier test's, may go
+// meanwhile: it is not this one's.)
+bool noneBut(const QStringList &before)
+{
+    const QStringList now = sockets();
+    return std::all_of(now.begin(), now.end(), [&](const QString &name) { return before.contains(name); });
 }
 
 // What the user was asked: the prompt's beginning, whether the site's own ssh asked, whether
@@ -239,7 +249,7 @@ TEST_F(SSHLogins, TheSavedPasswordGoesOnlyToTheSitesOwnLogin)
             EXPECT_EQ(asked[i].confirm, c.asked[i].confirm) << asked[i].prompt.constData();
         }
         EXPECT_FALSE(readFile(leak).contains(sitePassword)) << readFile(leak).constData();
-        EXPECT_TRUE(TestSupport::waitUntil([&] { return sockets() == before; })) << "served after ssh ended";
+        EXPECT_TRUE(TestSupport::waitUntil([&] { return noneBut(before); })) << "served after ssh ended";
     }
 }
 
@@ -298,5 +308,5 @@ TEST_F(SSHTerminalLogins, AJumpHostsPromptIsAskedOnTheTerminal)
     EXPECT_EQ(server.passwordsSent(Password::site), QList<QByteArray>{SSHServer::passwordOf(Password::site).toUtf8()});
     session->screen().send("exit\r");
     EXPECT_TRUE(TestSupport::waitUntil([&] { return !session->running(); }));
-    EXPECT_TRUE(TestSupport::waitUntil([&] { return sockets() == before; }));
+    EXPECT_TRUE(TestSupport::waitUntil([&] { return noneBut(before); }));
 }
