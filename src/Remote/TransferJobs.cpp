@@ -588,6 +588,14 @@ void land(int dir, const QByteArray &temporary, const QString &name, const QStri
         }
         switch (clashes.decide(relative, false, more)) {
         case Clash::replace:
+            // What was private here stays so: the group and others get no more than the replaced
+            // file gave them.
+            if (S_ISREG(standing.st_mode)) {
+                struct stat downloaded;
+                if (::fstatat(dir, temporary.constData(), &downloaded, AT_SYMLINK_NOFOLLOW) == 0
+                    && (downloaded.st_mode & 077 & ~standing.st_mode) != 0)
+                    ::fchmodat(dir, temporary.constData(), downloaded.st_mode & (standing.st_mode | 0700) & 0777, 0);
+            }
             if (::renameat(dir, temporary.constData(), dir, target.constData()) != 0)
                 failWithErrno(errno);
             clashes.replaced(relative);

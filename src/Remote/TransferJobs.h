@@ -21,7 +21,8 @@
 // server gives none), a downloaded folder the same with its owner's bits added so it can be
 // filled. A file that stands where one would go is replaced only when it is known to be what it
 // would be replaced by, or once the user said so (Clashes): locally, a file that differs from
-// the one downloaded; on the server, a file that is not what the user last saw there.
+// the one downloaded; on the server, a file that is not what the user last saw there. A local
+// file replaced never gives its group or others more than it did.
 //
 // Failures throw RemoteError (worded for the user); a stop throws RemoteCancelled.
 #include <QHash>

@@ -245,6 +245,34 @@ TYPED_TEST_P(TransferFilesContract, DownloadsKeepTheServersPermissionsUnderTheFi
         EXPECT_EQ(this->modeOf(down.filePath(QStringLiteral("copia/sitio/") + c.name)), c.expected);
     }
     EXPECT_TRUE(this->asked.empty());
+
+    // Over a local file: what was private here is never widened, by a replace or by the same
+    // bytes; the server's narrower bits and the owner's execute bit are taken.
+    struct Over {
+        const char *name;
+        mode_t local, server;
+        bool sameBytes;
+        mode_t expected; // under the mask 027
+    } overs[] = {
+        {"privado-reemplazado.env", 0600, 0644, false, 0600},
+        {"reemplazado.sh", 0644, 0755, false, 0740},
+        {"estrechado.txt", 0640, 0600, false, 0600},
+        {"igual-estrechado.txt", 0644, 0600, true, 0600},
+        {"igual-privado.txt", 0600, 0644, true, 0600},
+    };
+    this->answer = 1; // replace
+    QTemporaryDir over;
+    for (const Over &o : overs) {
+        SCOPED_TRACE(o.name);
+        this->serve(this->at(o.name), "del servidor", o.server);
+        const QString path = over.filePath(o.name);
+        this->put(path, o.sameBytes ? "del servidor" : "local");
+        ::chmod(QFile::encodeName(path).constData(), o.local);
+        const auto t = this->download(this->entry(this->backend.root(), o.name), over.path());
+        EXPECT_EQ(t->state(), Transfer::State::done) << t->failure().toStdString();
+        EXPECT_EQ(this->contents(path), "del servidor");
+        EXPECT_EQ(this->modeOf(path), o.expected);
+    }
     ::umask(mask);
 }
 
