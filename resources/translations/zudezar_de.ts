@@ -97,7 +97,7 @@ UTF-8-Größe: </translation>
         </message>
         <message>
             <source> Si la memoria se agota, el sistema puede volverse muy lento o cerrar programas.</source>
-            <translation type="unfinished" />
+            <translation> Wenn der Speicher ausgeht, kann das System sehr langsam werden oder Programme beenden.</translation>
         </message>
         <message>
             <source> También podés guardar la copia junto al archivo, en %1, hasta que termine de escribirse.</source>
@@ -137,7 +137,7 @@ UTF-8-Größe: </translation>
         </message>
         <message>
             <source> y la máquina tiene %1 disponibles.</source>
-            <translation type="unfinished" />
+            <translation> und der Rechner hat %1 frei.</translation>
         </message>
         <message>
             <source> y la máquina tiene %1 disponibles. Si la memoria se agota, el sistema puede volverse muy lento o cerrar programas. Podés cerrar documentos u otros programas antes de abrirlo.</source>
@@ -172,6 +172,10 @@ UTF-8-Größe: </translation>
             <translation>%1 öffnet die Palette mit allen Befehlen · %2 springt zu jeder Datei des Projekts</translation>
         </message>
         <message>
+            <source>%1 archivos omitidos (binarios)</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
             <source>%1 archivos omitidos (la expresión regular tarda demasiado)</source>
             <translation>%1 Dateien übersprungen (der reguläre Ausdruck braucht zu lange)</translation>
         </message>
@@ -201,7 +205,7 @@ UTF-8-Größe: </translation>
         </message>
         <message>
             <source>%1 cambió mientras se leía: otro programa lo está escribiendo. Volvé a abrirlo en un momento.</source>
-            <translation type="unfinished" />
+            <translation>%1 hat sich beim Lesen geändert: ein anderes Programm schreibt gerade hinein. Öffne es gleich noch einmal.</translation>
         </message>
         <message>
             <source>%1 cerró la conexión sin responder.</source>
@@ -229,7 +233,7 @@ UTF-8-Größe: </translation>
         </message>
         <message>
             <source>%1 es un archivo especial del sistema, sin un tamaño fijo (se arma al leerlo): ZudeZAR no lo abre.</source>
-            <translation type="unfinished" />
+            <translation>%1 ist eine besondere Datei des Systems ohne feste Größe (sie entsteht beim Lesen): ZudeZAR öffnet sie nicht.</translation>
         </message>
         <message>
             <source>%1 es un enlace a %2, que no existe (¿está conectado ese disco?)</source>
@@ -253,7 +257,7 @@ UTF-8-Größe: </translation>
         </message>
         <message>
             <source>%1 está dentro de la carpeta %2, en la que no tenés permiso para entrar.</source>
-            <translation type="unfinished" />
+            <translation>%1 liegt im Ordner %2, den du nicht betreten darfst.</translation>
         </message>
         <message>
             <source>%1 está en un disco de solo lectura</source>
@@ -281,7 +285,7 @@ UTF-8-Größe: </translation>
         </message>
         <message>
             <source>%1 pasa por enlaces simbólicos que forman un ciclo (o son demasiados).</source>
-            <translation type="unfinished" />
+            <translation>%1 führt über symbolische Verknüpfungen, die eine Schleife bilden (oder zu viele sind).</translation>
         </message>
         <message>
             <source>%1 pesa más de %2 MB.</source>
@@ -313,7 +317,7 @@ UTF-8-Größe: </translation>
         </message>
         <message>
             <source>%1: %2</source>
-            <translation type="unfinished" />
+            <translation>%1: %2</translation>
         </message>
         <message>
             <source>(</source>
@@ -354,6 +358,18 @@ UTF-8-Größe: </translation>
         <message>
             <source>/var/www/html  (vacío = carpeta del usuario)</source>
             <translation>/var/www/html  (leer = Ordner des Benutzers)</translation>
+        </message>
+        <message>
+            <source>1 archivo omitido (binario)</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>1 archivo omitido (la expresión regular tarda demasiado)</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>1 archivo omitido (más de 200 MB, demasiado grande para abrirlo)</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>42</source>
@@ -1600,6 +1616,22 @@ UTF-8-Größe: </translation>
             <translation>Der Name „%1“ ist kein gültiger UTF-8-Text: ZudeZAR öffnet ihn nicht, um nicht eine andere Datei an seiner Stelle zu öffnen.</translation>
         </message>
         <message>
+            <source>El proceso que dibujaba la vista previa falló (señal %1).</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>El proceso que dibujaba la vista previa fue cerrado desde afuera (señal %1).</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>El proceso que dibujaba la vista previa terminó con el código %1.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>El proceso que dibujaba la vista previa terminó.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
             <source>El puerto tiene que estar entre 1 y 65535.</source>
             <translation>Der Port muss zwischen 1 und 65535 liegen.</translation>
         </message>
@@ -1901,7 +1933,7 @@ UTF-8-Größe: </translation>
         </message>
         <message>
             <source>Esperando el texto de otro programa, que todavía no lo entregó. Esc cancela.</source>
-            <translation type="unfinished" />
+            <translation>Warte auf den Text eines anderen Programms, das ihn noch nicht geliefert hat. Esc bricht ab.</translation>
         </message>
         <message>
             <source>Esta acción no se puede deshacer.</source>
@@ -1910,6 +1942,10 @@ UTF-8-Größe: </translation>
         <message>
             <source>Esta operación no se admite para este ítem o en este disco.</source>
             <translation>Dieser Vorgang wird für dieses Element oder auf diesem Datenträger nicht unterstützt.</translation>
+        </message>
+        <message>
+            <source>Este documento es demasiado grande para la vista previa: pesa %1, y la vista previa muestra documentos de hasta %2.</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>Estos archivos ya tenían el reemplazo; los demás quedaron como estaban:</source>
@@ -2432,6 +2468,10 @@ UTF-8-Größe: </translation>
             <translation>Der geöffnete Ordner ist kein Git-Repository.</translation>
         </message>
         <message>
+            <source>La carpeta de datos de ZudeZAR no es segura</source>
+            <translation>Der Datenordner von ZudeZAR ist nicht sicher</translation>
+        </message>
+        <message>
             <source>La carpeta ya tiene un repositorio Git.</source>
             <translation>Der Ordner hat bereits ein Git-Repository.</translation>
         </message>
@@ -2530,6 +2570,10 @@ UTF-8-Größe: </translation>
         <message>
             <source>La vista previa no muestra tus últimos cambios: con un documento tan grande no se actualiza mientras escribís. Tocá «Actualizar» para verlos.</source>
             <translation>Die Vorschau zeigt deine letzten Änderungen nicht: bei einem so großen Dokument wird sie beim Tippen nicht aktualisiert. Klicke auf „Aktualisieren“, um sie zu sehen.</translation>
+        </message>
+        <message>
+            <source>La vista previa se quedó sin memoria: el sistema cerró el proceso que dibujaba la página.</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>Las copias de seguridad y la sesión están al día de nuevo.</source>
@@ -3277,7 +3321,7 @@ Kopieren Sie sie, um sie in einem anderen Browser zu öffnen, oder installieren 
         </message>
         <message>
             <source>No se puede abrir la carpeta</source>
-            <translation type="unfinished" />
+            <translation>Ordner kann nicht geöffnet werden</translation>
         </message>
         <message>
             <source>No se puede copiar este tipo de ítem.</source>
@@ -3325,7 +3369,7 @@ Kopieren Sie sie, um sie in einem anderen Browser zu öffnen, oder installieren 
         </message>
         <message>
             <source>No tenés permiso para ver lo que hay en la carpeta %1: no se abre como carpeta de proyecto.</source>
-            <translation type="unfinished" />
+            <translation>Du darfst nicht sehen, was im Ordner %1 liegt: er wird nicht als Projektordner geöffnet.</translation>
         </message>
         <message>
             <source>Nombre</source>
@@ -3485,19 +3529,23 @@ Kopieren Sie sie, um sie in einem anderen Browser zu öffnen, oder installieren 
         </message>
         <message>
             <source>Otro programa ofrece un texto de %1 o más. Tomarlo ocupa unos %2 de memoria</source>
-            <translation type="unfinished" />
+            <translation>Ein anderes Programm bietet einen Text von %1 oder mehr an. Ihn zu übernehmen belegt etwa %2 Speicher</translation>
         </message>
         <message>
             <source>Otro programa ofrece un texto de más de %1. ZudeZAR pega textos de hasta %1.</source>
-            <translation type="unfinished" />
+            <translation>Ein anderes Programm bietet einen Text von mehr als %1 an. ZudeZAR fügt Texte bis %1 ein.</translation>
         </message>
         <message>
             <source>Otro programa ofrece un texto de más de %1. ZudeZAR toma textos soltados de hasta %1.</source>
-            <translation type="unfinished" />
+            <translation>Ein anderes Programm bietet einen Text von mehr als %1 an. ZudeZAR nimmt abgelegte Texte bis %1 an.</translation>
         </message>
         <message>
             <source>PHP</source>
             <translation>PHP</translation>
+        </message>
+        <message>
+            <source>PHP escribió más de %1, demasiado para la vista previa, que muestra páginas de hasta %1.</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>PHP no está instalado</source>
@@ -3537,7 +3585,7 @@ Kopieren Sie sie, um sie in einem anderen Browser zu öffnen, oder installieren 
         </message>
         <message>
             <source>Pegar igual</source>
-            <translation type="unfinished" />
+            <translation>Trotzdem einfügen</translation>
         </message>
         <message>
             <source>Perl ejecuta los bloques BEGIN y las instrucciones use del archivo al comprobarlo. Seguí solo si confiás en su contenido.</source>
@@ -4285,7 +4333,7 @@ Kopieren Sie sie, um sie in einem anderen Browser zu öffnen, oder installieren 
         </message>
         <message>
             <source>Soltar igual</source>
-            <translation type="unfinished" />
+            <translation>Trotzdem ablegen</translation>
         </message>
         <message>
             <source>Subido %1 a %2</source>
@@ -4417,7 +4465,7 @@ Kopieren Sie sie, um sie in einem anderen Browser zu öffnen, oder installieren 
         </message>
         <message>
             <source>Texto demasiado grande</source>
-            <translation type="unfinished" />
+            <translation>Text zu groß</translation>
         </message>
         <message>
             <source>Texto nuevo</source>
@@ -4450,6 +4498,10 @@ Kopieren Sie sie, um sie in einem anderen Browser zu öffnen, oder installieren 
         <message>
             <source>Tipo título</source>
             <translation>Titelschreibung</translation>
+        </message>
+        <message>
+            <source>Tocá «Refrescar» para mostrarla de nuevo.</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>Todavía no hay servidores</source>
@@ -4582,6 +4634,10 @@ Kopieren Sie sie, um sie in einem anderen Browser zu öffnen, oder installieren 
         <message>
             <source>Vista previa (HTML / Markdown / PHP)</source>
             <translation>Vorschau (HTML / Markdown / PHP)</translation>
+        </message>
+        <message>
+            <source>Vista previa: </source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>Vista previa: la página pidió un diálogo (%1); la vista previa no muestra diálogos.</source>
@@ -4728,6 +4784,10 @@ Kopieren Sie sie, um sie in einem anderen Browser zu öffnen, oder installieren 
             <translation>ZudeZAR läuft bereits für diesen Ordner</translation>
         </message>
         <message>
+            <source>al menos %1</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
             <source>archivo</source>
             <translation>Datei</translation>
         </message>
@@ -4754,6 +4814,10 @@ Kopieren Sie sie, um sie in einem anderen Browser zu öffnen, oder installieren 
         <message>
             <source>el documento es de solo lectura</source>
             <translation>das Dokument ist schreibgeschützt</translation>
+        </message>
+        <message>
+            <source>el servidor lista hasta %1 líneas de cada archivo</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>en el futuro</source>
@@ -4800,6 +4864,14 @@ Kopieren Sie sie, um sie in einem anderen Browser zu öffnen, oder installieren 
             <translation>der reguläre Ausdruck braucht zu lange</translation>
         </message>
         <message>
+            <source>la lista del servidor se cortó en %1 líneas</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>la lista muestra las primeras %1 de cada archivo</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
             <source>la plantilla de reemplazo no es válida</source>
             <translation>die Ersetzungsvorlage ist ungültig</translation>
         </message>
@@ -4818,6 +4890,10 @@ Kopieren Sie sie, um sie in einem anderen Browser zu öffnen, oder installieren 
         <message>
             <source>minúsculas</source>
             <translation>kleinbuchstaben</translation>
+        </message>
+        <message>
+            <source>más de %1</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>más de %1 niveles anidados</source>
@@ -4892,6 +4968,10 @@ Kopieren Sie sie, um sie in einem anderen Browser zu öffnen, oder installieren 
             <translation>andere Benutzer können den Ordner %1 ändern</translation>
         </message>
         <message>
+            <source>parece un archivo binario</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
             <source>reemplazó %1</source>
             <translation>ersetzte %1</translation>
         </message>
@@ -4941,15 +5021,15 @@ Kopieren Sie sie, um sie in einem anderen Browser zu öffnen, oder installieren 
         </message>
         <message>
             <source>«%1» es un archivo de un servidor: abrilo desde el menú Servidores (Conexión rápida… o el Gestor de servidores).</source>
-            <translation type="unfinished" />
+            <translation>„%1“ ist eine Datei auf einem Server: öffne sie über das Menü Server (Schnellverbindung… oder die Serververwaltung).</translation>
         </message>
         <message>
             <source>«%1» es una dirección %2:, no un archivo de esta computadora: ZudeZAR no la abre.</source>
-            <translation type="unfinished" />
+            <translation>„%1“ ist eine %2:-Adresse, keine Datei dieses Computers: ZudeZAR öffnet sie nicht.</translation>
         </message>
         <message>
             <source>«%1» es una dirección web, no un archivo de esta computadora: ZudeZAR no la abre.</source>
-            <translation type="unfinished" />
+            <translation>„%1“ ist eine Webadresse, keine Datei dieses Computers: ZudeZAR öffnet sie nicht.</translation>
         </message>
         <message>
             <source>«%1» no es un archivo de esta computadora.</source>
@@ -5041,7 +5121,7 @@ Kopieren Sie sie, um sie in einem anderen Browser zu öffnen, oder installieren 
         </message>
         <message>
             <source>¿Pegar %1 de texto?</source>
-            <translation type="unfinished" />
+            <translation>%1 Text einfügen?</translation>
         </message>
         <message>
             <source>¿Preparar todos los cambios y confirmarlos?</source>
@@ -5057,7 +5137,7 @@ Kopieren Sie sie, um sie in einem anderen Browser zu öffnen, oder installieren 
         </message>
         <message>
             <source>¿Soltar %1 de texto?</source>
-            <translation type="unfinished" />
+            <translation>%1 Text ablegen?</translation>
         </message>
         <message>
             <source>¿Usar un árbol de trabajo fuera de la carpeta abierta?</source>

@@ -97,7 +97,7 @@ UTF-8 size: </translation>
         </message>
         <message>
             <source> Si la memoria se agota, el sistema puede volverse muy lento o cerrar programas.</source>
-            <translation type="unfinished" />
+            <translation> If memory runs out, the system may become very slow or close programs.</translation>
         </message>
         <message>
             <source> También podés guardar la copia junto al archivo, en %1, hasta que termine de escribirse.</source>
@@ -137,7 +137,7 @@ UTF-8 size: </translation>
         </message>
         <message>
             <source> y la máquina tiene %1 disponibles.</source>
-            <translation type="unfinished" />
+            <translation> and the machine has %1 available.</translation>
         </message>
         <message>
             <source> y la máquina tiene %1 disponibles. Si la memoria se agota, el sistema puede volverse muy lento o cerrar programas. Podés cerrar documentos u otros programas antes de abrirlo.</source>
@@ -172,6 +172,10 @@ UTF-8 size: </translation>
             <translation>%1 opens the palette with every command · %2 goes to any file of the project</translation>
         </message>
         <message>
+            <source>%1 archivos omitidos (binarios)</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
             <source>%1 archivos omitidos (la expresión regular tarda demasiado)</source>
             <translation>%1 files skipped (the regular expression takes too long)</translation>
         </message>
@@ -201,7 +205,7 @@ UTF-8 size: </translation>
         </message>
         <message>
             <source>%1 cambió mientras se leía: otro programa lo está escribiendo. Volvé a abrirlo en un momento.</source>
-            <translation type="unfinished" />
+            <translation>%1 changed while it was being read: another program is writing it. Open it again in a moment.</translation>
         </message>
         <message>
             <source>%1 cerró la conexión sin responder.</source>
@@ -229,7 +233,7 @@ UTF-8 size: </translation>
         </message>
         <message>
             <source>%1 es un archivo especial del sistema, sin un tamaño fijo (se arma al leerlo): ZudeZAR no lo abre.</source>
-            <translation type="unfinished" />
+            <translation>%1 is a special file of the system, without a fixed size (it is made as it is read): ZudeZAR does not open it.</translation>
         </message>
         <message>
             <source>%1 es un enlace a %2, que no existe (¿está conectado ese disco?)</source>
@@ -253,7 +257,7 @@ UTF-8 size: </translation>
         </message>
         <message>
             <source>%1 está dentro de la carpeta %2, en la que no tenés permiso para entrar.</source>
-            <translation type="unfinished" />
+            <translation>%1 is inside the folder %2, which you have no permission to enter.</translation>
         </message>
         <message>
             <source>%1 está en un disco de solo lectura</source>
@@ -281,7 +285,7 @@ UTF-8 size: </translation>
         </message>
         <message>
             <source>%1 pasa por enlaces simbólicos que forman un ciclo (o son demasiados).</source>
-            <translation type="unfinished" />
+            <translation>%1 goes through symbolic links that form a loop (or are too many).</translation>
         </message>
         <message>
             <source>%1 pesa más de %2 MB.</source>
@@ -313,7 +317,7 @@ UTF-8 size: </translation>
         </message>
         <message>
             <source>%1: %2</source>
-            <translation type="unfinished" />
+            <translation>%1: %2</translation>
         </message>
         <message>
             <source>(</source>
@@ -354,6 +358,18 @@ UTF-8 size: </translation>
         <message>
             <source>/var/www/html  (vacío = carpeta del usuario)</source>
             <translation>/var/www/html  (empty = the user’s folder)</translation>
+        </message>
+        <message>
+            <source>1 archivo omitido (binario)</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>1 archivo omitido (la expresión regular tarda demasiado)</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>1 archivo omitido (más de 200 MB, demasiado grande para abrirlo)</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>42</source>
@@ -1600,6 +1616,22 @@ UTF-8 size: </translation>
             <translation>The name “%1” is not valid UTF-8 text: ZudeZAR does not open it so as not to open another file in its place.</translation>
         </message>
         <message>
+            <source>El proceso que dibujaba la vista previa falló (señal %1).</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>El proceso que dibujaba la vista previa fue cerrado desde afuera (señal %1).</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>El proceso que dibujaba la vista previa terminó con el código %1.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>El proceso que dibujaba la vista previa terminó.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
             <source>El puerto tiene que estar entre 1 y 65535.</source>
             <translation>The port must be between 1 and 65535.</translation>
         </message>
@@ -1901,7 +1933,7 @@ UTF-8 size: </translation>
         </message>
         <message>
             <source>Esperando el texto de otro programa, que todavía no lo entregó. Esc cancela.</source>
-            <translation type="unfinished" />
+            <translation>Waiting for the text of another program, which has not delivered it yet. Esc cancels.</translation>
         </message>
         <message>
             <source>Esta acción no se puede deshacer.</source>
@@ -1910,6 +1942,10 @@ UTF-8 size: </translation>
         <message>
             <source>Esta operación no se admite para este ítem o en este disco.</source>
             <translation>This operation is not supported for this item or on this disk.</translation>
+        </message>
+        <message>
+            <source>Este documento es demasiado grande para la vista previa: pesa %1, y la vista previa muestra documentos de hasta %2.</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>Estos archivos ya tenían el reemplazo; los demás quedaron como estaban:</source>
@@ -2432,6 +2468,10 @@ UTF-8 size: </translation>
             <translation>The open folder is not a Git repository.</translation>
         </message>
         <message>
+            <source>La carpeta de datos de ZudeZAR no es segura</source>
+            <translation>ZudeZAR's data folder is not safe</translation>
+        </message>
+        <message>
             <source>La carpeta ya tiene un repositorio Git.</source>
             <translation>The folder already has a Git repository.</translation>
         </message>
@@ -2530,6 +2570,10 @@ UTF-8 size: </translation>
         <message>
             <source>La vista previa no muestra tus últimos cambios: con un documento tan grande no se actualiza mientras escribís. Tocá «Actualizar» para verlos.</source>
             <translation>The preview does not show your latest changes: with a document this large it does not update while you type. Click “Refresh” to see them.</translation>
+        </message>
+        <message>
+            <source>La vista previa se quedó sin memoria: el sistema cerró el proceso que dibujaba la página.</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>Las copias de seguridad y la sesión están al día de nuevo.</source>
@@ -3277,7 +3321,7 @@ Copy it to open it in another browser, or install one.</translation>
         </message>
         <message>
             <source>No se puede abrir la carpeta</source>
-            <translation type="unfinished" />
+            <translation>The folder cannot be opened</translation>
         </message>
         <message>
             <source>No se puede copiar este tipo de ítem.</source>
@@ -3325,7 +3369,7 @@ Copy it to open it in another browser, or install one.</translation>
         </message>
         <message>
             <source>No tenés permiso para ver lo que hay en la carpeta %1: no se abre como carpeta de proyecto.</source>
-            <translation type="unfinished" />
+            <translation>You have no permission to see what is in the folder %1: it is not opened as a project folder.</translation>
         </message>
         <message>
             <source>Nombre</source>
@@ -3485,19 +3529,23 @@ Copy it to open it in another browser, or install one.</translation>
         </message>
         <message>
             <source>Otro programa ofrece un texto de %1 o más. Tomarlo ocupa unos %2 de memoria</source>
-            <translation type="unfinished" />
+            <translation>Another program offers a text of %1 or more. Taking it uses about %2 of memory</translation>
         </message>
         <message>
             <source>Otro programa ofrece un texto de más de %1. ZudeZAR pega textos de hasta %1.</source>
-            <translation type="unfinished" />
+            <translation>Another program offers a text of more than %1. ZudeZAR pastes texts of up to %1.</translation>
         </message>
         <message>
             <source>Otro programa ofrece un texto de más de %1. ZudeZAR toma textos soltados de hasta %1.</source>
-            <translation type="unfinished" />
+            <translation>Another program offers a text of more than %1. ZudeZAR takes dropped texts of up to %1.</translation>
         </message>
         <message>
             <source>PHP</source>
             <translation>PHP</translation>
+        </message>
+        <message>
+            <source>PHP escribió más de %1, demasiado para la vista previa, que muestra páginas de hasta %1.</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>PHP no está instalado</source>
@@ -3537,7 +3585,7 @@ Copy it to open it in another browser, or install one.</translation>
         </message>
         <message>
             <source>Pegar igual</source>
-            <translation type="unfinished" />
+            <translation>Paste anyway</translation>
         </message>
         <message>
             <source>Perl ejecuta los bloques BEGIN y las instrucciones use del archivo al comprobarlo. Seguí solo si confiás en su contenido.</source>
@@ -4285,7 +4333,7 @@ Copy it to open it in another browser, or install one.</translation>
         </message>
         <message>
             <source>Soltar igual</source>
-            <translation type="unfinished" />
+            <translation>Drop anyway</translation>
         </message>
         <message>
             <source>Subido %1 a %2</source>
@@ -4417,7 +4465,7 @@ Copy it to open it in another browser, or install one.</translation>
         </message>
         <message>
             <source>Texto demasiado grande</source>
-            <translation type="unfinished" />
+            <translation>Text too large</translation>
         </message>
         <message>
             <source>Texto nuevo</source>
@@ -4450,6 +4498,10 @@ Copy it to open it in another browser, or install one.</translation>
         <message>
             <source>Tipo título</source>
             <translation>Title Case</translation>
+        </message>
+        <message>
+            <source>Tocá «Refrescar» para mostrarla de nuevo.</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>Todavía no hay servidores</source>
@@ -4582,6 +4634,10 @@ Copy it to open it in another browser, or install one.</translation>
         <message>
             <source>Vista previa (HTML / Markdown / PHP)</source>
             <translation>Preview (HTML / Markdown / PHP)</translation>
+        </message>
+        <message>
+            <source>Vista previa: </source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>Vista previa: la página pidió un diálogo (%1); la vista previa no muestra diálogos.</source>
@@ -4728,6 +4784,10 @@ Copy it to open it in another browser, or install one.</translation>
             <translation>ZudeZAR is already running for this folder</translation>
         </message>
         <message>
+            <source>al menos %1</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
             <source>archivo</source>
             <translation>file</translation>
         </message>
@@ -4754,6 +4814,10 @@ Copy it to open it in another browser, or install one.</translation>
         <message>
             <source>el documento es de solo lectura</source>
             <translation>the document is read-only</translation>
+        </message>
+        <message>
+            <source>el servidor lista hasta %1 líneas de cada archivo</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>en el futuro</source>
@@ -4800,6 +4864,14 @@ Copy it to open it in another browser, or install one.</translation>
             <translation>the regular expression takes too long</translation>
         </message>
         <message>
+            <source>la lista del servidor se cortó en %1 líneas</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>la lista muestra las primeras %1 de cada archivo</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
             <source>la plantilla de reemplazo no es válida</source>
             <translation>the replacement template is not valid</translation>
         </message>
@@ -4818,6 +4890,10 @@ Copy it to open it in another browser, or install one.</translation>
         <message>
             <source>minúsculas</source>
             <translation>lowercase</translation>
+        </message>
+        <message>
+            <source>más de %1</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>más de %1 niveles anidados</source>
@@ -4892,6 +4968,10 @@ Copy it to open it in another browser, or install one.</translation>
             <translation>other users can modify the folder %1</translation>
         </message>
         <message>
+            <source>parece un archivo binario</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
             <source>reemplazó %1</source>
             <translation>replaced %1</translation>
         </message>
@@ -4941,15 +5021,15 @@ Copy it to open it in another browser, or install one.</translation>
         </message>
         <message>
             <source>«%1» es un archivo de un servidor: abrilo desde el menú Servidores (Conexión rápida… o el Gestor de servidores).</source>
-            <translation type="unfinished" />
+            <translation>“%1” is a file on a server: open it from the Servers menu (Quick connect… or the Server manager).</translation>
         </message>
         <message>
             <source>«%1» es una dirección %2:, no un archivo de esta computadora: ZudeZAR no la abre.</source>
-            <translation type="unfinished" />
+            <translation>“%1” is a %2: address, not a file on this computer: ZudeZAR does not open it.</translation>
         </message>
         <message>
             <source>«%1» es una dirección web, no un archivo de esta computadora: ZudeZAR no la abre.</source>
-            <translation type="unfinished" />
+            <translation>“%1” is a web address, not a file on this computer: ZudeZAR does not open it.</translation>
         </message>
         <message>
             <source>«%1» no es un archivo de esta computadora.</source>
@@ -5041,7 +5121,7 @@ Copy it to open it in another browser, or install one.</translation>
         </message>
         <message>
             <source>¿Pegar %1 de texto?</source>
-            <translation type="unfinished" />
+            <translation>Paste %1 of text?</translation>
         </message>
         <message>
             <source>¿Preparar todos los cambios y confirmarlos?</source>
@@ -5057,7 +5137,7 @@ Copy it to open it in another browser, or install one.</translation>
         </message>
         <message>
             <source>¿Soltar %1 de texto?</source>
-            <translation type="unfinished" />
+            <translation>Drop %1 of text?</translation>
         </message>
         <message>
             <source>¿Usar un árbol de trabajo fuera de la carpeta abierta?</source>

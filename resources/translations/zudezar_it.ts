@@ -97,7 +97,7 @@ Dimensione UTF-8: </translation>
         </message>
         <message>
             <source> Si la memoria se agota, el sistema puede volverse muy lento o cerrar programas.</source>
-            <translation type="unfinished" />
+            <translation> Se la memoria si esaurisce, il sistema può diventare molto lento o chiudere programmi.</translation>
         </message>
         <message>
             <source> También podés guardar la copia junto al archivo, en %1, hasta que termine de escribirse.</source>
@@ -137,7 +137,7 @@ Dimensione UTF-8: </translation>
         </message>
         <message>
             <source> y la máquina tiene %1 disponibles.</source>
-            <translation type="unfinished" />
+            <translation> e la macchina ha %1 disponibili.</translation>
         </message>
         <message>
             <source> y la máquina tiene %1 disponibles. Si la memoria se agota, el sistema puede volverse muy lento o cerrar programas. Podés cerrar documentos u otros programas antes de abrirlo.</source>
@@ -172,6 +172,10 @@ Dimensione UTF-8: </translation>
             <translation>%1 apre la tavolozza con tutti i comandi · %2 va a qualsiasi file del progetto</translation>
         </message>
         <message>
+            <source>%1 archivos omitidos (binarios)</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
             <source>%1 archivos omitidos (la expresión regular tarda demasiado)</source>
             <translation>%1 file saltati (l’espressione regolare impiega troppo tempo)</translation>
         </message>
@@ -201,7 +205,7 @@ Dimensione UTF-8: </translation>
         </message>
         <message>
             <source>%1 cambió mientras se leía: otro programa lo está escribiendo. Volvé a abrirlo en un momento.</source>
-            <translation type="unfinished" />
+            <translation>%1 è cambiato mentre veniva letto: un altro programma lo sta scrivendo. Riaprilo tra un momento.</translation>
         </message>
         <message>
             <source>%1 cerró la conexión sin responder.</source>
@@ -229,7 +233,7 @@ Dimensione UTF-8: </translation>
         </message>
         <message>
             <source>%1 es un archivo especial del sistema, sin un tamaño fijo (se arma al leerlo): ZudeZAR no lo abre.</source>
-            <translation type="unfinished" />
+            <translation>%1 è un file speciale del sistema, senza una dimensione fissa (viene composto mentre si legge): ZudeZAR non lo apre.</translation>
         </message>
         <message>
             <source>%1 es un enlace a %2, que no existe (¿está conectado ese disco?)</source>
@@ -253,7 +257,7 @@ Dimensione UTF-8: </translation>
         </message>
         <message>
             <source>%1 está dentro de la carpeta %2, en la que no tenés permiso para entrar.</source>
-            <translation type="unfinished" />
+            <translation>%1 si trova nella cartella %2, in cui non hai il permesso di entrare.</translation>
         </message>
         <message>
             <source>%1 está en un disco de solo lectura</source>
@@ -281,7 +285,7 @@ Dimensione UTF-8: </translation>
         </message>
         <message>
             <source>%1 pasa por enlaces simbólicos que forman un ciclo (o son demasiados).</source>
-            <translation type="unfinished" />
+            <translation>%1 passa per collegamenti simbolici che formano un ciclo (o sono troppi).</translation>
         </message>
         <message>
             <source>%1 pesa más de %2 MB.</source>
@@ -313,7 +317,7 @@ Dimensione UTF-8: </translation>
         </message>
         <message>
             <source>%1: %2</source>
-            <translation type="unfinished" />
+            <translation>%1: %2</translation>
         </message>
         <message>
             <source>(</source>
@@ -354,6 +358,18 @@ Dimensione UTF-8: </translation>
         <message>
             <source>/var/www/html  (vacío = carpeta del usuario)</source>
             <translation>/var/www/html  (vuoto = cartella dell’utente)</translation>
+        </message>
+        <message>
+            <source>1 archivo omitido (binario)</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>1 archivo omitido (la expresión regular tarda demasiado)</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>1 archivo omitido (más de 200 MB, demasiado grande para abrirlo)</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>42</source>
@@ -1600,6 +1616,22 @@ Dimensione UTF-8: </translation>
             <translation>Il nome «%1» non è testo UTF-8 valido: ZudeZAR non lo apre per non aprire un altro file al suo posto.</translation>
         </message>
         <message>
+            <source>El proceso que dibujaba la vista previa falló (señal %1).</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>El proceso que dibujaba la vista previa fue cerrado desde afuera (señal %1).</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>El proceso que dibujaba la vista previa terminó con el código %1.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>El proceso que dibujaba la vista previa terminó.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
             <source>El puerto tiene que estar entre 1 y 65535.</source>
             <translation>La porta deve essere tra 1 e 65535.</translation>
         </message>
@@ -1901,7 +1933,7 @@ Dimensione UTF-8: </translation>
         </message>
         <message>
             <source>Esperando el texto de otro programa, que todavía no lo entregó. Esc cancela.</source>
-            <translation type="unfinished" />
+            <translation>In attesa del testo di un altro programma, che non l’ha ancora consegnato. Esc annulla.</translation>
         </message>
         <message>
             <source>Esta acción no se puede deshacer.</source>
@@ -1910,6 +1942,10 @@ Dimensione UTF-8: </translation>
         <message>
             <source>Esta operación no se admite para este ítem o en este disco.</source>
             <translation>Questa operazione non è supportata per questo elemento o su questo disco.</translation>
+        </message>
+        <message>
+            <source>Este documento es demasiado grande para la vista previa: pesa %1, y la vista previa muestra documentos de hasta %2.</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>Estos archivos ya tenían el reemplazo; los demás quedaron como estaban:</source>
@@ -2432,6 +2468,10 @@ Dimensione UTF-8: </translation>
             <translation>La cartella aperta non è un repository Git.</translation>
         </message>
         <message>
+            <source>La carpeta de datos de ZudeZAR no es segura</source>
+            <translation>La cartella dei dati di ZudeZAR non è sicura</translation>
+        </message>
+        <message>
             <source>La carpeta ya tiene un repositorio Git.</source>
             <translation>La cartella ha già un repository Git.</translation>
         </message>
@@ -2530,6 +2570,10 @@ Dimensione UTF-8: </translation>
         <message>
             <source>La vista previa no muestra tus últimos cambios: con un documento tan grande no se actualiza mientras escribís. Tocá «Actualizar» para verlos.</source>
             <translation>L’anteprima non mostra le tue ultime modifiche: con un documento così grande non si aggiorna mentre scrivi. Tocca «Aggiorna» per vederle.</translation>
+        </message>
+        <message>
+            <source>La vista previa se quedó sin memoria: el sistema cerró el proceso que dibujaba la página.</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>Las copias de seguridad y la sesión están al día de nuevo.</source>
@@ -3277,7 +3321,7 @@ Copialo per aprirlo in un altro browser, oppure installane uno.</translation>
         </message>
         <message>
             <source>No se puede abrir la carpeta</source>
-            <translation type="unfinished" />
+            <translation>Impossibile aprire la cartella</translation>
         </message>
         <message>
             <source>No se puede copiar este tipo de ítem.</source>
@@ -3325,7 +3369,7 @@ Copialo per aprirlo in un altro browser, oppure installane uno.</translation>
         </message>
         <message>
             <source>No tenés permiso para ver lo que hay en la carpeta %1: no se abre como carpeta de proyecto.</source>
-            <translation type="unfinished" />
+            <translation>Non hai il permesso di vedere cosa c’è nella cartella %1: non viene aperta come cartella di progetto.</translation>
         </message>
         <message>
             <source>Nombre</source>
@@ -3485,19 +3529,23 @@ Copialo per aprirlo in un altro browser, oppure installane uno.</translation>
         </message>
         <message>
             <source>Otro programa ofrece un texto de %1 o más. Tomarlo ocupa unos %2 de memoria</source>
-            <translation type="unfinished" />
+            <translation>Un altro programma offre un testo di %1 o più. Prenderlo occupa circa %2 di memoria</translation>
         </message>
         <message>
             <source>Otro programa ofrece un texto de más de %1. ZudeZAR pega textos de hasta %1.</source>
-            <translation type="unfinished" />
+            <translation>Un altro programma offre un testo di più di %1. ZudeZAR incolla testi fino a %1.</translation>
         </message>
         <message>
             <source>Otro programa ofrece un texto de más de %1. ZudeZAR toma textos soltados de hasta %1.</source>
-            <translation type="unfinished" />
+            <translation>Un altro programma offre un testo di più di %1. ZudeZAR accetta testi trascinati fino a %1.</translation>
         </message>
         <message>
             <source>PHP</source>
             <translation>PHP</translation>
+        </message>
+        <message>
+            <source>PHP escribió más de %1, demasiado para la vista previa, que muestra páginas de hasta %1.</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>PHP no está instalado</source>
@@ -3537,7 +3585,7 @@ Copialo per aprirlo in un altro browser, oppure installane uno.</translation>
         </message>
         <message>
             <source>Pegar igual</source>
-            <translation type="unfinished" />
+            <translation>Incolla comunque</translation>
         </message>
         <message>
             <source>Perl ejecuta los bloques BEGIN y las instrucciones use del archivo al comprobarlo. Seguí solo si confiás en su contenido.</source>
@@ -4285,7 +4333,7 @@ Copialo per aprirlo in un altro browser, oppure installane uno.</translation>
         </message>
         <message>
             <source>Soltar igual</source>
-            <translation type="unfinished" />
+            <translation>Rilascia comunque</translation>
         </message>
         <message>
             <source>Subido %1 a %2</source>
@@ -4417,7 +4465,7 @@ Copialo per aprirlo in un altro browser, oppure installane uno.</translation>
         </message>
         <message>
             <source>Texto demasiado grande</source>
-            <translation type="unfinished" />
+            <translation>Testo troppo grande</translation>
         </message>
         <message>
             <source>Texto nuevo</source>
@@ -4450,6 +4498,10 @@ Copialo per aprirlo in un altro browser, oppure installane uno.</translation>
         <message>
             <source>Tipo título</source>
             <translation>Maiuscole iniziali</translation>
+        </message>
+        <message>
+            <source>Tocá «Refrescar» para mostrarla de nuevo.</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>Todavía no hay servidores</source>
@@ -4582,6 +4634,10 @@ Copialo per aprirlo in un altro browser, oppure installane uno.</translation>
         <message>
             <source>Vista previa (HTML / Markdown / PHP)</source>
             <translation>Anteprima (HTML / Markdown / PHP)</translation>
+        </message>
+        <message>
+            <source>Vista previa: </source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>Vista previa: la página pidió un diálogo (%1); la vista previa no muestra diálogos.</source>
@@ -4728,6 +4784,10 @@ Copialo per aprirlo in un altro browser, oppure installane uno.</translation>
             <translation>ZudeZAR è già in esecuzione per questa cartella</translation>
         </message>
         <message>
+            <source>al menos %1</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
             <source>archivo</source>
             <translation>file</translation>
         </message>
@@ -4754,6 +4814,10 @@ Copialo per aprirlo in un altro browser, oppure installane uno.</translation>
         <message>
             <source>el documento es de solo lectura</source>
             <translation>il documento è di sola lettura</translation>
+        </message>
+        <message>
+            <source>el servidor lista hasta %1 líneas de cada archivo</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>en el futuro</source>
@@ -4800,6 +4864,14 @@ Copialo per aprirlo in un altro browser, oppure installane uno.</translation>
             <translation>l’espressione regolare impiega troppo tempo</translation>
         </message>
         <message>
+            <source>la lista del servidor se cortó en %1 líneas</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>la lista muestra las primeras %1 de cada archivo</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
             <source>la plantilla de reemplazo no es válida</source>
             <translation>il modello di sostituzione non è valido</translation>
         </message>
@@ -4818,6 +4890,10 @@ Copialo per aprirlo in un altro browser, oppure installane uno.</translation>
         <message>
             <source>minúsculas</source>
             <translation>minuscolo</translation>
+        </message>
+        <message>
+            <source>más de %1</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>más de %1 niveles anidados</source>
@@ -4892,6 +4968,10 @@ Copialo per aprirlo in un altro browser, oppure installane uno.</translation>
             <translation>altri utenti possono modificare la cartella %1</translation>
         </message>
         <message>
+            <source>parece un archivo binario</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
             <source>reemplazó %1</source>
             <translation>ha sostituito %1</translation>
         </message>
@@ -4941,15 +5021,15 @@ Copialo per aprirlo in un altro browser, oppure installane uno.</translation>
         </message>
         <message>
             <source>«%1» es un archivo de un servidor: abrilo desde el menú Servidores (Conexión rápida… o el Gestor de servidores).</source>
-            <translation type="unfinished" />
+            <translation>«%1» è un file di un server: aprilo dal menu Server (Connessione rapida… o il Gestore dei server).</translation>
         </message>
         <message>
             <source>«%1» es una dirección %2:, no un archivo de esta computadora: ZudeZAR no la abre.</source>
-            <translation type="unfinished" />
+            <translation>«%1» è un indirizzo %2:, non un file di questo computer: ZudeZAR non lo apre.</translation>
         </message>
         <message>
             <source>«%1» es una dirección web, no un archivo de esta computadora: ZudeZAR no la abre.</source>
-            <translation type="unfinished" />
+            <translation>«%1» è un indirizzo web, non un file di questo computer: ZudeZAR non lo apre.</translation>
         </message>
         <message>
             <source>«%1» no es un archivo de esta computadora.</source>
@@ -5041,7 +5121,7 @@ Copialo per aprirlo in un altro browser, oppure installane uno.</translation>
         </message>
         <message>
             <source>¿Pegar %1 de texto?</source>
-            <translation type="unfinished" />
+            <translation>Incollare %1 di testo?</translation>
         </message>
         <message>
             <source>¿Preparar todos los cambios y confirmarlos?</source>
@@ -5057,7 +5137,7 @@ Copialo per aprirlo in un altro browser, oppure installane uno.</translation>
         </message>
         <message>
             <source>¿Soltar %1 de texto?</source>
-            <translation type="unfinished" />
+            <translation>Rilasciare %1 di testo?</translation>
         </message>
         <message>
             <source>¿Usar un árbol de trabajo fuera de la carpeta abierta?</source>

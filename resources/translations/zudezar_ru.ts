@@ -97,7 +97,7 @@ Tamaño UTF-8: </source>
         </message>
         <message>
             <source> Si la memoria se agota, el sistema puede volverse muy lento o cerrar programas.</source>
-            <translation type="unfinished" />
+            <translation> Если память закончится, система может сильно замедлиться или закрыть программы.</translation>
         </message>
         <message>
             <source> También podés guardar la copia junto al archivo, en %1, hasta que termine de escribirse.</source>
@@ -137,7 +137,7 @@ Tamaño UTF-8: </source>
         </message>
         <message>
             <source> y la máquina tiene %1 disponibles.</source>
-            <translation type="unfinished" />
+            <translation> а у компьютера свободно %1.</translation>
         </message>
         <message>
             <source> y la máquina tiene %1 disponibles. Si la memoria se agota, el sistema puede volverse muy lento o cerrar programas. Podés cerrar documentos u otros programas antes de abrirlo.</source>
@@ -172,6 +172,10 @@ Tamaño UTF-8: </source>
             <translation>%1 открывает палитру всех команд · %2 переходит к любому файлу проекта</translation>
         </message>
         <message>
+            <source>%1 archivos omitidos (binarios)</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
             <source>%1 archivos omitidos (la expresión regular tarda demasiado)</source>
             <translation>Пропущено файлов: %1 (регулярное выражение выполняется слишком долго)</translation>
         </message>
@@ -201,7 +205,7 @@ Tamaño UTF-8: </source>
         </message>
         <message>
             <source>%1 cambió mientras se leía: otro programa lo está escribiendo. Volvé a abrirlo en un momento.</source>
-            <translation type="unfinished" />
+            <translation>%1 изменился во время чтения: его записывает другая программа. Открой его снова чуть позже.</translation>
         </message>
         <message>
             <source>%1 cerró la conexión sin responder.</source>
@@ -229,7 +233,7 @@ Tamaño UTF-8: </source>
         </message>
         <message>
             <source>%1 es un archivo especial del sistema, sin un tamaño fijo (se arma al leerlo): ZudeZAR no lo abre.</source>
-            <translation type="unfinished" />
+            <translation>%1 — особый файл системы без постоянного размера (он создаётся при чтении): ZudeZAR его не открывает.</translation>
         </message>
         <message>
             <source>%1 es un enlace a %2, que no existe (¿está conectado ese disco?)</source>
@@ -253,7 +257,7 @@ Tamaño UTF-8: </source>
         </message>
         <message>
             <source>%1 está dentro de la carpeta %2, en la que no tenés permiso para entrar.</source>
-            <translation type="unfinished" />
+            <translation>%1 находится в папке %2, в которую у тебя нет права входить.</translation>
         </message>
         <message>
             <source>%1 está en un disco de solo lectura</source>
@@ -281,7 +285,7 @@ Tamaño UTF-8: </source>
         </message>
         <message>
             <source>%1 pasa por enlaces simbólicos que forman un ciclo (o son demasiados).</source>
-            <translation type="unfinished" />
+            <translation>%1 проходит через символические ссылки, образующие цикл (или их слишком много).</translation>
         </message>
         <message>
             <source>%1 pesa más de %2 MB.</source>
@@ -313,7 +317,7 @@ Tamaño UTF-8: </source>
         </message>
         <message>
             <source>%1: %2</source>
-            <translation type="unfinished" />
+            <translation>%1: %2</translation>
         </message>
         <message>
             <source>(</source>
@@ -354,6 +358,18 @@ Tamaño UTF-8: </source>
         <message>
             <source>/var/www/html  (vacío = carpeta del usuario)</source>
             <translation>/var/www/html  (пусто = папка пользователя)</translation>
+        </message>
+        <message>
+            <source>1 archivo omitido (binario)</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>1 archivo omitido (la expresión regular tarda demasiado)</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>1 archivo omitido (más de 200 MB, demasiado grande para abrirlo)</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>42</source>
@@ -1600,6 +1616,22 @@ Tamaño UTF-8: </source>
             <translation>Имя «%1» не является корректным текстом UTF-8: ZudeZAR не открывает его, чтобы не открыть вместо него другой файл.</translation>
         </message>
         <message>
+            <source>El proceso que dibujaba la vista previa falló (señal %1).</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>El proceso que dibujaba la vista previa fue cerrado desde afuera (señal %1).</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>El proceso que dibujaba la vista previa terminó con el código %1.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>El proceso que dibujaba la vista previa terminó.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
             <source>El puerto tiene que estar entre 1 y 65535.</source>
             <translation>Порт должен быть от 1 до 65535.</translation>
         </message>
@@ -1901,7 +1933,7 @@ Tamaño UTF-8: </source>
         </message>
         <message>
             <source>Esperando el texto de otro programa, que todavía no lo entregó. Esc cancela.</source>
-            <translation type="unfinished" />
+            <translation>Ожидание текста другой программы, которая его ещё не передала. Esc отменяет.</translation>
         </message>
         <message>
             <source>Esta acción no se puede deshacer.</source>
@@ -1910,6 +1942,10 @@ Tamaño UTF-8: </source>
         <message>
             <source>Esta operación no se admite para este ítem o en este disco.</source>
             <translation>Эта операция не поддерживается для этого элемента или на этом диске.</translation>
+        </message>
+        <message>
+            <source>Este documento es demasiado grande para la vista previa: pesa %1, y la vista previa muestra documentos de hasta %2.</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>Estos archivos ya tenían el reemplazo; los demás quedaron como estaban:</source>
@@ -2432,6 +2468,10 @@ Tamaño UTF-8: </source>
             <translation>Открытая папка не является репозиторием Git.</translation>
         </message>
         <message>
+            <source>La carpeta de datos de ZudeZAR no es segura</source>
+            <translation>Папка данных ZudeZAR небезопасна</translation>
+        </message>
+        <message>
             <source>La carpeta ya tiene un repositorio Git.</source>
             <translation>В папке уже есть репозиторий Git.</translation>
         </message>
@@ -2530,6 +2570,10 @@ Tamaño UTF-8: </source>
         <message>
             <source>La vista previa no muestra tus últimos cambios: con un documento tan grande no se actualiza mientras escribís. Tocá «Actualizar» para verlos.</source>
             <translation>Предпросмотр не показывает последние изменения: для такого большого документа он не обновляется, пока вы печатаете. Нажмите «Обновить», чтобы их увидеть.</translation>
+        </message>
+        <message>
+            <source>La vista previa se quedó sin memoria: el sistema cerró el proceso que dibujaba la página.</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>Las copias de seguridad y la sesión están al día de nuevo.</source>
@@ -3277,7 +3321,7 @@ Copiala para abrirla en otro navegador, o instalá uno.</source>
         </message>
         <message>
             <source>No se puede abrir la carpeta</source>
-            <translation type="unfinished" />
+            <translation>Не удаётся открыть папку</translation>
         </message>
         <message>
             <source>No se puede copiar este tipo de ítem.</source>
@@ -3325,7 +3369,7 @@ Copiala para abrirla en otro navegador, o instalá uno.</source>
         </message>
         <message>
             <source>No tenés permiso para ver lo que hay en la carpeta %1: no se abre como carpeta de proyecto.</source>
-            <translation type="unfinished" />
+            <translation>У тебя нет права видеть содержимое папки %1: она не открывается как папка проекта.</translation>
         </message>
         <message>
             <source>Nombre</source>
@@ -3485,19 +3529,23 @@ Copiala para abrirla en otro navegador, o instalá uno.</source>
         </message>
         <message>
             <source>Otro programa ofrece un texto de %1 o más. Tomarlo ocupa unos %2 de memoria</source>
-            <translation type="unfinished" />
+            <translation>Другая программа предлагает текст размером %1 или больше. Чтобы взять его, нужно около %2 памяти</translation>
         </message>
         <message>
             <source>Otro programa ofrece un texto de más de %1. ZudeZAR pega textos de hasta %1.</source>
-            <translation type="unfinished" />
+            <translation>Другая программа предлагает текст больше %1. ZudeZAR вставляет тексты до %1.</translation>
         </message>
         <message>
             <source>Otro programa ofrece un texto de más de %1. ZudeZAR toma textos soltados de hasta %1.</source>
-            <translation type="unfinished" />
+            <translation>Другая программа предлагает текст больше %1. ZudeZAR принимает перетащенные тексты до %1.</translation>
         </message>
         <message>
             <source>PHP</source>
             <translation>PHP</translation>
+        </message>
+        <message>
+            <source>PHP escribió más de %1, demasiado para la vista previa, que muestra páginas de hasta %1.</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>PHP no está instalado</source>
@@ -3537,7 +3585,7 @@ Copiala para abrirla en otro navegador, o instalá uno.</source>
         </message>
         <message>
             <source>Pegar igual</source>
-            <translation type="unfinished" />
+            <translation>Всё равно вставить</translation>
         </message>
         <message>
             <source>Perl ejecuta los bloques BEGIN y las instrucciones use del archivo al comprobarlo. Seguí solo si confiás en su contenido.</source>
@@ -4285,7 +4333,7 @@ Copiala para abrirla en otro navegador, o instalá uno.</source>
         </message>
         <message>
             <source>Soltar igual</source>
-            <translation type="unfinished" />
+            <translation>Всё равно перетащить</translation>
         </message>
         <message>
             <source>Subido %1 a %2</source>
@@ -4417,7 +4465,7 @@ Copiala para abrirla en otro navegador, o instalá uno.</source>
         </message>
         <message>
             <source>Texto demasiado grande</source>
-            <translation type="unfinished" />
+            <translation>Слишком большой текст</translation>
         </message>
         <message>
             <source>Texto nuevo</source>
@@ -4450,6 +4498,10 @@ Copiala para abrirla en otro navegador, o instalá uno.</source>
         <message>
             <source>Tipo título</source>
             <translation>Как в заголовке</translation>
+        </message>
+        <message>
+            <source>Tocá «Refrescar» para mostrarla de nuevo.</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>Todavía no hay servidores</source>
@@ -4582,6 +4634,10 @@ Copiala para abrirla en otro navegador, o instalá uno.</source>
         <message>
             <source>Vista previa (HTML / Markdown / PHP)</source>
             <translation>Предпросмотр (HTML / Markdown / PHP)</translation>
+        </message>
+        <message>
+            <source>Vista previa: </source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>Vista previa: la página pidió un diálogo (%1); la vista previa no muestra diálogos.</source>
@@ -4728,6 +4784,10 @@ Copiala para abrirla en otro navegador, o instalá uno.</source>
             <translation>ZudeZAR уже запущен для этой папки</translation>
         </message>
         <message>
+            <source>al menos %1</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
             <source>archivo</source>
             <translation>файл</translation>
         </message>
@@ -4754,6 +4814,10 @@ Copiala para abrirla en otro navegador, o instalá uno.</source>
         <message>
             <source>el documento es de solo lectura</source>
             <translation>документ доступен только для чтения</translation>
+        </message>
+        <message>
+            <source>el servidor lista hasta %1 líneas de cada archivo</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>en el futuro</source>
@@ -4800,6 +4864,14 @@ Copiala para abrirla en otro navegador, o instalá uno.</source>
             <translation>регулярное выражение выполняется слишком долго</translation>
         </message>
         <message>
+            <source>la lista del servidor se cortó en %1 líneas</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>la lista muestra las primeras %1 de cada archivo</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
             <source>la plantilla de reemplazo no es válida</source>
             <translation>недопустимый шаблон замены</translation>
         </message>
@@ -4818,6 +4890,10 @@ Copiala para abrirla en otro navegador, o instalá uno.</source>
         <message>
             <source>minúsculas</source>
             <translation>строчные</translation>
+        </message>
+        <message>
+            <source>más de %1</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>más de %1 niveles anidados</source>
@@ -4892,6 +4968,10 @@ Copiala para abrirla en otro navegador, o instalá uno.</source>
             <translation>другие пользователи могут изменять папку %1</translation>
         </message>
         <message>
+            <source>parece un archivo binario</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
             <source>reemplazó %1</source>
             <translation>заменила %1</translation>
         </message>
@@ -4941,15 +5021,15 @@ Copiala para abrirla en otro navegador, o instalá uno.</source>
         </message>
         <message>
             <source>«%1» es un archivo de un servidor: abrilo desde el menú Servidores (Conexión rápida… o el Gestor de servidores).</source>
-            <translation type="unfinished" />
+            <translation>«%1» — файл на сервере: открой его через меню «Серверы» («Быстрое подключение…» или «Менеджер серверов»).</translation>
         </message>
         <message>
             <source>«%1» es una dirección %2:, no un archivo de esta computadora: ZudeZAR no la abre.</source>
-            <translation type="unfinished" />
+            <translation>«%1» — адрес %2:, а не файл этого компьютера: ZudeZAR его не открывает.</translation>
         </message>
         <message>
             <source>«%1» es una dirección web, no un archivo de esta computadora: ZudeZAR no la abre.</source>
-            <translation type="unfinished" />
+            <translation>«%1» — веб-адрес, а не файл этого компьютера: ZudeZAR его не открывает.</translation>
         </message>
         <message>
             <source>«%1» no es un archivo de esta computadora.</source>
@@ -5041,7 +5121,7 @@ Copiala para abrirla en otro navegador, o instalá uno.</source>
         </message>
         <message>
             <source>¿Pegar %1 de texto?</source>
-            <translation type="unfinished" />
+            <translation>Вставить %1 текста?</translation>
         </message>
         <message>
             <source>¿Preparar todos los cambios y confirmarlos?</source>
@@ -5057,7 +5137,7 @@ Copiala para abrirla en otro navegador, o instalá uno.</source>
         </message>
         <message>
             <source>¿Soltar %1 de texto?</source>
-            <translation type="unfinished" />
+            <translation>Перетащить %1 текста?</translation>
         </message>
         <message>
             <source>¿Usar un árbol de trabajo fuera de la carpeta abierta?</source>

@@ -97,7 +97,7 @@ UTF-8 大小：</translation>
         </message>
         <message>
             <source> Si la memoria se agota, el sistema puede volverse muy lento o cerrar programas.</source>
-            <translation type="unfinished" />
+            <translation>如果内存耗尽，系统可能变得非常慢或关闭程序。</translation>
         </message>
         <message>
             <source> También podés guardar la copia junto al archivo, en %1, hasta que termine de escribirse.</source>
@@ -137,7 +137,7 @@ UTF-8 大小：</translation>
         </message>
         <message>
             <source> y la máquina tiene %1 disponibles.</source>
-            <translation type="unfinished" />
+            <translation>，而这台机器可用 %1。</translation>
         </message>
         <message>
             <source> y la máquina tiene %1 disponibles. Si la memoria se agota, el sistema puede volverse muy lento o cerrar programas. Podés cerrar documentos u otros programas antes de abrirlo.</source>
@@ -172,6 +172,10 @@ UTF-8 大小：</translation>
             <translation>%1 打开包含所有命令的面板 · %2 跳转到项目中的任意文件</translation>
         </message>
         <message>
+            <source>%1 archivos omitidos (binarios)</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
             <source>%1 archivos omitidos (la expresión regular tarda demasiado)</source>
             <translation>已跳过 %1 个文件（正则表达式耗时过长）</translation>
         </message>
@@ -201,7 +205,7 @@ UTF-8 大小：</translation>
         </message>
         <message>
             <source>%1 cambió mientras se leía: otro programa lo está escribiendo. Volvé a abrirlo en un momento.</source>
-            <translation type="unfinished" />
+            <translation>%1 在读取时发生了变化：另一个程序正在写入它。请稍后再打开。</translation>
         </message>
         <message>
             <source>%1 cerró la conexión sin responder.</source>
@@ -229,7 +233,7 @@ UTF-8 大小：</translation>
         </message>
         <message>
             <source>%1 es un archivo especial del sistema, sin un tamaño fijo (se arma al leerlo): ZudeZAR no lo abre.</source>
-            <translation type="unfinished" />
+            <translation>%1 是系统的特殊文件，没有固定大小（读取时才生成）：ZudeZAR 不打开它。</translation>
         </message>
         <message>
             <source>%1 es un enlace a %2, que no existe (¿está conectado ese disco?)</source>
@@ -253,7 +257,7 @@ UTF-8 大小：</translation>
         </message>
         <message>
             <source>%1 está dentro de la carpeta %2, en la que no tenés permiso para entrar.</source>
-            <translation type="unfinished" />
+            <translation>%1 位于文件夹 %2 中，而你没有进入该文件夹的权限。</translation>
         </message>
         <message>
             <source>%1 está en un disco de solo lectura</source>
@@ -281,7 +285,7 @@ UTF-8 大小：</translation>
         </message>
         <message>
             <source>%1 pasa por enlaces simbólicos que forman un ciclo (o son demasiados).</source>
-            <translation type="unfinished" />
+            <translation>%1 经过的符号链接形成了循环（或数量过多）。</translation>
         </message>
         <message>
             <source>%1 pesa más de %2 MB.</source>
@@ -313,7 +317,7 @@ UTF-8 大小：</translation>
         </message>
         <message>
             <source>%1: %2</source>
-            <translation type="unfinished" />
+            <translation>%1: %2</translation>
         </message>
         <message>
             <source>(</source>
@@ -354,6 +358,18 @@ UTF-8 大小：</translation>
         <message>
             <source>/var/www/html  (vacío = carpeta del usuario)</source>
             <translation>/var/www/html  （留空 = 用户文件夹）</translation>
+        </message>
+        <message>
+            <source>1 archivo omitido (binario)</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>1 archivo omitido (la expresión regular tarda demasiado)</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>1 archivo omitido (más de 200 MB, demasiado grande para abrirlo)</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>42</source>
@@ -1600,6 +1616,22 @@ UTF-8 大小：</translation>
             <translation>名称“%1”不是有效的 UTF-8 文本：为避免打开其他文件，ZudeZAR 不会打开它。</translation>
         </message>
         <message>
+            <source>El proceso que dibujaba la vista previa falló (señal %1).</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>El proceso que dibujaba la vista previa fue cerrado desde afuera (señal %1).</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>El proceso que dibujaba la vista previa terminó con el código %1.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>El proceso que dibujaba la vista previa terminó.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
             <source>El puerto tiene que estar entre 1 y 65535.</source>
             <translation>端口必须在 1 到 65535 之间。</translation>
         </message>
@@ -1901,7 +1933,7 @@ UTF-8 大小：</translation>
         </message>
         <message>
             <source>Esperando el texto de otro programa, que todavía no lo entregó. Esc cancela.</source>
-            <translation type="unfinished" />
+            <translation>正在等待另一个程序的文本，它尚未提供。按 Esc 取消。</translation>
         </message>
         <message>
             <source>Esta acción no se puede deshacer.</source>
@@ -1910,6 +1942,10 @@ UTF-8 大小：</translation>
         <message>
             <source>Esta operación no se admite para este ítem o en este disco.</source>
             <translation>此项目或此磁盘不支持该操作。</translation>
+        </message>
+        <message>
+            <source>Este documento es demasiado grande para la vista previa: pesa %1, y la vista previa muestra documentos de hasta %2.</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>Estos archivos ya tenían el reemplazo; los demás quedaron como estaban:</source>
@@ -2432,6 +2468,10 @@ UTF-8 大小：</translation>
             <translation>打开的文件夹不是 Git 仓库。</translation>
         </message>
         <message>
+            <source>La carpeta de datos de ZudeZAR no es segura</source>
+            <translation>ZudeZAR 的数据文件夹不安全</translation>
+        </message>
+        <message>
             <source>La carpeta ya tiene un repositorio Git.</source>
             <translation>该文件夹已经有一个 Git 仓库。</translation>
         </message>
@@ -2530,6 +2570,10 @@ UTF-8 大小：</translation>
         <message>
             <source>La vista previa no muestra tus últimos cambios: con un documento tan grande no se actualiza mientras escribís. Tocá «Actualizar» para verlos.</source>
             <translation>预览没有显示你最近的更改：文档这么大时，输入期间不会更新。请点按“刷新”查看。</translation>
+        </message>
+        <message>
+            <source>La vista previa se quedó sin memoria: el sistema cerró el proceso que dibujaba la página.</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>Las copias de seguridad y la sesión están al día de nuevo.</source>
@@ -3277,7 +3321,7 @@ Copiala para abrirla en otro navegador, o instalá uno.</source>
         </message>
         <message>
             <source>No se puede abrir la carpeta</source>
-            <translation type="unfinished" />
+            <translation>无法打开文件夹</translation>
         </message>
         <message>
             <source>No se puede copiar este tipo de ítem.</source>
@@ -3325,7 +3369,7 @@ Copiala para abrirla en otro navegador, o instalá uno.</source>
         </message>
         <message>
             <source>No tenés permiso para ver lo que hay en la carpeta %1: no se abre como carpeta de proyecto.</source>
-            <translation type="unfinished" />
+            <translation>你没有查看文件夹 %1 内容的权限：不会将其作为项目文件夹打开。</translation>
         </message>
         <message>
             <source>Nombre</source>
@@ -3485,19 +3529,23 @@ Copiala para abrirla en otro navegador, o instalá uno.</source>
         </message>
         <message>
             <source>Otro programa ofrece un texto de %1 o más. Tomarlo ocupa unos %2 de memoria</source>
-            <translation type="unfinished" />
+            <translation>另一个程序提供了 %1 或更大的文本。接收它大约占用 %2 内存</translation>
         </message>
         <message>
             <source>Otro programa ofrece un texto de más de %1. ZudeZAR pega textos de hasta %1.</source>
-            <translation type="unfinished" />
+            <translation>另一个程序提供了超过 %1 的文本。ZudeZAR 只粘贴不超过 %1 的文本。</translation>
         </message>
         <message>
             <source>Otro programa ofrece un texto de más de %1. ZudeZAR toma textos soltados de hasta %1.</source>
-            <translation type="unfinished" />
+            <translation>另一个程序提供了超过 %1 的文本。ZudeZAR 只接收不超过 %1 的拖放文本。</translation>
         </message>
         <message>
             <source>PHP</source>
             <translation>PHP</translation>
+        </message>
+        <message>
+            <source>PHP escribió más de %1, demasiado para la vista previa, que muestra páginas de hasta %1.</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>PHP no está instalado</source>
@@ -3537,7 +3585,7 @@ Copiala para abrirla en otro navegador, o instalá uno.</source>
         </message>
         <message>
             <source>Pegar igual</source>
-            <translation type="unfinished" />
+            <translation>仍然粘贴</translation>
         </message>
         <message>
             <source>Perl ejecuta los bloques BEGIN y las instrucciones use del archivo al comprobarlo. Seguí solo si confiás en su contenido.</source>
@@ -4285,7 +4333,7 @@ Copiala para abrirla en otro navegador, o instalá uno.</source>
         </message>
         <message>
             <source>Soltar igual</source>
-            <translation type="unfinished" />
+            <translation>仍然放下</translation>
         </message>
         <message>
             <source>Subido %1 a %2</source>
@@ -4417,7 +4465,7 @@ Copiala para abrirla en otro navegador, o instalá uno.</source>
         </message>
         <message>
             <source>Texto demasiado grande</source>
-            <translation type="unfinished" />
+            <translation>文本过大</translation>
         </message>
         <message>
             <source>Texto nuevo</source>
@@ -4450,6 +4498,10 @@ Copiala para abrirla en otro navegador, o instalá uno.</source>
         <message>
             <source>Tipo título</source>
             <translation>标题格式</translation>
+        </message>
+        <message>
+            <source>Tocá «Refrescar» para mostrarla de nuevo.</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>Todavía no hay servidores</source>
@@ -4582,6 +4634,10 @@ Copiala para abrirla en otro navegador, o instalá uno.</source>
         <message>
             <source>Vista previa (HTML / Markdown / PHP)</source>
             <translation>预览（HTML / Markdown / PHP）</translation>
+        </message>
+        <message>
+            <source>Vista previa: </source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>Vista previa: la página pidió un diálogo (%1); la vista previa no muestra diálogos.</source>
@@ -4728,6 +4784,10 @@ Copiala para abrirla en otro navegador, o instalá uno.</source>
             <translation>此文件夹已有 ZudeZAR 在运行</translation>
         </message>
         <message>
+            <source>al menos %1</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
             <source>archivo</source>
             <translation>文件</translation>
         </message>
@@ -4754,6 +4814,10 @@ Copiala para abrirla en otro navegador, o instalá uno.</source>
         <message>
             <source>el documento es de solo lectura</source>
             <translation>文档为只读</translation>
+        </message>
+        <message>
+            <source>el servidor lista hasta %1 líneas de cada archivo</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>en el futuro</source>
@@ -4800,6 +4864,14 @@ Copiala para abrirla en otro navegador, o instalá uno.</source>
             <translation>正则表达式耗时过长</translation>
         </message>
         <message>
+            <source>la lista del servidor se cortó en %1 líneas</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>la lista muestra las primeras %1 de cada archivo</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
             <source>la plantilla de reemplazo no es válida</source>
             <translation>替换模板无效</translation>
         </message>
@@ -4818,6 +4890,10 @@ Copiala para abrirla en otro navegador, o instalá uno.</source>
         <message>
             <source>minúsculas</source>
             <translation>小写</translation>
+        </message>
+        <message>
+            <source>más de %1</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>más de %1 niveles anidados</source>
@@ -4892,6 +4968,10 @@ Copiala para abrirla en otro navegador, o instalá uno.</source>
             <translation>其他用户可以修改文件夹 %1</translation>
         </message>
         <message>
+            <source>parece un archivo binario</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
             <source>reemplazó %1</source>
             <translation>替换了 %1</translation>
         </message>
@@ -4941,15 +5021,15 @@ Copiala para abrirla en otro navegador, o instalá uno.</source>
         </message>
         <message>
             <source>«%1» es un archivo de un servidor: abrilo desde el menú Servidores (Conexión rápida… o el Gestor de servidores).</source>
-            <translation type="unfinished" />
+            <translation>“%1”是服务器上的文件：请从“服务器”菜单（“快速连接…”或“服务器管理器”）打开它。</translation>
         </message>
         <message>
             <source>«%1» es una dirección %2:, no un archivo de esta computadora: ZudeZAR no la abre.</source>
-            <translation type="unfinished" />
+            <translation>“%1”是一个 %2: 地址，不是这台计算机上的文件：ZudeZAR 不打开它。</translation>
         </message>
         <message>
             <source>«%1» es una dirección web, no un archivo de esta computadora: ZudeZAR no la abre.</source>
-            <translation type="unfinished" />
+            <translation>“%1”是网址，不是这台计算机上的文件：ZudeZAR 不打开它。</translation>
         </message>
         <message>
             <source>«%1» no es un archivo de esta computadora.</source>
@@ -5041,7 +5121,7 @@ Copiala para abrirla en otro navegador, o instalá uno.</source>
         </message>
         <message>
             <source>¿Pegar %1 de texto?</source>
-            <translation type="unfinished" />
+            <translation>粘贴 %1 的文本？</translation>
         </message>
         <message>
             <source>¿Preparar todos los cambios y confirmarlos?</source>
@@ -5057,7 +5137,7 @@ Copiala para abrirla en otro navegador, o instalá uno.</source>
         </message>
         <message>
             <source>¿Soltar %1 de texto?</source>
-            <translation type="unfinished" />
+            <translation>放下 %1 的文本？</translation>
         </message>
         <message>
             <source>¿Usar un árbol de trabajo fuera de la carpeta abierta?</source>
