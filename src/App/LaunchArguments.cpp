@@ -4,6 +4,7 @@
 
 #include <cctype>
 #include <climits>
+#include <sys/stat.h>
 
 #include "Platform/Localization.h"
 #include "Workspace/FileHandOver.h"
@@ -106,7 +107,12 @@ LaunchArguments LaunchArguments::from(const QList<QByteArray> &arguments, const 
             continue;
         }
         QByteArray path = argument;
-        const std::optional<QByteArray> scheme = schemeOf(argument);
+        std::optional<QByteArray> scheme = schemeOf(argument);
+        // A name of this folder that only reads as an address ("http:" a folder of its own) is
+        // the file it names.
+        struct stat st;
+        if (scheme && *scheme != "file" && ::lstat((workingFolder + '/' + argument).constData(), &st) == 0)
+            scheme.reset();
         if (scheme && *scheme != "file") {
             out.refused << addressRefusal(argument, *scheme);
             continue;

@@ -70,6 +70,8 @@ TEST_F(HandedOverNames, EachRefusalSaysItsCause)
     write("secreto.txt", "s\n", 0);
     write("vacío.txt", "");
     write("notas:v2.txt", "n\n");
+    QDir(files.path()).mkpath("http:");
+    write("http:/local.txt", "l\n");
     ::chmod(QFile::encodeName(path("cerrada")).constData(), 0);
     ::chmod(QFile::encodeName(path("sin-listar")).constData(), 0111);
     ::symlink("bucle", QFile::encodeName(path("bucle")).constData());
@@ -108,6 +110,7 @@ TEST_F(HandedOverNames, EachRefusalSaysItsCause)
         {"an empty file", "vacío.txt", "", "", true},
         {"a file in a folder that may be entered but not listed", "sin-listar/b.txt", "", "", true},
         {"a relative name with a colon", "notas:v2.txt", "", "", true},
+        {"a file of this folder whose name reads as an address", "http://local.txt", "", "", true},
         {"a file URI with the scheme in capitals", "FILE://" + QFile::encodeName(path("vacío.txt")), "", "", true},
     };
     TestSupport::ThreadWithoutOverride asAUser;
