@@ -24,16 +24,16 @@ class Transfer;
 class Hub : public QObject, public QAbstractNativeEventFilter
 {
 public:
+    // None once the program quits: the connection goes before the application's children, so
+    // no read may start that would outlive it.
     static Hub *get()
     {
-        static Hub *hub = nullptr;
-        static bool tried = false;
-        if (!tried && qGuiApp) {
-            tried = true;
+        if (!tried_ && qGuiApp) {
+            tried_ = true;
             if (xcb_connection_t *connection = qtX11Connection())
-                hub = new Hub(connection);
+                hub_ = new Hub(connection);
         }
-        return hub;
+        return hub_;
     }
 
     xcb_connection_t *connection() const { return connection_; }
@@ -94,9 +94,17 @@ private:
         qApp->installNativeEventFilter(this);
         // Reads still under way end with the program; their windows go while the connection
         // is there.
-        connect(qApp, &QCoreApplication::aboutToQuit, this, [this] { endAll(); });
+        connect(qApp, &QCoreApplication::aboutToQuit, this, [this] {
+            endAll();
+            hub_ = nullptr;
+        });
     }
-    ~Hub() override { endAll(); }
+    ~Hub() override
+    {
+        endAll();
+        if (hub_ == this)
+            hub_ = nullptr;
+    }
 
     void endAll();
 
@@ -105,6 +113,8 @@ private:
     QHash<QByteArray, xcb_atom_t> atoms_;
     QHash<xcb_atom_t, QByteArray> names_;
     QHash<xcb_window_t, std::shared_ptr<Transfer>> transfers_;
+    static inline Hub *hub_ = nullptr;
+    static inline bool tried_ = false;
 };
 
 class Transfer final : public Pending, public std::enable_shared_from_this<Transfer>
