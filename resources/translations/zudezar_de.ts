@@ -240,10 +240,6 @@ UTF-8-Größe: </translation>
             <translation>%1 ist eine Verknüpfung zu %2, das nicht existiert (ist dieses Laufwerk angeschlossen?)</translation>
         </message>
         <message>
-            <source>%1 es un enlace a otra carpeta</source>
-            <translation>%1 ist eine Verknüpfung zu einem anderen Ordner</translation>
-        </message>
-        <message>
             <source>%1 es un enlace de otro usuario</source>
             <translation>%1 ist eine Verknüpfung eines anderen Benutzers</translation>
         </message>
@@ -1272,10 +1268,6 @@ UTF-8-Größe: </translation>
             <translation>Wird dekodiert…</translation>
         </message>
         <message>
-            <source>Dejarlo así</source>
-            <translation>So lassen</translation>
-        </message>
-        <message>
             <source>Del texto nuevo no quedó copia.</source>
             <translation>Vom neuen Text ist keine Kopie geblieben.</translation>
         </message>
@@ -2096,6 +2088,10 @@ UTF-8-Größe: </translation>
             <translation>Git</translation>
         </message>
         <message>
+            <source>Git no acepta ese nombre de rama. Un nombre de rama no puede tener espacios, caracteres de control ni ~ ^ : ? * [ \, ni «..» o «@{», ni empezar con «-» o «.», ni terminar en «/», «.» o «.lock».</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
             <source>Git no pudo leer el estado del repositorio.</source>
             <translation>Git konnte den Status des Repositorys nicht lesen.</translation>
         </message>
@@ -2126,10 +2122,6 @@ UTF-8-Größe: </translation>
         <message>
             <source>Git: no se pudo confirmar (commit)</source>
             <translation>Git: Commit fehlgeschlagen</translation>
-        </message>
-        <message>
-            <source>Git: no se pudo crear la rama</source>
-            <translation>Git: Branch konnte nicht erstellt werden</translation>
         </message>
         <message>
             <source>Git: no se pudo descartar los cambios</source>
@@ -2466,10 +2458,6 @@ UTF-8-Größe: </translation>
         <message>
             <source>La carpeta abierta no es un repositorio Git.</source>
             <translation>Der geöffnete Ordner ist kein Git-Repository.</translation>
-        </message>
-        <message>
-            <source>La carpeta de datos de ZudeZAR no es segura</source>
-            <translation>Der Datenordner von ZudeZAR ist nicht sicher</translation>
         </message>
         <message>
             <source>La carpeta ya tiene un repositorio Git.</source>
@@ -3324,10 +3312,6 @@ Kopieren Sie sie, um sie in einem anderen Browser zu öffnen, oder installieren 
             <translation>Ordner kann nicht geöffnet werden</translation>
         </message>
         <message>
-            <source>No se puede copiar este tipo de ítem.</source>
-            <translation>Diese Art von Objekt kann nicht kopiert werden.</translation>
-        </message>
-        <message>
             <source>No se puede copiar una carpeta dentro de sí misma.</source>
             <translation>Ein Ordner kann nicht in sich selbst kopiert werden.</translation>
         </message>
@@ -3562,10 +3546,6 @@ Kopieren Sie sie, um sie in einem anderen Browser zu öffnen, oder installieren 
         <message>
             <source>Pantalla completa</source>
             <translation>Vollbild</translation>
-        </message>
-        <message>
-            <source>Para usarla de nuevo, borrá o mové esa carpeta (o hacé que sea solo tuya, sin enlaces y con permisos 0700) y volvé a abrir ZudeZAR; también podés elegir otra con XDG_DATA_HOME o XDG_CACHE_HOME.</source>
-            <translation>Um ihn wieder zu verwenden, lösche oder verschiebe diesen Ordner (oder mache ihn nur für dich zugänglich, ohne Links und mit den Rechten 0700) und öffne ZudeZAR erneut; du kannst auch mit XDG_DATA_HOME oder XDG_CACHE_HOME einen anderen wählen.</translation>
         </message>
         <message>
             <source>Para usarla de nuevo, hacé que sea solo tuya, con permisos 0700 (o un enlace tuyo a una carpeta así), o borrala o movela, y volvé a abrir ZudeZAR; también podés elegir otra con XDG_DATA_HOME o XDG_CACHE_HOME.</source>
@@ -4688,16 +4668,16 @@ Kopieren Sie sie, um sie in einem anderen Browser zu öffnen, oder installieren 
             <translation>War bereits formatiert</translation>
         </message>
         <message>
-            <source>Ya existe</source>
-            <translation>Existiert bereits</translation>
-        </message>
-        <message>
             <source>Ya existe un archivo con ese nombre.</source>
             <translation>Eine Datei mit diesem Namen existiert bereits.</translation>
         </message>
         <message>
             <source>Ya existe un ítem con ese nombre.</source>
             <translation>Ein Objekt mit diesem Namen existiert bereits.</translation>
+        </message>
+        <message>
+            <source>Ya existe una rama con ese nombre. Elegí otro.</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>Ya existe una rama «%1».</source>
@@ -4734,10 +4714,6 @@ Kopieren Sie sie, um sie in einem anderen Browser zu öffnen, oder installieren 
         <message>
             <source>ZudeZAR no usa %1: %2. En esta sesión usa en su lugar %3, una carpeta privada provisoria: el próximo inicio trae de ahí el texto que no guardaste, pero se pierde si antes se apaga la computadora o se cierra tu sesión, así que guardá tus archivos antes de cerrar.</source>
             <translation>ZudeZAR verwendet %1 nicht: %2. In dieser Sitzung verwendet es stattdessen %3, einen vorläufigen privaten Ordner: Der nächste Start holt von dort den Text zurück, den du nicht gespeichert hast, aber er geht verloren, wenn vorher der Computer ausgeschaltet oder deine Sitzung beendet wird, also speichere deine Dateien vor dem Schließen.</translation>
-        </message>
-        <message>
-            <source>ZudeZAR no usa %1: %2. En esta sesión usa en su lugar %3, una carpeta privada solo para esta vez: lo que quede ahí (la sesión, las copias de lo que no guardaste) no se recupera en el próximo inicio, así que guardá tus archivos antes de cerrar.</source>
-            <translation>ZudeZAR verwendet %1 nicht: %2. In dieser Sitzung verwendet es stattdessen %3, einen privaten Ordner nur für dieses Mal: was dort bleibt (die Sitzung, die Kopien von Ungespeichertem) wird beim nächsten Start nicht wiederhergestellt, also speichere deine Dateien vor dem Schließen.</translation>
         </message>
         <message>
             <source>ZudeZAR no usa %1: %2. Tampoco pudo crear una carpeta privada para usar en su lugar, así que no se abre.</source>

@@ -240,10 +240,6 @@ UTF-8 size: </translation>
             <translation>%1 is a link to %2, which does not exist (is that disk connected?)</translation>
         </message>
         <message>
-            <source>%1 es un enlace a otra carpeta</source>
-            <translation>%1 is a link to another folder</translation>
-        </message>
-        <message>
             <source>%1 es un enlace de otro usuario</source>
             <translation>%1 is a link of another user's</translation>
         </message>
@@ -1272,10 +1268,6 @@ UTF-8 size: </translation>
             <translation>Decoding…</translation>
         </message>
         <message>
-            <source>Dejarlo así</source>
-            <translation>Leave it as it is</translation>
-        </message>
-        <message>
             <source>Del texto nuevo no quedó copia.</source>
             <translation>No copy of the new text was left.</translation>
         </message>
@@ -2096,6 +2088,10 @@ UTF-8 size: </translation>
             <translation>Git</translation>
         </message>
         <message>
+            <source>Git no acepta ese nombre de rama. Un nombre de rama no puede tener espacios, caracteres de control ni ~ ^ : ? * [ \, ni «..» o «@{», ni empezar con «-» o «.», ni terminar en «/», «.» o «.lock».</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
             <source>Git no pudo leer el estado del repositorio.</source>
             <translation>Git could not read the repository's status.</translation>
         </message>
@@ -2126,10 +2122,6 @@ UTF-8 size: </translation>
         <message>
             <source>Git: no se pudo confirmar (commit)</source>
             <translation>Git: could not commit</translation>
-        </message>
-        <message>
-            <source>Git: no se pudo crear la rama</source>
-            <translation>Git: could not create the branch</translation>
         </message>
         <message>
             <source>Git: no se pudo descartar los cambios</source>
@@ -2466,10 +2458,6 @@ UTF-8 size: </translation>
         <message>
             <source>La carpeta abierta no es un repositorio Git.</source>
             <translation>The open folder is not a Git repository.</translation>
-        </message>
-        <message>
-            <source>La carpeta de datos de ZudeZAR no es segura</source>
-            <translation>ZudeZAR's data folder is not safe</translation>
         </message>
         <message>
             <source>La carpeta ya tiene un repositorio Git.</source>
@@ -3324,10 +3312,6 @@ Copy it to open it in another browser, or install one.</translation>
             <translation>The folder cannot be opened</translation>
         </message>
         <message>
-            <source>No se puede copiar este tipo de ítem.</source>
-            <translation>This kind of item cannot be copied.</translation>
-        </message>
-        <message>
             <source>No se puede copiar una carpeta dentro de sí misma.</source>
             <translation>A folder cannot be copied into itself.</translation>
         </message>
@@ -3562,10 +3546,6 @@ Copy it to open it in another browser, or install one.</translation>
         <message>
             <source>Pantalla completa</source>
             <translation>Full screen</translation>
-        </message>
-        <message>
-            <source>Para usarla de nuevo, borrá o mové esa carpeta (o hacé que sea solo tuya, sin enlaces y con permisos 0700) y volvé a abrir ZudeZAR; también podés elegir otra con XDG_DATA_HOME o XDG_CACHE_HOME.</source>
-            <translation>To use it again, delete or move that folder (or make it yours alone, without links and with permissions 0700) and open ZudeZAR again; you can also choose another one with XDG_DATA_HOME or XDG_CACHE_HOME.</translation>
         </message>
         <message>
             <source>Para usarla de nuevo, hacé que sea solo tuya, con permisos 0700 (o un enlace tuyo a una carpeta así), o borrala o movela, y volvé a abrir ZudeZAR; también podés elegir otra con XDG_DATA_HOME o XDG_CACHE_HOME.</source>
@@ -4688,16 +4668,16 @@ Copy it to open it in another browser, or install one.</translation>
             <translation>It was already formatted</translation>
         </message>
         <message>
-            <source>Ya existe</source>
-            <translation>Already exists</translation>
-        </message>
-        <message>
             <source>Ya existe un archivo con ese nombre.</source>
             <translation>A file with that name already exists.</translation>
         </message>
         <message>
             <source>Ya existe un ítem con ese nombre.</source>
             <translation>An item with that name already exists.</translation>
+        </message>
+        <message>
+            <source>Ya existe una rama con ese nombre. Elegí otro.</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>Ya existe una rama «%1».</source>
@@ -4734,10 +4714,6 @@ Copy it to open it in another browser, or install one.</translation>
         <message>
             <source>ZudeZAR no usa %1: %2. En esta sesión usa en su lugar %3, una carpeta privada provisoria: el próximo inicio trae de ahí el texto que no guardaste, pero se pierde si antes se apaga la computadora o se cierra tu sesión, así que guardá tus archivos antes de cerrar.</source>
             <translation>ZudeZAR does not use %1: %2. In this session it uses %3 instead, a provisional private folder: the next start brings back from there the text you did not save, but it is lost if the computer is shut down or your session ends before that, so save your files before closing.</translation>
-        </message>
-        <message>
-            <source>ZudeZAR no usa %1: %2. En esta sesión usa en su lugar %3, una carpeta privada solo para esta vez: lo que quede ahí (la sesión, las copias de lo que no guardaste) no se recupera en el próximo inicio, así que guardá tus archivos antes de cerrar.</source>
-            <translation>ZudeZAR does not use %1: %2. In this session it uses %3 instead, a private folder for this time only: what stays there (the session, the copies of what you did not save) is not recovered at the next start, so save your files before closing.</translation>
         </message>
         <message>
             <source>ZudeZAR no usa %1: %2. Tampoco pudo crear una carpeta privada para usar en su lugar, así que no se abre.</source>

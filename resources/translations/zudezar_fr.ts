@@ -240,10 +240,6 @@ Taille UTF-8 : </translation>
             <translation>%1 est un lien vers %2, qui n’existe pas (ce disque est-il connecté ?)</translation>
         </message>
         <message>
-            <source>%1 es un enlace a otra carpeta</source>
-            <translation>%1 est un lien vers un autre dossier</translation>
-        </message>
-        <message>
             <source>%1 es un enlace de otro usuario</source>
             <translation>%1 est un lien d’un autre utilisateur</translation>
         </message>
@@ -1272,10 +1268,6 @@ Taille UTF-8 : </translation>
             <translation>Décodage…</translation>
         </message>
         <message>
-            <source>Dejarlo así</source>
-            <translation>Laisser tel quel</translation>
-        </message>
-        <message>
             <source>Del texto nuevo no quedó copia.</source>
             <translation>Il ne reste aucune copie du nouveau texte.</translation>
         </message>
@@ -2096,6 +2088,10 @@ Taille UTF-8 : </translation>
             <translation>Git</translation>
         </message>
         <message>
+            <source>Git no acepta ese nombre de rama. Un nombre de rama no puede tener espacios, caracteres de control ni ~ ^ : ? * [ \, ni «..» o «@{», ni empezar con «-» o «.», ni terminar en «/», «.» o «.lock».</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
             <source>Git no pudo leer el estado del repositorio.</source>
             <translation>Git n’a pas pu lire l’état du dépôt.</translation>
         </message>
@@ -2126,10 +2122,6 @@ Taille UTF-8 : </translation>
         <message>
             <source>Git: no se pudo confirmar (commit)</source>
             <translation>Git : échec du commit</translation>
-        </message>
-        <message>
-            <source>Git: no se pudo crear la rama</source>
-            <translation>Git : impossible de créer la branche</translation>
         </message>
         <message>
             <source>Git: no se pudo descartar los cambios</source>
@@ -2466,10 +2458,6 @@ Taille UTF-8 : </translation>
         <message>
             <source>La carpeta abierta no es un repositorio Git.</source>
             <translation>Le dossier ouvert n’est pas un dépôt Git.</translation>
-        </message>
-        <message>
-            <source>La carpeta de datos de ZudeZAR no es segura</source>
-            <translation>Le dossier de données de ZudeZAR n’est pas sûr</translation>
         </message>
         <message>
             <source>La carpeta ya tiene un repositorio Git.</source>
@@ -3324,10 +3312,6 @@ Copiez-la pour l’ouvrir dans un autre navigateur, ou installez-en un.</transla
             <translation>Impossible d’ouvrir le dossier</translation>
         </message>
         <message>
-            <source>No se puede copiar este tipo de ítem.</source>
-            <translation>Impossible de copier ce type d’élément.</translation>
-        </message>
-        <message>
             <source>No se puede copiar una carpeta dentro de sí misma.</source>
             <translation>Impossible de copier un dossier dans lui-même.</translation>
         </message>
@@ -3562,10 +3546,6 @@ Copiez-la pour l’ouvrir dans un autre navigateur, ou installez-en un.</transla
         <message>
             <source>Pantalla completa</source>
             <translation>Plein écran</translation>
-        </message>
-        <message>
-            <source>Para usarla de nuevo, borrá o mové esa carpeta (o hacé que sea solo tuya, sin enlaces y con permisos 0700) y volvé a abrir ZudeZAR; también podés elegir otra con XDG_DATA_HOME o XDG_CACHE_HOME.</source>
-            <translation>Pour l’utiliser de nouveau, supprimez ou déplacez ce dossier (ou rendez-le à vous seul, sans liens et avec les permissions 0700) et rouvrez ZudeZAR ; vous pouvez aussi en choisir un autre avec XDG_DATA_HOME ou XDG_CACHE_HOME.</translation>
         </message>
         <message>
             <source>Para usarla de nuevo, hacé que sea solo tuya, con permisos 0700 (o un enlace tuyo a una carpeta así), o borrala o movela, y volvé a abrir ZudeZAR; también podés elegir otra con XDG_DATA_HOME o XDG_CACHE_HOME.</source>
@@ -4688,16 +4668,16 @@ Copiez-la pour l’ouvrir dans un autre navigateur, ou installez-en un.</transla
             <translation>C’était déjà mis en forme</translation>
         </message>
         <message>
-            <source>Ya existe</source>
-            <translation>Existe déjà</translation>
-        </message>
-        <message>
             <source>Ya existe un archivo con ese nombre.</source>
             <translation>Un fichier portant ce nom existe déjà.</translation>
         </message>
         <message>
             <source>Ya existe un ítem con ese nombre.</source>
             <translation>Un élément portant ce nom existe déjà.</translation>
+        </message>
+        <message>
+            <source>Ya existe una rama con ese nombre. Elegí otro.</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>Ya existe una rama «%1».</source>
@@ -4734,10 +4714,6 @@ Copiez-la pour l’ouvrir dans un autre navigateur, ou installez-en un.</transla
         <message>
             <source>ZudeZAR no usa %1: %2. En esta sesión usa en su lugar %3, una carpeta privada provisoria: el próximo inicio trae de ahí el texto que no guardaste, pero se pierde si antes se apaga la computadora o se cierra tu sesión, así que guardá tus archivos antes de cerrar.</source>
             <translation>ZudeZAR n’utilise pas %1 : %2. Pendant cette session il utilise à la place %3, un dossier privé provisoire : le prochain démarrage en rapporte le texte que vous n’avez pas enregistré, mais il est perdu si l’ordinateur s’éteint ou si votre session se ferme avant, alors enregistrez vos fichiers avant de fermer.</translation>
-        </message>
-        <message>
-            <source>ZudeZAR no usa %1: %2. En esta sesión usa en su lugar %3, una carpeta privada solo para esta vez: lo que quede ahí (la sesión, las copias de lo que no guardaste) no se recupera en el próximo inicio, así que guardá tus archivos antes de cerrar.</source>
-            <translation>ZudeZAR n’utilise pas %1 : %2. Pendant cette session il utilise à la place %3, un dossier privé pour cette fois seulement : ce qui y reste (la session, les copies de ce que vous n’avez pas enregistré) n’est pas récupéré au prochain démarrage, alors enregistrez vos fichiers avant de fermer.</translation>
         </message>
         <message>
             <source>ZudeZAR no usa %1: %2. Tampoco pudo crear una carpeta privada para usar en su lugar, así que no se abre.</source>

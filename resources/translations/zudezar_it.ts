@@ -240,10 +240,6 @@ Dimensione UTF-8: </translation>
             <translation>%1 è un collegamento a %2, che non esiste (quel disco è collegato?)</translation>
         </message>
         <message>
-            <source>%1 es un enlace a otra carpeta</source>
-            <translation>%1 è un collegamento a un’altra cartella</translation>
-        </message>
-        <message>
             <source>%1 es un enlace de otro usuario</source>
             <translation>%1 è un collegamento di un altro utente</translation>
         </message>
@@ -1272,10 +1268,6 @@ Dimensione UTF-8: </translation>
             <translation>Decodifica…</translation>
         </message>
         <message>
-            <source>Dejarlo así</source>
-            <translation>Lascia così</translation>
-        </message>
-        <message>
             <source>Del texto nuevo no quedó copia.</source>
             <translation>Del nuovo testo non è rimasta copia.</translation>
         </message>
@@ -2096,6 +2088,10 @@ Dimensione UTF-8: </translation>
             <translation>Git</translation>
         </message>
         <message>
+            <source>Git no acepta ese nombre de rama. Un nombre de rama no puede tener espacios, caracteres de control ni ~ ^ : ? * [ \, ni «..» o «@{», ni empezar con «-» o «.», ni terminar en «/», «.» o «.lock».</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
             <source>Git no pudo leer el estado del repositorio.</source>
             <translation>Git non è riuscito a leggere lo stato del repository.</translation>
         </message>
@@ -2126,10 +2122,6 @@ Dimensione UTF-8: </translation>
         <message>
             <source>Git: no se pudo confirmar (commit)</source>
             <translation>Git: impossibile confermare (commit)</translation>
-        </message>
-        <message>
-            <source>Git: no se pudo crear la rama</source>
-            <translation>Git: impossibile creare il branch</translation>
         </message>
         <message>
             <source>Git: no se pudo descartar los cambios</source>
@@ -2466,10 +2458,6 @@ Dimensione UTF-8: </translation>
         <message>
             <source>La carpeta abierta no es un repositorio Git.</source>
             <translation>La cartella aperta non è un repository Git.</translation>
-        </message>
-        <message>
-            <source>La carpeta de datos de ZudeZAR no es segura</source>
-            <translation>La cartella dei dati di ZudeZAR non è sicura</translation>
         </message>
         <message>
             <source>La carpeta ya tiene un repositorio Git.</source>
@@ -3324,10 +3312,6 @@ Copialo per aprirlo in un altro browser, oppure installane uno.</translation>
             <translation>Impossibile aprire la cartella</translation>
         </message>
         <message>
-            <source>No se puede copiar este tipo de ítem.</source>
-            <translation>Impossibile copiare questo tipo di elemento.</translation>
-        </message>
-        <message>
             <source>No se puede copiar una carpeta dentro de sí misma.</source>
             <translation>Impossibile copiare una cartella dentro se stessa.</translation>
         </message>
@@ -3562,10 +3546,6 @@ Copialo per aprirlo in un altro browser, oppure installane uno.</translation>
         <message>
             <source>Pantalla completa</source>
             <translation>Schermo intero</translation>
-        </message>
-        <message>
-            <source>Para usarla de nuevo, borrá o mové esa carpeta (o hacé que sea solo tuya, sin enlaces y con permisos 0700) y volvé a abrir ZudeZAR; también podés elegir otra con XDG_DATA_HOME o XDG_CACHE_HOME.</source>
-            <translation>Per usarla di nuovo, cancella o sposta quella cartella (o rendila solo tua, senza collegamenti e con permessi 0700) e riapri ZudeZAR; puoi anche sceglierne un’altra con XDG_DATA_HOME o XDG_CACHE_HOME.</translation>
         </message>
         <message>
             <source>Para usarla de nuevo, hacé que sea solo tuya, con permisos 0700 (o un enlace tuyo a una carpeta así), o borrala o movela, y volvé a abrir ZudeZAR; también podés elegir otra con XDG_DATA_HOME o XDG_CACHE_HOME.</source>
@@ -4688,16 +4668,16 @@ Copialo per aprirlo in un altro browser, oppure installane uno.</translation>
             <translation>Era già formattato</translation>
         </message>
         <message>
-            <source>Ya existe</source>
-            <translation>Esiste già</translation>
-        </message>
-        <message>
             <source>Ya existe un archivo con ese nombre.</source>
             <translation>Esiste già un file con quel nome.</translation>
         </message>
         <message>
             <source>Ya existe un ítem con ese nombre.</source>
             <translation>Esiste già un elemento con quel nome.</translation>
+        </message>
+        <message>
+            <source>Ya existe una rama con ese nombre. Elegí otro.</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>Ya existe una rama «%1».</source>
@@ -4734,10 +4714,6 @@ Copialo per aprirlo in un altro browser, oppure installane uno.</translation>
         <message>
             <source>ZudeZAR no usa %1: %2. En esta sesión usa en su lugar %3, una carpeta privada provisoria: el próximo inicio trae de ahí el texto que no guardaste, pero se pierde si antes se apaga la computadora o se cierra tu sesión, así que guardá tus archivos antes de cerrar.</source>
             <translation>ZudeZAR non usa %1: %2. In questa sessione usa al suo posto %3, una cartella privata provvisoria: il prossimo avvio riporta da lì il testo che non hai salvato, ma si perde se prima il computer si spegne o la tua sessione si chiude, quindi salva i tuoi file prima di chiudere.</translation>
-        </message>
-        <message>
-            <source>ZudeZAR no usa %1: %2. En esta sesión usa en su lugar %3, una carpeta privada solo para esta vez: lo que quede ahí (la sesión, las copias de lo que no guardaste) no se recupera en el próximo inicio, así que guardá tus archivos antes de cerrar.</source>
-            <translation>ZudeZAR non usa %1: %2. In questa sessione usa al suo posto %3, una cartella privata solo per questa volta: ciò che vi resta (la sessione, le copie di ciò che non hai salvato) non viene recuperato al prossimo avvio, quindi salva i tuoi file prima di chiudere.</translation>
         </message>
         <message>
             <source>ZudeZAR no usa %1: %2. Tampoco pudo crear una carpeta privada para usar en su lugar, así que no se abre.</source>

@@ -240,10 +240,6 @@ UTF-8 サイズ: </translation>
             <translation>%1 は存在しない %2 へのリンクです(そのディスクは接続されていますか?)</translation>
         </message>
         <message>
-            <source>%1 es un enlace a otra carpeta</source>
-            <translation>%1 は別のフォルダーへのリンクです</translation>
-        </message>
-        <message>
             <source>%1 es un enlace de otro usuario</source>
             <translation>%1 は別のユーザーのリンクです</translation>
         </message>
@@ -1272,10 +1268,6 @@ UTF-8 サイズ: </translation>
             <translation>デコード中…</translation>
         </message>
         <message>
-            <source>Dejarlo así</source>
-            <translation>このままにする</translation>
-        </message>
-        <message>
             <source>Del texto nuevo no quedó copia.</source>
             <translation>新しいテキストのコピーは残っていません。</translation>
         </message>
@@ -2096,6 +2088,10 @@ UTF-8 サイズ: </translation>
             <translation>Git</translation>
         </message>
         <message>
+            <source>Git no acepta ese nombre de rama. Un nombre de rama no puede tener espacios, caracteres de control ni ~ ^ : ? * [ \, ni «..» o «@{», ni empezar con «-» o «.», ni terminar en «/», «.» o «.lock».</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
             <source>Git no pudo leer el estado del repositorio.</source>
             <translation>Git がリポジトリの状態を読み込めませんでした。</translation>
         </message>
@@ -2126,10 +2122,6 @@ UTF-8 サイズ: </translation>
         <message>
             <source>Git: no se pudo confirmar (commit)</source>
             <translation>Git: コミットできませんでした</translation>
-        </message>
-        <message>
-            <source>Git: no se pudo crear la rama</source>
-            <translation>Git: ブランチを作成できませんでした</translation>
         </message>
         <message>
             <source>Git: no se pudo descartar los cambios</source>
@@ -2466,10 +2458,6 @@ UTF-8 サイズ: </translation>
         <message>
             <source>La carpeta abierta no es un repositorio Git.</source>
             <translation>開いているフォルダは Git リポジトリではありません。</translation>
-        </message>
-        <message>
-            <source>La carpeta de datos de ZudeZAR no es segura</source>
-            <translation>ZudeZAR のデータフォルダーは安全ではありません</translation>
         </message>
         <message>
             <source>La carpeta ya tiene un repositorio Git.</source>
@@ -3324,10 +3312,6 @@ Copiala para abrirla en otro navegador, o instalá uno.</source>
             <translation>フォルダーを開けません</translation>
         </message>
         <message>
-            <source>No se puede copiar este tipo de ítem.</source>
-            <translation>この種類の項目はコピーできません。</translation>
-        </message>
-        <message>
             <source>No se puede copiar una carpeta dentro de sí misma.</source>
             <translation>フォルダをそれ自身の中にはコピーできません。</translation>
         </message>
@@ -3562,10 +3546,6 @@ Copiala para abrirla en otro navegador, o instalá uno.</source>
         <message>
             <source>Pantalla completa</source>
             <translation>フルスクリーン</translation>
-        </message>
-        <message>
-            <source>Para usarla de nuevo, borrá o mové esa carpeta (o hacé que sea solo tuya, sin enlaces y con permisos 0700) y volvé a abrir ZudeZAR; también podés elegir otra con XDG_DATA_HOME o XDG_CACHE_HOME.</source>
-            <translation>もう一度使うには、そのフォルダーを削除または移動し（またはリンクなし・権限 0700 の自分専用にして）、ZudeZAR を開き直してください。XDG_DATA_HOME や XDG_CACHE_HOME で別のフォルダーを選ぶこともできます。</translation>
         </message>
         <message>
             <source>Para usarla de nuevo, hacé que sea solo tuya, con permisos 0700 (o un enlace tuyo a una carpeta así), o borrala o movela, y volvé a abrir ZudeZAR; también podés elegir otra con XDG_DATA_HOME o XDG_CACHE_HOME.</source>
@@ -4688,16 +4668,16 @@ Copiala para abrirla en otro navegador, o instalá uno.</source>
             <translation>すでに整形済みです</translation>
         </message>
         <message>
-            <source>Ya existe</source>
-            <translation>既に存在します</translation>
-        </message>
-        <message>
             <source>Ya existe un archivo con ese nombre.</source>
             <translation>同じ名前のファイルが既にあります。</translation>
         </message>
         <message>
             <source>Ya existe un ítem con ese nombre.</source>
             <translation>同じ名前の項目が既にあります。</translation>
+        </message>
+        <message>
+            <source>Ya existe una rama con ese nombre. Elegí otro.</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>Ya existe una rama «%1».</source>
@@ -4734,10 +4714,6 @@ Copiala para abrirla en otro navegador, o instalá uno.</source>
         <message>
             <source>ZudeZAR no usa %1: %2. En esta sesión usa en su lugar %3, una carpeta privada provisoria: el próximo inicio trae de ahí el texto que no guardaste, pero se pierde si antes se apaga la computadora o se cierra tu sesión, así que guardá tus archivos antes de cerrar.</source>
             <translation>ZudeZAR は %1 を使いません: %2。このセッションでは代わりに仮の専用フォルダー %3 を使います。次回の起動で未保存のテキストはそこから戻りますが、それまでにコンピューターの電源が切れたりセッションが終了したりすると失われるため、閉じる前にファイルを保存してください。</translation>
-        </message>
-        <message>
-            <source>ZudeZAR no usa %1: %2. En esta sesión usa en su lugar %3, una carpeta privada solo para esta vez: lo que quede ahí (la sesión, las copias de lo que no guardaste) no se recupera en el próximo inicio, así que guardá tus archivos antes de cerrar.</source>
-            <translation>ZudeZAR は %1 を使いません: %2。このセッションでは代わりに、今回限りの専用フォルダー %3 を使います。そこに残るもの（セッション、保存していない内容のコピー）は次回の起動時に復元されないため、閉じる前にファイルを保存してください。</translation>
         </message>
         <message>
             <source>ZudeZAR no usa %1: %2. Tampoco pudo crear una carpeta privada para usar en su lugar, así que no se abre.</source>

@@ -240,10 +240,6 @@ UTF-8-grootte: </translation>
             <translation>%1 is een koppeling naar %2, dat niet bestaat (is die schijf aangesloten?)</translation>
         </message>
         <message>
-            <source>%1 es un enlace a otra carpeta</source>
-            <translation>%1 is een koppeling naar een andere map</translation>
-        </message>
-        <message>
             <source>%1 es un enlace de otro usuario</source>
             <translation>%1 is een koppeling van een andere gebruiker</translation>
         </message>
@@ -1272,10 +1268,6 @@ UTF-8-grootte: </translation>
             <translation>Decoderen…</translation>
         </message>
         <message>
-            <source>Dejarlo así</source>
-            <translation>Zo laten</translation>
-        </message>
-        <message>
             <source>Del texto nuevo no quedó copia.</source>
             <translation>Van de nieuwe tekst is geen kopie overgebleven.</translation>
         </message>
@@ -2096,6 +2088,10 @@ UTF-8-grootte: </translation>
             <translation>Git</translation>
         </message>
         <message>
+            <source>Git no acepta ese nombre de rama. Un nombre de rama no puede tener espacios, caracteres de control ni ~ ^ : ? * [ \, ni «..» o «@{», ni empezar con «-» o «.», ni terminar en «/», «.» o «.lock».</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
             <source>Git no pudo leer el estado del repositorio.</source>
             <translation>Git kon de status van de repository niet lezen.</translation>
         </message>
@@ -2126,10 +2122,6 @@ UTF-8-grootte: </translation>
         <message>
             <source>Git: no se pudo confirmar (commit)</source>
             <translation>Git: vastleggen (commit) mislukt</translation>
-        </message>
-        <message>
-            <source>Git: no se pudo crear la rama</source>
-            <translation>Git: kon de branch niet maken</translation>
         </message>
         <message>
             <source>Git: no se pudo descartar los cambios</source>
@@ -2466,10 +2458,6 @@ UTF-8-grootte: </translation>
         <message>
             <source>La carpeta abierta no es un repositorio Git.</source>
             <translation>De geopende map is geen Git-repository.</translation>
-        </message>
-        <message>
-            <source>La carpeta de datos de ZudeZAR no es segura</source>
-            <translation>De gegevensmap van ZudeZAR is niet veilig</translation>
         </message>
         <message>
             <source>La carpeta ya tiene un repositorio Git.</source>
@@ -3324,10 +3312,6 @@ Kopieer het om het in een andere browser te openen, of installeer er een.</trans
             <translation>Kan de map niet openen</translation>
         </message>
         <message>
-            <source>No se puede copiar este tipo de ítem.</source>
-            <translation>Dit soort item kan niet worden gekopieerd.</translation>
-        </message>
-        <message>
             <source>No se puede copiar una carpeta dentro de sí misma.</source>
             <translation>Een map kan niet in zichzelf worden gekopieerd.</translation>
         </message>
@@ -3562,10 +3546,6 @@ Kopieer het om het in een andere browser te openen, of installeer er een.</trans
         <message>
             <source>Pantalla completa</source>
             <translation>Volledig scherm</translation>
-        </message>
-        <message>
-            <source>Para usarla de nuevo, borrá o mové esa carpeta (o hacé que sea solo tuya, sin enlaces y con permisos 0700) y volvé a abrir ZudeZAR; también podés elegir otra con XDG_DATA_HOME o XDG_CACHE_HOME.</source>
-            <translation>Om hem weer te gebruiken: verwijder of verplaats die map (of maak hem alleen van jou, zonder koppelingen en met rechten 0700) en open ZudeZAR opnieuw; je kunt ook een andere kiezen met XDG_DATA_HOME of XDG_CACHE_HOME.</translation>
         </message>
         <message>
             <source>Para usarla de nuevo, hacé que sea solo tuya, con permisos 0700 (o un enlace tuyo a una carpeta así), o borrala o movela, y volvé a abrir ZudeZAR; también podés elegir otra con XDG_DATA_HOME o XDG_CACHE_HOME.</source>
@@ -4688,16 +4668,16 @@ Kopieer het om het in een andere browser te openen, of installeer er een.</trans
             <translation>Was al opgemaakt</translation>
         </message>
         <message>
-            <source>Ya existe</source>
-            <translation>Bestaat al</translation>
-        </message>
-        <message>
             <source>Ya existe un archivo con ese nombre.</source>
             <translation>Er bestaat al een bestand met die naam.</translation>
         </message>
         <message>
             <source>Ya existe un ítem con ese nombre.</source>
             <translation>Er bestaat al een item met die naam.</translation>
+        </message>
+        <message>
+            <source>Ya existe una rama con ese nombre. Elegí otro.</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>Ya existe una rama «%1».</source>
@@ -4734,10 +4714,6 @@ Kopieer het om het in een andere browser te openen, of installeer er een.</trans
         <message>
             <source>ZudeZAR no usa %1: %2. En esta sesión usa en su lugar %3, una carpeta privada provisoria: el próximo inicio trae de ahí el texto que no guardaste, pero se pierde si antes se apaga la computadora o se cierra tu sesión, así que guardá tus archivos antes de cerrar.</source>
             <translation>ZudeZAR gebruikt %1 niet: %2. In deze sessie gebruikt het in plaats daarvan %3, een tijdelijke privémap: de volgende start haalt daar de tekst terug die je niet hebt opgeslagen, maar die gaat verloren als de computer eerder wordt uitgezet of je sessie eerder eindigt, dus sla je bestanden op voordat je afsluit.</translation>
-        </message>
-        <message>
-            <source>ZudeZAR no usa %1: %2. En esta sesión usa en su lugar %3, una carpeta privada solo para esta vez: lo que quede ahí (la sesión, las copias de lo que no guardaste) no se recupera en el próximo inicio, así que guardá tus archivos antes de cerrar.</source>
-            <translation>ZudeZAR gebruikt %1 niet: %2. In deze sessie gebruikt het in plaats daarvan %3, een privémap voor deze keer alleen: wat daar achterblijft (de sessie, de kopieën van wat je niet opsloeg) wordt bij de volgende start niet teruggehaald, dus sla je bestanden op voordat je afsluit.</translation>
         </message>
         <message>
             <source>ZudeZAR no usa %1: %2. Tampoco pudo crear una carpeta privada para usar en su lugar, así que no se abre.</source>

@@ -240,10 +240,6 @@ Tamanho UTF-8: </translation>
             <translation>%1 é um link para %2, que não existe (esse disco está conectado?)</translation>
         </message>
         <message>
-            <source>%1 es un enlace a otra carpeta</source>
-            <translation>%1 é um link para outra pasta</translation>
-        </message>
-        <message>
             <source>%1 es un enlace de otro usuario</source>
             <translation>%1 é um link de outro usuário</translation>
         </message>
@@ -1272,10 +1268,6 @@ Tamanho UTF-8: </translation>
             <translation>Decodificando…</translation>
         </message>
         <message>
-            <source>Dejarlo así</source>
-            <translation>Deixar assim</translation>
-        </message>
-        <message>
             <source>Del texto nuevo no quedó copia.</source>
             <translation>Não ficou cópia do texto novo.</translation>
         </message>
@@ -2096,6 +2088,10 @@ Tamanho UTF-8: </translation>
             <translation>Git</translation>
         </message>
         <message>
+            <source>Git no acepta ese nombre de rama. Un nombre de rama no puede tener espacios, caracteres de control ni ~ ^ : ? * [ \, ni «..» o «@{», ni empezar con «-» o «.», ni terminar en «/», «.» o «.lock».</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
             <source>Git no pudo leer el estado del repositorio.</source>
             <translation>O Git não conseguiu ler o estado do repositório.</translation>
         </message>
@@ -2126,10 +2122,6 @@ Tamanho UTF-8: </translation>
         <message>
             <source>Git: no se pudo confirmar (commit)</source>
             <translation>Git: não foi possível confirmar (commit)</translation>
-        </message>
-        <message>
-            <source>Git: no se pudo crear la rama</source>
-            <translation>Git: não foi possível criar o branch</translation>
         </message>
         <message>
             <source>Git: no se pudo descartar los cambios</source>
@@ -2466,10 +2458,6 @@ Tamanho UTF-8: </translation>
         <message>
             <source>La carpeta abierta no es un repositorio Git.</source>
             <translation>A pasta aberta não é um repositório Git.</translation>
-        </message>
-        <message>
-            <source>La carpeta de datos de ZudeZAR no es segura</source>
-            <translation>A pasta de dados do ZudeZAR não é segura</translation>
         </message>
         <message>
             <source>La carpeta ya tiene un repositorio Git.</source>
@@ -3324,10 +3312,6 @@ Copie-o para abri-lo em outro navegador, ou instale um.</translation>
             <translation>Não é possível abrir a pasta</translation>
         </message>
         <message>
-            <source>No se puede copiar este tipo de ítem.</source>
-            <translation>Não é possível copiar este tipo de item.</translation>
-        </message>
-        <message>
             <source>No se puede copiar una carpeta dentro de sí misma.</source>
             <translation>Não é possível copiar uma pasta dentro dela mesma.</translation>
         </message>
@@ -3562,10 +3546,6 @@ Copie-o para abri-lo em outro navegador, ou instale um.</translation>
         <message>
             <source>Pantalla completa</source>
             <translation>Tela cheia</translation>
-        </message>
-        <message>
-            <source>Para usarla de nuevo, borrá o mové esa carpeta (o hacé que sea solo tuya, sin enlaces y con permisos 0700) y volvé a abrir ZudeZAR; también podés elegir otra con XDG_DATA_HOME o XDG_CACHE_HOME.</source>
-            <translation>Para usá-la de novo, apague ou mova essa pasta (ou torne-a só sua, sem links e com permissões 0700) e abra o ZudeZAR de novo; você também pode escolher outra com XDG_DATA_HOME ou XDG_CACHE_HOME.</translation>
         </message>
         <message>
             <source>Para usarla de nuevo, hacé que sea solo tuya, con permisos 0700 (o un enlace tuyo a una carpeta así), o borrala o movela, y volvé a abrir ZudeZAR; también podés elegir otra con XDG_DATA_HOME o XDG_CACHE_HOME.</source>
@@ -4688,16 +4668,16 @@ Copie-o para abri-lo em outro navegador, ou instale um.</translation>
             <translation>Já estava formatado</translation>
         </message>
         <message>
-            <source>Ya existe</source>
-            <translation>Já existe</translation>
-        </message>
-        <message>
             <source>Ya existe un archivo con ese nombre.</source>
             <translation>Já existe um arquivo com esse nome.</translation>
         </message>
         <message>
             <source>Ya existe un ítem con ese nombre.</source>
             <translation>Já existe um item com esse nome.</translation>
+        </message>
+        <message>
+            <source>Ya existe una rama con ese nombre. Elegí otro.</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>Ya existe una rama «%1».</source>
@@ -4734,10 +4714,6 @@ Copie-o para abri-lo em outro navegador, ou instale um.</translation>
         <message>
             <source>ZudeZAR no usa %1: %2. En esta sesión usa en su lugar %3, una carpeta privada provisoria: el próximo inicio trae de ahí el texto que no guardaste, pero se pierde si antes se apaga la computadora o se cierra tu sesión, así que guardá tus archivos antes de cerrar.</source>
             <translation>O ZudeZAR não usa %1: %2. Nesta sessão usa no lugar %3, uma pasta privada provisória: o próximo início traz de lá o texto que você não salvou, mas ele se perde se antes o computador for desligado ou sua sessão for encerrada, então salve seus arquivos antes de fechar.</translation>
-        </message>
-        <message>
-            <source>ZudeZAR no usa %1: %2. En esta sesión usa en su lugar %3, una carpeta privada solo para esta vez: lo que quede ahí (la sesión, las copias de lo que no guardaste) no se recupera en el próximo inicio, así que guardá tus archivos antes de cerrar.</source>
-            <translation>O ZudeZAR não usa %1: %2. Nesta sessão usa em seu lugar %3, uma pasta privada só desta vez: o que ficar ali (a sessão, as cópias do que você não salvou) não é recuperado na próxima inicialização, então salve seus arquivos antes de fechar.</translation>
         </message>
         <message>
             <source>ZudeZAR no usa %1: %2. Tampoco pudo crear una carpeta privada para usar en su lugar, así que no se abre.</source>

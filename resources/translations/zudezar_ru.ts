@@ -240,10 +240,6 @@ Tamaño UTF-8: </source>
             <translation>%1 — ссылка на %2, которого не существует (подключён ли этот диск?)</translation>
         </message>
         <message>
-            <source>%1 es un enlace a otra carpeta</source>
-            <translation>%1 — ссылка на другую папку</translation>
-        </message>
-        <message>
             <source>%1 es un enlace de otro usuario</source>
             <translation>%1 — ссылка другого пользователя</translation>
         </message>
@@ -1272,10 +1268,6 @@ Tamaño UTF-8: </source>
             <translation>Декодирование…</translation>
         </message>
         <message>
-            <source>Dejarlo así</source>
-            <translation>Оставить как есть</translation>
-        </message>
-        <message>
             <source>Del texto nuevo no quedó copia.</source>
             <translation>Копии нового текста не осталось.</translation>
         </message>
@@ -2096,6 +2088,10 @@ Tamaño UTF-8: </source>
             <translation>Git</translation>
         </message>
         <message>
+            <source>Git no acepta ese nombre de rama. Un nombre de rama no puede tener espacios, caracteres de control ni ~ ^ : ? * [ \, ni «..» o «@{», ni empezar con «-» o «.», ni terminar en «/», «.» o «.lock».</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
             <source>Git no pudo leer el estado del repositorio.</source>
             <translation>Git не смог прочитать состояние репозитория.</translation>
         </message>
@@ -2126,10 +2122,6 @@ Tamaño UTF-8: </source>
         <message>
             <source>Git: no se pudo confirmar (commit)</source>
             <translation>Git: не удалось зафиксировать (commit)</translation>
-        </message>
-        <message>
-            <source>Git: no se pudo crear la rama</source>
-            <translation>Git: не удалось создать ветку</translation>
         </message>
         <message>
             <source>Git: no se pudo descartar los cambios</source>
@@ -2466,10 +2458,6 @@ Tamaño UTF-8: </source>
         <message>
             <source>La carpeta abierta no es un repositorio Git.</source>
             <translation>Открытая папка не является репозиторием Git.</translation>
-        </message>
-        <message>
-            <source>La carpeta de datos de ZudeZAR no es segura</source>
-            <translation>Папка данных ZudeZAR небезопасна</translation>
         </message>
         <message>
             <source>La carpeta ya tiene un repositorio Git.</source>
@@ -3324,10 +3312,6 @@ Copiala para abrirla en otro navegador, o instalá uno.</source>
             <translation>Не удаётся открыть папку</translation>
         </message>
         <message>
-            <source>No se puede copiar este tipo de ítem.</source>
-            <translation>Такой элемент нельзя скопировать.</translation>
-        </message>
-        <message>
             <source>No se puede copiar una carpeta dentro de sí misma.</source>
             <translation>Нельзя скопировать папку в саму себя.</translation>
         </message>
@@ -3562,10 +3546,6 @@ Copiala para abrirla en otro navegador, o instalá uno.</source>
         <message>
             <source>Pantalla completa</source>
             <translation>Полноэкранный режим</translation>
-        </message>
-        <message>
-            <source>Para usarla de nuevo, borrá o mové esa carpeta (o hacé que sea solo tuya, sin enlaces y con permisos 0700) y volvé a abrir ZudeZAR; también podés elegir otra con XDG_DATA_HOME o XDG_CACHE_HOME.</source>
-            <translation>Чтобы снова ею пользоваться, удалите или переместите эту папку (или сделайте её только своей, без ссылок и с правами 0700) и откройте ZudeZAR снова; можно также выбрать другую через XDG_DATA_HOME или XDG_CACHE_HOME.</translation>
         </message>
         <message>
             <source>Para usarla de nuevo, hacé que sea solo tuya, con permisos 0700 (o un enlace tuyo a una carpeta así), o borrala o movela, y volvé a abrir ZudeZAR; también podés elegir otra con XDG_DATA_HOME o XDG_CACHE_HOME.</source>
@@ -4688,16 +4668,16 @@ Copiala para abrirla en otro navegador, o instalá uno.</source>
             <translation>Уже отформатировано</translation>
         </message>
         <message>
-            <source>Ya existe</source>
-            <translation>Уже существует</translation>
-        </message>
-        <message>
             <source>Ya existe un archivo con ese nombre.</source>
             <translation>Файл с таким именем уже существует.</translation>
         </message>
         <message>
             <source>Ya existe un ítem con ese nombre.</source>
             <translation>Элемент с таким именем уже существует.</translation>
+        </message>
+        <message>
+            <source>Ya existe una rama con ese nombre. Elegí otro.</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>Ya existe una rama «%1».</source>
@@ -4734,10 +4714,6 @@ Copiala para abrirla en otro navegador, o instalá uno.</source>
         <message>
             <source>ZudeZAR no usa %1: %2. En esta sesión usa en su lugar %3, una carpeta privada provisoria: el próximo inicio trae de ahí el texto que no guardaste, pero se pierde si antes se apaga la computadora o se cierra tu sesión, así que guardá tus archivos antes de cerrar.</source>
             <translation>ZudeZAR не использует %1: %2. В этом сеансе вместо неё используется %3, временная личная папка: следующий запуск вернёт оттуда несохранённый текст, но он пропадёт, если до этого компьютер выключится или ваш сеанс завершится, поэтому сохраните файлы перед закрытием.</translation>
-        </message>
-        <message>
-            <source>ZudeZAR no usa %1: %2. En esta sesión usa en su lugar %3, una carpeta privada solo para esta vez: lo que quede ahí (la sesión, las copias de lo que no guardaste) no se recupera en el próximo inicio, así que guardá tus archivos antes de cerrar.</source>
-            <translation>ZudeZAR не использует %1: %2. В этом сеансе вместо неё используется %3, личная папка только на этот раз: то, что там останется (сеанс, копии несохранённого), не восстановится при следующем запуске, поэтому сохраните файлы перед закрытием.</translation>
         </message>
         <message>
             <source>ZudeZAR no usa %1: %2. Tampoco pudo crear una carpeta privada para usar en su lugar, así que no se abre.</source>

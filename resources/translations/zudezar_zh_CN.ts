@@ -240,10 +240,6 @@ UTF-8 大小：</translation>
             <translation>%1 是指向 %2 的链接，但那里什么都不存在（那个磁盘已连接吗？）</translation>
         </message>
         <message>
-            <source>%1 es un enlace a otra carpeta</source>
-            <translation>%1 是指向另一个文件夹的链接</translation>
-        </message>
-        <message>
             <source>%1 es un enlace de otro usuario</source>
             <translation>%1 是其他用户的链接</translation>
         </message>
@@ -1272,10 +1268,6 @@ UTF-8 大小：</translation>
             <translation>正在解码…</translation>
         </message>
         <message>
-            <source>Dejarlo así</source>
-            <translation>保持原样</translation>
-        </message>
-        <message>
             <source>Del texto nuevo no quedó copia.</source>
             <translation>新文本没有留下副本。</translation>
         </message>
@@ -2096,6 +2088,10 @@ UTF-8 大小：</translation>
             <translation>Git</translation>
         </message>
         <message>
+            <source>Git no acepta ese nombre de rama. Un nombre de rama no puede tener espacios, caracteres de control ni ~ ^ : ? * [ \, ni «..» o «@{», ni empezar con «-» o «.», ni terminar en «/», «.» o «.lock».</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
             <source>Git no pudo leer el estado del repositorio.</source>
             <translation>Git 无法读取仓库状态。</translation>
         </message>
@@ -2126,10 +2122,6 @@ UTF-8 大小：</translation>
         <message>
             <source>Git: no se pudo confirmar (commit)</source>
             <translation>Git：无法提交 (commit)</translation>
-        </message>
-        <message>
-            <source>Git: no se pudo crear la rama</source>
-            <translation>Git：无法创建分支</translation>
         </message>
         <message>
             <source>Git: no se pudo descartar los cambios</source>
@@ -2466,10 +2458,6 @@ UTF-8 大小：</translation>
         <message>
             <source>La carpeta abierta no es un repositorio Git.</source>
             <translation>打开的文件夹不是 Git 仓库。</translation>
-        </message>
-        <message>
-            <source>La carpeta de datos de ZudeZAR no es segura</source>
-            <translation>ZudeZAR 的数据文件夹不安全</translation>
         </message>
         <message>
             <source>La carpeta ya tiene un repositorio Git.</source>
@@ -3324,10 +3312,6 @@ Copiala para abrirla en otro navegador, o instalá uno.</source>
             <translation>无法打开文件夹</translation>
         </message>
         <message>
-            <source>No se puede copiar este tipo de ítem.</source>
-            <translation>无法复制此类项目。</translation>
-        </message>
-        <message>
             <source>No se puede copiar una carpeta dentro de sí misma.</source>
             <translation>无法将文件夹复制到其自身中。</translation>
         </message>
@@ -3562,10 +3546,6 @@ Copiala para abrirla en otro navegador, o instalá uno.</source>
         <message>
             <source>Pantalla completa</source>
             <translation>全屏</translation>
-        </message>
-        <message>
-            <source>Para usarla de nuevo, borrá o mové esa carpeta (o hacé que sea solo tuya, sin enlaces y con permisos 0700) y volvé a abrir ZudeZAR; también podés elegir otra con XDG_DATA_HOME o XDG_CACHE_HOME.</source>
-            <translation>要再次使用它，请删除或移走该文件夹（或让它只属于你，没有链接且权限为 0700），然后重新打开 ZudeZAR；你也可以用 XDG_DATA_HOME 或 XDG_CACHE_HOME 选择其他文件夹。</translation>
         </message>
         <message>
             <source>Para usarla de nuevo, hacé que sea solo tuya, con permisos 0700 (o un enlace tuyo a una carpeta así), o borrala o movela, y volvé a abrir ZudeZAR; también podés elegir otra con XDG_DATA_HOME o XDG_CACHE_HOME.</source>
@@ -4688,16 +4668,16 @@ Copiala para abrirla en otro navegador, o instalá uno.</source>
             <translation>已经是格式化的</translation>
         </message>
         <message>
-            <source>Ya existe</source>
-            <translation>已存在</translation>
-        </message>
-        <message>
             <source>Ya existe un archivo con ese nombre.</source>
             <translation>已存在同名文件。</translation>
         </message>
         <message>
             <source>Ya existe un ítem con ese nombre.</source>
             <translation>已存在同名项目。</translation>
+        </message>
+        <message>
+            <source>Ya existe una rama con ese nombre. Elegí otro.</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>Ya existe una rama «%1».</source>
@@ -4734,10 +4714,6 @@ Copiala para abrirla en otro navegador, o instalá uno.</source>
         <message>
             <source>ZudeZAR no usa %1: %2. En esta sesión usa en su lugar %3, una carpeta privada provisoria: el próximo inicio trae de ahí el texto que no guardaste, pero se pierde si antes se apaga la computadora o se cierra tu sesión, así que guardá tus archivos antes de cerrar.</source>
             <translation>ZudeZAR 不使用 %1：%2。本次会话改用临时私有文件夹 %3：下次启动时会从那里取回你未保存的文本，但如果在此之前电脑关机或你的会话结束，文本就会丢失，所以请在关闭前保存文件。</translation>
-        </message>
-        <message>
-            <source>ZudeZAR no usa %1: %2. En esta sesión usa en su lugar %3, una carpeta privada solo para esta vez: lo que quede ahí (la sesión, las copias de lo que no guardaste) no se recupera en el próximo inicio, así que guardá tus archivos antes de cerrar.</source>
-            <translation>ZudeZAR 不使用 %1：%2。本次会话改用 %3，这是仅供本次使用的私有文件夹：留在那里的内容（会话、未保存内容的副本）在下次启动时不会恢复，因此请在关闭前保存你的文件。</translation>
         </message>
         <message>
             <source>ZudeZAR no usa %1: %2. Tampoco pudo crear una carpeta privada para usar en su lugar, así que no se abre.</source>
