@@ -173,7 +173,7 @@ UTF-8-Größe: </translation>
         </message>
         <message>
             <source>%1 archivos omitidos (binarios)</source>
-            <translation type="unfinished" />
+            <translation>%1 Dateien übersprungen (binär)</translation>
         </message>
         <message>
             <source>%1 archivos omitidos (la expresión regular tarda demasiado)</source>
@@ -357,15 +357,15 @@ UTF-8-Größe: </translation>
         </message>
         <message>
             <source>1 archivo omitido (binario)</source>
-            <translation type="unfinished" />
+            <translation>1 Datei übersprungen (binär)</translation>
         </message>
         <message>
             <source>1 archivo omitido (la expresión regular tarda demasiado)</source>
-            <translation type="unfinished" />
+            <translation>1 Datei übersprungen (der reguläre Ausdruck braucht zu lange)</translation>
         </message>
         <message>
             <source>1 archivo omitido (más de 200 MB, demasiado grande para abrirlo)</source>
-            <translation type="unfinished" />
+            <translation>1 Datei ausgelassen (über 200 MB, zu groß zum Öffnen)</translation>
         </message>
         <message>
             <source>42</source>
@@ -805,7 +805,7 @@ UTF-8-Größe: </translation>
         </message>
         <message>
             <source>Cada parte del nombre entre «/» tiene que tener algo, y no puede ser «.» ni «..».</source>
-            <translation type="unfinished" />
+            <translation>Jeder Teil des Namens zwischen „/“ muss etwas enthalten und darf nicht „.“ oder „..“ sein.</translation>
         </message>
         <message>
             <source>Calculando el resumen…</source>
@@ -1589,7 +1589,7 @@ UTF-8-Größe: </translation>
         </message>
         <message>
             <source>El nombre no puede contener el carácter nulo.</source>
-            <translation type="unfinished" />
+            <translation>Der Name darf kein Nullzeichen enthalten.</translation>
         </message>
         <message>
             <source>El nombre no puede contener «/» ni ser «.» o «..».</source>
@@ -1609,19 +1609,19 @@ UTF-8-Größe: </translation>
         </message>
         <message>
             <source>El proceso que dibujaba la vista previa falló (señal %1).</source>
-            <translation type="unfinished" />
+            <translation>Der Prozess, der die Vorschau zeichnete, ist abgestürzt (Signal %1).</translation>
         </message>
         <message>
             <source>El proceso que dibujaba la vista previa fue cerrado desde afuera (señal %1).</source>
-            <translation type="unfinished" />
+            <translation>Der Prozess, der die Vorschau zeichnete, wurde von außen beendet (Signal %1).</translation>
         </message>
         <message>
             <source>El proceso que dibujaba la vista previa terminó con el código %1.</source>
-            <translation type="unfinished" />
+            <translation>Der Prozess, der die Vorschau zeichnete, wurde mit Code %1 beendet.</translation>
         </message>
         <message>
             <source>El proceso que dibujaba la vista previa terminó.</source>
-            <translation type="unfinished" />
+            <translation>Der Prozess, der die Vorschau zeichnete, wurde beendet.</translation>
         </message>
         <message>
             <source>El puerto tiene que estar entre 1 y 65535.</source>
@@ -1937,7 +1937,7 @@ UTF-8-Größe: </translation>
         </message>
         <message>
             <source>Este documento es demasiado grande para la vista previa: pesa %1, y la vista previa muestra documentos de hasta %2.</source>
-            <translation type="unfinished" />
+            <translation>Dieses Dokument ist zu groß für die Vorschau: Es ist %1 groß, und die Vorschau zeigt Dokumente bis %2.</translation>
         </message>
         <message>
             <source>Estos archivos ya tenían el reemplazo; los demás quedaron como estaban:</source>
@@ -2089,7 +2089,7 @@ UTF-8-Größe: </translation>
         </message>
         <message>
             <source>Git no acepta ese nombre de rama. Un nombre de rama no puede tener espacios, caracteres de control ni ~ ^ : ? * [ \, ni «..» o «@{», ni empezar con «-» o «.», ni terminar en «/», «.» o «.lock».</source>
-            <translation type="unfinished" />
+            <translation>Git akzeptiert diesen Branch-Namen nicht. Ein Branch-Name darf keine Leerzeichen, Steuerzeichen oder ~ ^ : ? * [ \ enthalten, weder „..“ noch „@{“, nicht mit „-“ oder „.“ beginnen und nicht auf „/“, „.“ oder „.lock“ enden.</translation>
         </message>
         <message>
             <source>Git no pudo leer el estado del repositorio.</source>
@@ -2561,7 +2561,7 @@ UTF-8-Größe: </translation>
         </message>
         <message>
             <source>La vista previa se quedó sin memoria: el sistema cerró el proceso que dibujaba la página.</source>
-            <translation type="unfinished" />
+            <translation>Der Vorschau ist der Speicher ausgegangen: Das System hat den Prozess beendet, der die Seite zeichnete.</translation>
         </message>
         <message>
             <source>Las copias de seguridad y la sesión están al día de nuevo.</source>
@@ -2609,7 +2609,7 @@ UTF-8-Größe: </translation>
         </message>
         <message>
             <source>Los permisos se escriben en octal, con cifras del 0 al 7 (hasta 7777).</source>
-            <translation type="unfinished" />
+            <translation>Berechtigungen werden oktal geschrieben, mit Ziffern von 0 bis 7 (bis 7777).</translation>
         </message>
         <message>
             <source>Los textos son idénticos</source>
@@ -3529,7 +3529,7 @@ Kopieren Sie sie, um sie in einem anderen Browser zu öffnen, oder installieren 
         </message>
         <message>
             <source>PHP escribió más de %1, demasiado para la vista previa, que muestra páginas de hasta %1.</source>
-            <translation type="unfinished" />
+            <translation>PHP hat mehr als %1 ausgegeben, zu viel für die Vorschau, die Seiten bis %1 zeigt.</translation>
         </message>
         <message>
             <source>PHP no está instalado</source>
@@ -4481,7 +4481,7 @@ Kopieren Sie sie, um sie in einem anderen Browser zu öffnen, oder installieren 
         </message>
         <message>
             <source>Tocá «Refrescar» para mostrarla de nuevo.</source>
-            <translation type="unfinished" />
+            <translation>Klicke auf „Aktualisieren“, um sie wieder anzuzeigen.</translation>
         </message>
         <message>
             <source>Todavía no hay servidores</source>
@@ -4617,7 +4617,7 @@ Kopieren Sie sie, um sie in einem anderen Browser zu öffnen, oder installieren 
         </message>
         <message>
             <source>Vista previa: </source>
-            <translation type="unfinished" />
+            <translation>Vorschau: </translation>
         </message>
         <message>
             <source>Vista previa: la página pidió un diálogo (%1); la vista previa no muestra diálogos.</source>
@@ -4677,11 +4677,11 @@ Kopieren Sie sie, um sie in einem anderen Browser zu öffnen, oder installieren 
         </message>
         <message>
             <source>Ya existe una rama con ese nombre. Elegí otro.</source>
-            <translation type="unfinished" />
+            <translation>Es gibt bereits einen Branch mit diesem Namen. Wähle einen anderen.</translation>
         </message>
         <message>
             <source>Ya existe una rama «%1».</source>
-            <translation type="unfinished" />
+            <translation>Es gibt bereits einen Branch „%1“.</translation>
         </message>
         <message>
             <source>Ya existe «%1» en esta carpeta.</source>
@@ -4761,7 +4761,7 @@ Kopieren Sie sie, um sie in einem anderen Browser zu öffnen, oder installieren 
         </message>
         <message>
             <source>al menos %1</source>
-            <translation type="unfinished" />
+            <translation>mindestens %1</translation>
         </message>
         <message>
             <source>archivo</source>
@@ -4793,7 +4793,7 @@ Kopieren Sie sie, um sie in einem anderen Browser zu öffnen, oder installieren 
         </message>
         <message>
             <source>el servidor lista hasta %1 líneas de cada archivo</source>
-            <translation type="unfinished" />
+            <translation>der Server listet bis zu %1 Zeilen jeder Datei</translation>
         </message>
         <message>
             <source>en el futuro</source>
@@ -4841,11 +4841,11 @@ Kopieren Sie sie, um sie in einem anderen Browser zu öffnen, oder installieren 
         </message>
         <message>
             <source>la lista del servidor se cortó en %1 líneas</source>
-            <translation type="unfinished" />
+            <translation>die Liste des Servers wurde bei %1 Zeilen abgeschnitten</translation>
         </message>
         <message>
             <source>la lista muestra las primeras %1 de cada archivo</source>
-            <translation type="unfinished" />
+            <translation>die Liste zeigt die ersten %1 Treffer jeder Datei</translation>
         </message>
         <message>
             <source>la plantilla de reemplazo no es válida</source>
@@ -4869,7 +4869,7 @@ Kopieren Sie sie, um sie in einem anderen Browser zu öffnen, oder installieren 
         </message>
         <message>
             <source>más de %1</source>
-            <translation type="unfinished" />
+            <translation>mehr als %1</translation>
         </message>
         <message>
             <source>más de %1 niveles anidados</source>
@@ -4877,11 +4877,11 @@ Kopieren Sie sie, um sie in einem anderen Browser zu öffnen, oder installieren 
         </message>
         <message>
             <source>ninguna de sus partes entre «/» puede empezar con «.».</source>
-            <translation type="unfinished" />
+            <translation>keiner seiner Teile zwischen „/“ darf mit „.“ beginnen.</translation>
         </message>
         <message>
             <source>ninguna de sus partes entre «/» puede terminar en «.lock».</source>
-            <translation type="unfinished" />
+            <translation>keiner seiner Teile zwischen „/“ darf auf „.lock“ enden.</translation>
         </message>
         <message>
             <source>no es un archivo común</source>
@@ -4893,31 +4893,31 @@ Kopieren Sie sie, um sie in einem anderen Browser zu öffnen, oder installieren 
         </message>
         <message>
             <source>no puede empezar con «-».</source>
-            <translation type="unfinished" />
+            <translation>er darf nicht mit „-“ beginnen.</translation>
         </message>
         <message>
             <source>no puede empezar ni terminar con «/», ni tener dos «/» seguidas.</source>
-            <translation type="unfinished" />
+            <translation>er darf nicht mit „/“ beginnen oder enden und keine zwei „/“ hintereinander enthalten.</translation>
         </message>
         <message>
             <source>no puede tener caracteres de control ni ninguno de estos: ~ ^ : ? * [ \</source>
-            <translation type="unfinished" />
+            <translation>er darf keine Steuerzeichen und keines dieser Zeichen enthalten: ~ ^ : ? * [ \</translation>
         </message>
         <message>
             <source>no puede tener dos puntos seguidos («..»).</source>
-            <translation type="unfinished" />
+            <translation>er darf keine zwei Punkte hintereinander enthalten („..“).</translation>
         </message>
         <message>
             <source>no puede tener espacios (podés usar «-» o «_», como en «mi-rama»).</source>
-            <translation type="unfinished" />
+            <translation>er darf keine Leerzeichen enthalten (du kannst „-“ oder „_“ verwenden, wie in „mein-branch“).</translation>
         </message>
         <message>
             <source>no puede tener «@{».</source>
-            <translation type="unfinished" />
+            <translation>er darf kein „@{“ enthalten.</translation>
         </message>
         <message>
             <source>no puede terminar en «.».</source>
-            <translation type="unfinished" />
+            <translation>er darf nicht auf „.“ enden.</translation>
         </message>
         <message>
             <source>no se encontró %1 (buscado en %2)</source>
@@ -4945,7 +4945,7 @@ Kopieren Sie sie, um sie in einem anderen Browser zu öffnen, oder installieren 
         </message>
         <message>
             <source>parece un archivo binario</source>
-            <translation type="unfinished" />
+            <translation>scheint eine Binärdatei zu sein</translation>
         </message>
         <message>
             <source>reemplazó %1</source>
@@ -5017,7 +5017,7 @@ Kopieren Sie sie, um sie in einem anderen Browser zu öffnen, oder installieren 
         </message>
         <message>
             <source>«%1» no sirve como nombre de rama: %2</source>
-            <translation type="unfinished" />
+            <translation>„%1“ taugt nicht als Branch-Name: %2</translation>
         </message>
         <message>
             <source>«%1» ya está en %2 y no es el que viste allí</source>
@@ -5029,7 +5029,7 @@ Kopieren Sie sie, um sie in einem anderen Browser zu öffnen, oder installieren 
         </message>
         <message>
             <source>«HEAD» es un nombre que git se reserva.</source>
-            <translation type="unfinished" />
+            <translation>„HEAD“ ist ein Name, den git sich vorbehält.</translation>
         </message>
         <message>
             <source>¿A qué servidor?</source>

@@ -173,7 +173,7 @@ Taille UTF-8 : </translation>
         </message>
         <message>
             <source>%1 archivos omitidos (binarios)</source>
-            <translation type="unfinished" />
+            <translation>%1 fichiers ignorés (binaires)</translation>
         </message>
         <message>
             <source>%1 archivos omitidos (la expresión regular tarda demasiado)</source>
@@ -357,15 +357,15 @@ Taille UTF-8 : </translation>
         </message>
         <message>
             <source>1 archivo omitido (binario)</source>
-            <translation type="unfinished" />
+            <translation>1 fichier ignoré (binaire)</translation>
         </message>
         <message>
             <source>1 archivo omitido (la expresión regular tarda demasiado)</source>
-            <translation type="unfinished" />
+            <translation>1 fichier ignoré (l’expression régulière prend trop de temps)</translation>
         </message>
         <message>
             <source>1 archivo omitido (más de 200 MB, demasiado grande para abrirlo)</source>
-            <translation type="unfinished" />
+            <translation>1 fichier ignoré (plus de 200 Mo, trop volumineux pour être ouvert)</translation>
         </message>
         <message>
             <source>42</source>
@@ -805,7 +805,7 @@ Taille UTF-8 : </translation>
         </message>
         <message>
             <source>Cada parte del nombre entre «/» tiene que tener algo, y no puede ser «.» ni «..».</source>
-            <translation type="unfinished" />
+            <translation>Chaque partie du nom entre « / » doit contenir quelque chose, et ne peut pas être « . » ni « .. ».</translation>
         </message>
         <message>
             <source>Calculando el resumen…</source>
@@ -1589,7 +1589,7 @@ Taille UTF-8 : </translation>
         </message>
         <message>
             <source>El nombre no puede contener el carácter nulo.</source>
-            <translation type="unfinished" />
+            <translation>Le nom ne peut pas contenir le caractère nul.</translation>
         </message>
         <message>
             <source>El nombre no puede contener «/» ni ser «.» o «..».</source>
@@ -1609,19 +1609,19 @@ Taille UTF-8 : </translation>
         </message>
         <message>
             <source>El proceso que dibujaba la vista previa falló (señal %1).</source>
-            <translation type="unfinished" />
+            <translation>Le processus qui dessinait l’aperçu a planté (signal %1).</translation>
         </message>
         <message>
             <source>El proceso que dibujaba la vista previa fue cerrado desde afuera (señal %1).</source>
-            <translation type="unfinished" />
+            <translation>Le processus qui dessinait l’aperçu a été fermé de l’extérieur (signal %1).</translation>
         </message>
         <message>
             <source>El proceso que dibujaba la vista previa terminó con el código %1.</source>
-            <translation type="unfinished" />
+            <translation>Le processus qui dessinait l’aperçu s’est terminé avec le code %1.</translation>
         </message>
         <message>
             <source>El proceso que dibujaba la vista previa terminó.</source>
-            <translation type="unfinished" />
+            <translation>Le processus qui dessinait l’aperçu s’est terminé.</translation>
         </message>
         <message>
             <source>El puerto tiene que estar entre 1 y 65535.</source>
@@ -1937,7 +1937,7 @@ Taille UTF-8 : </translation>
         </message>
         <message>
             <source>Este documento es demasiado grande para la vista previa: pesa %1, y la vista previa muestra documentos de hasta %2.</source>
-            <translation type="unfinished" />
+            <translation>Ce document est trop volumineux pour l’aperçu : il pèse %1, et l’aperçu affiche les documents jusqu’à %2.</translation>
         </message>
         <message>
             <source>Estos archivos ya tenían el reemplazo; los demás quedaron como estaban:</source>
@@ -2089,7 +2089,7 @@ Taille UTF-8 : </translation>
         </message>
         <message>
             <source>Git no acepta ese nombre de rama. Un nombre de rama no puede tener espacios, caracteres de control ni ~ ^ : ? * [ \, ni «..» o «@{», ni empezar con «-» o «.», ni terminar en «/», «.» o «.lock».</source>
-            <translation type="unfinished" />
+            <translation>Git n’accepte pas ce nom de branche. Un nom de branche ne peut pas contenir d’espaces, de caractères de contrôle ni ~ ^ : ? * [ \, ni « .. » ou « @{ », ni commencer par « - » ou « . », ni se terminer par « / », « . » ou « .lock ».</translation>
         </message>
         <message>
             <source>Git no pudo leer el estado del repositorio.</source>
@@ -2561,7 +2561,7 @@ Taille UTF-8 : </translation>
         </message>
         <message>
             <source>La vista previa se quedó sin memoria: el sistema cerró el proceso que dibujaba la página.</source>
-            <translation type="unfinished" />
+            <translation>L’aperçu a manqué de mémoire : le système a fermé le processus qui dessinait la page.</translation>
         </message>
         <message>
             <source>Las copias de seguridad y la sesión están al día de nuevo.</source>
@@ -2609,7 +2609,7 @@ Taille UTF-8 : </translation>
         </message>
         <message>
             <source>Los permisos se escriben en octal, con cifras del 0 al 7 (hasta 7777).</source>
-            <translation type="unfinished" />
+            <translation>Les autorisations s’écrivent en octal, avec des chiffres de 0 à 7 (jusqu’à 7777).</translation>
         </message>
         <message>
             <source>Los textos son idénticos</source>
@@ -3529,7 +3529,7 @@ Copiez-la pour l’ouvrir dans un autre navigateur, ou installez-en un.</transla
         </message>
         <message>
             <source>PHP escribió más de %1, demasiado para la vista previa, que muestra páginas de hasta %1.</source>
-            <translation type="unfinished" />
+            <translation>PHP a écrit plus de %1, trop pour l’aperçu, qui affiche les pages jusqu’à %1.</translation>
         </message>
         <message>
             <source>PHP no está instalado</source>
@@ -4481,7 +4481,7 @@ Copiez-la pour l’ouvrir dans un autre navigateur, ou installez-en un.</transla
         </message>
         <message>
             <source>Tocá «Refrescar» para mostrarla de nuevo.</source>
-            <translation type="unfinished" />
+            <translation>Cliquez sur « Actualiser » pour l’afficher de nouveau.</translation>
         </message>
         <message>
             <source>Todavía no hay servidores</source>
@@ -4617,7 +4617,7 @@ Copiez-la pour l’ouvrir dans un autre navigateur, ou installez-en un.</transla
         </message>
         <message>
             <source>Vista previa: </source>
-            <translation type="unfinished" />
+            <translation>Aperçu : </translation>
         </message>
         <message>
             <source>Vista previa: la página pidió un diálogo (%1); la vista previa no muestra diálogos.</source>
@@ -4677,11 +4677,11 @@ Copiez-la pour l’ouvrir dans un autre navigateur, ou installez-en un.</transla
         </message>
         <message>
             <source>Ya existe una rama con ese nombre. Elegí otro.</source>
-            <translation type="unfinished" />
+            <translation>Une branche portant ce nom existe déjà. Choisissez-en un autre.</translation>
         </message>
         <message>
             <source>Ya existe una rama «%1».</source>
-            <translation type="unfinished" />
+            <translation>Une branche « %1 » existe déjà.</translation>
         </message>
         <message>
             <source>Ya existe «%1» en esta carpeta.</source>
@@ -4761,7 +4761,7 @@ Copiez-la pour l’ouvrir dans un autre navigateur, ou installez-en un.</transla
         </message>
         <message>
             <source>al menos %1</source>
-            <translation type="unfinished" />
+            <translation>au moins %1</translation>
         </message>
         <message>
             <source>archivo</source>
@@ -4793,7 +4793,7 @@ Copiez-la pour l’ouvrir dans un autre navigateur, ou installez-en un.</transla
         </message>
         <message>
             <source>el servidor lista hasta %1 líneas de cada archivo</source>
-            <translation type="unfinished" />
+            <translation>le serveur liste jusqu’à %1 lignes de chaque fichier</translation>
         </message>
         <message>
             <source>en el futuro</source>
@@ -4841,11 +4841,11 @@ Copiez-la pour l’ouvrir dans un autre navigateur, ou installez-en un.</transla
         </message>
         <message>
             <source>la lista del servidor se cortó en %1 líneas</source>
-            <translation type="unfinished" />
+            <translation>la liste du serveur a été coupée à %1 lignes</translation>
         </message>
         <message>
             <source>la lista muestra las primeras %1 de cada archivo</source>
-            <translation type="unfinished" />
+            <translation>la liste montre les %1 premières correspondances de chaque fichier</translation>
         </message>
         <message>
             <source>la plantilla de reemplazo no es válida</source>
@@ -4869,7 +4869,7 @@ Copiez-la pour l’ouvrir dans un autre navigateur, ou installez-en un.</transla
         </message>
         <message>
             <source>más de %1</source>
-            <translation type="unfinished" />
+            <translation>plus de %1</translation>
         </message>
         <message>
             <source>más de %1 niveles anidados</source>
@@ -4877,11 +4877,11 @@ Copiez-la pour l’ouvrir dans un autre navigateur, ou installez-en un.</transla
         </message>
         <message>
             <source>ninguna de sus partes entre «/» puede empezar con «.».</source>
-            <translation type="unfinished" />
+            <translation>aucune de ses parties entre « / » ne peut commencer par « . ».</translation>
         </message>
         <message>
             <source>ninguna de sus partes entre «/» puede terminar en «.lock».</source>
-            <translation type="unfinished" />
+            <translation>aucune de ses parties entre « / » ne peut se terminer par « .lock ».</translation>
         </message>
         <message>
             <source>no es un archivo común</source>
@@ -4893,31 +4893,31 @@ Copiez-la pour l’ouvrir dans un autre navigateur, ou installez-en un.</transla
         </message>
         <message>
             <source>no puede empezar con «-».</source>
-            <translation type="unfinished" />
+            <translation>il ne peut pas commencer par « - ».</translation>
         </message>
         <message>
             <source>no puede empezar ni terminar con «/», ni tener dos «/» seguidas.</source>
-            <translation type="unfinished" />
+            <translation>il ne peut ni commencer ni se terminer par « / », ni contenir deux « / » à la suite.</translation>
         </message>
         <message>
             <source>no puede tener caracteres de control ni ninguno de estos: ~ ^ : ? * [ \</source>
-            <translation type="unfinished" />
+            <translation>il ne peut contenir ni caractères de contrôle ni aucun de ceux-ci : ~ ^ : ? * [ \</translation>
         </message>
         <message>
             <source>no puede tener dos puntos seguidos («..»).</source>
-            <translation type="unfinished" />
+            <translation>il ne peut pas contenir deux points à la suite (« .. »).</translation>
         </message>
         <message>
             <source>no puede tener espacios (podés usar «-» o «_», como en «mi-rama»).</source>
-            <translation type="unfinished" />
+            <translation>il ne peut pas contenir d’espaces (vous pouvez utiliser « - » ou « _ », comme dans « ma-branche »).</translation>
         </message>
         <message>
             <source>no puede tener «@{».</source>
-            <translation type="unfinished" />
+            <translation>il ne peut pas contenir « @{ ».</translation>
         </message>
         <message>
             <source>no puede terminar en «.».</source>
-            <translation type="unfinished" />
+            <translation>il ne peut pas se terminer par « . ».</translation>
         </message>
         <message>
             <source>no se encontró %1 (buscado en %2)</source>
@@ -4945,7 +4945,7 @@ Copiez-la pour l’ouvrir dans un autre navigateur, ou installez-en un.</transla
         </message>
         <message>
             <source>parece un archivo binario</source>
-            <translation type="unfinished" />
+            <translation>semble être un fichier binaire</translation>
         </message>
         <message>
             <source>reemplazó %1</source>
@@ -5017,7 +5017,7 @@ Copiez-la pour l’ouvrir dans un autre navigateur, ou installez-en un.</transla
         </message>
         <message>
             <source>«%1» no sirve como nombre de rama: %2</source>
-            <translation type="unfinished" />
+            <translation>« %1 » ne convient pas comme nom de branche : %2</translation>
         </message>
         <message>
             <source>«%1» ya está en %2 y no es el que viste allí</source>
@@ -5029,7 +5029,7 @@ Copiez-la pour l’ouvrir dans un autre navigateur, ou installez-en un.</transla
         </message>
         <message>
             <source>«HEAD» es un nombre que git se reserva.</source>
-            <translation type="unfinished" />
+            <translation>« HEAD » est un nom que git se réserve.</translation>
         </message>
         <message>
             <source>¿A qué servidor?</source>

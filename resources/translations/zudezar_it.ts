@@ -173,7 +173,7 @@ Dimensione UTF-8: </translation>
         </message>
         <message>
             <source>%1 archivos omitidos (binarios)</source>
-            <translation type="unfinished" />
+            <translation>%1 file saltati (binari)</translation>
         </message>
         <message>
             <source>%1 archivos omitidos (la expresión regular tarda demasiado)</source>
@@ -357,15 +357,15 @@ Dimensione UTF-8: </translation>
         </message>
         <message>
             <source>1 archivo omitido (binario)</source>
-            <translation type="unfinished" />
+            <translation>1 file saltato (binario)</translation>
         </message>
         <message>
             <source>1 archivo omitido (la expresión regular tarda demasiado)</source>
-            <translation type="unfinished" />
+            <translation>1 file saltato (l’espressione regolare impiega troppo tempo)</translation>
         </message>
         <message>
             <source>1 archivo omitido (más de 200 MB, demasiado grande para abrirlo)</source>
-            <translation type="unfinished" />
+            <translation>1 file tralasciato (oltre 200 MB, troppo grande per aprirlo)</translation>
         </message>
         <message>
             <source>42</source>
@@ -805,7 +805,7 @@ Dimensione UTF-8: </translation>
         </message>
         <message>
             <source>Cada parte del nombre entre «/» tiene que tener algo, y no puede ser «.» ni «..».</source>
-            <translation type="unfinished" />
+            <translation>Ogni parte del nome tra «/» deve contenere qualcosa, e non può essere «.» né «..».</translation>
         </message>
         <message>
             <source>Calculando el resumen…</source>
@@ -1589,7 +1589,7 @@ Dimensione UTF-8: </translation>
         </message>
         <message>
             <source>El nombre no puede contener el carácter nulo.</source>
-            <translation type="unfinished" />
+            <translation>Il nome non può contenere il carattere nullo.</translation>
         </message>
         <message>
             <source>El nombre no puede contener «/» ni ser «.» o «..».</source>
@@ -1609,19 +1609,19 @@ Dimensione UTF-8: </translation>
         </message>
         <message>
             <source>El proceso que dibujaba la vista previa falló (señal %1).</source>
-            <translation type="unfinished" />
+            <translation>Il processo che disegnava l’anteprima si è bloccato (segnale %1).</translation>
         </message>
         <message>
             <source>El proceso que dibujaba la vista previa fue cerrado desde afuera (señal %1).</source>
-            <translation type="unfinished" />
+            <translation>Il processo che disegnava l’anteprima è stato chiuso dall’esterno (segnale %1).</translation>
         </message>
         <message>
             <source>El proceso que dibujaba la vista previa terminó con el código %1.</source>
-            <translation type="unfinished" />
+            <translation>Il processo che disegnava l’anteprima è terminato con il codice %1.</translation>
         </message>
         <message>
             <source>El proceso que dibujaba la vista previa terminó.</source>
-            <translation type="unfinished" />
+            <translation>Il processo che disegnava l’anteprima è terminato.</translation>
         </message>
         <message>
             <source>El puerto tiene que estar entre 1 y 65535.</source>
@@ -1937,7 +1937,7 @@ Dimensione UTF-8: </translation>
         </message>
         <message>
             <source>Este documento es demasiado grande para la vista previa: pesa %1, y la vista previa muestra documentos de hasta %2.</source>
-            <translation type="unfinished" />
+            <translation>Questo documento è troppo grande per l’anteprima: pesa %1, e l’anteprima mostra documenti fino a %2.</translation>
         </message>
         <message>
             <source>Estos archivos ya tenían el reemplazo; los demás quedaron como estaban:</source>
@@ -2089,7 +2089,7 @@ Dimensione UTF-8: </translation>
         </message>
         <message>
             <source>Git no acepta ese nombre de rama. Un nombre de rama no puede tener espacios, caracteres de control ni ~ ^ : ? * [ \, ni «..» o «@{», ni empezar con «-» o «.», ni terminar en «/», «.» o «.lock».</source>
-            <translation type="unfinished" />
+            <translation>Git non accetta quel nome di branch. Un nome di branch non può contenere spazi, caratteri di controllo né ~ ^ : ? * [ \, né «..» o «@{», né iniziare con «-» o «.», né finire con «/», «.» o «.lock».</translation>
         </message>
         <message>
             <source>Git no pudo leer el estado del repositorio.</source>
@@ -2561,7 +2561,7 @@ Dimensione UTF-8: </translation>
         </message>
         <message>
             <source>La vista previa se quedó sin memoria: el sistema cerró el proceso que dibujaba la página.</source>
-            <translation type="unfinished" />
+            <translation>L’anteprima ha esaurito la memoria: il sistema ha chiuso il processo che disegnava la pagina.</translation>
         </message>
         <message>
             <source>Las copias de seguridad y la sesión están al día de nuevo.</source>
@@ -2609,7 +2609,7 @@ Dimensione UTF-8: </translation>
         </message>
         <message>
             <source>Los permisos se escriben en octal, con cifras del 0 al 7 (hasta 7777).</source>
-            <translation type="unfinished" />
+            <translation>I permessi si scrivono in ottale, con cifre da 0 a 7 (fino a 7777).</translation>
         </message>
         <message>
             <source>Los textos son idénticos</source>
@@ -3529,7 +3529,7 @@ Copialo per aprirlo in un altro browser, oppure installane uno.</translation>
         </message>
         <message>
             <source>PHP escribió más de %1, demasiado para la vista previa, que muestra páginas de hasta %1.</source>
-            <translation type="unfinished" />
+            <translation>PHP ha scritto più di %1, troppo per l’anteprima, che mostra pagine fino a %1.</translation>
         </message>
         <message>
             <source>PHP no está instalado</source>
@@ -4481,7 +4481,7 @@ Copialo per aprirlo in un altro browser, oppure installane uno.</translation>
         </message>
         <message>
             <source>Tocá «Refrescar» para mostrarla de nuevo.</source>
-            <translation type="unfinished" />
+            <translation>Tocca «Aggiorna» per mostrarla di nuovo.</translation>
         </message>
         <message>
             <source>Todavía no hay servidores</source>
@@ -4617,7 +4617,7 @@ Copialo per aprirlo in un altro browser, oppure installane uno.</translation>
         </message>
         <message>
             <source>Vista previa: </source>
-            <translation type="unfinished" />
+            <translation>Anteprima: </translation>
         </message>
         <message>
             <source>Vista previa: la página pidió un diálogo (%1); la vista previa no muestra diálogos.</source>
@@ -4677,11 +4677,11 @@ Copialo per aprirlo in un altro browser, oppure installane uno.</translation>
         </message>
         <message>
             <source>Ya existe una rama con ese nombre. Elegí otro.</source>
-            <translation type="unfinished" />
+            <translation>Esiste già un branch con quel nome. Scegline un altro.</translation>
         </message>
         <message>
             <source>Ya existe una rama «%1».</source>
-            <translation type="unfinished" />
+            <translation>Esiste già un branch «%1».</translation>
         </message>
         <message>
             <source>Ya existe «%1» en esta carpeta.</source>
@@ -4761,7 +4761,7 @@ Copialo per aprirlo in un altro browser, oppure installane uno.</translation>
         </message>
         <message>
             <source>al menos %1</source>
-            <translation type="unfinished" />
+            <translation>almeno %1</translation>
         </message>
         <message>
             <source>archivo</source>
@@ -4793,7 +4793,7 @@ Copialo per aprirlo in un altro browser, oppure installane uno.</translation>
         </message>
         <message>
             <source>el servidor lista hasta %1 líneas de cada archivo</source>
-            <translation type="unfinished" />
+            <translation>il server elenca fino a %1 righe di ogni file</translation>
         </message>
         <message>
             <source>en el futuro</source>
@@ -4841,11 +4841,11 @@ Copialo per aprirlo in un altro browser, oppure installane uno.</translation>
         </message>
         <message>
             <source>la lista del servidor se cortó en %1 líneas</source>
-            <translation type="unfinished" />
+            <translation>l’elenco del server è stato troncato a %1 righe</translation>
         </message>
         <message>
             <source>la lista muestra las primeras %1 de cada archivo</source>
-            <translation type="unfinished" />
+            <translation>l’elenco mostra le prime %1 corrispondenze di ogni file</translation>
         </message>
         <message>
             <source>la plantilla de reemplazo no es válida</source>
@@ -4869,7 +4869,7 @@ Copialo per aprirlo in un altro browser, oppure installane uno.</translation>
         </message>
         <message>
             <source>más de %1</source>
-            <translation type="unfinished" />
+            <translation>più di %1</translation>
         </message>
         <message>
             <source>más de %1 niveles anidados</source>
@@ -4877,11 +4877,11 @@ Copialo per aprirlo in un altro browser, oppure installane uno.</translation>
         </message>
         <message>
             <source>ninguna de sus partes entre «/» puede empezar con «.».</source>
-            <translation type="unfinished" />
+            <translation>nessuna delle sue parti tra «/» può iniziare con «.».</translation>
         </message>
         <message>
             <source>ninguna de sus partes entre «/» puede terminar en «.lock».</source>
-            <translation type="unfinished" />
+            <translation>nessuna delle sue parti tra «/» può finire con «.lock».</translation>
         </message>
         <message>
             <source>no es un archivo común</source>
@@ -4893,31 +4893,31 @@ Copialo per aprirlo in un altro browser, oppure installane uno.</translation>
         </message>
         <message>
             <source>no puede empezar con «-».</source>
-            <translation type="unfinished" />
+            <translation>non può iniziare con «-».</translation>
         </message>
         <message>
             <source>no puede empezar ni terminar con «/», ni tener dos «/» seguidas.</source>
-            <translation type="unfinished" />
+            <translation>non può iniziare né finire con «/», né avere due «/» di seguito.</translation>
         </message>
         <message>
             <source>no puede tener caracteres de control ni ninguno de estos: ~ ^ : ? * [ \</source>
-            <translation type="unfinished" />
+            <translation>non può contenere caratteri di controllo né nessuno di questi: ~ ^ : ? * [ \</translation>
         </message>
         <message>
             <source>no puede tener dos puntos seguidos («..»).</source>
-            <translation type="unfinished" />
+            <translation>non può avere due punti di seguito («..»).</translation>
         </message>
         <message>
             <source>no puede tener espacios (podés usar «-» o «_», como en «mi-rama»).</source>
-            <translation type="unfinished" />
+            <translation>non può contenere spazi (puoi usare «-» o «_», come in «mio-branch»).</translation>
         </message>
         <message>
             <source>no puede tener «@{».</source>
-            <translation type="unfinished" />
+            <translation>non può contenere «@{».</translation>
         </message>
         <message>
             <source>no puede terminar en «.».</source>
-            <translation type="unfinished" />
+            <translation>non può finire con «.».</translation>
         </message>
         <message>
             <source>no se encontró %1 (buscado en %2)</source>
@@ -4945,7 +4945,7 @@ Copialo per aprirlo in un altro browser, oppure installane uno.</translation>
         </message>
         <message>
             <source>parece un archivo binario</source>
-            <translation type="unfinished" />
+            <translation>sembra un file binario</translation>
         </message>
         <message>
             <source>reemplazó %1</source>
@@ -5017,7 +5017,7 @@ Copialo per aprirlo in un altro browser, oppure installane uno.</translation>
         </message>
         <message>
             <source>«%1» no sirve como nombre de rama: %2</source>
-            <translation type="unfinished" />
+            <translation>«%1» non va bene come nome di branch: %2</translation>
         </message>
         <message>
             <source>«%1» ya está en %2 y no es el que viste allí</source>
@@ -5029,7 +5029,7 @@ Copialo per aprirlo in un altro browser, oppure installane uno.</translation>
         </message>
         <message>
             <source>«HEAD» es un nombre que git se reserva.</source>
-            <translation type="unfinished" />
+            <translation>«HEAD» è un nome che git si riserva.</translation>
         </message>
         <message>
             <source>¿A qué servidor?</source>

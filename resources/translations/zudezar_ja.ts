@@ -173,7 +173,7 @@ UTF-8 サイズ: </translation>
         </message>
         <message>
             <source>%1 archivos omitidos (binarios)</source>
-            <translation type="unfinished" />
+            <translation>%1 個のファイルをスキップしました（バイナリ）</translation>
         </message>
         <message>
             <source>%1 archivos omitidos (la expresión regular tarda demasiado)</source>
@@ -357,15 +357,15 @@ UTF-8 サイズ: </translation>
         </message>
         <message>
             <source>1 archivo omitido (binario)</source>
-            <translation type="unfinished" />
+            <translation>1 個のファイルをスキップしました（バイナリ）</translation>
         </message>
         <message>
             <source>1 archivo omitido (la expresión regular tarda demasiado)</source>
-            <translation type="unfinished" />
+            <translation>1 個のファイルをスキップしました（正規表現の処理に時間がかかりすぎます）</translation>
         </message>
         <message>
             <source>1 archivo omitido (más de 200 MB, demasiado grande para abrirlo)</source>
-            <translation type="unfinished" />
+            <translation>1 個のファイルを除外しました（200 MB を超え、開くには大きすぎます）</translation>
         </message>
         <message>
             <source>42</source>
@@ -805,7 +805,7 @@ UTF-8 サイズ: </translation>
         </message>
         <message>
             <source>Cada parte del nombre entre «/» tiene que tener algo, y no puede ser «.» ni «..».</source>
-            <translation type="unfinished" />
+            <translation>名前の「/」で区切られた各部分は空にできず、「.」や「..」にもできません。</translation>
         </message>
         <message>
             <source>Calculando el resumen…</source>
@@ -1589,7 +1589,7 @@ UTF-8 サイズ: </translation>
         </message>
         <message>
             <source>El nombre no puede contener el carácter nulo.</source>
-            <translation type="unfinished" />
+            <translation>名前に NUL 文字は使えません。</translation>
         </message>
         <message>
             <source>El nombre no puede contener «/» ni ser «.» o «..».</source>
@@ -1609,19 +1609,19 @@ UTF-8 サイズ: </translation>
         </message>
         <message>
             <source>El proceso que dibujaba la vista previa falló (señal %1).</source>
-            <translation type="unfinished" />
+            <translation>プレビューを描画していたプロセスが異常終了しました (シグナル %1)。</translation>
         </message>
         <message>
             <source>El proceso que dibujaba la vista previa fue cerrado desde afuera (señal %1).</source>
-            <translation type="unfinished" />
+            <translation>プレビューを描画していたプロセスが外部から終了されました (シグナル %1)。</translation>
         </message>
         <message>
             <source>El proceso que dibujaba la vista previa terminó con el código %1.</source>
-            <translation type="unfinished" />
+            <translation>プレビューを描画していたプロセスがコード %1 で終了しました。</translation>
         </message>
         <message>
             <source>El proceso que dibujaba la vista previa terminó.</source>
-            <translation type="unfinished" />
+            <translation>プレビューを描画していたプロセスが終了しました。</translation>
         </message>
         <message>
             <source>El puerto tiene que estar entre 1 y 65535.</source>
@@ -1937,7 +1937,7 @@ UTF-8 サイズ: </translation>
         </message>
         <message>
             <source>Este documento es demasiado grande para la vista previa: pesa %1, y la vista previa muestra documentos de hasta %2.</source>
-            <translation type="unfinished" />
+            <translation>このドキュメントはプレビューには大きすぎます。サイズは %1 で、プレビューで表示できるのは %2 までのドキュメントです。</translation>
         </message>
         <message>
             <source>Estos archivos ya tenían el reemplazo; los demás quedaron como estaban:</source>
@@ -2089,7 +2089,7 @@ UTF-8 サイズ: </translation>
         </message>
         <message>
             <source>Git no acepta ese nombre de rama. Un nombre de rama no puede tener espacios, caracteres de control ni ~ ^ : ? * [ \, ni «..» o «@{», ni empezar con «-» o «.», ni terminar en «/», «.» o «.lock».</source>
-            <translation type="unfinished" />
+            <translation>Git はそのブランチ名を受け付けません。ブランチ名には空白、制御文字、~ ^ : ? * [ \、「..」や「@{」を含めることはできず、「-」や「.」で始めることも、「/」、「.」、「.lock」で終えることもできません。</translation>
         </message>
         <message>
             <source>Git no pudo leer el estado del repositorio.</source>
@@ -2561,7 +2561,7 @@ UTF-8 サイズ: </translation>
         </message>
         <message>
             <source>La vista previa se quedó sin memoria: el sistema cerró el proceso que dibujaba la página.</source>
-            <translation type="unfinished" />
+            <translation>プレビューのメモリが不足しました。システムがページを描画していたプロセスを終了しました。</translation>
         </message>
         <message>
             <source>Las copias de seguridad y la sesión están al día de nuevo.</source>
@@ -2609,7 +2609,7 @@ UTF-8 サイズ: </translation>
         </message>
         <message>
             <source>Los permisos se escriben en octal, con cifras del 0 al 7 (hasta 7777).</source>
-            <translation type="unfinished" />
+            <translation>権限は 0 から 7 の数字を使って 8 進数で入力します（最大 7777）。</translation>
         </message>
         <message>
             <source>Los textos son idénticos</source>
@@ -3529,7 +3529,7 @@ Copiala para abrirla en otro navegador, o instalá uno.</source>
         </message>
         <message>
             <source>PHP escribió más de %1, demasiado para la vista previa, que muestra páginas de hasta %1.</source>
-            <translation type="unfinished" />
+            <translation>PHP の出力が %1 を超えました。プレビューで表示できるページは %1 までです。</translation>
         </message>
         <message>
             <source>PHP no está instalado</source>
@@ -4481,7 +4481,7 @@ Copiala para abrirla en otro navegador, o instalá uno.</source>
         </message>
         <message>
             <source>Tocá «Refrescar» para mostrarla de nuevo.</source>
-            <translation type="unfinished" />
+            <translation>「再表示」を押すと再び表示されます。</translation>
         </message>
         <message>
             <source>Todavía no hay servidores</source>
@@ -4617,7 +4617,7 @@ Copiala para abrirla en otro navegador, o instalá uno.</source>
         </message>
         <message>
             <source>Vista previa: </source>
-            <translation type="unfinished" />
+            <translation>プレビュー: </translation>
         </message>
         <message>
             <source>Vista previa: la página pidió un diálogo (%1); la vista previa no muestra diálogos.</source>
@@ -4677,11 +4677,11 @@ Copiala para abrirla en otro navegador, o instalá uno.</source>
         </message>
         <message>
             <source>Ya existe una rama con ese nombre. Elegí otro.</source>
-            <translation type="unfinished" />
+            <translation>同じ名前のブランチが既にあります。別の名前を選んでください。</translation>
         </message>
         <message>
             <source>Ya existe una rama «%1».</source>
-            <translation type="unfinished" />
+            <translation>ブランチ「%1」は既にあります。</translation>
         </message>
         <message>
             <source>Ya existe «%1» en esta carpeta.</source>
@@ -4761,7 +4761,7 @@ Copiala para abrirla en otro navegador, o instalá uno.</source>
         </message>
         <message>
             <source>al menos %1</source>
-            <translation type="unfinished" />
+            <translation>少なくとも %1</translation>
         </message>
         <message>
             <source>archivo</source>
@@ -4793,7 +4793,7 @@ Copiala para abrirla en otro navegador, o instalá uno.</source>
         </message>
         <message>
             <source>el servidor lista hasta %1 líneas de cada archivo</source>
-            <translation type="unfinished" />
+            <translation>サーバーは各ファイルにつき %1 行までしか一覧にしません</translation>
         </message>
         <message>
             <source>en el futuro</source>
@@ -4841,11 +4841,11 @@ Copiala para abrirla en otro navegador, o instalá uno.</source>
         </message>
         <message>
             <source>la lista del servidor se cortó en %1 líneas</source>
-            <translation type="unfinished" />
+            <translation>サーバーの一覧は %1 行で打ち切られました</translation>
         </message>
         <message>
             <source>la lista muestra las primeras %1 de cada archivo</source>
-            <translation type="unfinished" />
+            <translation>一覧には各ファイルの最初の %1 件の一致だけを表示しています</translation>
         </message>
         <message>
             <source>la plantilla de reemplazo no es válida</source>
@@ -4869,7 +4869,7 @@ Copiala para abrirla en otro navegador, o instalá uno.</source>
         </message>
         <message>
             <source>más de %1</source>
-            <translation type="unfinished" />
+            <translation>%1 超</translation>
         </message>
         <message>
             <source>más de %1 niveles anidados</source>
@@ -4877,11 +4877,11 @@ Copiala para abrirla en otro navegador, o instalá uno.</source>
         </message>
         <message>
             <source>ninguna de sus partes entre «/» puede empezar con «.».</source>
-            <translation type="unfinished" />
+            <translation>「/」で区切られたどの部分も「.」で始めることはできません。</translation>
         </message>
         <message>
             <source>ninguna de sus partes entre «/» puede terminar en «.lock».</source>
-            <translation type="unfinished" />
+            <translation>「/」で区切られたどの部分も「.lock」で終えることはできません。</translation>
         </message>
         <message>
             <source>no es un archivo común</source>
@@ -4893,31 +4893,31 @@ Copiala para abrirla en otro navegador, o instalá uno.</source>
         </message>
         <message>
             <source>no puede empezar con «-».</source>
-            <translation type="unfinished" />
+            <translation>「-」で始めることはできません。</translation>
         </message>
         <message>
             <source>no puede empezar ni terminar con «/», ni tener dos «/» seguidas.</source>
-            <translation type="unfinished" />
+            <translation>「/」で始めることも終えることも、「/」を 2 つ続けることもできません。</translation>
         </message>
         <message>
             <source>no puede tener caracteres de control ni ninguno de estos: ~ ^ : ? * [ \</source>
-            <translation type="unfinished" />
+            <translation>制御文字や次の文字は使えません: ~ ^ : ? * [ \</translation>
         </message>
         <message>
             <source>no puede tener dos puntos seguidos («..»).</source>
-            <translation type="unfinished" />
+            <translation>ドットを 2 つ続けること（「..」）はできません。</translation>
         </message>
         <message>
             <source>no puede tener espacios (podés usar «-» o «_», como en «mi-rama»).</source>
-            <translation type="unfinished" />
+            <translation>空白は使えません（「my-branch」のように「-」や「_」を使えます）。</translation>
         </message>
         <message>
             <source>no puede tener «@{».</source>
-            <translation type="unfinished" />
+            <translation>「@{」は使えません。</translation>
         </message>
         <message>
             <source>no puede terminar en «.».</source>
-            <translation type="unfinished" />
+            <translation>「.」で終えることはできません。</translation>
         </message>
         <message>
             <source>no se encontró %1 (buscado en %2)</source>
@@ -4945,7 +4945,7 @@ Copiala para abrirla en otro navegador, o instalá uno.</source>
         </message>
         <message>
             <source>parece un archivo binario</source>
-            <translation type="unfinished" />
+            <translation>バイナリファイルのようです</translation>
         </message>
         <message>
             <source>reemplazó %1</source>
@@ -5017,7 +5017,7 @@ Copiala para abrirla en otro navegador, o instalá uno.</source>
         </message>
         <message>
             <source>«%1» no sirve como nombre de rama: %2</source>
-            <translation type="unfinished" />
+            <translation>「%1」はブランチ名として使えません: %2</translation>
         </message>
         <message>
             <source>«%1» ya está en %2 y no es el que viste allí</source>
@@ -5029,7 +5029,7 @@ Copiala para abrirla en otro navegador, o instalá uno.</source>
         </message>
         <message>
             <source>«HEAD» es un nombre que git se reserva.</source>
-            <translation type="unfinished" />
+            <translation>「HEAD」は git が予約している名前です。</translation>
         </message>
         <message>
             <source>¿A qué servidor?</source>

@@ -173,7 +173,7 @@ UTF-8-grootte: </translation>
         </message>
         <message>
             <source>%1 archivos omitidos (binarios)</source>
-            <translation type="unfinished" />
+            <translation>%1 bestanden overgeslagen (binair)</translation>
         </message>
         <message>
             <source>%1 archivos omitidos (la expresión regular tarda demasiado)</source>
@@ -357,15 +357,15 @@ UTF-8-grootte: </translation>
         </message>
         <message>
             <source>1 archivo omitido (binario)</source>
-            <translation type="unfinished" />
+            <translation>1 bestand overgeslagen (binair)</translation>
         </message>
         <message>
             <source>1 archivo omitido (la expresión regular tarda demasiado)</source>
-            <translation type="unfinished" />
+            <translation>1 bestand overgeslagen (de reguliere expressie duurt te lang)</translation>
         </message>
         <message>
             <source>1 archivo omitido (más de 200 MB, demasiado grande para abrirlo)</source>
-            <translation type="unfinished" />
+            <translation>1 bestand overgeslagen (meer dan 200 MB, te groot om te openen)</translation>
         </message>
         <message>
             <source>42</source>
@@ -805,7 +805,7 @@ UTF-8-grootte: </translation>
         </message>
         <message>
             <source>Cada parte del nombre entre «/» tiene que tener algo, y no puede ser «.» ni «..».</source>
-            <translation type="unfinished" />
+            <translation>Elk deel van de naam tussen ‘/’ moet iets bevatten en mag niet ‘.’ of ‘..’ zijn.</translation>
         </message>
         <message>
             <source>Calculando el resumen…</source>
@@ -1589,7 +1589,7 @@ UTF-8-grootte: </translation>
         </message>
         <message>
             <source>El nombre no puede contener el carácter nulo.</source>
-            <translation type="unfinished" />
+            <translation>De naam mag het nulteken niet bevatten.</translation>
         </message>
         <message>
             <source>El nombre no puede contener «/» ni ser «.» o «..».</source>
@@ -1609,19 +1609,19 @@ UTF-8-grootte: </translation>
         </message>
         <message>
             <source>El proceso que dibujaba la vista previa falló (señal %1).</source>
-            <translation type="unfinished" />
+            <translation>Het proces dat de voorvertoning tekende is vastgelopen (signaal %1).</translation>
         </message>
         <message>
             <source>El proceso que dibujaba la vista previa fue cerrado desde afuera (señal %1).</source>
-            <translation type="unfinished" />
+            <translation>Het proces dat de voorvertoning tekende is van buitenaf gesloten (signaal %1).</translation>
         </message>
         <message>
             <source>El proceso que dibujaba la vista previa terminó con el código %1.</source>
-            <translation type="unfinished" />
+            <translation>Het proces dat de voorvertoning tekende is gestopt met code %1.</translation>
         </message>
         <message>
             <source>El proceso que dibujaba la vista previa terminó.</source>
-            <translation type="unfinished" />
+            <translation>Het proces dat de voorvertoning tekende is gestopt.</translation>
         </message>
         <message>
             <source>El puerto tiene que estar entre 1 y 65535.</source>
@@ -1937,7 +1937,7 @@ UTF-8-grootte: </translation>
         </message>
         <message>
             <source>Este documento es demasiado grande para la vista previa: pesa %1, y la vista previa muestra documentos de hasta %2.</source>
-            <translation type="unfinished" />
+            <translation>Dit document is te groot voor de voorvertoning: het is %1, en de voorvertoning toont documenten tot %2.</translation>
         </message>
         <message>
             <source>Estos archivos ya tenían el reemplazo; los demás quedaron como estaban:</source>
@@ -2089,7 +2089,7 @@ UTF-8-grootte: </translation>
         </message>
         <message>
             <source>Git no acepta ese nombre de rama. Un nombre de rama no puede tener espacios, caracteres de control ni ~ ^ : ? * [ \, ni «..» o «@{», ni empezar con «-» o «.», ni terminar en «/», «.» o «.lock».</source>
-            <translation type="unfinished" />
+            <translation>Git accepteert die branchnaam niet. Een branchnaam mag geen spaties, stuurtekens of ~ ^ : ? * [ \ bevatten, geen ‘..’ of ‘@{’, niet beginnen met ‘-’ of ‘.’ en niet eindigen op ‘/’, ‘.’ of ‘.lock’.</translation>
         </message>
         <message>
             <source>Git no pudo leer el estado del repositorio.</source>
@@ -2561,7 +2561,7 @@ UTF-8-grootte: </translation>
         </message>
         <message>
             <source>La vista previa se quedó sin memoria: el sistema cerró el proceso que dibujaba la página.</source>
-            <translation type="unfinished" />
+            <translation>De voorvertoning had geen geheugen meer: het systeem heeft het proces gesloten dat de pagina tekende.</translation>
         </message>
         <message>
             <source>Las copias de seguridad y la sesión están al día de nuevo.</source>
@@ -2609,7 +2609,7 @@ UTF-8-grootte: </translation>
         </message>
         <message>
             <source>Los permisos se escriben en octal, con cifras del 0 al 7 (hasta 7777).</source>
-            <translation type="unfinished" />
+            <translation>Rechten worden in octaal geschreven, met cijfers van 0 tot 7 (tot 7777).</translation>
         </message>
         <message>
             <source>Los textos son idénticos</source>
@@ -3529,7 +3529,7 @@ Kopieer het om het in een andere browser te openen, of installeer er een.</trans
         </message>
         <message>
             <source>PHP escribió más de %1, demasiado para la vista previa, que muestra páginas de hasta %1.</source>
-            <translation type="unfinished" />
+            <translation>PHP schreef meer dan %1, te veel voor de voorvertoning, die pagina’s tot %1 toont.</translation>
         </message>
         <message>
             <source>PHP no está instalado</source>
@@ -4481,7 +4481,7 @@ Kopieer het om het in een andere browser te openen, of installeer er een.</trans
         </message>
         <message>
             <source>Tocá «Refrescar» para mostrarla de nuevo.</source>
-            <translation type="unfinished" />
+            <translation>Klik op ‘Vernieuwen’ om haar opnieuw te tonen.</translation>
         </message>
         <message>
             <source>Todavía no hay servidores</source>
@@ -4617,7 +4617,7 @@ Kopieer het om het in een andere browser te openen, of installeer er een.</trans
         </message>
         <message>
             <source>Vista previa: </source>
-            <translation type="unfinished" />
+            <translation>Voorvertoning: </translation>
         </message>
         <message>
             <source>Vista previa: la página pidió un diálogo (%1); la vista previa no muestra diálogos.</source>
@@ -4677,11 +4677,11 @@ Kopieer het om het in een andere browser te openen, of installeer er een.</trans
         </message>
         <message>
             <source>Ya existe una rama con ese nombre. Elegí otro.</source>
-            <translation type="unfinished" />
+            <translation>Er bestaat al een branch met die naam. Kies een andere.</translation>
         </message>
         <message>
             <source>Ya existe una rama «%1».</source>
-            <translation type="unfinished" />
+            <translation>Er bestaat al een branch ‘%1’.</translation>
         </message>
         <message>
             <source>Ya existe «%1» en esta carpeta.</source>
@@ -4761,7 +4761,7 @@ Kopieer het om het in een andere browser te openen, of installeer er een.</trans
         </message>
         <message>
             <source>al menos %1</source>
-            <translation type="unfinished" />
+            <translation>minstens %1</translation>
         </message>
         <message>
             <source>archivo</source>
@@ -4793,7 +4793,7 @@ Kopieer het om het in een andere browser te openen, of installeer er een.</trans
         </message>
         <message>
             <source>el servidor lista hasta %1 líneas de cada archivo</source>
-            <translation type="unfinished" />
+            <translation>de server geeft tot %1 regels van elk bestand</translation>
         </message>
         <message>
             <source>en el futuro</source>
@@ -4841,11 +4841,11 @@ Kopieer het om het in een andere browser te openen, of installeer er een.</trans
         </message>
         <message>
             <source>la lista del servidor se cortó en %1 líneas</source>
-            <translation type="unfinished" />
+            <translation>de lijst van de server is afgekapt bij %1 regels</translation>
         </message>
         <message>
             <source>la lista muestra las primeras %1 de cada archivo</source>
-            <translation type="unfinished" />
+            <translation>de lijst toont de eerste %1 overeenkomsten van elk bestand</translation>
         </message>
         <message>
             <source>la plantilla de reemplazo no es válida</source>
@@ -4869,7 +4869,7 @@ Kopieer het om het in een andere browser te openen, of installeer er een.</trans
         </message>
         <message>
             <source>más de %1</source>
-            <translation type="unfinished" />
+            <translation>meer dan %1</translation>
         </message>
         <message>
             <source>más de %1 niveles anidados</source>
@@ -4877,11 +4877,11 @@ Kopieer het om het in een andere browser te openen, of installeer er een.</trans
         </message>
         <message>
             <source>ninguna de sus partes entre «/» puede empezar con «.».</source>
-            <translation type="unfinished" />
+            <translation>geen van de delen tussen ‘/’ mag beginnen met ‘.’.</translation>
         </message>
         <message>
             <source>ninguna de sus partes entre «/» puede terminar en «.lock».</source>
-            <translation type="unfinished" />
+            <translation>geen van de delen tussen ‘/’ mag eindigen op ‘.lock’.</translation>
         </message>
         <message>
             <source>no es un archivo común</source>
@@ -4893,31 +4893,31 @@ Kopieer het om het in een andere browser te openen, of installeer er een.</trans
         </message>
         <message>
             <source>no puede empezar con «-».</source>
-            <translation type="unfinished" />
+            <translation>de naam mag niet beginnen met ‘-’.</translation>
         </message>
         <message>
             <source>no puede empezar ni terminar con «/», ni tener dos «/» seguidas.</source>
-            <translation type="unfinished" />
+            <translation>de naam mag niet beginnen of eindigen met ‘/’ en geen twee ‘/’ achter elkaar bevatten.</translation>
         </message>
         <message>
             <source>no puede tener caracteres de control ni ninguno de estos: ~ ^ : ? * [ \</source>
-            <translation type="unfinished" />
+            <translation>de naam mag geen stuurtekens bevatten en geen van deze tekens: ~ ^ : ? * [ \</translation>
         </message>
         <message>
             <source>no puede tener dos puntos seguidos («..»).</source>
-            <translation type="unfinished" />
+            <translation>de naam mag geen twee punten achter elkaar bevatten (‘..’).</translation>
         </message>
         <message>
             <source>no puede tener espacios (podés usar «-» o «_», como en «mi-rama»).</source>
-            <translation type="unfinished" />
+            <translation>de naam mag geen spaties bevatten (je kunt ‘-’ of ‘_’ gebruiken, zoals in ‘mijn-branch’).</translation>
         </message>
         <message>
             <source>no puede tener «@{».</source>
-            <translation type="unfinished" />
+            <translation>de naam mag geen ‘@{’ bevatten.</translation>
         </message>
         <message>
             <source>no puede terminar en «.».</source>
-            <translation type="unfinished" />
+            <translation>de naam mag niet eindigen op ‘.’.</translation>
         </message>
         <message>
             <source>no se encontró %1 (buscado en %2)</source>
@@ -4945,7 +4945,7 @@ Kopieer het om het in een andere browser te openen, of installeer er een.</trans
         </message>
         <message>
             <source>parece un archivo binario</source>
-            <translation type="unfinished" />
+            <translation>lijkt een binair bestand</translation>
         </message>
         <message>
             <source>reemplazó %1</source>
@@ -5017,7 +5017,7 @@ Kopieer het om het in een andere browser te openen, of installeer er een.</trans
         </message>
         <message>
             <source>«%1» no sirve como nombre de rama: %2</source>
-            <translation type="unfinished" />
+            <translation>‘%1’ is niet geschikt als branchnaam: %2</translation>
         </message>
         <message>
             <source>«%1» ya está en %2 y no es el que viste allí</source>
@@ -5029,7 +5029,7 @@ Kopieer het om het in een andere browser te openen, of installeer er een.</trans
         </message>
         <message>
             <source>«HEAD» es un nombre que git se reserva.</source>
-            <translation type="unfinished" />
+            <translation>‘HEAD’ is een naam die git voor zichzelf reserveert.</translation>
         </message>
         <message>
             <source>¿A qué servidor?</source>

@@ -173,7 +173,7 @@ Tamaño UTF-8: </source>
         </message>
         <message>
             <source>%1 archivos omitidos (binarios)</source>
-            <translation type="unfinished" />
+            <translation>Пропущено файлов: %1 (двоичные)</translation>
         </message>
         <message>
             <source>%1 archivos omitidos (la expresión regular tarda demasiado)</source>
@@ -357,15 +357,15 @@ Tamaño UTF-8: </source>
         </message>
         <message>
             <source>1 archivo omitido (binario)</source>
-            <translation type="unfinished" />
+            <translation>Пропущен 1 файл (двоичный)</translation>
         </message>
         <message>
             <source>1 archivo omitido (la expresión regular tarda demasiado)</source>
-            <translation type="unfinished" />
+            <translation>Пропущен 1 файл (регулярное выражение выполняется слишком долго)</translation>
         </message>
         <message>
             <source>1 archivo omitido (más de 200 MB, demasiado grande para abrirlo)</source>
-            <translation type="unfinished" />
+            <translation>Пропущен 1 файл (больше 200 МБ, слишком большой для открытия)</translation>
         </message>
         <message>
             <source>42</source>
@@ -805,7 +805,7 @@ Tamaño UTF-8: </source>
         </message>
         <message>
             <source>Cada parte del nombre entre «/» tiene que tener algo, y no puede ser «.» ni «..».</source>
-            <translation type="unfinished" />
+            <translation>Каждая часть имени между «/» должна что-то содержать и не может быть «.» или «..».</translation>
         </message>
         <message>
             <source>Calculando el resumen…</source>
@@ -1589,7 +1589,7 @@ Tamaño UTF-8: </source>
         </message>
         <message>
             <source>El nombre no puede contener el carácter nulo.</source>
-            <translation type="unfinished" />
+            <translation>Имя не может содержать нулевой символ.</translation>
         </message>
         <message>
             <source>El nombre no puede contener «/» ni ser «.» o «..».</source>
@@ -1609,19 +1609,19 @@ Tamaño UTF-8: </source>
         </message>
         <message>
             <source>El proceso que dibujaba la vista previa falló (señal %1).</source>
-            <translation type="unfinished" />
+            <translation>Процесс, рисовавший предпросмотр, аварийно завершился (сигнал %1).</translation>
         </message>
         <message>
             <source>El proceso que dibujaba la vista previa fue cerrado desde afuera (señal %1).</source>
-            <translation type="unfinished" />
+            <translation>Процесс, рисовавший предпросмотр, был закрыт извне (сигнал %1).</translation>
         </message>
         <message>
             <source>El proceso que dibujaba la vista previa terminó con el código %1.</source>
-            <translation type="unfinished" />
+            <translation>Процесс, рисовавший предпросмотр, завершился с кодом %1.</translation>
         </message>
         <message>
             <source>El proceso que dibujaba la vista previa terminó.</source>
-            <translation type="unfinished" />
+            <translation>Процесс, рисовавший предпросмотр, завершился.</translation>
         </message>
         <message>
             <source>El puerto tiene que estar entre 1 y 65535.</source>
@@ -1937,7 +1937,7 @@ Tamaño UTF-8: </source>
         </message>
         <message>
             <source>Este documento es demasiado grande para la vista previa: pesa %1, y la vista previa muestra documentos de hasta %2.</source>
-            <translation type="unfinished" />
+            <translation>Этот документ слишком большой для предпросмотра: он занимает %1, а предпросмотр показывает документы до %2.</translation>
         </message>
         <message>
             <source>Estos archivos ya tenían el reemplazo; los demás quedaron como estaban:</source>
@@ -2089,7 +2089,7 @@ Tamaño UTF-8: </source>
         </message>
         <message>
             <source>Git no acepta ese nombre de rama. Un nombre de rama no puede tener espacios, caracteres de control ni ~ ^ : ? * [ \, ni «..» o «@{», ni empezar con «-» o «.», ni terminar en «/», «.» o «.lock».</source>
-            <translation type="unfinished" />
+            <translation>Git не принимает такое имя ветки. Имя ветки не может содержать пробелы, управляющие символы и ~ ^ : ? * [ \, а также «..» или «@{», не может начинаться с «-» или «.» и заканчиваться на «/», «.» или «.lock».</translation>
         </message>
         <message>
             <source>Git no pudo leer el estado del repositorio.</source>
@@ -2561,7 +2561,7 @@ Tamaño UTF-8: </source>
         </message>
         <message>
             <source>La vista previa se quedó sin memoria: el sistema cerró el proceso que dibujaba la página.</source>
-            <translation type="unfinished" />
+            <translation>Предпросмотру не хватило памяти: система закрыла процесс, рисовавший страницу.</translation>
         </message>
         <message>
             <source>Las copias de seguridad y la sesión están al día de nuevo.</source>
@@ -2609,7 +2609,7 @@ Tamaño UTF-8: </source>
         </message>
         <message>
             <source>Los permisos se escriben en octal, con cifras del 0 al 7 (hasta 7777).</source>
-            <translation type="unfinished" />
+            <translation>Права записываются в восьмеричном виде, цифрами от 0 до 7 (не больше 7777).</translation>
         </message>
         <message>
             <source>Los textos son idénticos</source>
@@ -3529,7 +3529,7 @@ Copiala para abrirla en otro navegador, o instalá uno.</source>
         </message>
         <message>
             <source>PHP escribió más de %1, demasiado para la vista previa, que muestra páginas de hasta %1.</source>
-            <translation type="unfinished" />
+            <translation>PHP вывел больше %1 — слишком много для предпросмотра, который показывает страницы до %1.</translation>
         </message>
         <message>
             <source>PHP no está instalado</source>
@@ -4481,7 +4481,7 @@ Copiala para abrirla en otro navegador, o instalá uno.</source>
         </message>
         <message>
             <source>Tocá «Refrescar» para mostrarla de nuevo.</source>
-            <translation type="unfinished" />
+            <translation>Нажмите «Обновить», чтобы показать его снова.</translation>
         </message>
         <message>
             <source>Todavía no hay servidores</source>
@@ -4617,7 +4617,7 @@ Copiala para abrirla en otro navegador, o instalá uno.</source>
         </message>
         <message>
             <source>Vista previa: </source>
-            <translation type="unfinished" />
+            <translation>Предпросмотр: </translation>
         </message>
         <message>
             <source>Vista previa: la página pidió un diálogo (%1); la vista previa no muestra diálogos.</source>
@@ -4677,11 +4677,11 @@ Copiala para abrirla en otro navegador, o instalá uno.</source>
         </message>
         <message>
             <source>Ya existe una rama con ese nombre. Elegí otro.</source>
-            <translation type="unfinished" />
+            <translation>Ветка с таким именем уже существует. Выберите другое.</translation>
         </message>
         <message>
             <source>Ya existe una rama «%1».</source>
-            <translation type="unfinished" />
+            <translation>Ветка «%1» уже существует.</translation>
         </message>
         <message>
             <source>Ya existe «%1» en esta carpeta.</source>
@@ -4761,7 +4761,7 @@ Copiala para abrirla en otro navegador, o instalá uno.</source>
         </message>
         <message>
             <source>al menos %1</source>
-            <translation type="unfinished" />
+            <translation>не менее %1</translation>
         </message>
         <message>
             <source>archivo</source>
@@ -4793,7 +4793,7 @@ Copiala para abrirla en otro navegador, o instalá uno.</source>
         </message>
         <message>
             <source>el servidor lista hasta %1 líneas de cada archivo</source>
-            <translation type="unfinished" />
+            <translation>сервер выдаёт не больше %1 строк каждого файла</translation>
         </message>
         <message>
             <source>en el futuro</source>
@@ -4841,11 +4841,11 @@ Copiala para abrirla en otro navegador, o instalá uno.</source>
         </message>
         <message>
             <source>la lista del servidor se cortó en %1 líneas</source>
-            <translation type="unfinished" />
+            <translation>список сервера обрезан на %1 строк</translation>
         </message>
         <message>
             <source>la lista muestra las primeras %1 de cada archivo</source>
-            <translation type="unfinished" />
+            <translation>в списке показаны только первые совпадения каждого файла (%1)</translation>
         </message>
         <message>
             <source>la plantilla de reemplazo no es válida</source>
@@ -4869,7 +4869,7 @@ Copiala para abrirla en otro navegador, o instalá uno.</source>
         </message>
         <message>
             <source>más de %1</source>
-            <translation type="unfinished" />
+            <translation>больше %1</translation>
         </message>
         <message>
             <source>más de %1 niveles anidados</source>
@@ -4877,11 +4877,11 @@ Copiala para abrirla en otro navegador, o instalá uno.</source>
         </message>
         <message>
             <source>ninguna de sus partes entre «/» puede empezar con «.».</source>
-            <translation type="unfinished" />
+            <translation>ни одна из его частей между «/» не может начинаться с «.».</translation>
         </message>
         <message>
             <source>ninguna de sus partes entre «/» puede terminar en «.lock».</source>
-            <translation type="unfinished" />
+            <translation>ни одна из его частей между «/» не может заканчиваться на «.lock».</translation>
         </message>
         <message>
             <source>no es un archivo común</source>
@@ -4893,31 +4893,31 @@ Copiala para abrirla en otro navegador, o instalá uno.</source>
         </message>
         <message>
             <source>no puede empezar con «-».</source>
-            <translation type="unfinished" />
+            <translation>оно не может начинаться с «-».</translation>
         </message>
         <message>
             <source>no puede empezar ni terminar con «/», ni tener dos «/» seguidas.</source>
-            <translation type="unfinished" />
+            <translation>оно не может начинаться или заканчиваться на «/» и содержать две «/» подряд.</translation>
         </message>
         <message>
             <source>no puede tener caracteres de control ni ninguno de estos: ~ ^ : ? * [ \</source>
-            <translation type="unfinished" />
+            <translation>оно не может содержать управляющие символы и любой из этих: ~ ^ : ? * [ \</translation>
         </message>
         <message>
             <source>no puede tener dos puntos seguidos («..»).</source>
-            <translation type="unfinished" />
+            <translation>оно не может содержать две точки подряд («..»).</translation>
         </message>
         <message>
             <source>no puede tener espacios (podés usar «-» o «_», como en «mi-rama»).</source>
-            <translation type="unfinished" />
+            <translation>оно не может содержать пробелы (можно использовать «-» или «_», как в «моя-ветка»).</translation>
         </message>
         <message>
             <source>no puede tener «@{».</source>
-            <translation type="unfinished" />
+            <translation>оно не может содержать «@{».</translation>
         </message>
         <message>
             <source>no puede terminar en «.».</source>
-            <translation type="unfinished" />
+            <translation>оно не может заканчиваться на «.».</translation>
         </message>
         <message>
             <source>no se encontró %1 (buscado en %2)</source>
@@ -4945,7 +4945,7 @@ Copiala para abrirla en otro navegador, o instalá uno.</source>
         </message>
         <message>
             <source>parece un archivo binario</source>
-            <translation type="unfinished" />
+            <translation>похож на двоичный файл</translation>
         </message>
         <message>
             <source>reemplazó %1</source>
@@ -5017,7 +5017,7 @@ Copiala para abrirla en otro navegador, o instalá uno.</source>
         </message>
         <message>
             <source>«%1» no sirve como nombre de rama: %2</source>
-            <translation type="unfinished" />
+            <translation>«%1» не подходит как имя ветки: %2</translation>
         </message>
         <message>
             <source>«%1» ya está en %2 y no es el que viste allí</source>
@@ -5029,7 +5029,7 @@ Copiala para abrirla en otro navegador, o instalá uno.</source>
         </message>
         <message>
             <source>«HEAD» es un nombre que git se reserva.</source>
-            <translation type="unfinished" />
+            <translation>«HEAD» — имя, которое git резервирует для себя.</translation>
         </message>
         <message>
             <source>¿A qué servidor?</source>

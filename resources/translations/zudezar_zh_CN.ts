@@ -173,7 +173,7 @@ UTF-8 大小：</translation>
         </message>
         <message>
             <source>%1 archivos omitidos (binarios)</source>
-            <translation type="unfinished" />
+            <translation>已跳过 %1 个文件（二进制）</translation>
         </message>
         <message>
             <source>%1 archivos omitidos (la expresión regular tarda demasiado)</source>
@@ -357,15 +357,15 @@ UTF-8 大小：</translation>
         </message>
         <message>
             <source>1 archivo omitido (binario)</source>
-            <translation type="unfinished" />
+            <translation>已跳过 1 个文件（二进制）</translation>
         </message>
         <message>
             <source>1 archivo omitido (la expresión regular tarda demasiado)</source>
-            <translation type="unfinished" />
+            <translation>已跳过 1 个文件（正则表达式耗时过长）</translation>
         </message>
         <message>
             <source>1 archivo omitido (más de 200 MB, demasiado grande para abrirlo)</source>
-            <translation type="unfinished" />
+            <translation>省略了 1 个文件（超过 200 MB，太大无法打开）</translation>
         </message>
         <message>
             <source>42</source>
@@ -805,7 +805,7 @@ UTF-8 大小：</translation>
         </message>
         <message>
             <source>Cada parte del nombre entre «/» tiene que tener algo, y no puede ser «.» ni «..».</source>
-            <translation type="unfinished" />
+            <translation>名称中以“/”分隔的每个部分都不能为空，也不能是“.”或“..”。</translation>
         </message>
         <message>
             <source>Calculando el resumen…</source>
@@ -1589,7 +1589,7 @@ UTF-8 大小：</translation>
         </message>
         <message>
             <source>El nombre no puede contener el carácter nulo.</source>
-            <translation type="unfinished" />
+            <translation>名称不能包含空字符。</translation>
         </message>
         <message>
             <source>El nombre no puede contener «/» ni ser «.» o «..».</source>
@@ -1609,19 +1609,19 @@ UTF-8 大小：</translation>
         </message>
         <message>
             <source>El proceso que dibujaba la vista previa falló (señal %1).</source>
-            <translation type="unfinished" />
+            <translation>绘制预览的进程崩溃了（信号 %1）。</translation>
         </message>
         <message>
             <source>El proceso que dibujaba la vista previa fue cerrado desde afuera (señal %1).</source>
-            <translation type="unfinished" />
+            <translation>绘制预览的进程被外部关闭（信号 %1）。</translation>
         </message>
         <message>
             <source>El proceso que dibujaba la vista previa terminó con el código %1.</source>
-            <translation type="unfinished" />
+            <translation>绘制预览的进程已退出，代码为 %1。</translation>
         </message>
         <message>
             <source>El proceso que dibujaba la vista previa terminó.</source>
-            <translation type="unfinished" />
+            <translation>绘制预览的进程已结束。</translation>
         </message>
         <message>
             <source>El puerto tiene que estar entre 1 y 65535.</source>
@@ -1937,7 +1937,7 @@ UTF-8 大小：</translation>
         </message>
         <message>
             <source>Este documento es demasiado grande para la vista previa: pesa %1, y la vista previa muestra documentos de hasta %2.</source>
-            <translation type="unfinished" />
+            <translation>此文档对预览来说过大：大小为 %1，而预览只显示不超过 %2 的文档。</translation>
         </message>
         <message>
             <source>Estos archivos ya tenían el reemplazo; los demás quedaron como estaban:</source>
@@ -2089,7 +2089,7 @@ UTF-8 大小：</translation>
         </message>
         <message>
             <source>Git no acepta ese nombre de rama. Un nombre de rama no puede tener espacios, caracteres de control ni ~ ^ : ? * [ \, ni «..» o «@{», ni empezar con «-» o «.», ni terminar en «/», «.» o «.lock».</source>
-            <translation type="unfinished" />
+            <translation>Git 不接受该分支名称。分支名称不能包含空格、控制字符或 ~ ^ : ? * [ \，不能包含“..”或“@{”，不能以“-”或“.”开头，也不能以“/”、“.”或“.lock”结尾。</translation>
         </message>
         <message>
             <source>Git no pudo leer el estado del repositorio.</source>
@@ -2561,7 +2561,7 @@ UTF-8 大小：</translation>
         </message>
         <message>
             <source>La vista previa se quedó sin memoria: el sistema cerró el proceso que dibujaba la página.</source>
-            <translation type="unfinished" />
+            <translation>预览内存不足：系统关闭了绘制页面的进程。</translation>
         </message>
         <message>
             <source>Las copias de seguridad y la sesión están al día de nuevo.</source>
@@ -2609,7 +2609,7 @@ UTF-8 大小：</translation>
         </message>
         <message>
             <source>Los permisos se escriben en octal, con cifras del 0 al 7 (hasta 7777).</source>
-            <translation type="unfinished" />
+            <translation>权限用八进制书写，数字为 0 到 7（最大 7777）。</translation>
         </message>
         <message>
             <source>Los textos son idénticos</source>
@@ -3529,7 +3529,7 @@ Copiala para abrirla en otro navegador, o instalá uno.</source>
         </message>
         <message>
             <source>PHP escribió más de %1, demasiado para la vista previa, que muestra páginas de hasta %1.</source>
-            <translation type="unfinished" />
+            <translation>PHP 输出超过了 %1，对预览来说太多；预览只显示不超过 %1 的页面。</translation>
         </message>
         <message>
             <source>PHP no está instalado</source>
@@ -4481,7 +4481,7 @@ Copiala para abrirla en otro navegador, o instalá uno.</source>
         </message>
         <message>
             <source>Tocá «Refrescar» para mostrarla de nuevo.</source>
-            <translation type="unfinished" />
+            <translation>请点按“刷新”重新显示。</translation>
         </message>
         <message>
             <source>Todavía no hay servidores</source>
@@ -4617,7 +4617,7 @@ Copiala para abrirla en otro navegador, o instalá uno.</source>
         </message>
         <message>
             <source>Vista previa: </source>
-            <translation type="unfinished" />
+            <translation>预览：</translation>
         </message>
         <message>
             <source>Vista previa: la página pidió un diálogo (%1); la vista previa no muestra diálogos.</source>
@@ -4677,11 +4677,11 @@ Copiala para abrirla en otro navegador, o instalá uno.</source>
         </message>
         <message>
             <source>Ya existe una rama con ese nombre. Elegí otro.</source>
-            <translation type="unfinished" />
+            <translation>已存在同名分支。请选择其他名称。</translation>
         </message>
         <message>
             <source>Ya existe una rama «%1».</source>
-            <translation type="unfinished" />
+            <translation>已存在分支“%1”。</translation>
         </message>
         <message>
             <source>Ya existe «%1» en esta carpeta.</source>
@@ -4761,7 +4761,7 @@ Copiala para abrirla en otro navegador, o instalá uno.</source>
         </message>
         <message>
             <source>al menos %1</source>
-            <translation type="unfinished" />
+            <translation>至少 %1</translation>
         </message>
         <message>
             <source>archivo</source>
@@ -4793,7 +4793,7 @@ Copiala para abrirla en otro navegador, o instalá uno.</source>
         </message>
         <message>
             <source>el servidor lista hasta %1 líneas de cada archivo</source>
-            <translation type="unfinished" />
+            <translation>服务器对每个文件最多列出 %1 行</translation>
         </message>
         <message>
             <source>en el futuro</source>
@@ -4841,11 +4841,11 @@ Copiala para abrirla en otro navegador, o instalá uno.</source>
         </message>
         <message>
             <source>la lista del servidor se cortó en %1 líneas</source>
-            <translation type="unfinished" />
+            <translation>服务器的列表在 %1 行处被截断</translation>
         </message>
         <message>
             <source>la lista muestra las primeras %1 de cada archivo</source>
-            <translation type="unfinished" />
+            <translation>列表只显示每个文件的前 %1 处匹配</translation>
         </message>
         <message>
             <source>la plantilla de reemplazo no es válida</source>
@@ -4869,7 +4869,7 @@ Copiala para abrirla en otro navegador, o instalá uno.</source>
         </message>
         <message>
             <source>más de %1</source>
-            <translation type="unfinished" />
+            <translation>超过 %1</translation>
         </message>
         <message>
             <source>más de %1 niveles anidados</source>
@@ -4877,11 +4877,11 @@ Copiala para abrirla en otro navegador, o instalá uno.</source>
         </message>
         <message>
             <source>ninguna de sus partes entre «/» puede empezar con «.».</source>
-            <translation type="unfinished" />
+            <translation>以“/”分隔的任何部分都不能以“.”开头。</translation>
         </message>
         <message>
             <source>ninguna de sus partes entre «/» puede terminar en «.lock».</source>
-            <translation type="unfinished" />
+            <translation>以“/”分隔的任何部分都不能以“.lock”结尾。</translation>
         </message>
         <message>
             <source>no es un archivo común</source>
@@ -4893,31 +4893,31 @@ Copiala para abrirla en otro navegador, o instalá uno.</source>
         </message>
         <message>
             <source>no puede empezar con «-».</source>
-            <translation type="unfinished" />
+            <translation>不能以“-”开头。</translation>
         </message>
         <message>
             <source>no puede empezar ni terminar con «/», ni tener dos «/» seguidas.</source>
-            <translation type="unfinished" />
+            <translation>不能以“/”开头或结尾，也不能包含两个连续的“/”。</translation>
         </message>
         <message>
             <source>no puede tener caracteres de control ni ninguno de estos: ~ ^ : ? * [ \</source>
-            <translation type="unfinished" />
+            <translation>不能包含控制字符或以下任何字符：~ ^ : ? * [ \</translation>
         </message>
         <message>
             <source>no puede tener dos puntos seguidos («..»).</source>
-            <translation type="unfinished" />
+            <translation>不能包含两个连续的点（“..”）。</translation>
         </message>
         <message>
             <source>no puede tener espacios (podés usar «-» o «_», como en «mi-rama»).</source>
-            <translation type="unfinished" />
+            <translation>不能包含空格（可以使用“-”或“_”，例如“my-branch”）。</translation>
         </message>
         <message>
             <source>no puede tener «@{».</source>
-            <translation type="unfinished" />
+            <translation>不能包含“@{”。</translation>
         </message>
         <message>
             <source>no puede terminar en «.».</source>
-            <translation type="unfinished" />
+            <translation>不能以“.”结尾。</translation>
         </message>
         <message>
             <source>no se encontró %1 (buscado en %2)</source>
@@ -4945,7 +4945,7 @@ Copiala para abrirla en otro navegador, o instalá uno.</source>
         </message>
         <message>
             <source>parece un archivo binario</source>
-            <translation type="unfinished" />
+            <translation>似乎是二进制文件</translation>
         </message>
         <message>
             <source>reemplazó %1</source>
@@ -5017,7 +5017,7 @@ Copiala para abrirla en otro navegador, o instalá uno.</source>
         </message>
         <message>
             <source>«%1» no sirve como nombre de rama: %2</source>
-            <translation type="unfinished" />
+            <translation>“%1”不能用作分支名称：%2</translation>
         </message>
         <message>
             <source>«%1» ya está en %2 y no es el que viste allí</source>
@@ -5029,7 +5029,7 @@ Copiala para abrirla en otro navegador, o instalá uno.</source>
         </message>
         <message>
             <source>«HEAD» es un nombre que git se reserva.</source>
-            <translation type="unfinished" />
+            <translation>“HEAD”是 git 保留的名称。</translation>
         </message>
         <message>
             <source>¿A qué servidor?</source>
