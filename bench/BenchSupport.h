@@ -87,9 +87,11 @@ inline double threadCpuMs()
 }
 
 // One "Vm…:" line of /proc/self/status (in kB there), in MB.
-inline double procStatusMb(const char *field)
+// One "Vm…:" line of a process's status file (this one's: "/proc/self/status"), in MB; 0 once the
+// process is gone.
+inline double procStatusMbOf(const QString &statusPath, const char *field)
 {
-    QFile status(QStringLiteral("/proc/self/status"));
+    QFile status(statusPath);
     if (!status.open(QIODevice::ReadOnly))
         return 0;
     const QByteArray name(field);
@@ -97,6 +99,11 @@ inline double procStatusMb(const char *field)
         if (line.startsWith(name))
             return line.mid(name.size()).trimmed().split(' ').front().toDouble() / 1024.0;
     return 0;
+}
+
+inline double procStatusMb(const char *field)
+{
+    return procStatusMbOf(QStringLiteral("/proc/self/status"), field);
 }
 
 // The resident high-water mark of this process in MB (VmHWM).

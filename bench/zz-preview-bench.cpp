@@ -77,16 +77,7 @@ namespace {
 // One "Vm…:" line of another process's status, in MB (0 once it is gone).
 double processMb(qint64 pid, const char *field)
 {
-    if (pid <= 0)
-        return 0;
-    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
-    if (!status.open(QIODevice::ReadOnly))
-        return 0;
-    const QByteArray name(field);
-    for (const QByteArray &line : status.readAll().split('\n'))
-        if (line.startsWith(name))
-            return line.mid(name.size()).trimmed().split(' ').front().toDouble() / 1024.0;
-    return 0;
+    return pid > 0 ? procStatusMbOf(QStringLiteral("/proc/%1/status").arg(pid), field) : 0;
 }
 
 // Starts a new resident peak of another process.

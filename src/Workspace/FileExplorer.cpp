@@ -408,6 +408,20 @@ QString FileExplorer::targetFolder(const FileNodePtr &node) const
     return folders.isEmpty() ? QString() : folders.first();
 }
 
+namespace {
+// Why a name typed for a new file or folder in `folder` is refused, empty when it is taken.
+std::function<QString(const QString &)> newNameRefusal(const QString &folder)
+{
+    return [folder](const QString &name) {
+        if (const QString problem = FileOperations::nameProblem(name, true); !problem.isEmpty())
+            return problem;
+        if (FileOperations::exists(standardized(childPath(folder, name))))
+            return L("%1 ya existe en esa carpeta.").arg(name);
+        return QString();
+    };
+}
+}
+
 void FileExplorer::newFile(const FileNodePtr &node)
 {
     const QString folder = targetFolder(node);
@@ -415,13 +429,7 @@ void FileExplorer::newFile(const FileNodePtr &node)
         return;
     Alerts::NameQuestion question{L("Nuevo archivo"), L("Nombre del archivo en %1:").arg(lastComponent(folder)), QString(),
                                   QStringLiteral("index.php")};
-    question.refuse = [folder](const QString &name) {
-        if (const QString problem = FileOperations::nameProblem(name, true); !problem.isEmpty())
-            return problem;
-        if (FileOperations::exists(standardized(childPath(folder, name))))
-            return L("%1 ya existe en esa carpeta.").arg(name);
-        return QString();
-    };
+    question.refuse = newNameRefusal(folder);
     // A name refused as the file is made is asked for again, with the reason.
     for (;;) {
         const auto name = Alerts::askName(question);
@@ -449,13 +457,7 @@ void FileExplorer::newFolder(const FileNodePtr &node)
     if (folder.isEmpty())
         return;
     Alerts::NameQuestion question{L("Nueva carpeta"), L("Nombre de la carpeta en %1:").arg(lastComponent(folder))};
-    question.refuse = [folder](const QString &name) {
-        if (const QString problem = FileOperations::nameProblem(name, true); !problem.isEmpty())
-            return problem;
-        if (FileOperations::exists(standardized(childPath(folder, name))))
-            return L("%1 ya existe en esa carpeta.").arg(name);
-        return QString();
-    };
+    question.refuse = newNameRefusal(folder);
     for (;;) {
         const auto name = Alerts::askName(question);
         if (!name || name->isEmpty())

@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include "Platform/ChildProcess.h"
+#include "support/ServerLine.h"
 
 namespace FTPTesting {
 
@@ -50,16 +51,8 @@ struct Servers {
                                       &error);
         if (!process)
             throw std::runtime_error("python3: " + error.toStdString());
-        QByteArray line;
-        while (!line.endsWith('\n')) {
-            pollfd p{process->stdoutFd(), POLLIN, 0};
-            if (::poll(&p, 1, 30000) <= 0)
-                throw std::runtime_error("the FTP servers did not start");
-            char c;
-            if (::read(process->stdoutFd(), &c, 1) != 1)
-                throw std::runtime_error("the FTP servers ended: is python3-pyftpdlib installed?");
-            line += c;
-        }
+        const QByteArray line = TestSupport::serverLine(*process, 30000, "the FTP servers did not start",
+                                                        "the FTP servers ended: is python3-pyftpdlib installed?");
         const QRegularExpression pair(QStringLiteral("(\\w+)=(\\d+)"));
         for (const auto &m : pair.globalMatch(QString::fromUtf8(line)))
             ports[m.captured(1)] = m.captured(2).toInt();

@@ -15,6 +15,7 @@
 #include <unistd.h>
 
 #include "Platform/ChildProcess.h"
+#include "support/ServerLine.h"
 
 namespace GitTesting {
 
@@ -84,16 +85,8 @@ private:
                                        &error);
         if (!process_)
             throw std::runtime_error("python3: " + error.toStdString());
-        QByteArray line;
-        while (!line.endsWith('\n')) {
-            pollfd p{process_->stdoutFd(), POLLIN, 0};
-            if (::poll(&p, 1, 60000) <= 0)
-                throw std::runtime_error("the git server did not start");
-            char c;
-            if (::read(process_->stdoutFd(), &c, 1) != 1)
-                throw std::runtime_error("the git server ended");
-            line += c;
-        }
+        const QByteArray line =
+            TestSupport::serverLine(*process_, 60000, "the git server did not start", "the git server ended");
         port_ = line.trimmed().toInt();
     }
     QString log() const { return folder_.filePath(QStringLiteral("credentials.log")); }
