@@ -18,9 +18,11 @@
 
 namespace {
 
+// Not "zudezar-<uid>-": the single instance's socket folder has that name, and a start would take
+// a running program's for an ended run's.
 QString prefix()
 {
-    return QStringLiteral("zudezar-") + QString::number(::geteuid()) + QLatin1Char('-');
+    return QStringLiteral("zudezar-data-") + QString::number(::geteuid()) + QLatin1Char('-');
 }
 
 // The descriptors of this process's own run folders, held until it ends.

@@ -1,6 +1,6 @@
 #pragma once
 // The private folders a run works in when the user's data or cache folder cannot be used
-// (AppPaths): "zudezar-<uid>-XXXXXX" in the runtime folder when it is private, else in the
+// (AppPaths): "zudezar-data-<uid>-XXXXXX" in the runtime folder when it is private, else in the
 // temporary folder. A run holds an flock on its folder for its whole life, taken before anything
 // goes in, so that a later start tells the folders of runs that have ended from those of runs
 // still going (another login of the same user, a copy started with other XDG folders): it

@@ -25,7 +25,7 @@ mode_t modeOf(const QString &path)
 
 QString named(const QString &base, const QString &random, uid_t user = ::geteuid())
 {
-    return base + "/zudezar-" + QString::number(user) + "-" + random;
+    return base + "/zudezar-data-" + QString::number(user) + "-" + random;
 }
 
 void folder(const QString &path, mode_t mode)
@@ -45,7 +45,7 @@ TEST(RunFolders, OnlyTheFoldersOfEndedRunsOfTheUserAreTakenAndEachByOneStart)
     // A run still going: its folder is locked from the moment it is made.
     const QString live = RunFolders::make(base);
     ASSERT_FALSE(live.isEmpty());
-    EXPECT_TRUE(QFileInfo(live).fileName().startsWith("zudezar-" + QString::number(::geteuid()) + "-"));
+    EXPECT_TRUE(QFileInfo(live).fileName().startsWith("zudezar-data-" + QString::number(::geteuid()) + "-"));
     EXPECT_EQ(modeOf(live) & 07777, mode_t(0700));
 
     struct Case {
@@ -72,6 +72,9 @@ TEST(RunFolders, OnlyTheFoldersOfEndedRunsOfTheUserAreTakenAndEachByOneStart)
              ASSERT_EQ(::symlink(QFile::encodeName(base + "/elsewhere").constData(), QFile::encodeName(p).constData()), 0);
          }, false},
         {"a name that only looks alike", named(base, "abc1234"), [](const QString &p) { folder(p, 0700); }, false},
+        // A running program's socket folder when there is no runtime folder: private, unlocked.
+        {"the single instance's socket folder", base + "/zudezar-" + QString::number(::geteuid()) + "-sock12",
+         [](const QString &p) { folder(p, 0700); }, false},
         {"a file", named(base, "file12"), [](const QString &p) {
              QFile file(p);
              ASSERT_TRUE(file.open(QIODevice::WriteOnly));

@@ -594,10 +594,10 @@ TEST_F(FileExplorerTest, PermissionFailuresAreReported)
         QString expected;
     };
     const Case cases[] = {
-        {"new file", {{0, "n.txt"}, {0, ""}}, [&] { explorer->newFile(lockedNode("a.txt")); }, "No se pudo crear el archivo | Permiso denegado."},
-        {"new file in a new folder", {{0, "d/n.txt"}, {0, ""}}, [&] { explorer->newFile(nullptr); }, "No se pudo crear el archivo | Permiso denegado."},
-        {"new folder", {{0, "n"}, {0, ""}}, [&] { explorer->newFolder(lockedNode("sub")); }, "No se pudo crear la carpeta | Permiso denegado."},
-        {"rename", {{0, "b.txt"}, {0, ""}}, [&] { explorer->rename(lockedNode("a.txt")); }, "No se pudo renombrar | Permiso denegado."},
+        {"new file", {{0, "n.txt"}, {0, ""}}, [&] { explorer->newFile(lockedNode("a.txt")); }, "Nuevo archivo | Permiso denegado."},
+        {"new file in a new folder", {{0, "d/n.txt"}, {0, ""}}, [&] { explorer->newFile(nullptr); }, "Nuevo archivo | Permiso denegado."},
+        {"new folder", {{0, "n"}, {0, ""}}, [&] { explorer->newFolder(lockedNode("sub")); }, "Nueva carpeta | Permiso denegado."},
+        {"rename", {{0, "b.txt"}, {0, ""}}, [&] { explorer->rename(lockedNode("a.txt")); }, "Renombrar | Permiso denegado."},
         {"duplicate", {{0, ""}}, [&] { explorer->duplicate(lockedNode("a.txt")); }, "No se pudo duplicar | Permiso denegado."},
         {"trash", {{0, ""}, {0, ""}}, [&] { explorer->trash(lockedNode("a.txt")); }, "No se pudo mover a la papelera | Permiso denegado."},
         {"copy in", {{0, ""}}, [&] { explorer->copyInto({free + "/x.txt"}, lockedNode("sub")); }, "No se pudo copiar x.txt | Permiso denegado."},
@@ -610,7 +610,9 @@ TEST_F(FileExplorerTest, PermissionFailuresAreReported)
             for (const auto &[button, field] : c.answers)
                 script.answer(button, field);
             c.run();
-            return asked(script).last();
+            // A name refused as the file is made brings its question back with the reason.
+            const Alerts::Request &last = script.asked().back();
+            return last.title + " | " + (last.refusal.isEmpty() ? last.message : last.refusal);
         });
         EXPECT_EQ(result, c.expected);
         EXPECT_EQ(QDir(locked).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), (QStringList{"a.txt", "sub"}));
