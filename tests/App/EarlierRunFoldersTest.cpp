@@ -89,7 +89,7 @@ protected:
     // The folder an ended run worked in, with its data folder made.
     QString endedRun(const QString &random)
     {
-        const QString run = base + "/zudezar-" + QString::number(::geteuid()) + "-" + random;
+        const QString run = base + "/zudezar-data-" + QString::number(::geteuid()) + "-" + random;
         EXPECT_EQ(SafeFile::makeOwnFolder(run + "/ZudeZAR"), 0);
         return run;
     }

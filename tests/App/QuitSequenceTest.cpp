@@ -586,7 +586,7 @@ TEST_F(QuitSequence, WhenBackupsCannotBeWrittenTheQuestionsAreAsked)
 // that folder; nothing is asked without unsaved text.
 TEST_F(QuitSequence, WithAProvisionalDataFolderQuittingWithUnsavedTextAsksFirst)
 {
-    const QString provisional = "/run/user/1000/zudezar-1000-Ab12Cd/ZudeZAR";
+    const QString provisional = "/run/user/1000/zudezar-data-1000-Ab12Cd/ZudeZAR";
     delegate.provisionalDataFolder = [provisional] { return provisional; };
     struct Case {
         const char *what;
