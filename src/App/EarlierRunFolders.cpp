@@ -7,18 +7,19 @@
 #include <QJsonDocument>
 #include <QJsonValue>
 #include <QSet>
-#include <QStringDecoder>
 #include <QUuid>
 
 #include <algorithm>
 #include <cerrno>
 #include <optional>
 #include <system_error>
+#include <utility>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include "App/DataFolderLock.h"
+#include "Editor/DecodedFile.h"
 #include "Editor/MacroFile.h"
 #include "Platform/FileOperations.h"
 #include "Platform/Localization.h"
@@ -124,14 +125,14 @@ std::optional<Stop> bringBackup(const QString &from, const QString &to)
     const QString journalPath = BackupJournal::pathFor(from);
     if (!QFileInfo::exists(journalPath))
         return copyFile(from, to);
-    const SafeFile::ReadResult backup = SafeFile::read(from, 3 * SafeFile::documentLimit(), false);
+    DecodedFile::Converted backup = DecodedFile::readConverted(from, "UTF-8", 3 * SafeFile::documentLimit(), false);
     const SafeFile::ReadResult journal = SafeFile::read(journalPath, SafeFile::maxDocumentSize, false);
-    if (!backup.ok() || !journal.ok())
+    if (!backup.file.ok() || !journal.ok())
         return copyFile(from, to);
-    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    const QString text = decoder(backup.bytes);
     const std::optional<TextSnapshot> journaled =
-        decoder.hasError() ? std::nullopt : BackupJournal::apply(TextSnapshot(text), backup.stamp, journal.bytes);
+        backup.text ? BackupJournal::apply(TextSnapshot(*std::exchange(backup.text, std::nullopt)), backup.file.stamp,
+                                           journal.bytes)
+                    : std::nullopt;
     if (!journaled)
         return copyFile(from, to); // a stale journal: the backup as it stands
     if (const int error = SafeFile::writeAtomically(to, journaled->toString().toUtf8(), privateMode))
