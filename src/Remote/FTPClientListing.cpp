@@ -24,6 +24,9 @@ void forEachLine(const QString &text, std::vector<RemoteFileInfo> &out, F f)
 {
     const QChar *data = text.constData();
     const qsizetype n = text.size();
+    // Room for every line at once: growing a vector of 50,000 entries moves them all a few
+    // times and faults in fresh pages each time.
+    out.reserve(out.size() + size_t(text.count(u'\n')) + 1);
     qsizetype start = 0;
     bool afterEntry = false;
     for (qsizetype i = 0; i <= n; ++i) {
@@ -355,6 +358,8 @@ std::vector<RemoteFileInfo> FTPClient::parseLIST(const QString &text, const QStr
     LocalDays days;
     std::vector<RemoteFileInfo> out;
     QVarLengthArray<QStringView, 16> tokens;
+    QString lastOwner;
+    QString lastGroup;
     forEachLine(text, out, [&](QStringView line) {
         if (line.startsWith(QLatin1String("total ")))
             return Line::other;
@@ -394,8 +399,13 @@ std::vector<RemoteFileInfo> FTPClient::parseLIST(const QString &text, const QStr
             info.permissions = bits;
             if (const auto count = unsignedNumber(tokens[1]); count && *count <= std::numeric_limits<quint32>::max())
                 info.links = quint32(*count);
-            info.owner = tokens[2].toString();
-            info.group = tokens[3].toString();
+            // A folder's entries mostly share one owner and group: one string each, shared.
+            if (tokens[2] != lastOwner)
+                lastOwner = tokens[2].toString();
+            if (tokens[3] != lastGroup)
+                lastGroup = tokens[3].toString();
+            info.owner = lastOwner;
+            info.group = lastGroup;
             info.modified = unixTime(tokens[5 + shift], tokens[6 + shift], tokens[7 + shift], year, ahead, days);
             out.push_back(std::move(info));
             return Line::entry;
