@@ -164,19 +164,22 @@ ReadStatus read(const Entry &entry, qint64 maxSize, std::vector<char> &buffer, Q
     return fd < 0 ? status : readOpened(fd, maxSize, buffer, bytes);
 }
 
-ReadStatus readOpened(int fd, qint64 maxSize, std::vector<char> &buffer, QByteArrayView *bytes)
+ReadStatus readOpened(int fd, qint64 maxSize, std::vector<char> &buffer, QByteArrayView *bytes, std::optional<Known> known)
 {
-    struct stat st;
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    if (!known) {
+        struct stat st;
+        known = ::fstat(fd, &st) == 0 ? Known{S_ISREG(st.st_mode), qint64(st.st_size)} : Known{};
+    }
+    if (!known->regular) {
         ::close(fd);
         return ReadStatus::notRegular;
     }
-    if (st.st_size > maxSize) {
+    if (known->size > maxSize) {
         ::close(fd);
         return ReadStatus::tooLarge;
     }
     // Room for one byte more than the limit tells a file that grew past it meanwhile.
-    const size_t room = size_t(std::min<qint64>(std::max<qint64>(st.st_size, 0) + 1, maxSize + 1));
+    const size_t room = size_t(std::min<qint64>(std::max<qint64>(known->size, 0) + 1, maxSize + 1));
     if (buffer.size() < room) {
         // Fresh memory for a large file is faulted in as huge pages where the system allows:
         // otherwise zeroing it costs as much as reading the file.

@@ -53,9 +53,16 @@ ReadStatus read(const Entry &entry, qint64 maxSize, std::vector<char> &buffer, Q
 
 // The two halves of read(), for reading on another thread than the walk's: open() gives a
 // descriptor (relative to the entry's folder, so only while the entry is being visited), or -1
-// with `status` set; readOpened() reads it as read() does, on any thread, and closes it.
+// with `status` set; readOpened() reads it as read() does, on any thread, and closes it. A
+// caller that has just asked the descriptor's size and type passes them as `known` (a stat call
+// a file is worth saving over 50,000 files).
 int open(const Entry &entry, ReadStatus *status);
-ReadStatus readOpened(int fd, qint64 maxSize, std::vector<char> &buffer, QByteArrayView *bytes);
+struct Known {
+    bool regular = false;
+    qint64 size = 0;
+};
+ReadStatus readOpened(int fd, qint64 maxSize, std::vector<char> &buffer, QByteArrayView *bytes,
+                      std::optional<Known> known = std::nullopt);
 
 // ---- Where a file reached through a link lies. A link is judged by the file it opened, so a
 // link changed between the check and the read cannot lead elsewhere.

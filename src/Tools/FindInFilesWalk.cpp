@@ -338,7 +338,9 @@ struct FindInFiles::Reader {
             // its pieces lie when it is long).
             if (!job.open) {
                 struct stat st;
+                std::optional<FileWalk::Known> known;
                 if (::fstat(job.fd, &st) == 0 && S_ISREG(st.st_mode)) {
+                    known = FileWalk::Known{true, qint64(st.st_size)};
                     if (st.st_size > SafeFile::maxDocumentSize) {
                         ::close(job.fd);
                         ++found.tooLarge;
@@ -373,7 +375,7 @@ struct FindInFiles::Reader {
                     }
                 }
                 QByteArrayView bytes;
-                const FileWalk::ReadStatus read = FileWalk::readOpened(job.fd, SafeFile::maxDocumentSize, buffer, &bytes);
+                const FileWalk::ReadStatus read = FileWalk::readOpened(job.fd, SafeFile::maxDocumentSize, buffer, &bytes, known);
                 if (read == FileWalk::ReadStatus::tooLarge)
                     ++found.tooLarge; // grew past the limit while it was read
                 if (read != FileWalk::ReadStatus::ok)
