@@ -21,6 +21,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstring>
 #include <map>
 #include <memory>
@@ -338,10 +339,14 @@ void makeRoom(QString &out, qsizetype used, qsizetype more)
     out.resize(std::max(used + more, out.size() + out.size() / 2 + 64));
 }
 
-// "\r\n" and each remaining "\r" in units[from, n) become "\n", moved down in place: the runs
-// between carriage returns are found with the vectorised search and moved whole. A "\n" first
-// is dropped when `afterCR` (the units before ended with a carriage return); `afterCR` then
-// tells whether these end with one. The new count of units.
+// "\r\n" and each remaining "\r" in units[from, n) become "\n", moved down in place. A "\n"
+// first is dropped when `afterCR` (the units before ended with a carriage return); `afterCR`
+// then tells whether these end with one. The new count of units. Up to the first carriage
+// return nothing moves; past it, units go down sixteen at a time (eight as two words without
+// SSE2), a mask of them telling where the next carriage return is (a call per line to search and to move cost more
+// than the moving on short CRLF lines). No store reaches a unit not yet read: the write
+// position trails the read one by the carriage returns dropped, so a whole step is stored
+// only once it trails by a step, and otherwise only the units before the carriage return.
 qsizetype normaliseLineBreaks(char16_t *units, qsizetype from, qsizetype n, bool &afterCR)
 {
     qsizetype r = from;
@@ -351,21 +356,80 @@ qsizetype normaliseLineBreaks(char16_t *units, qsizetype from, qsizetype n, bool
         afterCR = false;
     }
     qsizetype w = from;
-    while (r < n) {
-        qsizetype next = QStringView(units + r, n - r).indexOf(u'\r');
-        next = next < 0 ? n : r + next;
-        if (w != r)
-            std::memmove(units + w, units + r, size_t(next - r) * sizeof(char16_t));
-        w += next - r;
-        r = next;
-        if (r == n)
-            break;
-        units[w++] = u'\n'; // units[r] is a carriage return
+    if (w == r) {
+        const qsizetype first = QStringView(units + r, n - r).indexOf(u'\r');
+        if (first < 0)
+            return n;
+        r = w = r + first;
+    }
+    // The lowest lane of `v` holding a carriage return is the lowest bit set (lanes above a
+    // match may show false ones, never lanes below).
+    const auto crLanes = [](quint64 v) {
+        constexpr quint64 ones = 0x0001000100010001ULL;
+        const quint64 x = v ^ (ones * 0x000D);
+        return (x - ones) & ~x & 0x8000800080008000ULL;
+    };
+    const auto lineBreak = [&] { // units[r] is a carriage return
+        units[w++] = u'\n';
         ++r;
         if (r == n)
             afterCR = true;
         else if (units[r] == u'\n')
             ++r;
+    };
+#ifdef __SSE2__
+    // Sixteen units a step, one mask bit a unit.
+    const __m128i cr = _mm_set1_epi16(0x000D);
+    while (r + 16 <= n) {
+        const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i *>(units + r));
+        const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i *>(units + r + 8));
+        const unsigned mask = unsigned(_mm_movemask_epi8(_mm_packs_epi16(_mm_cmpeq_epi16(a, cr), _mm_cmpeq_epi16(b, cr))));
+        if (mask == 0 || r - w >= 16) {
+            _mm_storeu_si128(reinterpret_cast<__m128i *>(units + w), a);
+            _mm_storeu_si128(reinterpret_cast<__m128i *>(units + w + 8), b);
+        }
+        if (mask == 0) {
+            r += 16;
+            w += 16;
+            continue;
+        }
+        const qsizetype k = std::countr_zero(mask);
+        if (r - w < 16) {
+            alignas(16) char16_t held[16];
+            _mm_store_si128(reinterpret_cast<__m128i *>(held), a);
+            _mm_store_si128(reinterpret_cast<__m128i *>(held + 8), b);
+            std::memcpy(units + w, held, size_t(k) * sizeof(char16_t));
+        }
+        r += k;
+        w += k;
+        lineBreak();
+    }
+#endif
+    while (r + 8 <= n) {
+        quint64 word[2];
+        std::memcpy(word, units + r, sizeof word);
+        const quint64 low = crLanes(word[0]);
+        const quint64 high = crLanes(word[1]);
+        if ((low | high) == 0) {
+            std::memcpy(units + w, word, sizeof word);
+            r += 8;
+            w += 8;
+            continue;
+        }
+        const qsizetype k = low ? std::countr_zero(low) / 16 : 4 + std::countr_zero(high) / 16;
+        if (r - w >= 8)
+            std::memcpy(units + w, word, sizeof word);
+        else
+            std::memcpy(units + w, word, size_t(k) * sizeof(char16_t));
+        r += k;
+        w += k;
+        lineBreak();
+    }
+    while (r < n) {
+        if (units[r] == u'\r')
+            lineBreak();
+        else
+            units[w++] = units[r++];
     }
     return w;
 }
@@ -554,6 +618,7 @@ bool icuDecode(ByteSource &source, qint64 start, const QByteArray &charset, Deco
 struct SingleByteTable {
     std::array<char16_t, 256> unit{};
     std::array<uint8_t, 256> invalid{};
+    bool asciiIdentity = true; // bytes below 0x80 are their own units
 };
 
 std::shared_ptr<const SingleByteTable> buildSingleByteTable(const QByteArray &charset)
@@ -578,6 +643,8 @@ std::shared_ptr<const SingleByteTable> buildSingleByteTable(const QByteArray &ch
             table->invalid[b] = 1;
         } else if (target - out == 1) {
             table->unit[b] = out[0];
+            if (b < 0x80 && out[0] != b)
+                table->asciiIdentity = false;
         } else {
             return nullptr; // a byte that gives no unit or several: leave it to ICU
         }
@@ -662,7 +729,26 @@ bool tableDecode(ByteSource &source, qint64 start, const SingleByteTable &table,
             char16_t *dst = out.room(length).data();
             const uint8_t *block = src + from;
             uint8_t bad = 0;
-            for (qsizetype i = 0; i < length; ++i) {
+            qsizetype i = 0;
+            // Sixteen bytes of ASCII at a time are widened as they are (a loop the compiler
+            // vectorises); only the stretches with a byte past 0x7F look each byte up.
+            if (table.asciiIdentity) {
+                for (; i + 16 <= length; i += 16) {
+                    quint64 word[2];
+                    std::memcpy(word, block + i, sizeof word);
+                    if (((word[0] | word[1]) & 0x8080808080808080ULL) == 0) {
+                        for (int k = 0; k < 16; ++k)
+                            dst[i + k] = block[i + k];
+                        continue;
+                    }
+                    for (int k = 0; k < 16; ++k) {
+                        const uint8_t b = block[i + k];
+                        dst[i + k] = table.unit[b];
+                        bad |= table.invalid[b];
+                    }
+                }
+            }
+            for (; i < length; ++i) {
                 const uint8_t b = block[i];
                 dst[i] = table.unit[b];
                 bad |= table.invalid[b];

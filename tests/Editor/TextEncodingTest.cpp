@@ -628,6 +628,33 @@ TEST(TextCodec, LineBreaksAndCharactersAcrossTheDecodingBlocks)
     }
 }
 
+// Line breaks are made "\n" many units at a time, the text moved down by the carriage returns
+// dropped so far: every mix of "\r", "\n", "\r\n", "\r\r\n" and letters, at every place within
+// and across those steps, with few or many returns dropped before, against the plain rule.
+TEST(TextCodec, LineBreaksComeOutAsThePlainRuleWhereverTheyFall)
+{
+    const auto plain = [](QString s) {
+        s.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+        s.replace(u'\r', u'\n');
+        return s;
+    };
+    const QString pool[] = {u"a"_qs, u"\u00e9"_qs, u"\r"_qs, u"\n"_qs, u"\r\n"_qs, u"\r\r\n"_qs, u"bcdefghijklmnopq"_qs};
+    std::mt19937 random(17);
+    for (const char *encoding : {"utf-8", "windows-1252"}) {
+        const TextEncodingOption &option = TextEncodingOption::byID(QString::fromLatin1(encoding));
+        for (int round = 0; round < 400; ++round) {
+            // Many returns first (up to 40) so the text has moved down by more than a step.
+            QString text = QString(int(random() % 40), u'\r') + QString(int(random() % 20), u'x');
+            const int parts = int(random() % 60);
+            for (int i = 0; i < parts; ++i)
+                text += pool[random() % std::size(pool)];
+            SCOPED_TRACE(std::string(encoding) + " " + text.toUtf8().toHex().toStdString());
+            const DecodedText d = TextCodec::decode(TextCodec::encode(text, option), option, {});
+            ASSERT_TRUE(d.text == plain(text)) << d.text.toUtf8().toHex().toStdString();
+        }
+    }
+}
+
 // A text much shorter than its bytes (three bytes of UTF-8 a unit, or four a pair) leaves most of
 // the room first guessed unused: the text comes out whole, in a buffer of about its size.
 TEST(TextCodec, DecodingALongTextFarShorterThanItsBytesTrimsItsRoom)
