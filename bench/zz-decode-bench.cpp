@@ -11,6 +11,7 @@
 //                             added to it (NEW), both as multiples of the file size.
 #include "BenchSupport.h"
 #include "Editor/TextEncoding.h"
+#include "Platform/HugePages.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -28,11 +29,13 @@ namespace {
 
 volatile unsigned char sink;
 
-// Copying into a fresh buffer, as every decode writes into fresh memory.
+// Copying into a fresh buffer, as every decode writes into fresh memory, advised huge pages as
+// the decode's own buffer is: with 4 KiB pages the floor's page faults, not the copy, set it.
 double memcpySeconds(const QByteArray &bytes)
 {
     return bestSeconds(3, [&] {
         char *dst = static_cast<char *>(std::malloc(size_t(bytes.size())));
+        adviseHugePages(dst, size_t(bytes.size()));
         std::memcpy(dst, bytes.constData(), size_t(bytes.size()));
         sink = static_cast<unsigned char>(dst[bytes.size() / 2]);
         std::free(dst);

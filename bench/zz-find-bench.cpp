@@ -6,7 +6,8 @@
 //   warm. CASE is absent, common, word or regex.
 // - fif-ms, fif-first-batch-ms: a project search over a generated corpus (fixed seed, matches in
 //   about 1 % of the files and in the middle one); rg-ms (`rg -j1 -F -n --no-ignore`), grep-ms (`grep -rnIF`),
-//   fif/rg, fif/grep; files-agree yes|no (our files against `grep -rlIF`'s). Our search reads
+//   fif/rg, fif/grep (the median of each turn's ratio; the search and its peers take turns);
+//   files-agree yes|no (our files against `grep -rlIF`'s). Our search reads
 //   files on several threads (FindInFiles::maxReaders at most), rg and grep on one, so
 //   rg-threads-ms and fif/rg-threads give ripgrep with its own threads too, and fif-one-reader-*
 //   our search with one reader thread.
@@ -28,6 +29,7 @@
 // - replace-small-ms, replace-small-pieces-ms: replace all over a 200,000-unit document, in one
 //   piece and in pieces, the documents' way; replace-small-string-ms: the wrapper's string form
 //   over the same text (medians of 51).
+// ZUDEZAR_BENCH_FIND_FILES_ONLY=1 runs the project search over the corpus alone.
 // Usage: zz-find-bench [FILES [MEGABYTES [FOLDER]]] (default 50,000 files, 1,000 MB, a temporary
 // folder). The corpus is written once and left in FOLDER when one is given.
 #include <QApplication>
@@ -402,34 +404,44 @@ void findInFiles(const QString &root, const QString &folder)
             loop.exec();
         return double(clock.nsecsElapsed()) / 1e6;
     };
+    // Ours, rg and grep take turns, so that a machine that slows or speeds up midway (a
+    // neighbour on the host, the page cache) weighs on each alike.
+    auto child = [&](const QString &program, const QStringList &arguments) {
+        return seconds([&] { ChildProcess::run(ChildSpec{program, arguments, std::nullopt, {}}, {}); }) * 1000.0;
+    };
+    const QStringList rgArguments = {QStringLiteral("-F"), QStringLiteral("-n"), QStringLiteral("--no-ignore"), model.query(), root};
+    const QStringList rgOneArguments = QStringList{QStringLiteral("-j1")} + rgArguments;
+    const QStringList grepArguments = {QStringLiteral("-rnIF"), model.query(), root};
     once(); // warm
-    std::vector<double> times, firsts;
+    std::vector<double> times, firsts, oneReader, rgTimes, rgThreadTimes, grepTimes;
     for (int i = 0; i < 5; ++i) {
         times.push_back(once());
         firsts.push_back(firstBatch);
+        // The same with one reader thread, beside the single-threaded rg and grep.
+        model.setReaders(1);
+        oneReader.push_back(once());
+        model.setReaders(0);
+        rgTimes.push_back(child(QStringLiteral("rg"), rgOneArguments));
+        rgThreadTimes.push_back(child(QStringLiteral("rg"), rgArguments));
+        grepTimes.push_back(child(QStringLiteral("grep"), grepArguments));
     }
     const double fif = median(times);
-    // The same with one reader thread, beside the single-threaded rg and grep.
-    model.setReaders(1);
-    once();
-    std::vector<double> oneReader;
-    for (int i = 0; i < 5; ++i)
-        oneReader.push_back(once());
     const double fifOne = median(oneReader);
-    model.setReaders(0);
     QSet<QString> ours;
     for (const FileMatches &file : model.results())
         if (file.url)
             ours.insert(*file.url);
-
-    auto child = [&](const QString &program, const QStringList &arguments) {
-        return medianMs([&] { ChildProcess::run(ChildSpec{program, arguments, std::nullopt, {}}, {}); });
+    const double rg = median(rgTimes);
+    const double rgThreads = median(rgThreadTimes);
+    const double grep = median(grepTimes);
+    // Each turn's ratio, their median: steadier than the ratio of medians where the machine
+    // changes pace from one turn to the next.
+    const auto pairedRatio = [](const std::vector<double> &ours, const std::vector<double> &peer) {
+        std::vector<double> ratios;
+        for (size_t i = 0; i < ours.size(); ++i)
+            ratios.push_back(ours[i] / peer[i]);
+        return median(ratios);
     };
-    const double rg = child(QStringLiteral("rg"), {QStringLiteral("-j1"), QStringLiteral("-F"), QStringLiteral("-n"),
-                                                   QStringLiteral("--no-ignore"), model.query(), root});
-    const double rgThreads = child(QStringLiteral("rg"), {QStringLiteral("-F"), QStringLiteral("-n"),
-                                                          QStringLiteral("--no-ignore"), model.query(), root});
-    const double grep = child(QStringLiteral("grep"), {QStringLiteral("-rnIF"), model.query(), root});
     const ChildResult listed = ChildProcess::run(
         ChildSpec{QStringLiteral("grep"), {QStringLiteral("-rlIF"), model.query(), root}, std::nullopt, {}}, {});
 
@@ -438,12 +450,12 @@ void findInFiles(const QString &root, const QString &folder)
     printFigure("rg-ms", rg);
     printFigure("rg-threads-ms", rgThreads);
     printFigure("grep-ms", grep);
-    printFigure("fif/rg", fif / rg);
-    printFigure("fif/rg-threads", fif / rgThreads);
-    printFigure("fif/grep", fif / grep);
+    printFigure("fif/rg", pairedRatio(times, rgTimes));
+    printFigure("fif/rg-threads", pairedRatio(times, rgThreadTimes));
+    printFigure("fif/grep", pairedRatio(times, grepTimes));
     printFigure("fif-one-reader-ms", fifOne);
-    printFigure("fif-one-reader/rg", fifOne / rg);
-    printFigure("fif-one-reader/grep", fifOne / grep);
+    printFigure("fif-one-reader/rg", pairedRatio(oneReader, rgTimes));
+    printFigure("fif-one-reader/grep", pairedRatio(oneReader, grepTimes));
     std::printf("files-agree %s (%lld files)\n", ours == lines(listed.out) ? "yes" : "no", qlonglong(ours.size()));
 }
 
@@ -466,10 +478,12 @@ int main(int argc, char **argv)
         largeFiles(temporary.path());
         return 0;
     }
-    editedOpenDocument(temporary.path());
-    smallReplace();
-    largeFiles(temporary.path());
-    liveSearch(temporary.path());
+    if (!qEnvironmentVariableIntValue("ZUDEZAR_BENCH_FIND_FILES_ONLY")) {
+        editedOpenDocument(temporary.path());
+        smallReplace();
+        largeFiles(temporary.path());
+        liveSearch(temporary.path());
+    }
     const QString root = folder + QStringLiteral("/corpus-%1-%2").arg(files).arg(megabytes);
     if (!QFileInfo::exists(root + QStringLiteral("/d0")))
         writeCorpus(root, files, megabytes);

@@ -1,6 +1,7 @@
 // Terminal throughput and latency: 100 MB of text, `seq 1 3000000` and 5 million bells through our
 // view (120 x 40, shown), through xterm, and through libvterm's parser and screen alone (the
-// floor); and the time from typing a line during a `cat` flood until a shell loop answers with a
+// floor) and with a scrollback that copies each line libvterm hands over (the scrollback floor,
+// the least any terminal built on libvterm with a scrollback pays); and the time from typing a line during a `cat` flood until a shell loop answers with a
 // title; and a 10 MB paste against encoding the same text as UTF-8, the least any paste does.
 // Run under xvfb-run with QT_QPA_PLATFORM=xcb.
 #include <QApplication>
@@ -77,6 +78,38 @@ double floorSeconds(const QByteArray &bytes)
     });
 }
 
+// libvterm with the least a scrollback costs: each line scrolled off copied into a ring of as
+// many lines as ours keeps. libvterm hands such a line over only after reading every cell of its
+// row through vterm_screen_get_cell, which the bare floor above never pays.
+double scrollbackFloorSeconds(const QByteArray &bytes)
+{
+    struct Ring {
+        std::vector<std::vector<VTermScreenCell>> lines = std::vector<std::vector<VTermScreenCell>>(TerminalEmulator::scrollbackLimit);
+        size_t next = 0;
+    } ring;
+    static const VTermScreenCallbacks callbacks = {
+        nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+        [](int columns, const VTermScreenCell *cells, void *user) {
+            Ring &r = *static_cast<Ring *>(user);
+            r.lines[r.next].assign(cells, cells + columns);
+            r.next = (r.next + 1) % r.lines.size();
+            return 1;
+        },
+        nullptr,
+    };
+    return seconds([&] {
+        VTerm *vt = vterm_new(40, 120);
+        vterm_set_utf8(vt, 1);
+        VTermScreen *screen = vterm_obtain_screen(vt);
+        vterm_screen_set_callbacks(screen, &callbacks, &ring);
+        vterm_screen_reset(screen, 1);
+        for (qsizetype at = 0; at < bytes.size(); at += 65536)
+            vterm_input_write(vt, bytes.constData() + at, size_t(std::min<qsizetype>(65536, bytes.size() - at)));
+        vterm_screen_flush_damage(screen);
+        vterm_free(vt);
+    });
+}
+
 // Our emulator alone, scrollback included, fed as the view feeds it.
 double emulatorSeconds(const QByteArray &bytes)
 {
@@ -106,6 +139,7 @@ void throughput(const char *name, const QString &script, const QByteArray &bytes
     printFigure(figure("ours_cpu_s").constData(), cpu);
     printMaybe(figure("xterm_s").constData(), xtermSeconds(script));
     printFigure(figure("vterm_floor_s").constData(), floorSeconds(bytes));
+    printFigure(figure("vterm_scrollback_floor_s").constData(), scrollbackFloorSeconds(bytes));
     printFigure(figure("emulator_s").constData(), emulatorSeconds(bytes));
 }
 

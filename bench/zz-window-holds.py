@@ -73,10 +73,12 @@ until the program is idle. Scenarios (all without arguments):
   restore-key  the same with the key at its top alone (its backup, no journal): first-open, key,
             open, rest
   md        big.md (50 MiB of Markdown: headings, lists, code, links, tables) opened (open), its
-            preview shown with Ctrl+Shift+V (preview), "hello" typed a key every 0.3 s at its
-            top (keys-paced), then 26 keys a key every 0.03 s (keys-burst)
+            preview asked for with Ctrl+Shift+V (preview: a page this large is refused, its size
+            and the limit said), "hello" typed a key every 0.3 s at its top (keys-paced), then 26
+            keys a key every 0.03 s (keys-burst)
   html      big.html (50 MiB of HTML: sections with headings, paragraphs, lists, tables, code)
-            opened (open), its preview shown with Ctrl+Shift+V until idle (preview)
+            opened (open), its preview asked for with Ctrl+Shift+V until idle (preview, refused
+            as md's)
   hex       big.js opened (open), all selected and «Texto → hexadecimal» (hex: a text three times
             the file's), then five seconds later (rest)
   number    big.js opened (open), all selected and «Numerar líneas» (number), then five seconds
