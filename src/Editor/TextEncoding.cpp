@@ -641,6 +641,8 @@ std::shared_ptr<const SingleByteTable> buildSingleByteTable(const QByteArray &ch
         ucnv_toUnicode(cnv.get(), &target, out + 4, &source, &byte + 1, nullptr, true, &err);
         if (U_FAILURE(err)) {
             table->invalid[b] = 1;
+            if (b < 0x80)
+                table->asciiIdentity = false;
         } else if (target - out == 1) {
             table->unit[b] = out[0];
             if (b < 0x80 && out[0] != b)
