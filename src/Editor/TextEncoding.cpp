@@ -343,10 +343,11 @@ void makeRoom(QString &out, qsizetype used, qsizetype more)
 // first is dropped when `afterCR` (the units before ended with a carriage return); `afterCR`
 // then tells whether these end with one. The new count of units. Up to the first carriage
 // return nothing moves; past it, units go down sixteen at a time (eight as two words without
-// SSE2), a mask of them telling where the next carriage return is (a call per line to search and to move cost more
-// than the moving on short CRLF lines). No store reaches a unit not yet read: the write
-// position trails the read one by the carriage returns dropped, so a whole step is stored
-// only once it trails by a step, and otherwise only the units before the carriage return.
+// SSE2), a mask of them telling where the next carriage return is (a call per line to search
+// and to move cost more than the moving on short CRLF lines). No store reaches a unit not yet
+// read: the write position trails the read one by the carriage returns dropped, so a whole
+// step is stored only once it trails by a step, and otherwise only the units before the
+// carriage return.
 qsizetype normaliseLineBreaks(char16_t *units, qsizetype from, qsizetype n, bool &afterCR)
 {
     qsizetype r = from;
@@ -731,6 +732,11 @@ bool tableDecode(ByteSource &source, qint64 start, const SingleByteTable &table,
             char16_t *dst = out.room(length).data();
             const uint8_t *block = src + from;
             uint8_t bad = 0;
+            const auto lookUp = [&](qsizetype i) {
+                const uint8_t b = block[i];
+                dst[i] = table.unit[b];
+                bad |= table.invalid[b];
+            };
             qsizetype i = 0;
             // Sixteen bytes of ASCII at a time are widened as they are (a loop the compiler
             // vectorises); only the stretches with a byte past 0x7F look each byte up.
@@ -743,18 +749,12 @@ bool tableDecode(ByteSource &source, qint64 start, const SingleByteTable &table,
                             dst[i + k] = block[i + k];
                         continue;
                     }
-                    for (int k = 0; k < 16; ++k) {
-                        const uint8_t b = block[i + k];
-                        dst[i + k] = table.unit[b];
-                        bad |= table.invalid[b];
-                    }
+                    for (int k = 0; k < 16; ++k)
+                        lookUp(i + k);
                 }
             }
-            for (; i < length; ++i) {
-                const uint8_t b = block[i];
-                dst[i] = table.unit[b];
-                bad |= table.invalid[b];
-            }
+            for (; i < length; ++i)
+                lookUp(i);
             if (bad)
                 return false;
             out.wrote(length);
