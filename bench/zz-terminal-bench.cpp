@@ -1,8 +1,9 @@
 // Terminal throughput and latency: 100 MB of text, `seq 1 3000000` and 5 million bells through our
 // view (120 x 40, shown), through xterm, and through libvterm's parser and screen alone (the
 // floor) and with a scrollback that copies each line libvterm hands over (the scrollback floor,
-// the least any terminal built on libvterm with a scrollback pays); and the time from typing a line during a `cat` flood until a shell loop answers with a
-// title; and a 10 MB paste against encoding the same text as UTF-8, the least any paste does.
+// the least any terminal built on libvterm with a scrollback pays); and the time from typing a
+// line during a `cat` flood until a shell loop answers with a title; and a 10 MB paste against
+// encoding the same text as UTF-8, the least any paste does.
 // Run under xvfb-run with QT_QPA_PLATFORM=xcb.
 #include <QApplication>
 #include <QDir>
@@ -64,12 +65,15 @@ double xtermSeconds(const QString &script)
     return std::max(0.0, run({QStringLiteral("sh"), QStringLiteral("-c"), script}) - base);
 }
 
-double floorSeconds(const QByteArray &bytes)
+// libvterm's parser and screen alone; with `callbacks` (and `user` for them) set on its screen.
+double floorSeconds(const QByteArray &bytes, const VTermScreenCallbacks *callbacks = nullptr, void *user = nullptr)
 {
     return seconds([&] {
         VTerm *vt = vterm_new(40, 120);
         vterm_set_utf8(vt, 1);
         VTermScreen *screen = vterm_obtain_screen(vt);
+        if (callbacks)
+            vterm_screen_set_callbacks(screen, callbacks, user);
         vterm_screen_reset(screen, 1);
         for (qsizetype at = 0; at < bytes.size(); at += 65536)
             vterm_input_write(vt, bytes.constData() + at, size_t(std::min<qsizetype>(65536, bytes.size() - at)));
@@ -97,17 +101,7 @@ double scrollbackFloorSeconds(const QByteArray &bytes)
         },
         nullptr,
     };
-    return seconds([&] {
-        VTerm *vt = vterm_new(40, 120);
-        vterm_set_utf8(vt, 1);
-        VTermScreen *screen = vterm_obtain_screen(vt);
-        vterm_screen_set_callbacks(screen, &callbacks, &ring);
-        vterm_screen_reset(screen, 1);
-        for (qsizetype at = 0; at < bytes.size(); at += 65536)
-            vterm_input_write(vt, bytes.constData() + at, size_t(std::min<qsizetype>(65536, bytes.size() - at)));
-        vterm_screen_flush_damage(screen);
-        vterm_free(vt);
-    });
+    return floorSeconds(bytes, &callbacks, &ring);
 }
 
 // Our emulator alone, scrollback included, fed as the view feeds it.
