@@ -1,5 +1,7 @@
 #include "Platform/TerminalEmulator.h"
 
+#include "Platform/TerminalGrid.h"
+
 #include <vterm.h>
 
 #include <algorithm>
@@ -10,22 +12,6 @@
 static_assert(VTERM_VERSION_MAJOR == 0 && VTERM_VERSION_MINOR == 1, "TerminalInputFilter follows libvterm 0.1's parser");
 
 namespace {
-
-// A cell that ends a line as if nothing were there: an empty or space cell without a
-// background, reverse video or lines.
-bool isBlank(const VTermScreenCell &cell)
-{
-    return (cell.chars[0] == 0 || (cell.chars[0] == ' ' && cell.chars[1] == 0)) && VTERM_COLOR_IS_DEFAULT_BG(&cell.bg) &&
-           !cell.attrs.reverse && !cell.attrs.underline && !cell.attrs.strike;
-}
-
-void appendCodePoint(QString &out, char32_t c)
-{
-    if (c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF))
-        c = 0xFFFD;
-    const char32_t one[1] = {c};
-    out += QString::fromUcs4(one, 1);
-}
 
 // The bytes a paste sends between its brackets.
 QByteArray pastedBytes(const QString &text)
@@ -77,78 +63,62 @@ QByteArray pastedBytes(const QString &text)
 
 }
 
-QString TerminalLine::text(const TerminalCell &cell) const
-{
-    QString out;
-    if (cell.attrs & TerminalCell::cluster) {
-        if (cell.ch < clusters.size())
-            for (char32_t c : clusters[cell.ch])
-                appendCodePoint(out, c);
-        return out;
-    }
-    if (cell.ch == 0 || cell.ch == TerminalCell::continuation)
-        return out;
-    appendCodePoint(out, cell.ch);
-    return out;
-}
+struct TerminalCallbacks final : TerminalGrid::Owner {
+    explicit TerminalCallbacks(TerminalEmulator &emulator) : t(emulator) {}
+    TerminalEmulator &t;
 
-QString TerminalLine::text(int from, int to) const
-{
-    const int end = to < 0 ? int(cells.size()) : std::min(to, int(cells.size()));
-    QString out;
-    for (int i = std::max(0, from); i < end; ++i) {
-        const TerminalCell &cell = cells[size_t(i)];
-        if (cell.ch == TerminalCell::continuation && !(cell.attrs & TerminalCell::cluster))
-            continue;
-        if (cell.ch == 0 && !(cell.attrs & TerminalCell::cluster))
-            out += QLatin1Char(' ');
-        else
-            out += text(cell);
-    }
-    while (out.endsWith(QLatin1Char(' ')))
-        out.chop(1);
-    return out;
-}
-
-struct TerminalCallbacks {
-    static TerminalEmulator &self(void *user) { return *static_cast<TerminalEmulator *>(user); }
-
-    static int damage(VTermRect rect, void *user)
+    void scrolledOff(const TerminalLine &row) override
     {
-        self(user).damageRows(rect.start_row, rect.end_row - 1);
-        return 1;
+        // A full scrollback hands its oldest line's storage to the new one.
+        TerminalLine line;
+        if (int(t.scrollback_.size()) >= TerminalEmulator::scrollbackLimit) {
+            line = std::move(t.scrollback_.front());
+            t.scrollback_.pop_front();
+        }
+        TerminalGrid::copyLine(row, line, true);
+        if (line.cells.capacity() > 2 * line.cells.size() + 16)
+            line.cells.shrink_to_fit();
+        t.scrollback_.push_back(std::move(line));
+        ++t.pushed_;
     }
-    static int moveCursor(VTermPos pos, VTermPos old, int visible, void *user)
+    bool takeBack(TerminalLine &line) override
     {
-        TerminalEmulator &t = self(user);
+        if (t.scrollback_.empty())
+            return false;
+        line = std::move(t.scrollback_.back());
+        t.scrollback_.pop_back();
+        --t.pushed_;
+        return true;
+    }
+    void damaged(int first, int last) override { t.damageRows(first, last); }
+    void cursorMoved(VTermPos pos, VTermPos old, bool visible) override
+    {
         t.damageRows(old.row, old.row);
         t.damageRows(pos.row, pos.row);
         t.cursorRow_ = pos.row;
         t.cursorColumn_ = pos.col;
-        t.cursorVisible_ = visible != 0;
-        return 1;
+        t.cursorVisible_ = visible;
     }
-    static int setProperty(VTermProp prop, VTermValue *value, void *user)
+    void propertyChanged(VTermProp prop, const VTermValue &value) override
     {
-        TerminalEmulator &t = self(user);
         switch (prop) {
         case VTERM_PROP_CURSORVISIBLE:
-            t.cursorVisible_ = value->boolean != 0;
+            t.cursorVisible_ = value.boolean != 0;
             t.damageRows(t.cursorRow_, t.cursorRow_);
             break;
         case VTERM_PROP_ALTSCREEN:
-            t.altScreen_ = value->boolean != 0;
+            t.altScreen_ = value.boolean != 0;
             t.damageRows(0, t.rows_ - 1);
             break;
         case VTERM_PROP_REVERSE:
-            t.reverse_ = value->boolean != 0;
+            t.reverse_ = value.boolean != 0;
             t.damageRows(0, t.rows_ - 1);
             break;
         case VTERM_PROP_MOUSE:
-            t.mouseMode_ = value->number;
+            t.mouseMode_ = value.number;
             break;
         case VTERM_PROP_TITLE: {
-            const char *s = value->string ? value->string : "";
+            const char *s = value.string ? value.string : "";
             const size_t length = std::min(std::strlen(s), size_t(TerminalEmulator::titleLimitBytes));
             t.title_ = QString::fromUtf8(s, qsizetype(length));
             if (t.titleChanged)
@@ -158,103 +128,19 @@ struct TerminalCallbacks {
         default:
             break;
         }
-        return 1;
     }
-    static int bell(void *user)
+    void rang() override
     {
-        TerminalEmulator &t = self(user);
         if (t.bell)
             t.bell();
-        return 1;
-    }
-    static int pushLine(int columns, const VTermScreenCell *cells, void *user)
-    {
-        TerminalEmulator &t = self(user);
-        // Trailing blanks are found on libvterm's cells, so only the written part is converted.
-        int used = columns;
-        while (used > 0 && isBlank(cells[used - 1]))
-            --used;
-        // A full scrollback hands its oldest line's storage to the new one.
-        TerminalLine line;
-        if (int(t.scrollback_.size()) >= TerminalEmulator::scrollbackLimit) {
-            line = std::move(t.scrollback_.front());
-            t.scrollback_.pop_front();
-            line.clusters.clear();
-            if (line.cells.capacity() > 2 * size_t(used) + 16)
-                line.cells = {};
-        }
-        line.cells.resize(size_t(used));
-        for (int i = 0; i < used; ++i)
-            t.convert(&cells[i], line.cells[size_t(i)], line.clusters);
-        t.scrollback_.push_back(std::move(line));
-        ++t.pushed_;
-        return 1;
-    }
-    static int popLine(int columns, VTermScreenCell *cells, void *user)
-    {
-        TerminalEmulator &t = self(user);
-        if (t.scrollback_.empty())
-            return 0;
-        const TerminalLine line = std::move(t.scrollback_.back());
-        t.scrollback_.pop_back();
-        --t.pushed_;
-        VTermColor fg, bg;
-        vterm_state_get_default_colors(t.state_, &fg, &bg);
-        for (int i = 0; i < columns; ++i) {
-            VTermScreenCell &out = cells[i];
-            std::memset(&out, 0, sizeof out);
-            out.width = 1;
-            out.fg = fg;
-            out.bg = bg;
-            if (size_t(i) >= line.cells.size())
-                continue;
-            const TerminalCell &in = line.cells[size_t(i)];
-            // libvterm writes a wide character's second half itself, also past the edge of a
-            // now narrower screen: a cut one becomes a blank, as does a stray second half.
-            if (in.ch == TerminalCell::continuation && !(in.attrs & TerminalCell::cluster))
-                continue;
-            if (i + in.width > columns)
-                continue;
-            if (in.attrs & TerminalCell::cluster) {
-                const std::u32string &cluster = line.clusters[in.ch];
-                for (size_t k = 0; k < cluster.size() && k < VTERM_MAX_CHARS_PER_CELL; ++k)
-                    out.chars[k] = uint32_t(cluster[k]);
-            } else {
-                out.chars[0] = uint32_t(in.ch);
-            }
-            out.width = char(in.width);
-            out.attrs.bold = (in.attrs & TerminalCell::bold) != 0;
-            out.attrs.italic = (in.attrs & TerminalCell::italic) != 0;
-            out.attrs.underline = (in.attrs & TerminalCell::underline) ? VTERM_UNDERLINE_SINGLE : 0;
-            out.attrs.reverse = (in.attrs & TerminalCell::reverse) != 0;
-            out.attrs.strike = (in.attrs & TerminalCell::strike) != 0;
-            if (in.fg != TerminalCell::defaultColor)
-                vterm_color_rgb(&out.fg, uint8_t(in.fg >> 16), uint8_t(in.fg >> 8), uint8_t(in.fg));
-            if (in.bg != TerminalCell::defaultColor)
-                vterm_color_rgb(&out.bg, uint8_t(in.bg >> 16), uint8_t(in.bg >> 8), uint8_t(in.bg));
-        }
-        return 1;
     }
     static void output(const char *s, size_t length, void *user)
     {
-        TerminalEmulator &t = self(user);
+        TerminalEmulator &t = *static_cast<TerminalEmulator *>(user);
         if (t.output)
             t.output(s, length);
     }
 };
-
-namespace {
-const VTermScreenCallbacks screenCallbacks = {
-    &TerminalCallbacks::damage,
-    nullptr, // moves are redrawn as damage
-    &TerminalCallbacks::moveCursor,
-    &TerminalCallbacks::setProperty,
-    &TerminalCallbacks::bell,
-    nullptr,
-    &TerminalCallbacks::pushLine,
-    &TerminalCallbacks::popLine,
-};
-}
 
 TerminalEmulator::TerminalEmulator(int rows, int columns)
     : rows_(std::max(1, rows)), columns_(std::max(minimumColumns, columns)),
@@ -265,11 +151,9 @@ TerminalEmulator::TerminalEmulator(int rows, int columns)
     vterm_set_utf8(vt_, 1);
     vterm_output_set_callback(vt_, &TerminalCallbacks::output, this);
     state_ = vterm_obtain_state(vt_);
-    screen_ = vterm_obtain_screen(vt_);
-    vterm_screen_set_callbacks(screen_, &screenCallbacks, this);
-    vterm_screen_set_damage_merge(screen_, VTERM_DAMAGE_SCROLL);
-    vterm_screen_enable_altscreen(screen_, 1);
-    vterm_screen_reset(screen_, 1);
+    callbacks_ = std::make_unique<TerminalCallbacks>(*this);
+    grid_ = std::make_unique<TerminalGrid>(state_, rows_, columns_, *callbacks_);
+    vterm_state_reset(state_, 1);
     input_.setRepeatLimit(columns_);
 }
 
@@ -283,7 +167,6 @@ void TerminalEmulator::write(const char *data, size_t size)
     if (size == 0)
         return;
     input_.write(data, size);
-    vterm_screen_flush_damage(screen_);
     // libvterm reports a restored cursor before bringing it onto a smaller screen, and not after.
     VTermPos cursor;
     vterm_state_get_cursorpos(state_, &cursor);
@@ -318,50 +201,12 @@ void TerminalEmulator::resize(int rows, int columns)
         input_.interject(reset.data(), reset.size());
         vterm_state_get_cursorpos(state_, &cursor);
     }
-    vterm_screen_flush_damage(screen_);
     // Rows damaged before (or by libvterm while it resized) may be past the new bottom; the
     // whole new screen is damaged anyway.
     damage_ = {};
     damageRows(0, rows_ - 1);
     cursorRow_ = cursor.row;
     cursorColumn_ = cursor.col;
-}
-
-void TerminalEmulator::convert(const void *vtermCell, TerminalCell &cell, std::vector<std::u32string> &clusters) const
-{
-    const VTermScreenCell &in = *static_cast<const VTermScreenCell *>(vtermCell);
-    cell = TerminalCell{};
-    if (in.chars[0] == uint32_t(-1)) {
-        cell.ch = TerminalCell::continuation;
-    } else if (in.chars[0] != 0 && in.chars[1] != 0) {
-        std::u32string cluster;
-        for (int k = 0; k < VTERM_MAX_CHARS_PER_CELL && in.chars[k]; ++k)
-            cluster += char32_t(in.chars[k]);
-        cell.ch = char32_t(clusters.size());
-        cell.attrs |= TerminalCell::cluster;
-        clusters.push_back(std::move(cluster));
-    } else {
-        cell.ch = char32_t(in.chars[0]);
-    }
-    cell.width = uint8_t(std::max(1, int(in.width)));
-    if (in.attrs.bold)
-        cell.attrs |= TerminalCell::bold;
-    if (in.attrs.italic)
-        cell.attrs |= TerminalCell::italic;
-    if (in.attrs.underline)
-        cell.attrs |= TerminalCell::underline;
-    if (in.attrs.reverse)
-        cell.attrs |= TerminalCell::reverse;
-    if (in.attrs.strike)
-        cell.attrs |= TerminalCell::strike;
-    auto rgb = [this](VTermColor color) {
-        vterm_screen_convert_color_to_rgb(screen_, &color);
-        return (uint32_t(color.rgb.red) << 16) | (uint32_t(color.rgb.green) << 8) | uint32_t(color.rgb.blue);
-    };
-    if (!VTERM_COLOR_IS_DEFAULT_FG(&in.fg))
-        cell.fg = rgb(in.fg);
-    if (!VTERM_COLOR_IS_DEFAULT_BG(&in.bg))
-        cell.bg = rgb(in.bg);
 }
 
 void TerminalEmulator::readLine(int line, TerminalLine &out) const
@@ -374,13 +219,7 @@ void TerminalEmulator::readLine(int line, TerminalLine &out) const
         out = scrollback_[size_t(line)];
         return;
     }
-    const int row = line - scrollbackSize();
-    out.cells.resize(size_t(columns_));
-    VTermScreenCell cell;
-    for (int col = 0; col < columns_; ++col) {
-        vterm_screen_get_cell(screen_, VTermPos{row, col}, &cell);
-        convert(&cell, out.cells[size_t(col)], out.clusters);
-    }
+    grid_->readRow(line - scrollbackSize(), out);
 }
 
 void TerminalEmulator::damageRows(int first, int last)

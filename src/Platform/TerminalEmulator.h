@@ -1,10 +1,11 @@
 #pragma once
-// The screen of a terminal over libvterm: it reads what a child writes (UTF-8, colours, the
-// alternate screen, titles, the bell), keeps the lines that scroll off the top in a bounded
-// scrollback of compact cells, and turns keys, pastes, the mouse and the wheel into the bytes the
-// child reads.
+// A terminal over libvterm's parser and state, its cells in TerminalGrid: it reads what a child
+// writes (UTF-8, colours, the alternate screen, titles, the bell), keeps the lines that scroll off
+// the top in a bounded scrollback of compact cells, and turns keys, pastes, the mouse and the
+// wheel into the bytes the child reads.
 // Not thread-safe: one thread feeds and reads it.
 #include "Platform/TerminalInputFilter.h"
+#include "Platform/TerminalLine.h"
 #include <QByteArray>
 #include <QString>
 
@@ -16,41 +17,9 @@
 #include <vector>
 
 struct VTerm;
-struct VTermScreen;
 struct VTermState;
-
-// One character cell. Colours are 0xRRGGBB, or `defaultColor` for the terminal's own.
-struct TerminalCell {
-    static constexpr uint32_t defaultColor = 0xFF000000u;
-    enum Attribute : uint8_t {
-        bold = 1,
-        italic = 2,
-        underline = 4,
-        reverse = 8,
-        strike = 16,
-        // `ch` is an index into the line's clusters (a character with combining marks).
-        cluster = 32,
-    };
-    // The first code point; 0 for an empty cell; `continuation` for the right half of a wide
-    // character.
-    char32_t ch = 0;
-    uint32_t fg = defaultColor;
-    uint32_t bg = defaultColor;
-    uint8_t attrs = 0;
-    // 2 for a wide character (the next cell is its continuation).
-    uint8_t width = 1;
-
-    static constexpr char32_t continuation = 0xFFFFFFFFu;
-};
-
-struct TerminalLine {
-    std::vector<TerminalCell> cells;
-    std::vector<std::u32string> clusters;
-    // The text of one cell (empty for an empty cell or a continuation).
-    QString text(const TerminalCell &cell) const;
-    // The line's text, trailing blanks dropped; columns [from, to).
-    QString text(int from = 0, int to = -1) const;
-};
+class TerminalGrid;
+struct TerminalCallbacks;
 
 class TerminalEmulator
 {
@@ -135,11 +104,11 @@ public:
 private:
     friend struct TerminalCallbacks;
     void damageRows(int first, int last);
-    void convert(const void *vtermCell, TerminalCell &cell, std::vector<std::u32string> &clusters) const;
 
     VTerm *vt_ = nullptr;
-    VTermScreen *screen_ = nullptr;
     VTermState *state_ = nullptr;
+    std::unique_ptr<TerminalCallbacks> callbacks_;
+    std::unique_ptr<TerminalGrid> grid_;
     int rows_;
     int columns_;
     std::deque<TerminalLine> scrollback_;

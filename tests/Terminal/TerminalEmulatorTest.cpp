@@ -127,6 +127,60 @@ TEST(TerminalEmulator, ScrollbackKeepsTheLinesThatLeaveTheTopUpToItsLimit)
     EXPECT_EQ(lineOf(t, 0).cells.size(), 7u);
 }
 
+// Scrolls, insertions and deletions move whole cells: a wide character with its right half, a
+// character with its combining marks; only lines leaving the top of the main screen reach the
+// scrollback (also by a region or a deletion that starts at the top, as libvterm hands them over).
+TEST(TerminalEmulator, EditsOfTheScreenMoveWholeCells)
+{
+    const struct {
+        const char *what;
+        int rows, columns;
+        const char *input;
+        QStringList screen;
+        QStringList scrollback;
+    } cases[] = {
+        {"a region below the top", 4, 10, "1\r\n2\r\n3\r\n4\x1b[2;3r\x1b[3;1H\n\n", {"1", "", "", "4"}, {}},
+        {"a region at the top", 3, 10, "a\r\nb\r\nc\x1b[1;2r\x1b[2;1H\n", {"b", "", "c"}, {"a"}},
+        {"a line deleted at the top", 3, 10, "a\r\nb\r\nc\x1b[1;1H\x1b[M", {"b", "c", ""}, {"a"}},
+        {"a line inserted", 3, 10, "a\r\nb\r\nc\x1b[1;1H\x1b[L", {"", "a", "b"}, {}},
+        {"scrolled up by two", 3, 10, "a\r\nb\r\nc\x1b[2S", {"c", "", ""}, {"a", "b"}},
+        {"scrolled past the screen", 3, 10, "a\r\nb\r\nc\x1b[5S", {"", "", ""}, {}},
+        {"a character deleted", 1, 10, "a\xe4\xb8\xad" "e\xcc\x81z\x1b[1;1H\x1b[P", {"\xe4\xb8\xad" "e\xcc\x81z"}, {}},
+        {"characters inserted", 1, 10, "a\xe4\xb8\xad" "e\xcc\x81\x1b[1;2H\x1b[2@", {"a  \xe4\xb8\xad" "e\xcc\x81"}, {}},
+        {"within left and right margins", 2, 8, "abcdefgh\x1b[2;1HABCDEFGH\x1b[?69h\x1b[3;5s\x1b[1;2r\x1b[2;3H\n",
+         {"abCDEfgh", "AB   FGH"}, {}},
+        {"a selective erase", 1, 10, "\x1b[1\"qAB\x1b[0\"qCD\x1b[?2K", {"AB"}, {}},
+        {"a line made double width", 1, 10, "abcdefghi\x1b#6", {"abcde"}, {}},
+    };
+    for (const auto &c : cases) {
+        TerminalEmulator t(c.rows, c.columns);
+        t.write(c.input);
+        QStringList screen, scrollback;
+        for (int row = 0; row < t.rows(); ++row)
+            screen.append(screenRow(t, row));
+        for (int line = 0; line < t.scrollbackSize(); ++line)
+            scrollback.append(lineOf(t, line).text());
+        EXPECT_EQ(screen, c.screen) << c.what << ": " << screen.join(QLatin1Char('|')).toStdString();
+        EXPECT_EQ(scrollback, c.scrollback) << c.what << ": " << scrollback.join(QLatin1Char('|')).toStdString();
+    }
+}
+
+// Screen-wide reverse video is the view's to apply: a cell keeps its own, on the screen and in
+// the scrollback, so that the view reverses it once.
+TEST(TerminalEmulator, ScreenWideReverseVideoLeavesEachCellItsOwn)
+{
+    TerminalEmulator t(2, 10);
+    t.write("\x1b[?5hx\x1b[7my\x1b[0m\r\nx\x1b[7my\x1b[0m\r\n");
+    EXPECT_TRUE(t.reverseVideo());
+    ASSERT_EQ(t.scrollbackSize(), 1);
+    EXPECT_EQ(lineOf(t, 0).cells.size(), 2u) << "the blanks after the line are not kept";
+    for (const TerminalLine &line : {lineOf(t, 0), lineOf(t, 1)}) {
+        ASSERT_GE(line.cells.size(), 2u);
+        EXPECT_FALSE(line.cells[0].attrs & TerminalCell::reverse);
+        EXPECT_TRUE(line.cells[1].attrs & TerminalCell::reverse);
+    }
+}
+
 TEST(TerminalEmulator, AlternateScreenLeavesTheScrollbackAndTheMainScreenAlone)
 {
     TerminalEmulator t(3, 20);

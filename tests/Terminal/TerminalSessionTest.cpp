@@ -550,6 +550,22 @@ TEST_F(TerminalOnTheServer, DISABLED_MouseSelectionsAndTheMiddleButton)
 
 // A switch to the dark look recolours an open terminal at once: the colours it paints, shown
 // or not when the switch comes.
+// Screen-wide reverse video (DECSCNM) reverses a blank cell and the strip past the last column
+// alike: the cells do not carry it, so the view applies it once.
+TEST_F(TerminalViewTest, ScreenWideReverseVideoReversesEveryCellOnce)
+{
+    TerminalView *view = shown();
+    view->send("printf '\\033[?5h'\n");
+    ASSERT_TRUE(waitUntil([&] { return view->emulator().reverseVideo(); }));
+    TestSupport::flushEvents();
+    const QImage painted = view->viewport()->grab().toImage();
+    const QSize cell = view->cellSize();
+    const qreal ratio = painted.devicePixelRatio();
+    const int y = int(((view->emulator().rows() - 1) * cell.height() + cell.height() / 2) * ratio);
+    EXPECT_EQ(painted.pixelColor(int(cell.width() / 2 * ratio), y), view->foreground()) << "a blank cell of the last row";
+    EXPECT_EQ(painted.pixelColor(painted.width() - 2, y), view->foreground()) << "past the last column";
+}
+
 TEST_F(TerminalViewTest, ASwitchToTheDarkLookRecoloursOpenTerminals)
 {
     prefs.set_appearance(AppearanceMode::light);
