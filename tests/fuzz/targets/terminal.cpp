@@ -3,10 +3,9 @@
 // conversion, checked after every step, then every line read as the view does. libvterm's
 // parser must stay where the filter believes it is, with its parameters and callbacks intact,
 // and a paste must reach the child without controls.
-// Input: a run of records. A header byte below 0xf0 is followed by that many bytes plus one of
-// output; 0xf0-0xf7 and two bytes resize (1-40 rows, 1-100 columns); 0xf8-0xff and two bytes
-// are a key, a character, a mouse event or a paste.
+// Input: the records of fuzz/TerminalRecords.h.
 #include "fuzz/FuzzTarget.h"
+#include "fuzz/TerminalRecords.h"
 
 #include <vterm.h>
 
@@ -114,30 +113,24 @@ ZUDEZAR_FUZZ_TARGET(terminal)
     t.titleChanged = [](const QString &) {};
     t.bell = [] {};
     TerminalLine line;
-    size_t at = 0;
-    while (at < size) {
-        const std::uint8_t header = data[at++];
-        if (header >= 0xf0) {
-            if (size - at < 2)
-                break;
-            const std::uint8_t a = data[at], b = data[at + 1];
-            at += 2;
-            if (header < 0xf8)
-                t.resize(1 + a % 40, 1 + b % 100);
-            else
-                event(t, header, a, b);
+    Fuzz::readTerminalRecords(
+        data, size,
+        [&](const char *bytes, size_t n) {
+            t.write(bytes, n);
             verify(t, callbacks);
-            continue;
-        }
-        const size_t n = std::min(size - at, size_t(header) + 1);
-        t.write(reinterpret_cast<const char *>(data + at), n);
-        at += n;
-        verify(t, callbacks);
-        const TerminalEmulator::Damage damage = t.takeDamage();
-        Fuzz::check(damage.empty() || (damage.first >= 0 && damage.last < t.rows()), "damage within the screen");
-        for (int row = damage.first; row <= damage.last; ++row)
-            t.readLine(t.scrollbackSize() + row, line);
-    }
+            const TerminalEmulator::Damage damage = t.takeDamage();
+            Fuzz::check(damage.empty() || (damage.first >= 0 && damage.last < t.rows()), "damage within the screen");
+            for (int row = damage.first; row <= damage.last; ++row)
+                t.readLine(t.scrollbackSize() + row, line);
+        },
+        [&](int rows, int columns) {
+            t.resize(rows, columns);
+            verify(t, callbacks);
+        },
+        [&](std::uint8_t kind, std::uint8_t a, std::uint8_t b) {
+            event(t, kind, a, b);
+            verify(t, callbacks);
+        });
     for (int l = 0; l < t.lineCount(); ++l) {
         t.readLine(l, line);
         for (const TerminalCell &cell : line.cells)

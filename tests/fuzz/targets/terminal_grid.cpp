@@ -5,10 +5,10 @@
 // Left out of the comparison: a wide character's right half beyond being one (ours takes its
 // character's colours, libvterm's keeps whatever the cell had), and screen-wide reverse video,
 // which libvterm folds into every cell it reports and ours leaves to the view.
-// Input: the terminal target's records. A header byte below 0xf0 is followed by that many bytes
-// plus one of output; 0xf0-0xf7 and two bytes resize (1-40 rows, 1-100 columns); 0xf8-0xff and
-// two bytes are skipped (keys and the mouse change no cell).
+// Input: the records of fuzz/TerminalRecords.h, as the terminal target reads them (its corpus
+// serves here too); events are skipped.
 #include "fuzz/FuzzTarget.h"
+#include "fuzz/TerminalRecords.h"
 
 #include <vterm.h>
 
@@ -268,26 +268,20 @@ ZUDEZAR_FUZZ_TARGET(terminal_grid)
 {
     TerminalEmulator t(10, 40);
     Reference r(10, 40);
-    size_t at = 0;
-    while (at < size) {
-        const std::uint8_t header = data[at++];
-        if (header >= 0xf0) {
-            if (size - at < 2)
-                break;
-            const std::uint8_t a = data[at], b = data[at + 1];
-            at += 2;
-            if (header >= 0xf8)
-                continue;
-            t.resize(1 + a % 40, 1 + b % 100);
+    Fuzz::readTerminalRecords(
+        data, size,
+        [&](const char *bytes, size_t n) {
+            t.write(bytes, n);
+            r.write(bytes, n);
+            compare(t, r, false);
+        },
+        [&](int rows, int columns) {
+            t.resize(rows, columns);
             r.resize(t.rows(), t.columns());
-        } else {
-            const size_t n = std::min(size - at, size_t(header) + 1);
-            t.write(reinterpret_cast<const char *>(data + at), n);
-            r.write(reinterpret_cast<const char *>(data + at), n);
-            at += n;
-        }
-        compare(t, r, false);
-    }
+            compare(t, r, false);
+        },
+        // Keys and the mouse change no cell.
+        [](std::uint8_t, std::uint8_t, std::uint8_t) {});
     compare(t, r, true);
     return 0;
 }
