@@ -5,11 +5,6 @@
 
 namespace {
 
-bool isContinuation(const TerminalCell &cell)
-{
-    return cell.ch == TerminalCell::continuation && !(cell.attrs & TerminalCell::cluster);
-}
-
 // A cell that ends a line as if nothing were there: an empty or space cell without a
 // background, reverse video or lines.
 bool isBlank(const TerminalCell &cell)
@@ -357,8 +352,8 @@ void TerminalGrid::resize(int rows, int columns, VTermPos &delta)
             const int count = std::min(columns_, int(line.cells.size()));
             for (int col = 0; col < count; ++col) {
                 const TerminalCell &cell = line.cells[size_t(col)];
-                const bool cut = cell.width > 1 && (col + 1 >= columns_ || col + 1 >= count || !isContinuation(line.cells[size_t(col + 1)]));
-                const bool stray = isContinuation(cell) && (col == 0 || line.cells[size_t(col - 1)].width < 2);
+                const bool cut = cell.width > 1 && (col + 1 >= count || !line.cells[size_t(col + 1)].isContinuation());
+                const bool stray = cell.isContinuation() && (col == 0 || line.cells[size_t(col - 1)].width < 2);
                 if (cut || stray)
                     continue;
                 TerminalCell &to = top.cells[size_t(col)];
@@ -389,7 +384,7 @@ void TerminalGrid::copyLine(const TerminalLine &from, TerminalLine &to, bool tri
     for (size_t i = 0; i < used; ++i) {
         TerminalCell &cell = to.cells[i];
         cell.attrs &= uint8_t(~TerminalCell::guarded);
-        cell.width = i + 1 < from.cells.size() && isContinuation(from.cells[i + 1]) ? 2 : 1;
+        cell.width = i + 1 < from.cells.size() && from.cells[i + 1].isContinuation() ? 2 : 1;
         if (cell.attrs & TerminalCell::cluster) {
             const char32_t index = char32_t(to.clusters.size());
             to.clusters.push_back(from.clusters[cell.ch]);

@@ -35,7 +35,7 @@ QString TerminalLine::text(int from, int to) const
     QString out;
     for (int i = std::max(0, from); i < end; ++i) {
         const TerminalCell &cell = cells[size_t(i)];
-        if (cell.ch == TerminalCell::continuation && !(cell.attrs & TerminalCell::cluster))
+        if (cell.isContinuation())
             continue;
         if (cell.ch == 0 && !(cell.attrs & TerminalCell::cluster))
             out += QLatin1Char(' ');

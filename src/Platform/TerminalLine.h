@@ -30,6 +30,8 @@ struct TerminalCell {
     uint8_t width = 1;
 
     static constexpr char32_t continuation = 0xFFFFFFFFu;
+    // The right half of a wide character.
+    bool isContinuation() const { return ch == continuation && !(attrs & cluster); }
 };
 
 struct TerminalLine {

@@ -446,7 +446,7 @@ void TerminalView::paintLine(QPainter &painter, int line, int y, const TerminalL
     };
     for (int column = 0; column < std::min(count, columns); ++column) {
         const TerminalCell &cell = cells.cells[size_t(column)];
-        if (cell.ch == TerminalCell::continuation && !(cell.attrs & TerminalCell::cluster))
+        if (cell.isContinuation())
             continue;
         const bool reverse = bool(cell.attrs & TerminalCell::reverse) != screenReverse;
         QColor colour = reverse ? resolve(cell.bg, false) : resolve(cell.fg, true);

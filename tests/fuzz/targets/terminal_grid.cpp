@@ -23,11 +23,6 @@
 
 namespace {
 
-bool isContinuation(const TerminalCell &cell)
-{
-    return cell.ch == TerminalCell::continuation && !(cell.attrs & TerminalCell::cluster);
-}
-
 // libvterm's screen, read cell by cell.
 class Reference
 {
@@ -183,7 +178,7 @@ private:
             if (size_t(i) >= line.cells.size())
                 continue;
             const TerminalCell &in = line.cells[size_t(i)];
-            if (isContinuation(in) || i + in.width > columns)
+            if (in.isContinuation() || i + in.width > columns)
                 continue;
             if (in.attrs & TerminalCell::cluster) {
                 const std::u32string &cluster = line.clusters[in.ch];
@@ -232,9 +227,9 @@ void same(const TerminalLine &ours, const TerminalLine &theirs, int line, const 
         differ(std::min(ours.cells.size(), theirs.cells.size()));
     for (size_t i = 0; i < ours.cells.size(); ++i) {
         const TerminalCell &a = ours.cells[i], &b = theirs.cells[i];
-        if (isContinuation(a) != isContinuation(b))
+        if (a.isContinuation() != b.isContinuation())
             differ(i);
-        if (isContinuation(a))
+        if (a.isContinuation())
             continue;
         if (ours.text(a) != theirs.text(b) || a.fg != b.fg || a.bg != b.bg || a.width != b.width ||
             (a.attrs & ~TerminalCell::cluster) != (b.attrs & ~TerminalCell::cluster))
