@@ -112,17 +112,9 @@ TerminalGrid::TerminalGrid(VTermState *state, int rows, int columns, Owner &owne
     vterm_state_set_callbacks(state_, &Callbacks::table(), this);
 }
 
-TerminalCell TerminalGrid::erased() const
-{
-    TerminalCell cell = pen_;
-    cell.ch = 0;
-    cell.width = 1;
-    return cell;
-}
-
 void TerminalGrid::blank(TerminalLine &line) const
 {
-    line.cells.assign(size_t(columns_), erased());
+    line.cells.assign(size_t(columns_), pen_);
     line.clusters.clear();
 }
 
@@ -161,7 +153,6 @@ void TerminalGrid::putGlyph(const VTermGlyphInfo &info, VTermPos position)
         cell.ch = 0;
         cell.attrs &= uint8_t(~TerminalCell::cluster);
     }
-    cell.width = uint8_t(std::max(1, info.width));
     if (info.protected_cell)
         cell.attrs |= TerminalCell::guarded;
     else
@@ -175,7 +166,6 @@ void TerminalGrid::putGlyph(const VTermGlyphInfo &info, VTermPos position)
         half = cell;
         half.ch = TerminalCell::continuation;
         half.attrs = uint8_t((half.attrs & ~(TerminalCell::cluster | TerminalCell::guarded)) | guarded);
-        half.width = 1;
     }
     owner_.damaged(position.row, position.row);
 }
@@ -186,7 +176,6 @@ void TerminalGrid::erase(VTermRect rect, bool selective)
     const int left = std::max(0, rect.start_col), right = std::min(columns_, rect.end_col);
     if (top >= bottom || left >= right)
         return;
-    const TerminalCell cell = erased();
     for (int row = top; row < bottom; ++row) {
         TerminalLine &line = shown()[size_t(row)];
         if (!selective && left == 0 && right == columns_) {
@@ -196,7 +185,7 @@ void TerminalGrid::erase(VTermRect rect, bool selective)
         for (int col = left; col < right; ++col) {
             TerminalCell &at = line.cells[size_t(col)];
             if (!selective || !(at.attrs & TerminalCell::guarded))
-                at = cell;
+                at = pen_;
         }
     }
     owner_.damaged(top, bottom - 1);
@@ -334,7 +323,7 @@ void TerminalGrid::resize(int rows, int columns, VTermPos &delta)
             if (line.cells.empty()) {
                 blank(line);
             } else if (columns != oldColumns) {
-                line.cells.resize(size_t(columns), erased());
+                line.cells.resize(size_t(columns), pen_);
             }
         }
     }

@@ -59,7 +59,6 @@ private:
 
     Rows &shown() { return screens_[active_]; }
     const Rows &shown() const { return screens_[active_]; }
-    TerminalCell erased() const;
     void blank(TerminalLine &line) const;
     void dropUnusedClusters(TerminalLine &line) const;
     void putGlyph(const VTermGlyphInfo &info, VTermPos position);
@@ -78,6 +77,8 @@ private:
     // The main screen and the alternate one; `active_` indexes the one shown.
     Rows screens_[2];
     int active_ = 0;
-    // What an erase or a glyph takes: colours and attributes (never `cluster` or `guarded`).
+    // An empty cell in the colours and attributes set: what an erase leaves and a glyph takes
+    // (never `cluster` or `guarded`). Widths are not kept on the rows: a line read has them from
+    // its continuations.
     TerminalCell pen_;
 };
