@@ -21,6 +21,7 @@
 #include <QJsonObject>
 #include <QPointer>
 #include <QSet>
+#include <QStringView>
 
 #include <algorithm>
 #include <cerrno>
@@ -188,6 +189,11 @@ std::optional<SessionData::Doc> readDoc(const QJsonValue &value)
         if (!doc.remoteStamp)
             return std::nullopt;
     }
+    if (const auto stamp = r.optionalObject("fileStamp")) {
+        doc.fileStamp = SessionData::fileStampFromJson(*stamp);
+        if (!doc.fileStamp)
+            return std::nullopt;
+    }
     doc.fileGone = r.optionalBoolean("fileGone").value_or(false);
     if (!r.ok())
         return std::nullopt;
@@ -277,6 +283,43 @@ std::optional<EditorDocument::RemoteStamp> SessionData::stampFromJson(const QJso
     return EditorDocument::RemoteStamp{quint64(size), modified};
 }
 
+QJsonObject SessionData::fileStampJson(const SafeFile::Stamp &stamp)
+{
+    QJsonObject o;
+    o.insert(QStringLiteral("size"), double(stamp.size));
+    o.insert(QStringLiteral("modified"), QString::number(stamp.modified));
+    o.insert(QStringLiteral("device"), QString::number(stamp.device));
+    o.insert(QStringLiteral("inode"), QString::number(stamp.inode));
+    return o;
+}
+
+std::optional<SafeFile::Stamp> SessionData::fileStampFromJson(const QJsonValue &value)
+{
+    const std::optional<QJsonObject> object = Reader::asObject(value);
+    if (!object)
+        return std::nullopt;
+    Reader r(*object);
+    const qint64 size = r.integer("size");
+    const QString modified = r.string("modified");
+    const QString device = r.string("device");
+    const QString inode = r.string("inode");
+    if (!r.ok() || size < -1)
+        return std::nullopt;
+    // Plain decimal digits only (a sign only for the time, before 1970).
+    const auto digits = [](const QString &text, bool sign) {
+        const QStringView rest = sign && text.startsWith(QLatin1Char('-')) ? QStringView(text).sliced(1) : QStringView(text);
+        return !rest.isEmpty() && rest.size() <= 20
+            && std::all_of(rest.begin(), rest.end(), [](QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); });
+    };
+    if (!digits(modified, true) || !digits(device, false) || !digits(inode, false))
+        return std::nullopt;
+    bool okModified = false, okDevice = false, okInode = false;
+    SafeFile::Stamp stamp{size, modified.toLongLong(&okModified), device.toULongLong(&okDevice), inode.toULongLong(&okInode)};
+    if (!okModified || !okDevice || !okInode)
+        return std::nullopt;
+    return stamp;
+}
+
 void SessionData::keep(const Doc &entry, qsizetype pane)
 {
     for (const Doc &d : docs)
@@ -320,6 +363,8 @@ QByteArray SessionData::toJson() const
             o.insert(QStringLiteral("untitledNumber"), double(*d.untitledNumber));
         if (d.remoteStamp)
             o.insert(QStringLiteral("remoteStamp"), stampJson(*d.remoteStamp));
+        if (d.fileStamp)
+            o.insert(QStringLiteral("fileStamp"), fileStampJson(*d.fileStamp));
         if (d.fileGone)
             o.insert(QStringLiteral("fileGone"), true);
         docArray.append(o);
@@ -533,6 +578,16 @@ QString entryName(const SessionData::Doc &entry)
     return number == 1 ? L("Sin título") : L("Sin título %1").arg(number);
 }
 
+// The version a restored text stems from. A disk mounted again may come back under another
+// device number: the same inode, size and time there is the same file.
+SafeFile::Stamp baselineOf(const SafeFile::Stamp &kept, const SafeFile::ReadResult &now)
+{
+    if (now.ok() && kept.inode != 0 && kept.inode == now.stamp.inode
+        && kept.device != now.stamp.device && SafeFile::sameVersion({kept.size, kept.modified, 0, 0}, now.stamp))
+        return now.stamp;
+    return kept;
+}
+
 std::shared_ptr<EditorDocument> restoreLocal(const SessionData::Doc &entry, const EntryRead &read)
 {
     if (!entry.path || !read.file)
@@ -555,7 +610,13 @@ std::shared_ptr<EditorDocument> restoreLocal(const SessionData::Doc &entry, cons
             return doc;
         }
         doc->noteUnsavedChange();
-        doc->startWatching();
+        // The text stems from the file as the session knew it: what another program did to it
+        // while the program was closed is told now and asked about at the save, as a change
+        // seen while it runs is. An older session knows nothing of it.
+        if (entry.fileStamp)
+            doc->startWatching(baselineOf(*entry.fileStamp, file.file));
+        else
+            doc->startWatching();
         return doc;
     }
     if (!file.decoded) {
@@ -677,6 +738,7 @@ SessionData sessionOf(const Workspace &workspace, const std::vector<UnrestoredDo
         if (const auto path = origin.localPath()) {
             d.kind = QStringLiteral("local");
             d.path = *path;
+            d.fileStamp = doc->fileStamp();
         } else if (const auto ref = origin.remoteRef()) {
             d.kind = QStringLiteral("remote");
             d.path = ref->path;

@@ -13,6 +13,7 @@
 #include <optional>
 
 #include "Editor/EditorDocument.h"
+#include "Platform/SafeFile.h"
 
 class QJsonObject;
 class QJsonValue;
@@ -33,6 +34,10 @@ struct SessionData {
         std::optional<qint64> untitledNumber;
         // A remote document's server stamp ("remoteStamp"; older sessions have none).
         std::optional<EditorDocument::RemoteStamp> remoteStamp;
+        // The version of a local document's file its text was last read from or written to
+        // ("fileStamp"; older sessions have none), so that a change made to the file while the
+        // program was closed is told as one made while it runs.
+        std::optional<SafeFile::Stamp> fileStamp;
         // A local document unsaved only because its file went away ("fileGone", written only
         // when true; older sessions have none).
         bool fileGone = false;
@@ -79,6 +84,11 @@ struct SessionData {
     // unknown}, and back: none for any other shape. The remote cache stores it the same way.
     static QJsonObject stampJson(const EditorDocument::RemoteStamp &stamp);
     static std::optional<EditorDocument::RemoteStamp> stampFromJson(const QJsonValue &value);
+    // A local file's stamp as {"size": bytes (-1 when unknown), "modified": nanoseconds since the
+    // epoch, "device", "inode" (0 when unknown)}, the last three as decimal text (a JSON number
+    // holds integers exactly only to 2^53), and back: none for any other shape.
+    static QJsonObject fileStampJson(const SafeFile::Stamp &stamp);
+    static std::optional<SafeFile::Stamp> fileStampFromJson(const QJsonValue &value);
 };
 
 // An entry of the restored session whose document could not be brought back because its

@@ -15,6 +15,7 @@
 #include <functional>
 #include <future>
 #include <tuple>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -124,6 +125,8 @@ TEST_F(SessionTest, FileShapeIsCompactWithUpperCaseIdsAndNoNulls)
     timeless.remoteStamp = EditorDocument::RemoteStamp{0, std::nullopt};
     auto gone = entry("local", "/home/u/p/a.json", true);
     gone.fileGone = true;
+    // Past what a JSON number holds exactly: a time in nanoseconds, a 64-bit inode.
+    gone.fileStamp = SafeFile::Stamp{12, 1734567890123456789, 2049, 18446744073709551615ull};
     s.docs = {untitled, remote, timeless, gone};
     s.panes = {{{untitled.id, remote.id}, untitled.id}, {{remote.id}, std::nullopt}};
     s.folders = {"/home/u/p"};
@@ -146,6 +149,10 @@ TEST_F(SessionTest, FileShapeIsCompactWithUpperCaseIdsAndNoNulls)
     EXPECT_EQ(root["docs"].toArray()[2].toObject()["remoteStamp"].toObject(), (QJsonObject{{"size", 0}}));
     EXPECT_FALSE(first.contains("fileGone"));
     EXPECT_EQ(root["docs"].toArray()[3].toObject()["fileGone"], QJsonValue(true));
+    EXPECT_FALSE(first.contains("fileStamp"));
+    EXPECT_EQ(root["docs"].toArray()[3].toObject()["fileStamp"].toObject(),
+              (QJsonObject{{"size", 12}, {"modified", "1734567890123456789"}, {"device", "2049"},
+                           {"inode", "18446744073709551615"}}));
     EXPECT_FALSE(root["panes"].toArray()[1].toObject().contains("active"));
     EXPECT_EQ(SessionData::fromJson(json), s);
 }
@@ -163,6 +170,13 @@ TEST_F(SessionTest, MalformedFilesAreUnreadableAsAWhole)
     const auto older = SessionData::fromJson(withDoc(doc));
     ASSERT_TRUE(older);
     EXPECT_FALSE(older->docs[0].fileGone);
+    EXPECT_FALSE(older->docs[0].fileStamp);
+    const auto stamped = [&](const QByteArray &stamp) {
+        return withDoc(QByteArray(doc).replace(R"("scrollLine":0,)", R"("scrollLine":0,"fileStamp":)" + stamp + ","));
+    };
+    const auto unknown = SessionData::fromJson(stamped(R"({"size":-1,"modified":"-5","device":"0","inode":"0"})"));
+    ASSERT_TRUE(unknown);
+    EXPECT_EQ(unknown->docs[0].fileStamp, (SafeFile::Stamp{-1, -5, 0, 0}));
     const QByteArray cases[] = {
         "",
         "[]",
@@ -179,6 +193,15 @@ TEST_F(SessionTest, MalformedFilesAreUnreadableAsAWhole)
         withDoc(QByteArray(doc).replace(R"("scrollLine":0,)", R"("scrollLine":0,"remoteStamp":{"size":-1},)")),
         withDoc(QByteArray(doc).replace(R"("scrollLine":0,)", R"("scrollLine":0,"remoteStamp":4,)")),
         withDoc(QByteArray(doc).replace(R"("dirty":false)", R"("dirty":true,"fileGone":1)")),
+        stamped("4"),
+        stamped(R"({"modified":"1","device":"1","inode":"1"})"),
+        stamped(R"({"size":-2,"modified":"1","device":"1","inode":"1"})"),
+        stamped(R"({"size":1,"modified":1,"device":"1","inode":"1"})"),
+        stamped(R"({"size":1,"modified":"1","device":"-1","inode":"1"})"),
+        stamped(R"({"size":1,"modified":"1","device":"1","inode":"18446744073709551616"})"),
+        stamped(R"({"size":1,"modified":"1.5","device":"1","inode":"1"})"),
+        stamped(R"({"size":1,"modified":"","device":"1","inode":"1"})"),
+        stamped(R"({"size":1,"modified":" 1","device":"1","inode":"1"})"),
     };
     for (const QByteArray &c : cases)
         EXPECT_FALSE(SessionData::fromJson(c)) << c.toStdString();
@@ -383,6 +406,113 @@ TEST_F(SessionTest, AFileRemovedElsewhereStaysRemovedAfterARestart)
         EXPECT_EQ(read(file), c.onDisk.value_or("<unreadable>"));
         EXPECT_EQ(d.isDirty(), c.dirty);
         EXPECT_EQ(d.externalChange(), c.banner);
+    }
+}
+
+// A restored tab's text stems from its file as it stood when the session was written: what
+// another program did to the file while the program was closed is told at once (the banner) and
+// asked about at the save, as a change made while it runs is; what left the file's version as it
+// was is neither.
+TEST_F(SessionTest, AChangeMadeWhileClosedIsToldAndAskedAboutAfterTheRestore)
+{
+    const QByteArray original = "uno\n";
+    const QString file = path("f.txt");
+    const QByteArray fileName = QFile::encodeName(file);
+    const auto append = [&] {
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Append));
+        f.write("línea de otro programa\n");
+    };
+    // The session's stamp rewritten: its device, or none as an older session has.
+    const auto editSession = [](const std::function<void(QJsonObject &)> &edit) {
+        QFile f(SessionData::filePath());
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        QJsonObject root = QJsonDocument::fromJson(f.readAll()).object();
+        f.close();
+        QJsonArray docs = root["docs"].toArray();
+        QJsonObject doc = docs[0].toObject();
+        ASSERT_TRUE(doc.contains("fileStamp"));
+        edit(doc);
+        docs[0] = doc;
+        root["docs"] = docs;
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(QJsonDocument(root).toJson());
+    };
+    const struct {
+        const char *name;
+        std::function<void()> meanwhile;
+        bool changed;
+        QByteArray otherProgramsBytes; // what the file holds when the save is refused
+    } cases[] = {
+        {"left alone", [] {}, false, {}},
+        {"appended to", append, true, original + "línea de otro programa\n"},
+        {"replaced by a rename",
+         [&] {
+             write("f.txt.new", "de git\n");
+             ASSERT_EQ(::rename(QFile::encodeName(path("f.txt.new")).constData(), fileName.constData()), 0);
+         },
+         true, "de git\n"},
+        {"rewritten at its size, a later time",
+         [&] {
+             write("f.txt", "UNO\n");
+             const timespec times[2] = {{0, UTIME_OMIT}, {2000000000, 0}};
+             ASSERT_EQ(::utimensat(AT_FDCWD, fileName.constData(), times, 0), 0);
+         },
+         true, "UNO\n"},
+        {"given a second name",
+         [&] { ASSERT_EQ(::link(fileName.constData(), QFile::encodeName(path("g.txt")).constData()), 0); }, false, {}},
+        {"removed", [&] { ASSERT_TRUE(QFile::remove(file)); }, false, {}},
+        {"on a disk mounted again under another device number",
+         [&] { editSession([](QJsonObject &doc) {
+             QJsonObject stamp = doc["fileStamp"].toObject();
+             stamp["device"] = QString::number(stamp["device"].toString().toULongLong() + 1);
+             doc["fileStamp"] = stamp;
+         }); },
+         false, {}},
+        {"named by an older session, left alone", [&] { editSession([](QJsonObject &doc) { doc.remove("fileStamp"); }); },
+         false, {}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        clearSupportFolder();
+        QFile::remove(path("g.txt"));
+        write("f.txt", original);
+        QString typed;
+        {
+            auto w = makeWorkspace();
+            const auto doc = w->open(file);
+            ASSERT_NE(doc, nullptr);
+            type(*doc, "dos\n");
+            typed = doc->text();
+            // The backup and the session on disk; then the program ends without a word.
+            w->saveSessionNow();
+        }
+        c.meanwhile();
+
+        auto w = restored();
+        ASSERT_EQ(w->documents().size(), 1u);
+        EditorDocument &d = *w->documents()[0];
+        EXPECT_EQ(d.text(), typed);
+        EXPECT_TRUE(d.isDirty());
+        EXPECT_EQ(d.externalChange(), c.changed);
+
+        ScriptedAlerts alerts;
+        if (c.changed) {
+            alerts.answer(1); // «Cancelar»: the other program's version stays
+            EXPECT_FALSE(w->save(d));
+            ASSERT_EQ(alerts.asked().size(), 1u);
+            EXPECT_TRUE(alerts.asked()[0].title.contains("f.txt")) << alerts.asked()[0].title.toStdString();
+            EXPECT_TRUE(alerts.asked()[0].title.endsWith(" cambió en disco")) << alerts.asked()[0].title.toStdString();
+            EXPECT_EQ(read(file), c.otherProgramsBytes);
+            EXPECT_TRUE(d.isDirty());
+            alerts.answer(0); // «Sobrescribir»
+        }
+        EXPECT_TRUE(w->save(d));
+        EXPECT_EQ(alerts.remaining(), 0);
+        EXPECT_EQ(alerts.asked().size(), c.changed ? 2u : 0u);
+        EXPECT_EQ(read(file), typed.toUtf8());
+        EXPECT_FALSE(d.isDirty());
+        EXPECT_FALSE(d.externalChange());
     }
 }
 
@@ -1027,7 +1157,7 @@ TEST_F(SessionTest, RestoredFilesFollowTheOpeningRules)
         EXPECT_TRUE(w->documents().empty());
         ASSERT_EQ(script.asked().size(), 1u);
         EXPECT_EQ(script.asked()[0].title, "Archivo demasiado grande");
-        EXPECT_TRUE(script.asked()[0].message.startsWith("huge.log pesa 400")) << script.asked()[0].message.toStdString();
+        EXPECT_TRUE(script.asked()[0].message.startsWith(TestSupport::named("huge.log") + " pesa 400")) << script.asked()[0].message.toStdString();
     }
 
     // A file this user cannot write comes back read-only, from its backup as well, so that
