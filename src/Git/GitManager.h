@@ -308,10 +308,15 @@ private:
     // "git show OBJECT" in the root, decoded with `encoding` or as UTF-8; none when git fails.
     void showText(const QString &object, const std::optional<TextEncodingOption> &encoding,
                   std::function<void(std::optional<QString>)> done);
-    void reloadCleanDocuments();
-    // `done` (may be empty) of a command that rewrites the work tree's files: on success the
-    // clean documents follow their files first.
-    std::function<void(bool)> reloadingCleanDocuments(std::function<void(bool)> done);
+    // A command rewrote files of the work tree (`only`: that file alone). After a success a
+    // document with no unsaved text reads its file again; one with unsaved text keeps it and
+    // shows that its file changed (the banner, the question at its save), and after a failure
+    // every document follows the program's rule for changes made elsewhere: the user's text
+    // never goes with the file's change.
+    void followChangedFiles(bool succeeded, const std::optional<QString> &only = std::nullopt);
+    // `done` (may be empty) of a command that rewrites the work tree's files: the documents
+    // follow their files first.
+    std::function<void(bool)> followingChangedFiles(std::function<void(bool)> done);
     // Writes the unsaved documents whose files lie in the repository, before a commit or a
     // switch of branch; false when one was not written (the user cancelled, or it failed).
     bool saveRepositoryDocuments();

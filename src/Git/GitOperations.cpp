@@ -25,18 +25,23 @@ std::function<void(bool)> orNothing(std::function<void(bool)> done)
 
 }
 
-void GitManager::reloadCleanDocuments()
+void GitManager::followChangedFiles(bool succeeded, const std::optional<QString> &only)
 {
-    for (const auto &document : std::vector(workspace_.documents()))
-        if (!document->isDirty() && document->origin().isLocal())
+    for (const auto &document : std::vector(workspace_.documents())) {
+        const std::optional<QString> path = document->origin().localPath();
+        if (!path || (only && *path != *only))
+            continue;
+        if (succeeded && !document->isDirty())
             document->reloadFromDisk();
+        else
+            document->checkExternalChange();
+    }
 }
 
-std::function<void(bool)> GitManager::reloadingCleanDocuments(std::function<void(bool)> done)
+std::function<void(bool)> GitManager::followingChangedFiles(std::function<void(bool)> done)
 {
     return [this, done = orNothing(std::move(done))](bool ok) {
-        if (ok)
-            reloadCleanDocuments();
+        followChangedFiles(ok);
         done(ok);
     };
 }
@@ -161,7 +166,7 @@ void GitManager::checkout(const QString &branch, std::function<void(bool)> done)
     // A name such as "-f" or "--orphan=x" stays a name: "switch" honours "--end-of-options"
     // ("checkout" does not) and takes nothing but a branch, never a path.
     perform(L("Git: no se pudo cambiar de rama"), {QStringLiteral("switch"), QStringLiteral("--end-of-options"), branch},
-            false, {}, reloadingCleanDocuments(std::move(done)));
+            false, {}, followingChangedFiles(std::move(done)));
 }
 
 QString GitManager::branchNameProblem(const QString &name)
@@ -252,7 +257,7 @@ void GitManager::stash(std::function<void(bool)> done)
     perform(L("Git: no se pudo guardar en stash"),
             {QStringLiteral("stash"), QStringLiteral("push"), QStringLiteral("-u"), QStringLiteral("-m"),
              stashMessage(QDateTime::currentDateTimeUtc())},
-            false, {}, reloadingCleanDocuments(std::move(done)));
+            false, {}, followingChangedFiles(std::move(done)));
 }
 
 void GitManager::stashPop(std::function<void(bool)> done)
@@ -266,7 +271,7 @@ void GitManager::stashPop(std::function<void(bool)> done)
         return;
     }
     perform(L("Git: no se pudo recuperar el stash"), {QStringLiteral("stash"), QStringLiteral("pop")}, false, {},
-            reloadingCleanDocuments(std::move(done)));
+            followingChangedFiles(std::move(done)));
 }
 
 void GitManager::initRepository(std::function<void(bool)> done)
@@ -486,15 +491,10 @@ void GitManager::discard(const GitChange &change, std::function<void()> done)
         done();
         return;
     }
-    // The open copy follows the file only when the discard really happened.
+    // The open copy is read again only when the discard really happened, and never over text
+    // the user has not saved.
     const auto reload = [this, file, done](bool discarded) {
-        if (discarded) {
-            for (const auto &document : std::vector(workspace_.documents()))
-                if (document->origin().localPath() == file) {
-                    document->reloadFromDisk();
-                    break;
-                }
-        }
+        followChangedFiles(discarded, file);
         done();
     };
     if (untracked) {

@@ -52,7 +52,7 @@ void GitManager::push(std::function<void(bool)> done)
 void GitManager::pull(std::function<void(bool)> done)
 {
     perform(L("Git: no se pudo traer (pull)"), {QStringLiteral("pull"), QStringLiteral("--ff-only")}, true, {},
-            reloadingCleanDocuments([this, done](bool ok) {
+            followingChangedFiles([this, done](bool ok) {
                 if (ok)
                     workspace_.showToast(L("Pull completado"));
                 if (done)

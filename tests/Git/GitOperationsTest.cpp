@@ -475,6 +475,124 @@ TEST_F(GitOperations, StashAndPopReloadCleanDocuments)
     EXPECT_TRUE(outputLines().isEmpty());
 }
 
+// Every operation that rewrites the work tree's files, with the file's tab clean and with
+// unsaved text in it: a clean tab reads the file as git left it; a dirty one keeps its text and
+// shows that its file changed, and its save asks before writing over git's version. A switch of
+// branch saves the repository's documents first: the text is on disk before git runs.
+TEST_F(GitOperations, OperationsThatRewriteFilesReloadOnlyCleanTabs)
+{
+    ws->installFileOperations(); // the save asks as the window's does
+    const auto remoteRepository = [&](const QString &repo) {
+        const QString bare = repo + ".git";
+        sh(dir.path(), {"init", "-q", "--bare", "-b", "main", bare});
+        sh(repo, {"remote", "add", "origin", bare});
+        sh(repo, {"push", "-q", "-u", "origin", "main"});
+        const QString other = repo + "-other";
+        sh(dir.path(), {"clone", "-q", bare, other});
+        writeFile(other + "/a.txt", "from elsewhere\n");
+        sh(other, {"commit", "-q", "-am", "elsewhere"});
+        sh(other, {"push", "-q"});
+    };
+    const struct {
+        const char *name;
+        // Puts the repository in the state before the operation; answers what the operation
+        // leaves in a.txt.
+        std::function<QByteArray(const QString &repo)> prepare;
+        std::function<void(std::function<void(bool)>)> run;
+        int questions; // answered with the first button
+        bool savesFirst;
+    } operations[] = {
+        {"discard",
+         [&](const QString &repo) {
+             writeFile(repo + "/a.txt", "changed\n");
+             return QByteArray("one\n");
+         },
+         [&](auto done) { git->discard({"a.txt", u' ', u'M'}, [done] { done(true); }); }, 1, false},
+        {"stash",
+         [&](const QString &repo) {
+             writeFile(repo + "/a.txt", "changed\n");
+             return QByteArray("one\n");
+         },
+         [&](auto done) { git->stash(done); }, 0, false},
+        {"stash pop",
+         [&](const QString &repo) {
+             writeFile(repo + "/a.txt", "stashed\n");
+             sh(repo, {"stash", "push", "-q"});
+             return QByteArray("stashed\n");
+         },
+         [&](auto done) { git->stashPop(done); }, 0, false},
+        {"pull",
+         [&](const QString &repo) {
+             remoteRepository(repo);
+             return QByteArray("from elsewhere\n");
+         },
+         [&](auto done) { git->pull(done); }, 0, false},
+        {"switch",
+         [&](const QString &repo) {
+             sh(repo, {"checkout", "-q", "-b", "other"});
+             writeFile(repo + "/a.txt", "other one\n");
+             sh(repo, {"commit", "-q", "-am", "other"});
+             sh(repo, {"checkout", "-q", "main"});
+             return QByteArray("other one\n");
+         },
+         [&](auto done) { git->checkout("other", done); }, 0, true},
+    };
+    int made = 0;
+    for (const auto &op : operations) {
+        for (const bool dirty : {false, true}) {
+            SCOPED_TRACE(QString("%1, %2 tab").arg(op.name, dirty ? "dirty" : "clean").toStdString());
+            root = makeRepository(QString("cell%1").arg(made++), {{"a.txt", "one\n"}, {"b.txt", "bee\n"}});
+            openRepository(root);
+            const QByteArray after = op.prepare(root);
+            refresh();
+            const QString file = root + "/a.txt";
+            // Opened as the file stands: the version the next save may replace.
+            auto doc = openDocument(file, QString::fromUtf8(readFile(file)));
+            doc->startWatching();
+            if (dirty) {
+                doc->storage().replace(TextRange(0, 0), "mío ");
+                ASSERT_TRUE(waitUntil([&] { return doc->isDirty(); }));
+            }
+            const QString before = doc->text();
+            TestSupport::ScriptedAlerts alerts;
+            for (int i = 0; i < op.questions; ++i)
+                alerts.answer(0);
+            // git refuses to switch over the saved change to a file the other branch changes.
+            const bool refused = dirty && op.savesFirst;
+            if (refused)
+                alerts.answer(0);
+            EXPECT_EQ(await(op.run), !refused);
+            EXPECT_EQ(alerts.remaining(), 0);
+            TestSupport::flushEvents();
+            if (!dirty) {
+                EXPECT_EQ(readFile(file), after);
+                EXPECT_EQ(doc->text(), QString::fromUtf8(after));
+                EXPECT_FALSE(doc->isDirty());
+                EXPECT_FALSE(doc->externalChange());
+            } else if (refused) {
+                EXPECT_EQ(readFile(file), before.toUtf8());
+                EXPECT_EQ(doc->text(), before);
+                EXPECT_FALSE(doc->isDirty());
+                EXPECT_FALSE(doc->externalChange());
+            } else {
+                EXPECT_EQ(readFile(file), after);
+                EXPECT_EQ(doc->text(), before);
+                EXPECT_TRUE(doc->isDirty());
+                EXPECT_TRUE(doc->externalChange());
+                // Its save asks before writing over what git wrote; «Cancelar» keeps git's.
+                alerts.answer(1);
+                EXPECT_FALSE(ws->save(*doc));
+                ASSERT_EQ(alerts.asked().size(), size_t(op.questions) + 1);
+                EXPECT_TRUE(alerts.asked().back().title.contains("a.txt")) << alerts.asked().back().title.toStdString();
+                EXPECT_TRUE(alerts.asked().back().title.endsWith(" cambió en disco")) << alerts.asked().back().title.toStdString();
+                EXPECT_EQ(readFile(file), after);
+                EXPECT_TRUE(doc->isDirty());
+            }
+            ws->close(doc, nullptr, true);
+        }
+    }
+}
+
 TEST_F(GitOperations, InitRepositoryNeedsAFolder)
 {
     GitManager other(*ws, prefs, false);
