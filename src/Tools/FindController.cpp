@@ -55,15 +55,29 @@ public:
         }
     }
 
-    // Up to `limit` matches of `range`; empty ones only when `empty`.
-    Status collect(TextRange range, qint64 limit, bool empty, TextRanges *out)
+    // Up to `limit` matches of `range`; empty ones only when `empty`, else noted in `sawEmpty`.
+    Status collect(TextRange range, qint64 limit, bool empty, TextRanges *out, bool *sawEmpty = nullptr)
     {
         if (limit <= 0)
             return Status::none;
         return each(range, [&](TextRange m) {
             if (empty || m.length > 0)
                 out->push_back(m);
+            else if (sawEmpty)
+                *sawEmpty = true;
             return qint64(out->size()) < limit;
+        });
+    }
+
+    // How many matches `range` holds, and the place of `current` among them (0: not one).
+    Status count(TextRange range, std::optional<TextRange> current, qint64 *count, qint64 *position)
+    {
+        *count = *position = 0;
+        return each(range, [&](TextRange m) {
+            ++*count;
+            if (current && m == *current)
+                *position = *count;
+            return true;
         });
     }
 
@@ -267,17 +281,23 @@ void FindController::updateCount(const std::optional<TextRange> &current)
         setMatchCount(0);
         return;
     }
+    const TextRange within = scope(*editor);
+    // The live search's matches count without searching again.
+    if (const LiveResult *live = liveResultFor(*editor->document(), within); live && current) {
+        const auto it = std::lower_bound(live->matches.begin(), live->matches.end(), current->location,
+                                         [](const TextRange &r, qint64 at) { return r.location < at; });
+        if (it != live->matches.end() && *it == *current) {
+            setMatchCount(live->matches.size());
+            setCurrentMatch(it - live->matches.begin() + 1);
+            return;
+        }
+    }
     const TextStorage &storage = editor->document()->storage();
     if (storage.length() > maxCountedLength)
         return;
     Search search(*compiled, storage.snapshot(), flatCopyLimit_);
     qint64 count = 0, position = 0;
-    const auto status = search.each(scope(*editor), [&](TextRange m) {
-        ++count;
-        if (current && m == *current)
-            position = count;
-        return true;
-    });
+    const auto status = search.count(within, current, &count, &position);
     if (status == Search::Status::timedOut) {
         setError(L("La expresión regular tarda demasiado"));
         return;
@@ -296,6 +316,76 @@ void FindController::select(PaneEditor &editor, TextRange range)
         link->setSelectedRange(range);
 }
 
+FindController::Found FindController::locate(Search &search, TextRange within, TextRange selection, bool forward,
+                                             bool fromStart, bool wrap, Search::Status *status)
+{
+    const qint64 g = within.location, e = within.end();
+    const qint64 s = selection.location, sl = selection.length;
+    // An empty match equal to the empty selection is where the last find stopped: the search
+    // goes on past it, so that "^" or "x*" do not find the same place forever.
+    const auto isCurrent = [&](TextRange m) { return sl == 0 && m == selection; };
+    Found found;
+    if (forward) {
+        const auto first = [&](TextRange range) {
+            return search.each(range, [&](TextRange m) {
+                if (isCurrent(m))
+                    return true;
+                found.range = m;
+                return false;
+            });
+        };
+        const qint64 start = fromStart ? g : std::max(g, std::min(s + sl, e));
+        *status = first(TextRange::fromBounds(start, e));
+        if (!found.range && *status != Search::Status::timedOut && wrap) {
+            *status = first(TextRange::fromBounds(g, start));
+            found.wrapped = found.range.has_value();
+        }
+    } else {
+        const auto last = [&](TextRange range) {
+            return search.each(range, [&](TextRange m) {
+                if (!isCurrent(m))
+                    found.range = m;
+                return true;
+            });
+        };
+        const qint64 end = std::max(g, std::min(s, e));
+        *status = last(TextRange::fromBounds(g, end));
+        if (!found.range && *status != Search::Status::timedOut && wrap) {
+            *status = last(TextRange::fromBounds(end, e));
+            found.wrapped = found.range.has_value();
+        }
+    }
+    return found;
+}
+
+FindController::Found FindController::locateIn(const TextRanges &matches, TextRange within, TextRange selection,
+                                               bool forward, bool fromStart, bool wrap)
+{
+    Found found;
+    if (matches.isEmpty())
+        return found;
+    const auto byStart = [](const TextRange &r, qint64 at) { return r.location < at; };
+    if (forward) {
+        const qint64 start = fromStart ? within.location : std::clamp(selection.end(), within.location, within.end());
+        const auto it = std::lower_bound(matches.begin(), matches.end(), start, byStart);
+        if (it != matches.end())
+            found.range = *it;
+        else if (wrap)
+            found = {matches.front(), true};
+    } else {
+        const qint64 end = std::clamp(selection.location, within.location, within.end());
+        // The last match that ends at or before the selection's start.
+        auto it = std::lower_bound(matches.begin(), matches.end(), end, byStart);
+        while (it != matches.begin() && std::prev(it)->end() > end)
+            --it;
+        if (it != matches.begin())
+            found.range = *std::prev(it);
+        else if (wrap)
+            found = {matches.back(), true};
+    }
+    return found;
+}
+
 bool FindController::find(bool forward, bool fromStart)
 {
     PaneEditor *editor = workspace_.activeEditor();
@@ -305,62 +395,100 @@ bool FindController::find(bool forward, bool fromStart)
         return false;
     }
     rememberQuery();
+    stopFind();
+    EditorDocument &document = *editor->document();
     const TextRange within = scope(*editor);
-    const qint64 g = within.location, e = within.end();
     const TextRanges selected = editor->selectedRanges();
     const TextRange selection = selected.isEmpty() ? TextRange() : selected.front();
-    const qint64 s = selection.location, sl = selection.length;
-    Search search(*compiled, editor->document()->storage().snapshot(), flatCopyLimit_);
 
-    // An empty match equal to the empty selection is where the last find stopped: the search
-    // goes on past it, so that "^" or "x*" do not find the same place forever.
-    const auto isCurrent = [&](TextRange m) { return sl == 0 && m == selection; };
-    std::optional<TextRange> result;
-    bool wrapped = false;
-    Search::Status status = Search::Status::none;
-    if (forward) {
-        const auto first = [&](TextRange range) {
-            return search.each(range, [&](TextRange m) {
-                if (isCurrent(m))
-                    return true;
-                result = m;
-                return false;
-            });
-        };
-        const qint64 start = fromStart ? g : std::max(g, std::min(s + sl, e));
-        status = first(TextRange::fromBounds(start, e));
-        if (!result && status != Search::Status::timedOut && wrap_) {
-            status = first(TextRange::fromBounds(g, start));
-            wrapped = result.has_value();
-        }
-    } else {
-        const auto last = [&](TextRange range) {
-            return search.each(range, [&](TextRange m) {
-                if (!isCurrent(m))
-                    result = m;
-                return true;
-            });
-        };
-        const qint64 end = std::max(g, std::min(s, e));
-        status = last(TextRange::fromBounds(g, end));
-        if (!result && status != Search::Status::timedOut && wrap_) {
-            status = last(TextRange::fromBounds(end, e));
-            wrapped = result.has_value();
-        }
+    // What the live search found in this very text answers at once.
+    if (const LiveResult *live = liveResultFor(document, within); live && (selection.length == 0 || live->holds(selection)))
+        return showFound(*editor, locateIn(live->matches, within, selection, forward, fromStart, wrap_), forward,
+                         Search::Status::found);
+    if (within.length < DocumentJob::backgroundUnits) {
+        Search search(*compiled, document.storage().snapshot(), flatCopyLimit_);
+        Search::Status status = Search::Status::none;
+        const Found found = locate(search, within, selection, forward, fromStart, wrap_, &status);
+        return showFound(*editor, found, forward, status);
     }
+    // A long text is searched on a worker, and counted there too; what it found is selected only
+    // if the text, the editor and its selection are still the ones searched.
+    auto stop = std::make_shared<std::atomic<bool>>(false);
+    findStop_ = stop;
+    liveQueue().async([self = QPointer<FindController>(this), target = QPointer<EditorDocument>(&document),
+                       text = document.storage().snapshot(), regex = *compiled, within, selected, selection, forward,
+                       fromStart, wrap = wrap_, limit = flatCopyLimit_, version = document.editVersion(), stop] {
+        Search search(regex, text, limit);
+        search.setStop(stop.get());
+        Search::Status status = Search::Status::none;
+        const Found found = locate(search, within, selection, forward, fromStart, wrap, &status);
+        std::optional<std::pair<qint64, qint64>> counted; // count, position
+        if (found.range && status != Search::Status::timedOut && text.length() <= maxCountedLength) {
+            qint64 count = 0, position = 0;
+            if (search.count(within, found.range, &count, &position) != Search::Status::timedOut)
+                counted = {count, position};
+        }
+        MainQueue::async([self, target, version, stop, selected, found, forward, status, counted] {
+            if (!self || !target || stop->load() || target->editVersion() != version)
+                return;
+            self->findStop_.reset();
+            PaneEditor *editor = self->workspace_.activeEditor();
+            if (!editor || editor->document() != target || editor->selectedRanges() != selected)
+                return;
+            self->showFound(*editor, found, forward, status, counted);
+        });
+    });
+    return true;
+}
+
+bool FindController::showFound(PaneEditor &editor, const Found &found, bool forward, Search::Status status,
+                               std::optional<std::pair<qint64, qint64>> counted)
+{
     if (status == Search::Status::timedOut) {
         reportTimeout();
         return false;
     }
-    if (!result) {
+    if (!found.range) {
         Beep::play();
         return false;
     }
-    if (wrapped)
+    if (found.wrapped)
         workspace_.showToast(forward ? L("Búsqueda reiniciada desde el principio") : L("Búsqueda reiniciada desde el final"));
-    select(*editor, *result);
-    updateCount(result);
+    select(editor, *found.range);
+    if (counted) {
+        setMatchCount(counted->first);
+        setCurrentMatch(counted->second);
+    } else {
+        updateCount(found.range);
+    }
     return true;
+}
+
+void FindController::stopFind()
+{
+    if (findStop_)
+        findStop_->store(true);
+    findStop_.reset();
+}
+
+const FindController::LiveResult *FindController::liveResultFor(const EditorDocument &document, TextRange within) const
+{
+    if (!live_ || live_->document != &document || live_->version != document.editVersion()
+        || !(live_->key == liveKey(within)))
+        return nullptr;
+    return &*live_;
+}
+
+bool FindController::LiveResult::holds(TextRange range) const
+{
+    const auto it = std::lower_bound(matches.begin(), matches.end(), range.location,
+                                     [](const TextRange &r, qint64 at) { return r.location < at; });
+    return it != matches.end() && *it == range;
+}
+
+FindController::LiveKey FindController::liveKey(TextRange within) const
+{
+    return {query_, caseSensitive_, wholeWord_, useRegex_, extended_, within};
 }
 
 // ---- Highlights
@@ -391,12 +519,14 @@ void FindController::runLiveSearch()
         return;
     }
     const TextRange within = scope(*editor);
+    const LiveKey key = liveKey(within);
     if (within.length < DocumentJob::backgroundUnits) {
         Search search(*compiled, document.storage().snapshot(), flatCopyLimit_);
         TextRanges ranges;
+        bool sawEmpty = false;
         // One past the limit tells whether it left matches out.
-        const bool timedOut = search.collect(within, maxHighlights + 1, false, &ranges) == Search::Status::timedOut;
-        showLiveResult(document, std::move(ranges), timedOut);
+        const bool timedOut = search.collect(within, maxHighlights + 1, false, &ranges, &sawEmpty) == Search::Status::timedOut;
+        showLiveResult(document, std::move(ranges), timedOut, sawEmpty, key);
         return;
     }
     // A long text is searched on a worker; its matches are shown only if neither the text nor
@@ -405,16 +535,17 @@ void FindController::runLiveSearch()
     liveStop_ = stop;
     liveQueue().async([self = QPointer<FindController>(this), target = QPointer<EditorDocument>(&document),
                        text = document.storage().snapshot(), regex = *compiled, within, limit = flatCopyLimit_,
-                       version = document.editVersion(), stop] {
+                       version = document.editVersion(), stop, key] {
         Search search(regex, text, limit);
         search.setStop(stop.get());
         TextRanges ranges;
-        const bool timedOut = search.collect(within, maxHighlights + 1, false, &ranges) == Search::Status::timedOut;
-        MainQueue::async([self, target, version, stop, ranges = std::move(ranges), timedOut]() mutable {
+        bool sawEmpty = false;
+        const bool timedOut = search.collect(within, maxHighlights + 1, false, &ranges, &sawEmpty) == Search::Status::timedOut;
+        MainQueue::async([self, target, version, stop, ranges = std::move(ranges), timedOut, sawEmpty, key]() mutable {
             if (!self || !target || stop->load() || target->editVersion() != version || !self->workspace_.findVisible())
                 return;
             self->liveStop_.reset();
-            self->showLiveResult(*target, std::move(ranges), timedOut);
+            self->showLiveResult(*target, std::move(ranges), timedOut, sawEmpty, key);
         });
     });
 }
@@ -432,13 +563,19 @@ SerialQueue &FindController::liveQueue()
     return queue;
 }
 
-void FindController::showLiveResult(EditorDocument &document, TextRanges ranges, bool timedOut)
+void FindController::showLiveResult(EditorDocument &document, TextRanges ranges, bool timedOut, bool sawEmpty,
+                                    const LiveKey &key)
 {
     if (timedOut) {
         setError(L("La expresión regular tarda demasiado"));
         ranges.clear();
     }
     const bool more = trimToLimit(ranges, maxHighlights);
+    // Every match, none empty: a find in this text can take its answer from them.
+    if (!timedOut && !more && !sawEmpty)
+        live_ = LiveResult{&document, document.editVersion(), key, ranges};
+    else
+        live_.reset();
     setHighlights(document, ranges);
     setMatchCount(ranges.size(), more);
     PaneEditor *editor = workspace_.activeEditor();
@@ -502,6 +639,7 @@ void FindController::selectAll()
 void FindController::clearHighlights()
 {
     stopLiveSearch();
+    live_.reset();
     for (const auto &document : workspace_.documents())
         if (!document->searchHighlights().isEmpty())
             setHighlights(*document, {});

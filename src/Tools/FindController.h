@@ -13,12 +13,14 @@
 //
 // A model: main thread only; published properties announce changes through the signals below.
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 
 #include <atomic>
 #include <memory>
 #include <optional>
+#include <utility>
 
 #include "Platform/MainQueue.h"
 #include "Platform/Regex.h"
@@ -86,7 +88,10 @@ public:
     void setSearchScope(const std::optional<TextRange> &scope) { searchScope_ = scope; }
 
     // ---- Operations on the active editor.
-    // Selects the next (or previous) match; false, with a beep, when none was selected.
+    // Selects the next (or previous) match; false, with a beep, when none was selected. The live
+    // search's matches of the same text answer at once; a scope of DocumentJob::backgroundUnits
+    // or more is otherwise searched on a worker (the answer is then true), and its match selected
+    // when it lands, only if the text and the selection did not change meanwhile.
     bool find(bool forward, bool fromStart);
     void markAll();
     void selectAll();
@@ -130,6 +135,38 @@ Q_SIGNALS:
 private:
     class Search;
     struct Replacement;
+    // What a find selects, and whether it went round the scope's end to get there.
+    struct Found {
+        std::optional<TextRange> range;
+        bool wrapped = false;
+    };
+    // What a live search's matches were found for.
+    struct LiveKey {
+        QString query;
+        bool caseSensitive, wholeWord, useRegex, extended;
+        TextRange within;
+        bool operator==(const LiveKey &) const = default;
+    };
+    // The last live search's matches, when they are every match of their scope and none empty.
+    struct LiveResult {
+        QPointer<EditorDocument> document;
+        qint64 version;
+        LiveKey key;
+        TextRanges matches;
+        bool holds(TextRange range) const;
+    };
+    static Found locate(Search &search, TextRange within, TextRange selection, bool forward, bool fromStart, bool wrap,
+                        RegexMatcher::Status *status);
+    // The same answer read from every match of `within`, in order.
+    static Found locateIn(const TextRanges &matches, TextRange within, TextRange selection, bool forward, bool fromStart,
+                          bool wrap);
+    // Selects what a find found (with its count, when the worker counted), or beeps.
+    bool showFound(PaneEditor &editor, const Found &found, bool forward, RegexMatcher::Status status,
+                   std::optional<std::pair<qint64, qint64>> counted = std::nullopt);
+    void stopFind();
+    LiveKey liveKey(TextRange within) const;
+    // The live result for the document's current text and this search, if there is one.
+    const LiveResult *liveResultFor(const EditorDocument &document, TextRange within) const;
     // What replace all does with what it found in `within`: the edit through `link`, the
     // toast, the scope, the live search; or the beep and message of a failure.
     qint64 applyReplacement(DocumentTextView *link, EditorDocument &document, TextRange within, const Replacement &found);
@@ -139,7 +176,7 @@ private:
     static SerialQueue &liveQueue();
     // The live search's matches in `document`: its highlights, the counts, and in the active
     // editor the first match at or after the selection selected.
-    void showLiveResult(EditorDocument &document, TextRanges ranges, bool timedOut);
+    void showLiveResult(EditorDocument &document, TextRanges ranges, bool timedOut, bool sawEmpty, const LiveKey &key);
     void setMatchCount(qint64 count, bool more = false);
     // Ranges collected up to one past `limit`: whether the limit left some out (the last one
     // dropped).
@@ -174,4 +211,6 @@ private:
     qint64 flatCopyLimit_ = flatCopyLimit;
     DelayedCall liveWork_;
     std::shared_ptr<std::atomic<bool>> liveStop_; // the live search on a worker, if one runs
+    std::shared_ptr<std::atomic<bool>> findStop_; // the find on a worker, if one runs
+    std::optional<LiveResult> live_;
 };

@@ -79,19 +79,116 @@ TEST_F(FindControllerTest, FindsNextAndPrevious)
         {u"abc", u"(", regex, {0, 0}, true, std::nullopt},
         {u"abc", u"", none, {0, 0}, true, std::nullopt},
     };
-    for (const FindCase &c : cases) {
-        SCOPED_TRACE(QString::fromUtf16(c.text).toStdString() + " / " + QString::fromUtf16(c.query).toStdString());
-        ws->closeAll();
-        open(QString::fromUtf16(c.text));
-        editor().setSelectedRange(c.selection);
-        configure(QString::fromUtf16(c.query), c.options);
-        ws->setToast(std::nullopt);
-        const BeepCounter beeps;
-        EXPECT_EQ(find.find(c.forward, false), c.expected.has_value());
-        EXPECT_EQ(editor().selectedRange(), c.expected.value_or(c.selection));
-        EXPECT_EQ(beeps.count(), c.expected ? 0 : 1);
-        EXPECT_EQ(ws->toast(), c.toast ? std::optional<QString>(QString::fromUtf8(c.toast)) : std::nullopt);
+    // Searched here, searched on a worker (as a long text is), and read from the live search's
+    // matches (which answer at once, whatever the text's length), a find selects the same.
+    enum class Way { here, onWorker, fromLiveMatches };
+    for (const Way way : {Way::here, Way::onWorker, Way::fromLiveMatches}) {
+        for (const FindCase &c : cases) {
+            // Matches that are empty are never among the live search's.
+            if (way == Way::fromLiveMatches && (!c.expected || c.expected->length == 0))
+                continue;
+            SCOPED_TRACE(QString::fromUtf16(c.text).toStdString() + " / " + QString::fromUtf16(c.query).toStdString()
+                         + " / way " + std::to_string(int(way)));
+            ws->closeAll();
+            auto doc = open(QString::fromUtf16(c.text));
+            editor().setSelectedRange(c.selection);
+            configure(QString::fromUtf16(c.query), c.options);
+            std::optional<TestSupport::JobsOnWorkers> onWorkers;
+            if (way != Way::here)
+                onWorkers.emplace();
+            if (way == Way::fromLiveMatches) {
+                ws->setFindVisible(true);
+                find.liveUpdate();
+                find.liveWork().fire();
+                ASSERT_TRUE(TestSupport::waitUntil([&] { return !doc->searchHighlights().isEmpty(); }));
+                editor().setSelectedRange(c.selection);
+            }
+            ws->setToast(std::nullopt);
+            const BeepCounter beeps;
+            const bool answer = find.find(c.forward, false);
+            if (way == Way::onWorker) {
+                EXPECT_EQ(editor().selectedRange(), c.selection) << "nothing selected before the worker answers";
+                ASSERT_TRUE(TestSupport::waitUntil(
+                    [&] { return editor().selectedRange() != c.selection || beeps.count() > 0 || ws->toast(); }));
+            } else {
+                EXPECT_EQ(answer, c.expected.has_value());
+            }
+            EXPECT_EQ(editor().selectedRange(), c.expected.value_or(c.selection));
+            EXPECT_EQ(beeps.count(), c.expected ? 0 : 1);
+            EXPECT_EQ(ws->toast(), c.toast ? std::optional<QString>(QString::fromUtf8(c.toast)) : std::nullopt);
+            ws->setFindVisible(false);
+        }
     }
+}
+
+TEST_F(FindControllerTest, AFindOnAWorkerLandsOnlyWhereNothingMovedAndCountsThere)
+{
+    const TestSupport::JobsOnWorkers onWorkers;
+    open(QStringLiteral("cat cot cat cut cat"));
+    configure(QStringLiteral("cat"), none);
+    const BeepCounter beeps;
+
+    // Landed as it was asked: the match, and its place among the matches counted on the worker.
+    editor().setSelectedRange(TextRange(5, 0));
+    ASSERT_TRUE(find.find(true, false));
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return editor().selectedRange() == TextRange(8, 3); }));
+    EXPECT_EQ(find.matchCount(), 3);
+    EXPECT_EQ(find.currentMatch(), 2);
+
+    // The selection moved or the text changed before the answer came: the answer is dropped.
+    editor().setSelectedRange(TextRange(0, 0));
+    find.find(true, false);
+    editor().setSelectedRange(TextRange(13, 0));
+    TestSupport::settle(200);
+    EXPECT_EQ(editor().selectedRange(), TextRange(13, 0));
+    find.find(true, false);
+    editor().replaceText({TextRange(0, 0)}, {QStringLiteral("x")});
+    TestSupport::settle(200);
+    EXPECT_NE(editor().selectedRange(), TextRange(17, 3));
+    EXPECT_EQ(beeps.count(), 0);
+
+    // A newer find replaces the one under way: only its answer lands.
+    editor().setSelectedRange(TextRange(0, 0));
+    find.find(true, false);
+    find.find(false, false);
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return editor().selectedRange() != TextRange(0, 0); }));
+    TestSupport::settle(100);
+    EXPECT_EQ(editor().selectedRange(), TextRange(17, 3)) << "the find backwards, wrapped to the end";
+}
+
+TEST_F(FindControllerTest, TheLiveMatchesAnswerOnlyForTheirOwnTextAndSearch)
+{
+    const TestSupport::JobsOnWorkers onWorkers;
+    auto doc = open(QStringLiteral("cat Cat cat"));
+    ws->setFindVisible(true);
+    configure(QStringLiteral("cat"), none);
+    find.liveUpdate();
+    find.liveWork().fire();
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return doc->searchHighlights().size() == 3; }));
+
+    // At once from the live matches.
+    editor().setSelectedRange(TextRange(0, 3));
+    EXPECT_TRUE(find.find(true, false));
+    EXPECT_EQ(editor().selectedRange(), TextRange(4, 3));
+    EXPECT_EQ(find.currentMatch(), 2);
+
+    // An option changed since: the matches no longer answer, the worker does.
+    find.setCaseSensitive(true);
+    find.liveWork().cancel();
+    EXPECT_TRUE(find.find(true, false));
+    EXPECT_EQ(editor().selectedRange(), TextRange(4, 3)) << "not taken from matches of another search";
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return editor().selectedRange() == TextRange(8, 3); }));
+
+    // The text changed since: the same.
+    find.setCaseSensitive(false);
+    find.liveWork().fire();
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return find.matchCount() == 3 && doc->searchHighlights().size() == 3; }));
+    editor().replaceText({TextRange(0, 0)}, {QStringLiteral("cat ")});
+    editor().setSelectedRange(TextRange(0, 0));
+    EXPECT_TRUE(find.find(true, false));
+    EXPECT_EQ(editor().selectedRange(), TextRange(0, 0));
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return editor().selectedRange() == TextRange(0, 3); }));
+    ws->setFindVisible(false);
 }
 
 TEST_F(FindControllerTest, ExpressionErrorsAreReportedAndCleared)
@@ -321,12 +418,13 @@ TEST_F(FindControllerTest, HighlightAndCountLimits)
     EXPECT_GE(editor().focused, 1);
     EXPECT_EQ(doc->lastTextView(), editor().textLink());
 
-    // Past 5,000,000 units a find still selects, but the counts stay as they were.
+    // Past 5,000,000 units a find still selects (on a worker), but the counts stay as they were.
     ws->closeAll();
     open(QString(FindController::maxCountedLength - 2, QLatin1Char(' ')) + QStringLiteral("abc"));
     find.setQuery(QStringLiteral("b"));
     ASSERT_TRUE(find.find(true, false));
-    EXPECT_EQ(editor().selectedRange(), TextRange(FindController::maxCountedLength - 1, 1));
+    ASSERT_TRUE(TestSupport::waitUntil(
+        [&] { return editor().selectedRange() == TextRange(FindController::maxCountedLength - 1, 1); }));
     EXPECT_EQ(find.matchCount(), 25000);
 }
 
