@@ -294,6 +294,12 @@ void AppDelegate::sessionRestored()
     // must know before relying on the session.
     if (const std::vector<AppPaths::RefusedFolder> unsafe = AppPaths::refusedFolders(); !unsafe.empty())
         Alerts::error(L("ZudeZAR no pudo usar su carpeta de datos"), AppPaths::refusalMessage(unsafe));
+    // A linked data folder others could only read was made private: said once, as the next
+    // start finds it so.
+    if (const QString made = AppPaths::madePrivateMessage(AppPaths::madePrivateFolders()); !made.isEmpty()) {
+        workspace().log(made);
+        workspace().showToast(made);
+    }
 
     preferencesObserver_ = NotificationCenter::shared().observe(Notifications::preferencesChanged, [this](const Notification &) {
         applyAppearance();

@@ -89,7 +89,7 @@ bool groupIsPrivateTo(gid_t group, uid_t user)
     return true;
 }
 
-QString privateFolderRefusal(const QString &folder, uid_t user)
+QString privateFolderRefusal(const QString &folder, uid_t user, QString *openFolder)
 {
     const QString named = QDir::cleanPath(QFileInfo(folder).absoluteFilePath());
     // Whoever may rename an item in a folder above may put another folder in this one's place.
@@ -141,12 +141,21 @@ QString privateFolderRefusal(const QString &folder, uid_t user)
         return L("%1 no es una carpeta").arg(path);
     if (st.st_uid != user)
         return L("la carpeta %1 es de otro usuario").arg(path);
-    if (st.st_mode & 077)
-        return L("otros usuarios pueden entrar en la carpeta %1").arg(path);
+    // Others who may only enter it change nothing in it: whether that is all is told once the
+    // rest has passed.
+    const bool othersWrite = (st.st_mode & S_IWOTH) || ((st.st_mode & S_IWGRP) && !groupIsPrivateTo(st.st_gid, user));
+    const QString open = (st.st_mode & 077) ? L("otros usuarios pueden entrar en la carpeta %1").arg(path) : QString();
+    if (!open.isEmpty() && (othersWrite || !openFolder))
+        return open;
     if (QString why = above(path); !why.isEmpty())
         return why;
     const QString real = QFileInfo(path).canonicalFilePath();
-    return real.isEmpty() || real == path ? QString() : above(real);
+    if (!real.isEmpty() && real != path)
+        if (QString why = above(real); !why.isEmpty())
+            return why;
+    if (!open.isEmpty())
+        *openFolder = path;
+    return open;
 }
 
 QString privateFolderOf(const QString &folder)

@@ -23,8 +23,10 @@ bool trusted(const QString &path, uid_t user, struct stat &st);
 // Links above are followed. A link at `folder` itself is followed too when it is `user`'s (or
 // root's) and lies where nobody else may replace it, link after link, to the folder it leads to,
 // which is then held to the whole rule; a link of anyone else's, or one that leads nowhere, is
-// refused.
-QString privateFolderRefusal(const QString &folder, uid_t user);
+// refused. `openFolder`, when given, gets the folder reached when the one thing wrong is that
+// others may enter it though nobody else may change it: a folder of `user`'s that a mode of
+// 0700 makes private.
+QString privateFolderRefusal(const QString &folder, uid_t user, QString *openFolder = nullptr);
 // The folder `folder` leads to: the links at its own name followed (privateFolderRefusal()),
 // those above it left as named. `folder` itself when it is no link.
 QString privateFolderOf(const QString &folder);

@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
+#include <QStringList>
 
 #include "Platform/Localization.h"
 #include "Platform/OwnerCheck.h"
@@ -37,6 +38,11 @@ std::vector<AppPaths::RefusedFolder> &refusals()
     static std::vector<AppPaths::RefusedFolder> list;
     return list;
 }
+std::vector<AppPaths::MadePrivate> &madePrivate()
+{
+    static std::vector<AppPaths::MadePrivate> list;
+    return list;
+}
 
 // The folders hold unsaved text, secrets handed to git and ssh, the script they run and copies
 // of remote files: a folder the user does not alone hold is not used, and this run gets a
@@ -44,10 +50,15 @@ std::vector<AppPaths::RefusedFolder> &refusals()
 QString checkedFolder(const QString &path, const QString &name)
 {
     AppPaths::RefusedFolder refused;
+    QString madePrivateTarget;
     const QString usable = AppPaths::usablePrivateFolder(path, [&name] {
         const QString &run = runFolder();
         return run.isEmpty() ? QString() : run + QLatin1Char('/') + name;
-    }, refused.reason);
+    }, refused.reason, &madePrivateTarget);
+    if (!madePrivateTarget.isEmpty()) {
+        const std::lock_guard lock(refusalsMutex);
+        madePrivate().push_back({path, madePrivateTarget});
+    }
     if (!refused.reason.isEmpty()) {
         refused.folder = path;
         refused.instead = usable;
@@ -60,15 +71,23 @@ QString checkedFolder(const QString &path, const QString &name)
 
 namespace AppPaths {
 
-QString usablePrivateFolder(const QString &path, const std::function<QString()> &instead, QString &refusal)
+QString usablePrivateFolder(const QString &path, const std::function<QString()> &instead, QString &refusal,
+                            QString *madePrivate)
 {
     // Made when missing; one of this user's that others may enter (an earlier version's, a
     // loose umask) is made private. Another user's, an open folder above, or a link that is not
-    // the user's own to such a folder is refused. What a link at the name leads to is never made
-    // nor changed: it is the user's choice.
+    // the user's own to such a folder is refused. What a link at the name leads to is never made,
+    // and changed only from a folder of the user's that others may enter to a private one.
     if (SafeFile::makePrivateFolders(path) == 0)
         (void)SafeFile::setOwnMode(path, 0700);
-    refusal = OwnerCheck::privateFolderRefusal(path, ::geteuid());
+    QString open;
+    refusal = OwnerCheck::privateFolderRefusal(path, ::geteuid(), &open);
+    // Nobody else could have changed what is in it; from here on nobody else may read it either.
+    if (!open.isEmpty() && SafeFile::setOwnMode(open, 0700) == 0) {
+        refusal = OwnerCheck::privateFolderRefusal(path, ::geteuid());
+        if (refusal.isEmpty() && madePrivate && open != QDir::cleanPath(QFileInfo(path).absoluteFilePath()))
+            *madePrivate = open;
+    }
     // Through a link the user made, the folder it leads to: the sweeps of leftovers act only in
     // a folder that is no link.
     if (refusal.isEmpty())
@@ -162,6 +181,24 @@ QString refusalMessage(const std::vector<RefusedFolder> &refused)
                "así), o borrala o movela, y volvé a abrir ZudeZAR; también podés elegir otra con XDG_DATA_HOME o "
                "XDG_CACHE_HOME.");
     return parts.join(QStringLiteral("\n\n"));
+}
+
+std::vector<MadePrivate> madePrivateFolders()
+{
+    support();
+    cache();
+    const std::lock_guard lock(refusalsMutex);
+    return madePrivate();
+}
+
+QString madePrivateMessage(const std::vector<MadePrivate> &made)
+{
+    QStringList parts;
+    for (const MadePrivate &folder : made)
+        parts << L("ZudeZAR dejó solo para vos (permisos 0700) la carpeta %1, a la que lleva tu enlace %2: ahí guarda "
+                   "el texto que no guardaste, y otros usuarios podían leerlo.")
+                     .arg(folder.target, folder.folder);
+    return parts.join(QLatin1Char('\n'));
 }
 
 QString buildMarkerName()

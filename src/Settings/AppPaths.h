@@ -58,8 +58,20 @@ QString refusalMessage(const std::vector<RefusedFolder> &refused);
 // Makes `path` when missing (never through a link at its name) and answers it when it is a
 // folder of this user's alone (OwnerCheck::privateFolderRefusal()), or the folder it leads to
 // when it is a link of the user's to such a folder; else sets `refusal` and answers the private
-// folder `instead` makes, or empty when it makes none.
-QString usablePrivateFolder(const QString &path, const std::function<QString()> &instead, QString &refusal);
+// folder `instead` makes, or empty when it makes none. A folder of the user's that others may
+// enter but not change is made private (0700) first, as the folder itself or the one its link
+// leads to (a dotfile repository cloned with umask 022 that GNU Stow links in): `madePrivate`
+// (when given) then gets the folder a link led to, which the user is told of.
+QString usablePrivateFolder(const QString &path, const std::function<QString()> &instead, QString &refusal,
+                            QString *madePrivate = nullptr);
+// A data or cache folder reached through the user's link that this start made private.
+struct MadePrivate {
+    QString folder, target;
+};
+// Those of support() and cache(), computed first when not yet.
+std::vector<MadePrivate> madePrivateFolders();
+// What the user is told of them, once (the next start finds them private). Empty for none.
+QString madePrivateMessage(const std::vector<MadePrivate> &made);
 // support()/askpass.sh, written from the copy built into the program with the helper program it
 // hands over to (support()/askpass-helper); only their owner may use them.
 QString askpass();

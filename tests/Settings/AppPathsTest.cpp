@@ -228,6 +228,8 @@ TEST(AppPaths, ADataFolderIsUsedWhenTheUsersAloneLinkedOrNotElseAPrivateOneInste
         // Makes the setup for the data folder `named` in `root`; answers the folder it must lead
         // to when used (empty: refused).
         std::function<QString(const QString &root, const QString &named)> arrange;
+        // The folder a link leads to was made private, and the user is told.
+        bool madePrivate = false;
     };
     const Case cases[] = {
         {"missing: made", [](const QString &, const QString &named) -> QString { return named; }},
@@ -285,9 +287,43 @@ TEST(AppPaths, ADataFolderIsUsedWhenTheUsersAloneLinkedOrNotElseAPrivateOneInste
              TestSupport::giveToNobody(named);
              return QString();
          }},
-        {"a link to a folder others may enter", [&](const QString &root, const QString &named) -> QString {
+        // A dotfile repository cloned with umask 022, linked in as GNU Stow does: folders of the
+        // user's that others may enter but not change.
+        {"a link to a folder of the user's others may enter: made private", [&](const QString &root, const QString &named) -> QString {
              folder(root + "/elsewhere", 0755);
              link(root + "/elsewhere", named);
+             return root + "/elsewhere";
+         }, true},
+        {"a relative link into a dotfile repository: made private", [&](const QString &root, const QString &named) -> QString {
+             folder(root + "/dotfiles/zudezar/share/ZudeZAR", 0755);
+             folder(root + "/dotfiles/zudezar/share", 0755);
+             folder(root + "/dotfiles/zudezar", 0755);
+             folder(root + "/dotfiles", 0755);
+             link("../dotfiles/zudezar/share/ZudeZAR", named);
+             return root + "/dotfiles/zudezar/share/ZudeZAR";
+         }, true},
+        {"a chain of links to a folder others may enter: made private", [&](const QString &root, const QString &named) -> QString {
+             folder(root + "/disk/zz", 0750);
+             folder(root + "/dots", 0755);
+             link("../disk/zz", root + "/dots/zz");
+             link(root + "/dots/zz", named);
+             return root + "/disk/zz";
+         }, true},
+        {"a link to a folder of the user's others may change", [&](const QString &root, const QString &named) -> QString {
+             folder(root + "/elsewhere", 0757);
+             link(root + "/elsewhere", named);
+             return QString();
+         }},
+        {"a link to another user's folder others may enter", [&](const QString &root, const QString &named) -> QString {
+             folder(root + "/other/zz", 0755);
+             TestSupport::giveToNobody(root + "/other/zz");
+             link(root + "/other/zz", named);
+             return QString();
+         }},
+        {"a link to a folder others may enter, in a folder others may change", [&](const QString &root, const QString &named) -> QString {
+             folder(root + "/open/zz", 0755);
+             EXPECT_EQ(::chmod(QFile::encodeName(root + "/open").constData(), 0777), 0);
+             link(root + "/open/zz", named);
              return QString();
          }},
         {"a link into a folder others may change", [&](const QString &root, const QString &named) -> QString {
@@ -331,14 +367,24 @@ TEST(AppPaths, ADataFolderIsUsedWhenTheUsersAloneLinkedOrNotElseAPrivateOneInste
         const QString target = QFileInfo(named).isSymLink() ? QFileInfo(named).symLinkTarget() : QString();
         const bool targetThere = !target.isEmpty() && QFileInfo::exists(target);
         const mode_t targetMode = targetThere ? modeOf(target) : 0;
-        QString refusal;
-        const QString used = AppPaths::usablePrivateFolder(named, [&] { return instead; }, refusal);
+        QString refusal, made;
+        const QString used = AppPaths::usablePrivateFolder(named, [&] { return instead; }, refusal, &made);
         if (!expected.isEmpty()) {
             EXPECT_EQ(refusal.toStdString(), "");
             EXPECT_EQ(used.toStdString(), expected.toStdString());
             EXPECT_EQ(modeOf(used), mode_t(0700));
+            EXPECT_EQ(made.toStdString(), c.madePrivate ? expected.toStdString() : "");
+            if (c.madePrivate) {
+                const QString message = AppPaths::madePrivateMessage({{named, made}});
+                EXPECT_TRUE(message.contains(named) && message.contains(made)) << message.toStdString();
+            }
+            // Told once: the next start finds it private.
+            made.clear();
+            EXPECT_EQ(AppPaths::usablePrivateFolder(named, [&] { return instead; }, refusal, &made), used);
+            EXPECT_TRUE(made.isEmpty() && refusal.isEmpty());
             continue;
         }
+        EXPECT_TRUE(made.isEmpty());
         EXPECT_FALSE(refusal.isEmpty());
         EXPECT_EQ(used, instead);
         EXPECT_EQ(modeOf(used), mode_t(0700));
@@ -361,6 +407,7 @@ TEST(AppPaths, ADataFolderIsUsedWhenTheUsersAloneLinkedOrNotElseAPrivateOneInste
         EXPECT_TRUE(AppPaths::usablePrivateFolder(named, [] { return QString(); }, refusal).isEmpty());
     }
     EXPECT_TRUE(AppPaths::refusedFolders().empty()); // the tests' own folders are private
+    EXPECT_TRUE(AppPaths::madePrivateFolders().empty());
 }
 
 // A link planted as askpass.sh is replaced by the script; the file it named is not written
