@@ -8,6 +8,7 @@
 #include <QPointer>
 #include <QWindow>
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -161,15 +162,13 @@ private:
             formats = Formats::none;
         } else {
             formats = Formats::unknown;
-            auto pending = X11SelectionReader::targets(Selection::clipboard, [this](std::optional<QList<QByteArray>> targets) {
-                asking_.reset();
-                if (!targets)
-                    return; // an owner that lists nothing may still convert: unknown
-                bool text = false;
-                for (const QByteArray &target : X11SelectionReader::textTargets())
-                    text = text || targets->contains(target);
-                formats = text ? Formats::text : Formats::none;
-            });
+            auto pending = X11SelectionReader::targets(
+                Selection::clipboard, X11SelectionReader::textTargets(), [this](std::optional<QList<QByteArray>> targets) {
+                    asking_.reset();
+                    if (!targets)
+                        return; // an owner that lists nothing may still convert: unknown
+                    formats = targets->isEmpty() ? Formats::none : Formats::text;
+                });
             if (pending && !pending->finished())
                 asking_ = std::move(pending);
         }
@@ -246,26 +245,28 @@ void land(const std::shared_ptr<Reading> &reading, std::optional<X11SelectionRea
         return;
     }
     decodeQueue().async([reading, data = std::move(*data)]() mutable {
-        QString text = X11SelectionReader::decodedText(data.bytes, data.type);
+        std::optional<QString> text = X11SelectionReader::decodedText(data.bytes, data.type);
         data.bytes.clear();
         MainQueue::async([reading, text = std::move(text)]() mutable { end(reading, std::move(text)); });
     });
 }
 
-// How much is taken before the user is asked, and the question.
+// How much is taken before the user is asked, and the question. What the user agrees to is the
+// size asked about; when the owner did not say the size, whatever comes up to the document limit.
+// Past the limit nothing is taken, whatever the owner announced.
 void weighed(X11SelectionReader::Read &read, Kind kind)
 {
-    read.allowance = askFromBytes - 1;
-    read.weigh = [kind](qint64 bytes, std::function<void(qint64)> answer) {
+    read.allowance = std::min(askFromBytes - 1, SafeFile::documentLimit());
+    read.weigh = [kind](qint64 bytes, bool known, std::function<void(qint64)> answer) {
         // Questions run their own event loop: never inside the X event that brought the size.
-        MainQueue::async([kind, bytes, answer = std::move(answer)] {
+        MainQueue::async([kind, bytes, known, answer = std::move(answer)] {
             const qint64 limit = SafeFile::documentLimit();
             if (bytes > limit) {
                 if (tellTooLarge)
                     tellTooLarge(limit, kind);
                 answer(-1);
-            } else if (!askToTake || askToTake(bytes, kind)) {
-                answer(limit);
+            } else if (!askToTake || askToTake(bytes, known, kind)) {
+                answer(known ? bytes : limit);
             } else {
                 answer(-1);
             }
@@ -429,7 +430,7 @@ Dropped dropped(const QDropEvent &event)
         }
     if (read->text)
         out.text = X11SelectionReader::decodedText(read->text->bytes, read->text->type);
-    else if (!out.urls.isEmpty()) {
+    if (!out.text && !out.urls.isEmpty()) {
         // As Qt gives a drag of addresses alone as text.
         QStringList addresses;
         for (const QUrl &url : out.urls)

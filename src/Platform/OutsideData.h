@@ -9,8 +9,9 @@
 // window answers as ever; the keys typed into the widget that asked wait for the text, in
 // order, until it lands or noticeMs have passed (then they go on as typed and a notice says
 // that the other program has not answered); Escape cancels every read under way. A text of
-// askFromBytes or more is taken only once the user agrees; one past the document limit is
-// refused. Whether «Pegar» is offered never reads the contents: it asks which formats the
+// askFromBytes or more is taken only once the user agrees, counted in the bytes taken: an owner
+// that writes past what it announced is asked about again, the size then not known; one past the
+// document limit is refused, whatever it announced. Data whose type is not text is not pasted. Whether «Pegar» is offered never reads the contents: it asks which formats the
 // owner has, learnt without waiting when it took the clipboard; while they are not known the
 // paste is offered and decides.
 //
@@ -63,9 +64,10 @@ bool reading();
 // Cancels every read under way; answers whether there was one.
 bool cancelAll();
 
-// The window's question before a large text is taken (true: take it) and its word when one is
-// refused; none asks nothing and takes what the limit allows.
-inline std::function<bool(qint64 bytes, Kind kind)> askToTake;
+// The window's question before a large text is taken (true: take it), with the size the owner
+// announced (`known`) or what is known to come so far, and its word when one is refused; none
+// asks nothing and takes what the limit allows.
+inline std::function<bool(qint64 bytes, bool known, Kind kind)> askToTake;
 inline std::function<void(qint64 limit, Kind kind)> tellTooLarge;
 // Shows (true) or takes away the notice that another program has not answered yet.
 inline std::function<void(bool waiting)> showWaiting;

@@ -8,6 +8,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <vector>
 
 #include "Platform/QtX11Connection.h"
 
@@ -21,16 +22,6 @@ xcb_atom_t internAtom(xcb_connection_t *connection, const char *name)
     const xcb_atom_t atom = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
     std::free(reply);
     return atom;
-}
-
-QByteArray atomName(xcb_connection_t *connection, xcb_atom_t atom)
-{
-    xcb_get_atom_name_reply_t *reply = xcb_get_atom_name_reply(connection, xcb_get_atom_name(connection, atom), nullptr);
-    QByteArray name;
-    if (reply)
-        name = QByteArray(xcb_get_atom_name_name(reply), xcb_get_atom_name_name_length(reply));
-    std::free(reply);
-    return name;
 }
 
 bool holdsLocalFile(const QByteArray &uriList)
@@ -105,9 +96,10 @@ private:
                 if (enter.data.data32[i] != XCB_ATOM_NONE)
                     atoms.push_back(enter.data.data32[i]);
         }
-        for (const xcb_atom_t atom : atoms)
-            if (const QByteArray name = atomName(connection_, atom); !name.isEmpty())
-                types_ << name;
+        // Only the types read are looked for, by their atoms: a list of any length costs no
+        // question to the server.
+        types_ = X11SelectionReader::among(atoms.data(), qsizetype(atoms.size()),
+                                           QList<QByteArray>{QByteArrayLiteral("text/uri-list")} + X11SelectionReader::textTargets());
     }
 
     bool held(const xcb_client_message_event_t &drop)

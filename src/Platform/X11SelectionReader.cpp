@@ -10,10 +10,13 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <utility>
 #include <vector>
 
+#include "Platform/CompoundText.h"
 #include "Platform/MainQueue.h"
 #include "Platform/QtX11Connection.h"
+#include "Platform/X11WindowEvents.h"
 
 namespace X11SelectionReader {
 namespace {
@@ -131,6 +134,10 @@ public:
                           XCB_COPY_FROM_PARENT, XCB_CW_EVENT_MASK, &mask);
         property_ = hub_.atom("ZUDEZAR_SELECTION");
         hub_.add(window_, shared_from_this());
+        if (!watchOwner()) {
+            end(std::nullopt);
+            return;
+        }
         if (read_.offered) {
             candidates_ = offeredWanted(*read_.offered);
             convertNext();
@@ -148,6 +155,9 @@ public:
     }
     bool finished() const override { return stage_ == Stage::done; }
     bool cancelled() const override { return cancelled_; }
+    qint64 taken() const override { return data_.size(); }
+
+    xcb_window_t owner() const { return owner_; }
 
     void selectionNotify(const xcb_selection_notify_event_t &event)
     {
@@ -156,14 +166,8 @@ public:
                 // An owner that does not list its targets: each wanted one is tried.
                 candidates_ = read_.wanted;
             } else {
-                QList<QByteArray> offered;
                 const QByteArray bytes = whole();
-                const auto *atoms = reinterpret_cast<const xcb_atom_t *>(bytes.constData());
-                const qsizetype n = bytes.size() / qsizetype(sizeof(xcb_atom_t));
-                for (const QByteArray &wanted : read_.wanted)
-                    if (std::find(atoms, atoms + n, hub_.atom(wanted)) != atoms + n)
-                        offered << wanted;
-                candidates_ = offered;
+                candidates_ = among(reinterpret_cast<const uint32_t *>(bytes.constData()), bytes.size() / 4, read_.wanted);
             }
             convertNext();
             return;
@@ -186,7 +190,6 @@ public:
         const qint64 size = head->bytes_after;
         std::free(head);
         if (type_ == hub_.atom("INCR")) {
-            stage_ = Stage::incremental;
             // The owner's lower bound on the size; the property's deletion starts the transfer.
             xcb_get_property_reply_t *bound = xcb_get_property_reply(
                 c, xcb_get_property(c, false, window_, property_, XCB_GET_PROPERTY_TYPE_ANY, 0, 1), nullptr);
@@ -197,27 +200,40 @@ public:
                 least = value;
             }
             std::free(bound);
-            weighThen(least, [this] {
+            stage_ = Stage::incremental;
+            type_ = XCB_ATOM_NONE; // the increments'
+            weighThen(least, true, [this] {
                 xcb_delete_property(hub_.connection(), window_, property_);
                 xcb_flush(hub_.connection());
-                takeIncrementIfWaiting();
+                if (std::exchange(incrementWaiting_, false))
+                    startIncrement();
             });
             return;
         }
         stage_ = Stage::whole;
-        weighThen(size, [this, size] {
-            data_.reserve(qsizetype(size));
-            takePiece();
-        });
+        left_ = announced_ = size;
+        takePiece();
     }
 
     void propertyNotify(const xcb_property_notify_event_t &event)
     {
         if (event.atom != property_ || event.state != XCB_PROPERTY_NEW_VALUE || stage_ != Stage::incremental)
             return;
-        incrementWaiting_ = true;
-        if (!weighing_)
-            takeIncrementIfWaiting();
+        // An owner that writes again into the increment being read only makes it longer.
+        if (reading_)
+            return;
+        if (weighing_) {
+            incrementWaiting_ = true;
+            return;
+        }
+        startIncrement();
+    }
+
+    // The owner's window is gone: nothing more will come.
+    void ownerGone()
+    {
+        owner_ = XCB_WINDOW_NONE;
+        end(std::nullopt);
     }
 
     // Ends without running `done`: the program is ending.
@@ -237,6 +253,25 @@ private:
             if (offered.contains(wanted))
                 out << wanted;
         return out;
+    }
+
+    // Watches the selection's owner for going away; false when there is none.
+    bool watchOwner()
+    {
+        xcb_connection_t *c = hub_.connection();
+        xcb_get_selection_owner_reply_t *reply =
+            xcb_get_selection_owner_reply(c, xcb_get_selection_owner(c, hub_.selectionAtom(read_.selection)), nullptr);
+        const xcb_window_t owner = reply ? reply->owner : xcb_window_t(XCB_WINDOW_NONE);
+        std::free(reply);
+        if (owner == XCB_WINDOW_NONE)
+            return false;
+        // One of ours answers without going away; another's must still be there.
+        if (X11WindowEvents::ours(c, owner))
+            return true;
+        if (!X11WindowEvents::add(c, owner, XCB_EVENT_MASK_STRUCTURE_NOTIFY))
+            return false;
+        owner_ = owner;
+        return true;
     }
 
     void convert(xcb_atom_t target)
@@ -271,16 +306,18 @@ private:
         return bytes;
     }
 
-    // Runs `then` once `size` bytes are allowed; ends the read when they are not.
-    void weighThen(qint64 size, std::function<void()> then)
+    // Runs `then` once `size` bytes are allowed; ends the read when they are not. `known`: the
+    // size is the owner's word, not only what is known to come so far.
+    void weighThen(qint64 size, bool known, std::function<void()> then)
     {
         if (size <= read_.allowance || !read_.weigh) {
             then();
             return;
         }
         weighing_ = true;
+        weighed_ = true;
         std::weak_ptr<Transfer> weak = weak_from_this();
-        read_.weigh(size, [weak, size, then = std::move(then)](qint64 allowance) {
+        read_.weigh(size, known, [weak, size, then = std::move(then)](qint64 allowance) {
             const auto self = weak.lock();
             if (!self || self->finished())
                 return;
@@ -294,29 +331,16 @@ private:
         });
     }
 
-    void takePiece()
+    void startIncrement()
     {
-        if (stage_ != Stage::whole)
-            return;
-        xcb_connection_t *c = hub_.connection();
-        const uint32_t words = uint32_t(std::max<qint64>(pieceBytes / 4, 1));
-        // Deleted with the last piece.
-        xcb_get_property_reply_t *reply = xcb_get_property_reply(
-            c, xcb_get_property(c, true, window_, property_, XCB_GET_PROPERTY_TYPE_ANY, uint32_t(offset_ / 4), words),
-            nullptr);
-        if (!reply) {
-            end(std::nullopt);
-            return;
-        }
-        const qsizetype length = xcb_get_property_value_length(reply); // in bytes
-        data_.append(static_cast<const char *>(xcb_get_property_value(reply)), length);
-        offset_ += length;
-        const bool more = reply->bytes_after > 0 && length > 0;
-        std::free(reply);
-        if (!more) {
-            finish();
-            return;
-        }
+        reading_ = true;
+        offset_ = 0;
+        left_ = -1; // its length is learnt with its first piece
+        takePiece();
+    }
+
+    void nextTurn()
+    {
         std::weak_ptr<Transfer> weak = weak_from_this();
         MainQueue::async([weak] {
             if (const auto self = weak.lock())
@@ -324,31 +348,68 @@ private:
         });
     }
 
-    void takeIncrementIfWaiting()
+    // One piece of the property (the whole answer, or the increment under way), never past the
+    // allowance: what the property still holds is weighed before it would pass it.
+    void takePiece()
     {
-        if (!incrementWaiting_ || stage_ != Stage::incremental)
+        if (stage_ != Stage::whole && (stage_ != Stage::incremental || !reading_))
             return;
-        incrementWaiting_ = false;
+        const qint64 taken = data_.size();
+        if (const qint64 coming = taken + std::max<qint64>(left_, 0); coming > read_.allowance) {
+            // The property's size as the owner answered, until it writes more.
+            const bool known = stage_ == Stage::whole && !weighed_ && coming == announced_;
+            weighThen(coming, known, [this] { nextTurn(); });
+            return;
+        }
+        if (left_ == 0) {
+            // All of it, or the empty increment that ends the transfer.
+            finish();
+            return;
+        }
+        // In 32-bit units, as the server counts; an increment of unknown length asked for with
+        // nothing left to allow tells its length only.
+        const qint64 want = std::min(pieceBytes, read_.allowance - taken);
+        uint32_t words = uint32_t(std::max<qint64>(want, 0) / 4);
+        if (words == 0 && left_ > 0)
+            words = 1; // at most 3 bytes, all the property still holds
         xcb_connection_t *c = hub_.connection();
+        // Deleted once the last byte is taken.
         xcb_get_property_reply_t *reply = xcb_get_property_reply(
-            c, xcb_get_property(c, true, window_, property_, XCB_GET_PROPERTY_TYPE_ANY, 0, UINT32_MAX / 4), nullptr);
+            c, xcb_get_property(c, true, window_, property_, XCB_GET_PROPERTY_TYPE_ANY, uint32_t(offset_ / 4), words), nullptr);
         if (!reply) {
             end(std::nullopt);
             return;
         }
-        const qsizetype length = xcb_get_property_value_length(reply); // in bytes
-        if (length == 0) {
+        if (stage_ == Stage::incremental && reply->type == XCB_ATOM_NONE) {
+            // Not there: an owner's writing seen after the increment was taken; its next
+            // writing goes on.
             std::free(reply);
-            finish();
+            reading_ = false;
             return;
         }
-        if (type_ == hub_.atom("INCR"))
+        if (type_ == XCB_ATOM_NONE)
             type_ = reply->type;
+        const qsizetype length = xcb_get_property_value_length(reply); // in bytes
         data_.append(static_cast<const char *>(xcb_get_property_value(reply)), length);
+        offset_ += length;
+        left_ = reply->bytes_after;
         std::free(reply);
-        xcb_flush(c);
-        // The next increment is taken once what came so far is allowed.
-        weighThen(data_.size(), [this] { takeIncrementIfWaiting(); });
+        if (length == 0 && left_ > 0 && words > 0) {
+            // Nothing where more was said to be: malformed.
+            end(std::nullopt);
+            return;
+        }
+        if (stage_ == Stage::incremental && left_ == 0 && offset_ > 0) {
+            // This increment is taken and its property deleted: the owner's next writing, which
+            // may come before another turn, starts the next one.
+            reading_ = false;
+            xcb_flush(c);
+            return;
+        }
+        if (words == 0)
+            takePiece(); // only its length was asked for
+        else
+            nextTurn();
     }
 
     void finish()
@@ -367,9 +428,12 @@ private:
         stage_ = Stage::done;
         // Kept alive until `done` has returned.
         const std::shared_ptr<Transfer> keep = hub_.take(window_);
+        xcb_connection_t *c = hub_.connection();
+        if (owner_ != XCB_WINDOW_NONE)
+            X11WindowEvents::remove(c, std::exchange(owner_, XCB_WINDOW_NONE), XCB_EVENT_MASK_STRUCTURE_NOTIFY);
         if (window_ != XCB_WINDOW_NONE) {
-            xcb_destroy_window(hub_.connection(), window_);
-            xcb_flush(hub_.connection());
+            xcb_destroy_window(c, window_);
+            xcb_flush(c);
         }
         data_.clear();
         if (const auto done = std::exchange(read_.done, nullptr))
@@ -380,13 +444,20 @@ private:
     Read read_;
     Stage stage_ = Stage::converting;
     xcb_window_t window_ = XCB_WINDOW_NONE;
+    xcb_window_t owner_ = XCB_WINDOW_NONE;
     xcb_atom_t property_ = XCB_ATOM_NONE;
     xcb_atom_t type_ = XCB_ATOM_NONE;
     QByteArray target_;
     QList<QByteArray> candidates_;
     QByteArray data_;
+    // Where the next piece starts in the property, and what it held past the last piece taken
+    // (-1: not known yet, a new increment).
     qint64 offset_ = 0;
+    qint64 left_ = -1;
+    qint64 announced_ = 0;
     bool weighing_ = false;
+    bool weighed_ = false;
+    bool reading_ = false;
     bool incrementWaiting_ = false;
     bool cancelled_ = false;
 };
@@ -414,6 +485,19 @@ bool Hub::nativeEventFilter(const QByteArray &eventType, void *message, qintptr 
         const std::shared_ptr<Transfer> transfer = *found;
         transfer->propertyNotify(notify);
         return true;
+    }
+    case XCB_DESTROY_NOTIFY: {
+        // An owner's window: others may watch it too.
+        const xcb_window_t window = reinterpret_cast<const xcb_destroy_notify_event_t *>(event)->window;
+        std::vector<std::shared_ptr<Transfer>> orphans;
+        for (const auto &transfer : std::as_const(transfers_))
+            if (transfer->owner() == window)
+                orphans.push_back(transfer);
+        if (!orphans.empty())
+            X11WindowEvents::gone(window);
+        for (const auto &transfer : orphans)
+            transfer->ownerGone();
+        return false;
     }
     default:
         return false;
@@ -443,7 +527,8 @@ std::shared_ptr<Pending> start(Read read)
     return transfer;
 }
 
-std::shared_ptr<Pending> targets(Selection selection, std::function<void(std::optional<QList<QByteArray>>)> done)
+std::shared_ptr<Pending> targets(Selection selection, QList<QByteArray> wanted,
+                                 std::function<void(std::optional<QList<QByteArray>>)> done)
 {
     Hub *hub = Hub::get();
     if (!hub)
@@ -453,20 +538,27 @@ std::shared_ptr<Pending> targets(Selection selection, std::function<void(std::op
     read.wanted = {QByteArrayLiteral("TARGETS")};
     read.offered = read.wanted;
     read.allowance = qint64(1) << 20;
-    read.weigh = [](qint64, std::function<void(qint64)> answer) { answer(0); };
-    read.done = [hub, done = std::move(done)](std::optional<Data> data) {
-        if (!data) {
+    read.weigh = [](qint64, bool, std::function<void(qint64)> answer) { answer(0); };
+    read.done = [wanted = std::move(wanted), done = std::move(done)](std::optional<Data> data) {
+        if (!data || (data->type != "ATOM" && data->type != "TARGETS")) {
             done(std::nullopt);
             return;
         }
-        QList<QByteArray> names;
-        const auto *atoms = reinterpret_cast<const xcb_atom_t *>(data->bytes.constData());
-        for (qsizetype i = 0; i < data->bytes.size() / qsizetype(sizeof(xcb_atom_t)); ++i)
-            if (const QByteArray name = hub->name(atoms[i]); !name.isEmpty())
-                names << name;
-        done(names);
+        done(among(reinterpret_cast<const uint32_t *>(data->bytes.constData()), data->bytes.size() / 4, wanted));
     };
     return start(std::move(read));
+}
+
+QList<QByteArray> among(const uint32_t *atoms, qsizetype count, const QList<QByteArray> &wanted)
+{
+    QList<QByteArray> out;
+    Hub *hub = Hub::get();
+    if (!hub)
+        return out;
+    for (const QByteArray &name : wanted)
+        if (const xcb_atom_t atom = hub->atom(name); atom != XCB_ATOM_NONE && std::find(atoms, atoms + count, atom) != atoms + count)
+            out << name;
+    return out;
 }
 
 bool owned(Selection selection)
@@ -484,16 +576,23 @@ bool owned(Selection selection)
 
 const QList<QByteArray> &textTargets()
 {
-    static const QList<QByteArray> targets = {"UTF8_STRING", "text/plain;charset=utf-8", "STRING", "text/plain"};
+    static const QList<QByteArray> targets = {"UTF8_STRING", "text/plain;charset=utf-8", "COMPOUND_TEXT", "STRING",
+                                              "text/plain;charset=ISO-8859-1", "text/plain"};
     return targets;
 }
 
-QString decodedText(const QByteArray &bytes, const QByteArray &type)
+std::optional<QString> decodedText(const QByteArray &bytes, const QByteArray &type)
 {
-    // STRING is Latin-1 by definition; the rest is taken as UTF-8, as owners write it.
-    if (type == "STRING")
+    // The type the owner gave, which names the encoding; a target's own name stands for itself,
+    // as owners give it.
+    const QByteArray lower = type.toLower();
+    if (type == "STRING" || lower == "text/plain;charset=iso-8859-1")
         return QString::fromLatin1(bytes);
-    return QString::fromUtf8(bytes);
+    if (type == "COMPOUND_TEXT")
+        return CompoundText::decoded(bytes);
+    if (type == "UTF8_STRING" || type == "TEXT" || lower == "text/plain;charset=utf-8" || lower == "text/plain")
+        return QString::fromUtf8(bytes);
+    return std::nullopt;
 }
 
 int underWay()

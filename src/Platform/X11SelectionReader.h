@@ -6,15 +6,20 @@
 // may never answer (a program stopped with Ctrl+Z, one that hangs), and the window is held all
 // that time. Here each read asks the X server for a conversion into a window of its own and goes
 // on when the owner's answer arrives as an event: the owner's targets first (unless the caller
-// knows them), then the first of the wanted targets that it offers, whole in one property (taken
-// a piece at a time, one piece a turn) or through the INCR protocol an increment at a time.
+// knows them), then the first of the wanted targets that it offers, whole in one property or
+// through the INCR protocol an increment at a time; either way a piece at a time, one piece a
+// turn, each read with a length of at most `pieceBytes` and what the allowance has left.
 //
-// Before more than a read's allowance is taken, `weigh` is asked with the size the owner
-// announces, or the bytes taken so far, and answers a new allowance, now or later; nothing more
-// is taken meanwhile (an owner sending increments waits). An allowance below the size ends the
-// read. A read ends once: with the data, with none (the owner has none of the targets, refused,
-// or its answer was malformed), or cancelled; after that nothing of it runs, and its window is
-// gone. Main thread only; off X11 nothing can be read (available() is false).
+// Every byte taken counts against the read's allowance. Before the bytes would pass it, `weigh`
+// is asked with the size the owner announced (the property's size, or INCR's lower bound), or,
+// once what is taken passes that (an owner that keeps writing, increments past their bound),
+// with what is known to come so far, the size marked not known; it answers a new allowance, now
+// or later, and nothing more is taken meanwhile (an owner sending increments waits). An
+// allowance below what was weighed ends the read. A read ends once: with the data, with none
+// (the owner has none of the targets, refused, went away, or its answer was malformed), or
+// cancelled; after that nothing of it runs, and its window is gone. The owner's window is
+// watched (X11WindowEvents.h): when it goes, the read ends at once. Main thread only; off X11
+// nothing can be read (available() is false).
 #include <QByteArray>
 #include <QList>
 #include <QString>
@@ -44,9 +49,10 @@ struct Read {
     std::optional<QList<QByteArray>> offered;
     // The bytes taken without asking `weigh`.
     qint64 allowance = 0;
-    // Asked for a new allowance once the size is known to pass the current one; `answer` may be
-    // called later, once (below `bytes`: the read ends with none).
-    std::function<void(qint64 bytes, std::function<void(qint64 allowance)> answer)> weigh;
+    // Asked for a new allowance once the bytes to take pass the current one: the size the owner
+    // announced (`known`), or at least `bytes` when it did not say how many more come. `answer`
+    // may be called later, once (below `bytes`: the read ends with none).
+    std::function<void(qint64 bytes, bool known, std::function<void(qint64 allowance)> answer)> weigh;
     std::function<void(std::optional<Data> data)> done;
 };
 
@@ -59,24 +65,32 @@ public:
     virtual bool finished() const = 0;
     // Whether it ended through cancel().
     virtual bool cancelled() const = 0;
+    // The bytes of data taken so far (tests).
+    virtual qint64 taken() const = 0;
 };
 
 bool available();
 // Starts a read; none off X11.
 std::shared_ptr<Pending> start(Read read);
-// The targets the owner of `selection` offers, asked for without waiting; `done` gets none when
-// the owner does not answer the question with a list.
-std::shared_ptr<Pending> targets(Selection selection, std::function<void(std::optional<QList<QByteArray>>)> done);
+// Which of `wanted` the owner of `selection` offers, asked for without waiting; `done` gets none
+// when the owner does not answer the question with a list. The owner's list is compared with the
+// wanted targets' atoms, never named atom by atom (it may hold any number).
+std::shared_ptr<Pending> targets(Selection selection, QList<QByteArray> wanted,
+                                 std::function<void(std::optional<QList<QByteArray>>)> done);
+// Which of `wanted` a list of atoms holds, in the order wanted.
+QList<QByteArray> among(const uint32_t *atoms, qsizetype count, const QList<QByteArray> &wanted);
 // Whether someone owns `selection` now (a question to the X server, which always answers).
 bool owned(Selection selection);
 // The targets text is read from, the most wanted first.
 const QList<QByteArray> &textTargets();
-// The text of bytes read from one of textTargets(), by the type the owner gave them.
-QString decodedText(const QByteArray &bytes, const QByteArray &type);
+// The text of bytes read from one of textTargets(), by the type the owner gave them: STRING and
+// ISO-8859-1 as Latin-1, COMPOUND_TEXT as such (CompoundText.h), the others as UTF-8; none for a
+// type that is not text (INTEGER, ATOM …).
+std::optional<QString> decodedText(const QByteArray &bytes, const QByteArray &type);
 // Reads under way, for tests.
 int underWay();
 
-// Pieces of a property taken in one turn, in bytes (tests lower it).
+// The most bytes of a property taken in one turn (tests lower it; at least 4 are asked for).
 inline qint64 pieceBytes = qint64(1) << 20;
 
 }

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "Platform/QtX11Connection.h"
+#include "Platform/X11WindowEvents.h"
 
 namespace {
 
@@ -23,10 +24,11 @@ namespace {
 // slow to take a large request in (the main thread waits on the socket meanwhile), holds the
 // window for a moment only; a text that fits one goes whole in one property.
 constexpr qint64 incrementCap = 256 << 10;
-// A reader that has not taken an increment for this long is looked for; one whose window is
-// gone, or that has taken none for far longer, is given up.
-constexpr int quietMs = 10000;
-constexpr int abandonedMs = 120000;
+// Transfers under way into one requestor's window; a request past them is refused.
+constexpr int transfersPerWindow = 8;
+// What a transfer selects on the requestor's window: the deletions that ask for increments,
+// and its going.
+constexpr uint32_t transferEvents = XCB_EVENT_MASK_PROPERTY_CHANGE | XCB_EVENT_MASK_STRUCTURE_NOTIFY;
 
 qint64 largest = 0;
 
@@ -57,7 +59,9 @@ public:
         watch_.setInterval(1000);
         connect(&watch_, &QTimer::timeout, this, &Server::dropAbandoned);
         qApp->installNativeEventFilter(this);
+        instance = this;
     }
+    ~Server() override { instance = nullptr; }
 
     bool nativeEventFilter(const QByteArray &eventType, void *message, qintptr *) override
     {
@@ -69,10 +73,16 @@ public:
             return answer(*reinterpret_cast<const xcb_selection_request_event_t *>(event));
         case XCB_PROPERTY_NOTIFY:
             return advance(*reinterpret_cast<const xcb_property_notify_event_t *>(event));
+        case XCB_DESTROY_NOTIFY:
+            // Others may be watching that window too.
+            windowGone(reinterpret_cast<const xcb_destroy_notify_event_t *>(event)->window);
+            return false;
         default:
             return false;
         }
     }
+
+    int count() const { return int(transfers_.size()); }
 
 private:
     struct Transfer {
@@ -127,10 +137,15 @@ private:
         }
         // In increments: the reader deletes the property to ask for each. A transfer it left
         // into the same property is over.
-        std::erase_if(transfers_, [&](const auto &t) { return t->window == request.requestor && t->property == property; });
-        if (std::none_of(transfers_.begin(), transfers_.end(), [&](const auto &t) { return t->window == request.requestor; })) {
-            const uint32_t mask = XCB_EVENT_MASK_PROPERTY_CHANGE;
-            xcb_change_window_attributes(connection_, request.requestor, XCB_CW_EVENT_MASK, &mask);
+        for (auto it = transfers_.begin(); it != transfers_.end();)
+            it = (*it)->window == request.requestor && (*it)->property == property ? close(it) : it + 1;
+        const auto intoWindow = std::count_if(transfers_.begin(), transfers_.end(),
+                                              [&](const auto &t) { return t->window == request.requestor; });
+        // A window of this program is never given increments (its events are Qt's), nor one that
+        // already has its share of transfers, nor one that is gone.
+        if (intoWindow >= transfersPerWindow || !X11WindowEvents::add(connection_, request.requestor, transferEvents)) {
+            notify(request, XCB_ATOM_NONE);
+            return true;
         }
         const uint32_t least = uint32_t(std::min<qint64>(text->leastBytes(), UINT32_MAX));
         xcb_change_property(connection_, XCB_PROP_MODE_REPLACE, request.requestor, property, incr_, 32, 1, &least);
@@ -183,15 +198,29 @@ private:
         xcb_flush(connection_);
     }
 
-    void finish(std::vector<std::unique_ptr<Transfer>>::iterator which)
+    using Transfers = std::vector<std::unique_ptr<Transfer>>;
+
+    // Ends a transfer: what it selected on the requestor's window is taken back.
+    Transfers::iterator close(Transfers::iterator which)
     {
-        const xcb_window_t window = (*which)->window;
-        transfers_.erase(which);
-        if (std::none_of(transfers_.begin(), transfers_.end(), [&](const auto &t) { return t->window == window; })) {
-            const uint32_t mask = XCB_EVENT_MASK_NO_EVENT;
-            xcb_change_window_attributes(connection_, window, XCB_CW_EVENT_MASK, &mask);
-        }
+        X11WindowEvents::remove(connection_, (*which)->window, transferEvents);
+        return transfers_.erase(which);
+    }
+
+    void finish(Transfers::iterator which)
+    {
+        close(which);
         xcb_flush(connection_);
+        if (transfers_.empty())
+            watch_.stop();
+    }
+
+    void windowGone(xcb_window_t window)
+    {
+        const auto before = transfers_.size();
+        std::erase_if(transfers_, [&](const auto &t) { return t->window == window; });
+        if (transfers_.size() != before)
+            X11WindowEvents::gone(window);
         if (transfers_.empty())
             watch_.stop();
     }
@@ -199,31 +228,19 @@ private:
     void dropAbandoned()
     {
         for (auto it = transfers_.begin(); it != transfers_.end();)
-            if ((*it)->idle.hasExpired(abandonedMs) || ((*it)->idle.hasExpired(quietMs) && !windowExists((*it)->window))) {
-                // Its window may be gone: nothing more is asked of it.
-                it = transfers_.erase(it);
-            } else {
-                ++it;
-            }
+            it = (*it)->idle.hasExpired(X11Selections::abandonAfterMs) ? close(it) : it + 1;
+        xcb_flush(connection_);
         if (transfers_.empty())
             watch_.stop();
     }
 
-    bool windowExists(xcb_window_t window) const
-    {
-        xcb_generic_error_t *error = nullptr;
-        xcb_get_window_attributes_reply_t *reply =
-            xcb_get_window_attributes_reply(connection_, xcb_get_window_attributes(connection_, window), &error);
-        const bool exists = reply != nullptr;
-        std::free(reply);
-        std::free(error);
-        return exists;
-    }
-
     xcb_connection_t *connection_;
     xcb_atom_t clipboard_, utf8String_, textPlain_, text_, incr_, clipTemporary_;
-    std::vector<std::unique_ptr<Transfer>> transfers_;
+    Transfers transfers_;
     QTimer watch_;
+
+public:
+    static inline Server *instance = nullptr;
 };
 
 } // namespace
@@ -239,6 +256,8 @@ void serve()
     if (xcb_connection_t *connection = qtX11Connection())
         new Server(connection);
 }
+
+int transfersUnderWay() { return Server::instance ? Server::instance->count() : 0; }
 
 qint64 largestProperty() { return largest; }
 

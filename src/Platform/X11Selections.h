@@ -13,7 +13,9 @@
 //
 // A request is answered from the data on the clipboard when it arrives; a transfer under way
 // keeps reading the text it started with, whatever is copied meanwhile. A reader that stops
-// asking for increments is dropped after a while. Main thread only.
+// asking for increments is dropped after a while, one whose window goes at once; a requestor
+// window takes a few transfers at a time, and never one of this program's (X11WindowEvents.h).
+// Main thread only.
 #include <QByteArray>
 
 #include <memory>
@@ -49,5 +51,10 @@ qint64 largestProperty();
 
 // For tests: when set, the most bytes put into one property (each increment, or a whole text).
 inline qint64 propertyLimit = 0;
+// How long a reader that takes no increment keeps its transfer (tests shorten it; it is looked
+// at once a second).
+inline int abandonAfterMs = 120000;
+// Transfers under way (tests).
+int transfersUnderWay();
 
 }

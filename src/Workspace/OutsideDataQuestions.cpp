@@ -7,6 +7,7 @@
 #include "Platform/AvailableMemory.h"
 #include "Platform/Localization.h"
 #include "Platform/OutsideData.h"
+#include "Platform/SafeFile.h"
 #include "Workspace/Alerts.h"
 #include "Workspace/Workspace.h"
 #include "Workspace/WorkspaceFiles.h"
@@ -20,12 +21,17 @@ QString waitingNotice()
 
 void install(Workspace &workspace)
 {
-    OutsideData::askToTake = [](qint64 bytes, OutsideData::Kind kind) {
+    OutsideData::askToTake = [](qint64 bytes, bool known, OutsideData::Kind kind) {
         const bool paste = kind == OutsideData::Kind::paste;
         const QString size = LocalFiles::sizeText(bytes);
         const qint64 estimate = Workspace::memoryEstimate(bytes);
-        QString message = L("Otro programa ofrece un texto de %1 o más. Tomarlo ocupa unos %2 de memoria")
-                              .arg(size, LocalFiles::sizeText(estimate));
+        // An owner that did not say how much it sends: what came so far is a floor, not the size.
+        QString message = known ? L("Otro programa ofrece un texto de %1 o más. Tomarlo ocupa unos %2 de memoria")
+                                      .arg(size, LocalFiles::sizeText(estimate))
+                                : L("Otro programa manda un texto sin decir cuánto mide: ya van %1, y puede seguir hasta "
+                                    "el límite de %3. Tomarlo ocupa por lo menos %2 de memoria")
+                                      .arg(size, LocalFiles::sizeText(estimate),
+                                           QString::number(SafeFile::documentLimit() >> 20) + QStringLiteral(" MB"));
         if (std::optional<qint64> available = AvailableMemory::bytes()) {
             available = std::min(*available, qint64(1) << 50);
             message += L(" y la máquina tiene %1 disponibles.").arg(LocalFiles::sizeText(*available));
@@ -34,10 +40,11 @@ void install(Workspace &workspace)
         } else {
             message += QLatin1Char('.');
         }
-        const Alerts::Response answer =
-            Alerts::run({Alerts::Kind::choose, Alerts::Style::warning,
-                         paste ? L("¿Pegar %1 de texto?").arg(size) : L("¿Soltar %1 de texto?").arg(size), message,
-                         {paste ? L("Pegar igual") : L("Soltar igual"), L("Cancelar")}, {}, {}});
+        const QString title = known ? (paste ? L("¿Pegar %1 de texto?").arg(size) : L("¿Soltar %1 de texto?").arg(size))
+                                    : (paste ? L("¿Pegar un texto de tamaño todavía desconocido?")
+                                             : L("¿Soltar un texto de tamaño todavía desconocido?"));
+        const Alerts::Response answer = Alerts::run(
+            {Alerts::Kind::choose, Alerts::Style::warning, title, message, {paste ? L("Pegar igual") : L("Soltar igual"), L("Cancelar")}, {}, {}});
         return answer.button == 0;
     };
     OutsideData::tellTooLarge = [](qint64 limit, OutsideData::Kind kind) {

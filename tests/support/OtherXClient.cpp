@@ -28,6 +28,16 @@ struct OtherXClient::State {
     QHash<xcb_atom_t, QByteArray> names;
     QByteArray text, uriList;
     qsizetype increment = 0;
+    QList<QByteArray> textTargets = {"UTF8_STRING", "STRING"};
+    QByteArray answerType;
+    int moreTargets = 0;
+    qint64 announced = -1;
+    struct Answered {
+        xcb_window_t requestor;
+        xcb_atom_t property, type;
+    };
+    std::vector<Answered> answeredWhole;
+    QList<QByteArray> answers;
     bool answering = false;
     QList<QByteArray> requests;
     struct Held {
@@ -127,6 +137,11 @@ struct OtherXClient::State {
                 }
             break;
         }
+        case XCB_SELECTION_NOTIFY: {
+            const auto &notify = *reinterpret_cast<xcb_selection_notify_event_t *>(e);
+            answers << (notify.property == XCB_ATOM_NONE ? QByteArray() : name(notify.property));
+            break;
+        }
         case XCB_CLIENT_MESSAGE: {
             const auto &message = *reinterpret_cast<xcb_client_message_event_t *>(e);
             if (message.type == atom("XdndStatus")) {
@@ -164,13 +179,17 @@ struct OtherXClient::State {
         QByteArray data;
         bool has = true;
         if (target == "TARGETS") {
-            std::vector<xcb_atom_t> list = {atom("TARGETS"), atom("UTF8_STRING"), atom("STRING")};
+            std::vector<xcb_atom_t> list = {atom("TARGETS")};
+            for (const QByteArray &t : textTargets)
+                list.push_back(atom(t));
             if (!uriList.isEmpty())
                 list.push_back(atom("text/uri-list"));
+            for (int i = 0; i < moreTargets; ++i)
+                list.push_back(atom("ZZ_OTHER_TARGET_" + QByteArray::number(i)));
             xcb_change_property(c, XCB_PROP_MODE_REPLACE, request.requestor, property, XCB_ATOM_ATOM, 32,
                                 uint32_t(list.size()), list.data());
             has = false;
-        } else if (target == "UTF8_STRING" || target == "STRING") {
+        } else if (textTargets.contains(target)) {
             data = text;
         } else if (target == "text/uri-list" && !uriList.isEmpty()) {
             data = uriList;
@@ -179,15 +198,17 @@ struct OtherXClient::State {
             has = false;
         }
         if (has) {
+            const xcb_atom_t type = answerType.isEmpty() ? request.target : atom(answerType);
             if (increment > 0 && data.size() > increment) {
                 const uint32_t mask = XCB_EVENT_MASK_PROPERTY_CHANGE;
                 xcb_change_window_attributes(c, request.requestor, XCB_CW_EVENT_MASK, &mask);
-                const uint32_t size = uint32_t(data.size());
+                const uint32_t size = uint32_t(announced >= 0 ? announced : data.size());
                 xcb_change_property(c, XCB_PROP_MODE_REPLACE, request.requestor, property, atom("INCR"), 32, 1, &size);
-                transfers.push_back({request.requestor, property, request.target, data});
+                transfers.push_back({request.requestor, property, type, data});
             } else {
-                xcb_change_property(c, XCB_PROP_MODE_REPLACE, request.requestor, property, request.target, 8,
+                xcb_change_property(c, XCB_PROP_MODE_REPLACE, request.requestor, property, type, 8,
                                     uint32_t(data.size()), data.constData());
+                answeredWhole.push_back({request.requestor, property, type});
             }
         }
         char bytes[32] = {};
@@ -250,6 +271,63 @@ void OtherXClient::offer(const QByteArray &text, const QByteArray &uriList, qsiz
     state_->text = text;
     state_->uriList = uriList;
     state_->increment = increment;
+}
+
+void OtherXClient::offerAs(const QList<QByteArray> &targets, const QByteArray &type, int more)
+{
+    std::lock_guard lock(state_->mutex);
+    state_->textTargets = targets.isEmpty() ? QList<QByteArray>{"UTF8_STRING", "STRING"} : targets;
+    state_->answerType = type;
+    state_->moreTargets = more;
+}
+
+void OtherXClient::announce(qint64 size)
+{
+    std::lock_guard lock(state_->mutex);
+    state_->announced = size;
+}
+
+void OtherXClient::appendToAnswers(const QByteArray &bytes)
+{
+    std::lock_guard lock(state_->mutex);
+    for (const State::Answered &a : state_->answeredWhole)
+        xcb_change_property(state_->c, XCB_PROP_MODE_APPEND, a.requestor, a.property, a.type, 8, uint32_t(bytes.size()),
+                            bytes.constData());
+    // Written before the caller goes on.
+    std::free(xcb_get_input_focus_reply(state_->c, xcb_get_input_focus(state_->c), nullptr));
+}
+
+xcb_window_t OtherXClient::window() const { return state_->window; }
+
+void OtherXClient::destroyWindow()
+{
+    std::lock_guard lock(state_->mutex);
+    xcb_destroy_window(state_->c, state_->window);
+    std::free(xcb_get_input_focus_reply(state_->c, xcb_get_input_focus(state_->c), nullptr));
+}
+
+void OtherXClient::convert(const char *selection, const char *target, const char *property, xcb_window_t requestor)
+{
+    std::lock_guard lock(state_->mutex);
+    xcb_convert_selection(state_->c, requestor == XCB_WINDOW_NONE ? state_->window : requestor, state_->atom(selection),
+                          state_->atom(target), state_->atom(property), XCB_CURRENT_TIME);
+    xcb_flush(state_->c);
+}
+
+QList<QByteArray> OtherXClient::answers() const
+{
+    std::lock_guard lock(state_->mutex);
+    return state_->answers;
+}
+
+uint32_t OtherXClient::allEventMasks(xcb_window_t window) const
+{
+    std::lock_guard lock(state_->mutex);
+    xcb_get_window_attributes_reply_t *reply =
+        xcb_get_window_attributes_reply(state_->c, xcb_get_window_attributes(state_->c, window), nullptr);
+    const uint32_t mask = reply ? reply->all_event_masks : 0;
+    std::free(reply);
+    return mask;
 }
 
 void OtherXClient::own(const char *selection)

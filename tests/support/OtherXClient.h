@@ -30,13 +30,32 @@ public:
     // (text/uri-list). With `increment`, what is longer goes in increments of that many bytes
     // (INCR), the first announcing the whole size.
     void offer(const QByteArray &text, const QByteArray &uriList = {}, qsizetype increment = 0);
+    // The targets it lists and converts its text to (UTF8_STRING and STRING unless set; none:
+    // back to those), answered with the type `type` when not empty (else the target's own);
+    // `more` fresh atoms of no meaning are listed after them.
+    void offerAs(const QList<QByteArray> &targets, const QByteArray &type = {}, int more = 0);
+    // In increments, the size announced instead of the text's (below it: more follows than said).
+    void announce(qint64 size);
+    // Appends to each property it answered with whole, as an owner still writing.
+    void appendToAnswers(const QByteArray &bytes);
     // Takes `selection` ("CLIPBOARD", "PRIMARY", "XdndSelection").
     void own(const char *selection);
+    // Its window, and the window's end (the program that owned or asked went away).
+    xcb_window_t window() const;
+    void destroyWindow();
     // From now on the requests held and later ones are answered (true) or held (false).
     void setAnswering(bool answering);
 
     // The targets asked for so far, in order (TARGETS included).
     QList<QByteArray> requests() const;
+
+    // As a requestor: asks the owner of `selection` for `target` into `property` of `requestor`
+    // (its own window unless given), reading nothing; the properties the answers named
+    // ("" for none), in order.
+    void convert(const char *selection, const char *target, const char *property, xcb_window_t requestor = XCB_WINDOW_NONE);
+    QList<QByteArray> answers() const;
+    // What all clients together select on `window`, as the server tells any client.
+    uint32_t allEventMasks(xcb_window_t window) const;
     // Waits until every event the server holds for this client has been read and every request
     // that may be answered has been; false if the client's thread is stuck.
     bool settle();
