@@ -15,10 +15,10 @@ class ByteSource
 {
 public:
     virtual ~ByteSource() = default;
-    // The bytes from `offset` on: all that are left, or a piece of at least 16 of them; empty
-    // past the end and after a read error (which the source's owner answers for). Valid until
-    // the next call. Decoding may go over the bytes more than once (a guess that fails starts
-    // again from the first byte).
+    // The bytes from `offset` on: all that are left, or a piece of at least one of them (a
+    // piece may end anywhere, inside a sequence too); empty past the end and after a read error
+    // (which the source's owner answers for). Valid until the next call. Decoding may go over
+    // the bytes more than once (a guess that fails starts again from the first byte).
     virtual QByteArrayView from(qint64 offset) = 0;
     // How many bytes there are likely to be, to size the text ahead; the reads decide.
     virtual qint64 expectedSize() const = 0;

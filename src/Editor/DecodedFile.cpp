@@ -15,9 +15,11 @@ namespace {
 class FilePieces final : public ByteSource
 {
 public:
-    // No larger than the file (and one byte), so that many small files take little memory.
+    // No larger than the file (and one byte), so that many small files take little memory. A
+    // `piece` of 0 is ReadSizes' own.
     FilePieces(SafeFile::Pieces &file, qint64 piece)
-        : file_(file), buffer_(qsizetype(std::clamp<qint64>(file.size() + 1, 16, std::max<qint64>(piece, 16))), Qt::Uninitialized)
+        : file_(file), buffer_(qsizetype(std::clamp<qint64>(file.size() + 1, 1, piece > 0 ? piece : ReadSizes::current().filePiece)),
+                               Qt::Uninitialized)
     {
     }
 

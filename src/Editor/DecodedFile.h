@@ -10,6 +10,7 @@
 #include <memory>
 #include <optional>
 
+#include "Editor/ReadSizes.h"
 #include "Editor/TextEncoding.h"
 #include "Platform/SafeFilePieces.h"
 
@@ -27,8 +28,8 @@ struct DecodedFile {
     // on the main thread takes the index instead of reading the whole text again there.
     void indexLines();
 
-    // Bytes read at a time.
-    static constexpr qint64 defaultPiece = qint64(2) << 20;
+    // Bytes read at a time, unless a test set ReadSizes' `filePiece` (a `piece` of 0 takes it).
+    static constexpr qint64 defaultPiece = ReadSizes().filePiece;
     // A file this large is read on the open worker, so that the window keeps answering.
     static constexpr qint64 readAheadBytes = qint64(16) << 20;
     // The worker ("zudezar.open") that reads large files for opening and reloading, in order.
@@ -36,12 +37,12 @@ struct DecodedFile {
 
     static DecodedFile read(const QString &path, const std::optional<TextEncodingOption> &forced,
                             const TextCodec::Settings &settings, qint64 maxSize = SafeFile::documentLimit(),
-                            qint64 piece = defaultPiece);
+                            qint64 piece = 0);
     // `read`, the text handed to `out` a slice at a time instead (see decodeSourceInSlices): the
     // answer's text is empty, and a file read again starts `out` again.
     static DecodedFile readInSlices(const QString &path, const std::optional<TextEncodingOption> &forced,
                                     const TextCodec::Settings &settings, TextSlices &out,
-                                    qint64 maxSize = SafeFile::documentLimit(), qint64 piece = defaultPiece);
+                                    qint64 maxSize = SafeFile::documentLimit(), qint64 piece = 0);
     // With the shared preferences (main thread).
     static DecodedFile read(const QString &path, const std::optional<TextEncodingOption> &forced = std::nullopt);
     // A file of the program's own that holds text in `charset` (a backup), converted as it is
@@ -52,13 +53,13 @@ struct DecodedFile {
         std::optional<QString> text;
     };
     static Converted readConverted(const QString &path, const QByteArray &charset, qint64 maxSize, bool followLinks,
-                                   qint64 piece = defaultPiece);
+                                   qint64 piece = 0);
     // Decodes a file that SafeFile::readPieces opened; whether the text stands is its answer.
     static DecodedText decode(SafeFile::Pieces &file, const std::optional<TextEncodingOption> &forced,
-                              const TextCodec::Settings &settings, qint64 piece = defaultPiece);
+                              const TextCodec::Settings &settings, qint64 piece = 0);
     // The guess, unless `own` reads the bytes the same way (ASCII written over a windows-1252
     // file): then `own`, so that saving does not change the file's encoding. Bytes that are
     // all ASCII are decoded once; others are decoded again with `own` and compared.
     static DecodedText decodeKeeping(SafeFile::Pieces &file, const TextEncodingOption &own,
-                                     const TextCodec::Settings &settings, qint64 piece = defaultPiece);
+                                     const TextCodec::Settings &settings, qint64 piece = 0);
 };

@@ -1,6 +1,7 @@
 #include "Editor/TextEncoding.h"
 
 #include "Editor/ByteSource.h"
+#include "Editor/ReadSizes.h"
 
 #include "Platform/HugePages.h"
 #include "Platform/Localization.h"
@@ -326,10 +327,6 @@ void trimTo(String &s, qsizetype used)
     s = std::move(fitted);
 }
 
-// Bytes decoded at a time before their units are handed on, small enough that the units are
-// still in the cache when the line breaks are looked at.
-constexpr qsizetype decodeBlock = 64 * 1024;
-
 // Room in `out` for `more` units past `used`: grown by half again at least, so that a text
 // that outgrows its first guess is copied a few times only.
 void makeRoom(QString &out, qsizetype used, qsizetype more)
@@ -511,7 +508,7 @@ private:
 class SlicedText final : public DecodeOutput
 {
 public:
-    explicit SlicedText(TextSlices &out) : out_(out) {}
+    explicit SlicedText(TextSlices &out) : out_(out), longLineSlice_(ReadSizes::current().longLineSlice) {}
 
     void begin() override
     {
@@ -534,7 +531,7 @@ public:
         qsizetype end = QStringView(buffer_).first(used_).lastIndexOf(u'\n') + 1;
         // A line that runs on and on (a whole file on one line) goes out as it comes rather than
         // gather here whole; its end, a high surrogate, waits for the rest of its character.
-        if (end == 0 && used_ >= longLineSlice)
+        if (end == 0 && used_ >= longLineSlice_)
             end = used_ - (QChar(buffer_[used_ - 1]).isHighSurrogate() ? 1 : 0);
         if (end == 0)
             return;
@@ -562,9 +559,8 @@ private:
         fixed_ = used_;
     }
 
-    static constexpr qsizetype longLineSlice = qsizetype(1) << 20;
-
     TextSlices &out_;
+    const qsizetype longLineSlice_;
     QString buffer_;
     qsizetype used_ = 0;  // units in the buffer
     qsizetype fixed_ = 0; // of them, those counted and with their line breaks fixed
@@ -722,6 +718,7 @@ std::shared_ptr<const SingleByteEncodeTable> singleByteEncodeTable(const QByteAr
 bool tableDecode(ByteSource &source, qint64 start, const SingleByteTable &table, DecodeOutput &out)
 {
     out.expect(std::max<qint64>(0, source.expectedSize() - start));
+    const qsizetype decodeBlock = ReadSizes::current().decodeBlock;
     qint64 offset = start;
     for (QByteArrayView piece = source.from(start); !piece.isEmpty(); piece = source.from(offset)) {
         const auto *src = reinterpret_cast<const uint8_t *>(piece.data());
@@ -765,38 +762,67 @@ bool tableDecode(ByteSource &source, qint64 start, const SingleByteTable &table,
     return true;
 }
 
-// UTF-8 through Qt's vectorised routines, one piece at a time, each cut after its last whole
-// sequence: valid pieces make a valid whole, so refusing is ICU's answer for all of it. The
+// UTF-8 through Qt's vectorised routines, a block at a time, each cut after its last whole
+// sequence: valid blocks make a valid whole, so refusing is ICU's answer for all of it. The
 // decoder's own error count is the validation (the same rules as isValidUtf8), so the bytes
-// are gone through once.
+// are gone through once. A sequence that a piece ends inside is held, and completed from the
+// next piece (or the ones after, when pieces are shorter than a sequence): where the pieces end
+// never decides whether the bytes are UTF-8.
 bool utf8Decode(ByteSource &source, qint64 start, DecodeOutput &out)
 {
     // A leading mark stays in the text as U+FEFF, as ICU leaves it.
     QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
     QByteArrayView piece = source.from(start);
     out.expect(decoder.requiredSpace(std::max<qint64>(piece.size(), source.expectedSize() - start)));
-    qint64 offset = start;
+    // A block is never shorter than the longest sequence, so one that is not a piece's last
+    // always holds a whole sequence.
+    const qsizetype block = std::max<qsizetype>(ReadSizes::current().decodeBlock, 4);
+    const auto decode = [&](QByteArrayView bytes) {
+        auto *dst = reinterpret_cast<QChar *>(out.room(decoder.requiredSpace(bytes.size())).data());
+        out.wrote(decoder.appendToBuffer(dst, bytes) - dst);
+        return !decoder.hasError();
+    };
+    char held[4];
+    qsizetype heldBytes = 0; // of a sequence the pieces before ended inside
+    qsizetype heldLength = 0; // the length its lead byte tells
+    qint64 offset = start;   // of the piece's first byte
     while (!piece.isEmpty()) {
-        // A block at a time, each handed on while its units are in the cache; a block is cut
-        // after its last whole sequence, the rest going with the next (or the next piece).
-        const bool lastBlock = piece.size() <= decodeBlock;
-        const qsizetype whole = TextCodec::wholeUTF8Sequences(piece.first(std::min(piece.size(), decodeBlock)));
-        // Nothing whole: the bytes end inside a sequence.
-        if (whole == 0)
-            return false;
-        auto *dst = reinterpret_cast<QChar *>(out.room(decoder.requiredSpace(whole)).data());
-        out.wrote(decoder.appendToBuffer(dst, piece.first(whole)) - dst);
-        if (decoder.hasError())
-            return false;
-        offset += whole;
-        if (lastBlock) {
-            out.pieceDone();
-            piece = source.from(offset);
-        } else {
-            piece = piece.sliced(whole);
+        qsizetype at = 0;
+        if (heldBytes > 0) {
+            const qsizetype more = std::min(heldLength - heldBytes, piece.size());
+            std::memcpy(held + heldBytes, piece.data(), size_t(more));
+            heldBytes += more;
+            at = more;
+            if (heldBytes == heldLength) {
+                if (!decode(QByteArrayView(held, heldLength)))
+                    return false;
+                heldBytes = 0;
+            }
         }
+        // A block at a time, each handed on while its units are in the cache; a block is cut
+        // after its last whole sequence, the rest going with the next block.
+        while (at < piece.size()) {
+            const QByteArrayView rest = piece.sliced(at);
+            const bool lastBlock = rest.size() <= block;
+            const qsizetype whole = TextCodec::wholeUTF8Sequences(rest.first(std::min(rest.size(), block)));
+            if (whole > 0 && !decode(rest.first(whole)))
+                return false;
+            at += whole;
+            if (lastBlock && at < piece.size()) {
+                // The piece ends inside a sequence (at most three bytes of it).
+                heldBytes = piece.size() - at;
+                const auto lead = uint8_t(piece[at]);
+                heldLength = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : 2;
+                std::memcpy(held, piece.data() + at, size_t(heldBytes));
+                break;
+            }
+        }
+        out.pieceDone();
+        offset += piece.size();
+        piece = source.from(offset);
     }
-    return true;
+    // Bytes that end inside a sequence are not UTF-8.
+    return heldBytes == 0;
 }
 
 std::optional<TextEncodingOption> guessUTF16Of(QByteArrayView bytes)

@@ -3,6 +3,7 @@
 #include "Tools/FindInFiles.h"
 
 #include "Editor/ByteSource.h"
+#include "Editor/ReadSizes.h"
 #include "Editor/TextEncoding.h"
 #include "Platform/FileWalk.h"
 #include "Platform/MainQueue.h"
@@ -72,9 +73,9 @@ enum class Streamed { absent, readWhole, unreadable, tooLarge };
 // has to be read whole.
 Streamed streamAbsent(int fd, QByteArrayView literal, bool caseSensitive, std::vector<char> &slice)
 {
-    constexpr size_t sliceSize = size_t(4) << 20;
-    if (slice.size() < sliceSize)
-        slice.resize(sliceSize);
+    // Room for the literal and a byte past what is kept of the slice before.
+    const size_t sliceSize = std::max(size_t(ReadSizes::current().searchPiece), size_t(literal.size()) + 1);
+    slice.resize(sliceSize);
     // The last bytes of a slice go in front of the next, so a match across the seam is seen.
     const size_t keep = size_t(literal.size()) - 1;
     size_t held = 0;
@@ -107,9 +108,7 @@ class OpenedBytes final : public ByteSource
 public:
     OpenedBytes(int fd, qint64 size, std::vector<char> &buffer) : fd_(fd), size_(size), buffer_(buffer)
     {
-        constexpr size_t pieceSize = size_t(4) << 20;
-        if (buffer_.size() < pieceSize)
-            buffer_.resize(pieceSize);
+        buffer_.resize(size_t(ReadSizes::current().searchPiece));
     }
     QByteArrayView from(qint64 offset) override
     {

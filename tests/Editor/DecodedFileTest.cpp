@@ -7,6 +7,7 @@
 #include <sys/stat.h>
 
 #include "Editor/DecodedFile.h"
+#include "Editor/ReadSizes.h"
 #include "support/WorkspaceFiles.h"
 
 namespace {
@@ -52,6 +53,33 @@ TEST(DecodedFile, ReadsTheTextDecodingTheBytesGives)
             EXPECT_EQ(read.decoded.encoding, expected.encoding);
             EXPECT_EQ(read.decoded.lineEnding, expected.lineEnding);
         }
+    }
+}
+
+// At the sizes the program reads by: an «é» across the end of a block, and one across the end of
+// a piece once the bytes carried from that block have moved the blocks along, is still UTF-8
+// (it was read as windows-1252, and a backup of that shape refused).
+TEST(DecodedFile, AUTF8FileIsUTF8WhereverItsBlocksAndPiecesEnd)
+{
+    QTemporaryDir dir;
+    const qint64 piece = DecodedFile::defaultPiece;
+    const qint64 block = ReadSizes().decodeBlock;
+    for (const qint64 shift : {0, 1}) {
+        SCOPED_TRACE(shift);
+        QByteArray bytes = QByteArray("linea de registro\n").repeated(int(piece * 3 / 2 / 18) + 1);
+        bytes.resize(qsizetype(piece + piece / 2));
+        for (const qint64 at : {block - 1 + shift, piece - 1 + shift}) {
+            bytes[qsizetype(at)] = '\xC3';
+            bytes[qsizetype(at + 1)] = '\xA9';
+        }
+        ASSERT_TRUE(TextCodec::convert(bytes, "UTF-8", false));
+        const QString path = write(dir, "log.txt", bytes);
+        const DecodedFile read = DecodedFile::read(path, std::nullopt, TextCodec::Settings());
+        ASSERT_TRUE(read.file.ok());
+        EXPECT_EQ(read.decoded.encoding, TextEncodingOption::utf8());
+        EXPECT_TRUE(read.decoded.text == QString::fromUtf8(bytes));
+        const DecodedFile::Converted backup = DecodedFile::readConverted(path, "UTF-8", SafeFile::documentLimit(), false);
+        EXPECT_TRUE(backup.text == QString::fromUtf8(bytes));
     }
 }
 

@@ -1,0 +1,183 @@
+// Every reader that cuts a file's bytes by size, run with blocks and pieces of a few bytes, must
+// read what the plain form reads over the whole buffer (ICU converting the bytes at once): the
+// open's decoder, its slices (compare, find in files), a backup's conversion, a file read from
+// disk both ways, and find in files' streamed search. The inputs put multi-byte sequences, CRLF,
+// marks, surrogate pairs and invalid bytes at every offset, so some piece or block ends inside
+// each of them.
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <optional>
+#include <vector>
+
+#include "Editor/ByteSource.h"
+#include "Editor/DecodedFile.h"
+#include "Editor/ReadSizes.h"
+#include "Editor/TextEncoding.h"
+#include "Platform/Regex.h"
+#include "Platform/SafeFile.h"
+#include "Tools/FindInFiles.h"
+#include "Tools/FindInFilesStream.h"
+#include "support/PieceBytes.h"
+
+using TestSupport::PieceBytes;
+
+namespace {
+
+struct Input {
+    QByteArray bytes;
+    std::optional<TextEncodingOption> forced;
+};
+
+// Line breaks as the open turns them: each "\r\n" and lone "\r" a "\n".
+QString withLineFeeds(QString text)
+{
+    return text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n');
+}
+
+// The mark decoding skips: the forced option's, or one that a guess starts from.
+qsizetype markBytes(const Input &in)
+{
+    if (in.forced) {
+        const QByteArray bom = in.forced->bomBytes();
+        return in.forced->bom && !bom.isEmpty() && in.bytes.startsWith(bom) ? bom.size() : 0;
+    }
+    if (in.bytes.startsWith("\xEF\xBB\xBF"))
+        return 3;
+    return in.bytes.startsWith("\xFF\xFE") || in.bytes.startsWith("\xFE\xFF") ? 2 : 0;
+}
+
+// Every option a document can hold: the menu's and the two the UTF-16 guess gives.
+QList<TextEncodingOption> everyOption()
+{
+    QList<TextEncodingOption> options = TextEncodingOption::all();
+    options << TextEncodingOption::utf16LENoBOM() << TextEncodingOption::utf16BENoBOM();
+    return options;
+}
+
+std::vector<Input> inputs()
+{
+    // Shapes placed after 0 to 5 letters, each twice so that the second falls elsewhere too.
+    const QString shapes[] = {u"é"_qs, u"€"_qs, u"日本"_qs, u"\U0001F600"_qs, u"\r\n"_qs, u"\r"_qs, u"ñ\r\né"_qs};
+    // Bytes no encoding or only some read: a lone continuation, a cut lead (at the end too),
+    // a byte undefined in windows-1252, and an odd byte after UTF-16.
+    const QByteArray invalid[] = {QByteArray("\x80"), QByteArray("\xE2\x82"), QByteArray("\x81"), QByteArray("\xC3")};
+    std::vector<Input> out;
+    for (const TextEncodingOption &option : everyOption()) {
+        for (const QString &shape : shapes) {
+            for (int before = 0; before <= 5; ++before) {
+                const QString text = QString(before, u'a') + shape + u"b"_qs + shape + u"z"_qs;
+                QByteArray bytes;
+                try {
+                    bytes = TextCodec::encode(text, option, LineEnding::lf, false, before % 2 == 0);
+                } catch (const TextCodec::EncodeError &) {
+                    continue;
+                }
+                out.push_back({bytes, option});
+                out.push_back({bytes, std::nullopt});
+                // Broken: a bad byte within, or one cut off at the end.
+                const QByteArray &bad = invalid[size_t(before) % std::size(invalid)];
+                out.push_back({bytes.left(bytes.size() / 2) + bad + bytes.mid(bytes.size() / 2), std::nullopt});
+                out.push_back({bytes + bad, option});
+                out.push_back({bytes.chopped(1), std::nullopt});
+            }
+        }
+    }
+    return out;
+}
+
+struct Sizes {
+    qsizetype block;
+    qint64 piece;
+};
+
+// A few bytes a block, a few blocks a piece; a piece shorter than a sequence too.
+constexpr Sizes tinySizes[] = {{1, 1}, {1, 3}, {2, 5}, {3, 7}, {4, 4}, {4, 9}, {5, 16}};
+
+struct Joined final : TextSlices {
+    QString text;
+    void restart() override { text.clear(); }
+    void take(QStringView slice) override { text += slice; }
+};
+
+QList<LineMatch> withoutIDs(QList<LineMatch> found)
+{
+    for (LineMatch &m : found)
+        m.id = QUuid();
+    return found;
+}
+
+}
+
+TEST(TinySizes, EveryReaderReadsWhatTheWholeBufferReads)
+{
+    const TextCodec::Settings settings;
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("file.txt"));
+    const std::optional<Regex> regex = Regex::compile(QStringLiteral("b"), true, Regex::Source::literal);
+    ASSERT_TRUE(regex);
+    for (const Input &in : inputs()) {
+        SCOPED_TRACE(testing::Message() << (in.forced ? in.forced->id.toStdString() : std::string("guessed")) << " "
+                                        << in.bytes.toHex(' ').toStdString());
+        // The plain form: the bytes whole, at the production sizes (one block, one piece).
+        const DecodedText whole = TextCodec::decode(in.bytes, in.forced, settings);
+        const QByteArrayView body = QByteArrayView(in.bytes).sliced(markBytes(in));
+        const std::optional<QString> icu = TextCodec::convert(body, whole.encoding.encoding, false);
+        ASSERT_TRUE(icu);
+        ASSERT_EQ(whole.text, withLineFeeds(*icu));
+        // A guess takes UTF-8 exactly when ICU reads the bytes whole as UTF-8 (bytes without
+        // a mark or a NUL, which could be taken for UTF-16 first).
+        if (!in.forced && markBytes(in) == 0 && !TextCodec::looksBinary(in.bytes)) {
+            ASSERT_EQ(whole.encoding == TextEncodingOption::utf8(), TextCodec::convert(in.bytes, "UTF-8", false).has_value());
+        }
+        const std::optional<QString> converted = TextCodec::convert(in.bytes, whole.encoding.encoding, false);
+        const auto sameAnswer = [&](const DecodedText &d) {
+            return d.encoding == whole.encoding && d.lineEnding == whole.lineEnding && d.looksBinary == whole.looksBinary;
+        };
+        {
+            QFile file(path);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            ASSERT_EQ(file.write(in.bytes), in.bytes.size());
+        }
+        RegexMatcher wholeMatcher(*regex);
+        const QList<LineMatch> wholeMatches = withoutIDs(FindInFiles::search(whole.text, wholeMatcher, 100));
+
+        for (const Sizes sizes : tinySizes) {
+            SCOPED_TRACE(testing::Message() << "blocks of " << sizes.block << ", pieces of " << sizes.piece);
+            const ReadSizesForTesting tiny({sizes.block, sizes.piece, sizes.piece, 3});
+
+            PieceBytes source(in.bytes, qsizetype(sizes.piece));
+            const DecodedText decoded = decodeSource(source, in.forced, settings);
+            ASSERT_EQ(decoded.text, whole.text);
+            ASSERT_TRUE(sameAnswer(decoded)) << decoded.encoding.id.toStdString();
+
+            Joined joined;
+            const DecodedText sliced = decodeSourceInSlices(source, in.forced, settings, joined);
+            ASSERT_EQ(joined.text, whole.text);
+            ASSERT_TRUE(sameAnswer(sliced)) << sliced.encoding.id.toStdString();
+
+            ASSERT_EQ(convertSource(source, whole.encoding.encoding), converted);
+
+            // From disk, in the pieces ReadSizes sets: the open, and a backup's conversion.
+            const DecodedFile read = DecodedFile::read(path, in.forced, settings);
+            ASSERT_TRUE(read.file.ok());
+            ASSERT_EQ(read.decoded.text, whole.text);
+            ASSERT_TRUE(sameAnswer(read.decoded)) << read.decoded.encoding.id.toStdString();
+            const DecodedFile::Converted backup = DecodedFile::readConverted(path, "UTF-8", SafeFile::documentLimit(), false);
+            ASSERT_EQ(backup.text, TextCodec::convert(in.bytes, "UTF-8", false));
+
+            // Find in files reads a large file this way, a few lines at a time.
+            if (!in.forced) {
+                RegexMatcher matcher(*regex);
+                const FindInFilesStream::Result found = FindInFilesStream::search(source, settings, matcher, 100, nullptr, 2);
+                ASSERT_EQ(found.binary, whole.looksBinary);
+                if (!found.binary) {
+                    ASSERT_EQ(withoutIDs(found.matches), wholeMatches);
+                }
+            }
+        }
+    }
+}
