@@ -13,7 +13,13 @@ ZUDEZAR_FUZZ_TARGET(process_stat)
     const qsizetype close = text.lastIndexOf(')');
     Fuzz::check(close >= 0 && text[close + 2] == fields->state, "the state follows the name's last parenthesis");
     Fuzz::check(fields->parent >= 0, "a parent is a pid");
-    const QByteArray expected = QByteArray::number(fields->parent) + ' ';
-    Fuzz::check(text.sliced(close + 4).startsWith(expected), "the parent is the field after the state");
+    // The field after the state, up to its space: its value is the parent, however it is written
+    // (the kernel writes no leading zeros, but a zero in front does not change the number).
+    const QByteArrayView rest = text.sliced(close + 4);
+    const qsizetype space = rest.indexOf(' ');
+    Fuzz::check(space > 0, "the parent is a field of its own after the state");
+    bool number = false;
+    const qint64 value = rest.first(space).toLongLong(&number, 10);
+    Fuzz::check(number && value == fields->parent, "the parent is the value of the field after the state");
     return 0;
 }
