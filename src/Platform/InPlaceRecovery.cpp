@@ -145,6 +145,32 @@ State classify(int file, int old, int fresh, qint64 newSize)
     return State::unsure;
 }
 
+// Whether each byte of the file is the old or the new content's at its place, its size between
+// theirs: what writes of either copy from the start leave, each cut anywhere, however many.
+bool eachByteOfOne(int file, int old, int fresh)
+{
+    const qint64 f = sizeOf(file), o = sizeOf(old), n = sizeOf(fresh);
+    if (f < 0 || o < 0 || n < 0 || f < std::min(o, n) || f > std::max(o, n))
+        return false;
+    const qsizetype slice = qsizetype(std::min(chunk, std::max<qint64>(f, 1)));
+    QByteArray bf(slice, Qt::Uninitialized), bo(slice, Qt::Uninitialized), bn(slice, Qt::Uninitialized);
+    for (qint64 at = 0; at < f;) {
+        const qint64 want = std::min<qint64>(slice, f - at);
+        // Fewer bytes past a copy's end: none of its own there.
+        const qint64 nf = readFully(file, bf.data(), want, at), no = readFully(old, bo.data(), want, at),
+                     nn = readFully(fresh, bn.data(), want, at);
+        if (nf != want || no < 0 || nn < 0)
+            return false;
+        for (qsizetype i = 0; i < qsizetype(want); ++i) {
+            const char c = bf.at(i);
+            if (!((i < no && bo.at(i) == c) || (i < nn && bn.at(i) == c)))
+                return false;
+        }
+        at += want;
+    }
+    return true;
+}
+
 enum class RecordForm { ok, cutShort, unknown };
 
 struct Record {
@@ -153,12 +179,16 @@ struct Record {
     QByteArray copies; // the copies' folder when the record names one
     qint64 newSize = -1;
     quint64 device = 0, inode = 0;
+    Step step = Step::none;
 };
 
-// "=<new size> <folder length> <device> <inode>\n<folder><path>\n"; from earlier versions
-// "=<new size>\n<path>\n", "=<new size> <folder length>\n<folder><path>\n" and "<path>\n". A
-// record without its last line feed was cut short while written; one that ends but reads as
-// none of those is left alone (a later version's).
+constexpr char oldStep[] = "old";
+constexpr char newStep[] = "new";
+
+// "=<new size> <folder length> <device> <inode>[ <step>]\n<folder><path>\n"; from earlier
+// versions "=<new size>\n<path>\n", "=<new size> <folder length>\n<folder><path>\n" and
+// "<path>\n". A record without its last line feed was cut short while written; one that ends
+// but reads as none of those is left alone (a later version's).
 Record parseRecord(const QByteArray &bytes)
 {
     Record r;
@@ -175,8 +205,13 @@ Record parseRecord(const QByteArray &bytes)
     if (end < 0)
         return r;
     const QList<QByteArray> header = rest.mid(1, end - 1).split(' ');
-    if (header.size() != 1 && header.size() != 2 && header.size() != 4)
+    if (header.size() != 1 && header.size() != 2 && header.size() != 4 && header.size() != 5)
         return r;
+    if (header.size() == 5) {
+        if (header[4] != oldStep && header[4] != newStep)
+            return r;
+        r.step = header[4] == oldStep ? Step::oldContent : Step::newContent;
+    }
     bool number = false;
     r.newSize = header[0].toLongLong(&number);
     if (!number || r.newSize < 0)
@@ -192,7 +227,7 @@ Record parseRecord(const QByteArray &bytes)
             return r;
         rest = rest.mid(qsizetype(length));
     }
-    if (header.size() == 4) {
+    if (header.size() >= 4) {
         bool device = false, inode = false;
         r.device = header[2].toULongLong(&device);
         r.inode = header[3].toULongLong(&inode);
@@ -208,6 +243,23 @@ Record parseRecord(const QByteArray &bytes)
 
 // The folder at `path` when it is a real folder of this user's (a link at its name is not
 // followed): its descriptor, or minus the errno.
+// The names in the folder open at `dir`, sorted.
+std::vector<QByteArray> listing(int dir)
+{
+    std::vector<QByteArray> names;
+    if (const int own = ::dup(dir); own >= 0) {
+        if (DIR *entries = ::fdopendir(own)) {
+            while (const struct dirent *entry = ::readdir(entries))
+                names.emplace_back(entry->d_name);
+            ::closedir(entries);
+        } else {
+            ::close(own);
+        }
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
 int openOwnFolder(const QByteArray &path)
 {
     const int fd = ::open(path.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
@@ -273,6 +325,40 @@ int openCopy(const QString &copy)
     return ::open(PathBytes::toBytes(copy).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
 }
 
+SafeFile::Stamp stampOf(const struct stat &st)
+{
+    return {qint64(st.st_size), modifiedOf(st), quint64(st.st_dev), quint64(st.st_ino)};
+}
+
+// What the file open at `file` holds against the copies; `seen` takes what it is now.
+State examine(const Cut &cut, int file, SafeFile::Stamp &seen)
+{
+    struct stat st;
+    if (::fstat(file, &st) != 0)
+        return State::unsure;
+    seen = stampOf(st);
+    const int old = openCopy(cut.oldCopy);
+    const Closer closeOld{old};
+    const int fresh = cut.newCopy.isEmpty() ? -1 : openCopy(cut.newCopy);
+    const Closer closeFresh{fresh};
+    if (old < 0)
+        return State::unsure;
+    const State state = classify(file, old, fresh, cut.newSize);
+    // An answer cut short while writing a copy back leaves a cut of a cut.
+    if (state == State::changed && cut.step != Step::none && fresh >= 0 && eachByteOfOne(file, old, fresh))
+        return State::mixed;
+    return state;
+}
+
+State examine(const Cut &cut, SafeFile::Stamp &seen)
+{
+    const int file = openFile(cut, O_RDONLY);
+    const Closer closeFile{file};
+    if (file < 0)
+        return file == -ENOENT ? State::missing : State::unsure;
+    return examine(cut, file, seen);
+}
+
 // Where the cut's file is and what it holds.
 void look(Cut &cut, const Record &record, const QStringList &lookIn)
 {
@@ -285,11 +371,26 @@ void look(Cut &cut, const Record &record, const QStringList &lookIn)
     } else if (::lstat(target.constData(), &st) == 0 && isFile(st, record.device, record.inode)) {
         cut.file = cut.target;
     } else {
-        cut.targetReplaced = ::lstat(target.constData(), &st) == 0;
+        const bool taken = ::lstat(target.constData(), &st) == 0;
         std::vector<QByteArray> names;
         namesIn(folderOf(target), record.device, record.inode, names);
         for (const QString &folder : lookIn)
             namesIn(PathBytes::toBytes(folder), record.device, record.inode, names);
+        if (names.empty() && taken && S_ISREG(st.st_mode)) {
+            // The same disk back under another device number: the file at the name is the
+            // file itself when its bytes are a cut between the copies.
+            Cut atName = cut;
+            atName.file = cut.target;
+            atName.device = quint64(st.st_dev);
+            atName.inode = quint64(st.st_ino);
+            atName.state = examine(atName, atName.seen);
+            if (atName.state == State::mixed || atName.state == State::oldContent
+                || atName.state == State::newContent) {
+                cut = atName;
+                return;
+            }
+        }
+        cut.targetReplaced = taken;
         for (const QByteArray &name : names)
             cut.names << PathBytes::fromBytes(name);
         cut.file = cut.names.value(0);
@@ -298,35 +399,60 @@ void look(Cut &cut, const Record &record, const QStringList &lookIn)
         cut.state = State::missing;
         return;
     }
-    const int file = openFile(cut, O_RDONLY);
-    const Closer closeFile{file};
-    const int old = openCopy(cut.oldCopy);
-    const Closer closeOld{old};
-    const int fresh = cut.newCopy.isEmpty() ? -1 : openCopy(cut.newCopy);
-    const Closer closeFresh{fresh};
-    if (file < 0)
-        cut.state = file == -ENOENT ? State::missing : State::unsure;
-    else if (old < 0)
-        cut.state = State::unsure;
-    else
-        cut.state = classify(file, old, fresh, record.newSize);
+    cut.state = examine(cut, cut.seen);
+    // From here on the file is told by what it is now.
+    if (cut.inode == 0 && cut.seen.inode != 0) {
+        cut.device = cut.seen.device;
+        cut.inode = cut.seen.inode;
+    }
+}
+
+// Names in the record the copy an answer writes back, before its first byte: a cut answer is
+// then told at the next start and asked again. A record of the path alone (no new content, no
+// size to tell by) stays as it is.
+int nameStep(const Cut &cut, Step step)
+{
+    if (cut.record.isEmpty() || cut.newSize < 0)
+        return 0;
+    const QByteArray copies = PathBytes::toBytes(cut.copiesNamed);
+    const QByteArray lines = '=' + QByteArray::number(cut.newSize) + ' ' + QByteArray::number(copies.size()) + ' '
+        + QByteArray::number(cut.seen.device) + ' ' + QByteArray::number(cut.seen.inode) + ' '
+        + (step == Step::oldContent ? oldStep : newStep) + '\n' + copies + PathBytes::toBytes(cut.target) + '\n';
+    return SafeFile::writeAtomically(cut.record, lines, 0600);
+}
+
+void reached(const Cut &cut, qint64 at)
+{
+    if (SafeFile::betweenSlices)
+        SafeFile::betweenSlices(cut.file, at);
 }
 
 // Copies all of the file `from` over the file itself and cuts it there, synced, then reads it
-// back.
-int copyOver(const QString &from, const Cut &cut)
+// back; once the file is still what the question described and the record names the step.
+int copyOver(const QString &from, const Cut &cut, Step step)
 {
+    if (const int changed = stillAsAsked(cut))
+        return changed;
     const int in = openCopy(from);
     if (in < 0)
         return errno;
     const Closer closeIn{in};
+    if (const int error = nameStep(cut, step))
+        return error;
     const int out = openFile(cut, O_RDWR);
     if (out < 0)
         return -out;
     const Closer closeOut{out};
+    // The last look, right before the first byte.
+    struct stat st;
+    if (::fstat(out, &st) != 0)
+        return errno;
+    if (stampOf(st) != cut.seen)
+        return ECANCELED;
     QByteArray buffer(qsizetype(chunk), Qt::Uninitialized);
     off_t done = 0;
     for (;;) {
+        reached(cut, done);
         const qint64 n = readFully(in, buffer.data(), buffer.size(), done);
         if (n < 0)
             return errno;
@@ -361,17 +487,7 @@ std::vector<Cut> recover(const QString &folder, qint64 before, const std::vector
     if (dir < 0)
         return cuts;
     const Closer closeDir{dir};
-    std::vector<QByteArray> names;
-    if (const int own = ::dup(dir); own >= 0) {
-        if (DIR *listing = ::fdopendir(own)) {
-            while (const struct dirent *entry = ::readdir(listing))
-                names.emplace_back(entry->d_name);
-            ::closedir(listing);
-        } else {
-            ::close(own);
-        }
-    }
-    std::sort(names.begin(), names.end());
+    const std::vector<QByteArray> names = listing(dir);
     const auto listed = [&names](const QByteArray &name) { return std::binary_search(names.begin(), names.end(), name); };
 
     // Records whose old copy is there; what they name stays until settled.
@@ -431,10 +547,14 @@ std::vector<Cut> recover(const QString &folder, qint64 before, const std::vector
         cut.target = PathBytes::fromBytes(parsed.target);
         cut.device = parsed.device;
         cut.inode = parsed.inode;
+        cut.step = parsed.step;
+        cut.newSize = parsed.newSize;
+        cut.copiesNamed = PathBytes::fromBytes(parsed.copies);
         look(cut, parsed, lookIn);
         // Whole either way, and nothing only the copies hold: the write had ended, or it had
-        // not begun and no new content was kept.
-        if (cut.state == State::newContent || (cut.state == State::oldContent && cut.newCopy.isEmpty())) {
+        // not begun and no new content was kept, or the old content was put back as asked.
+        if (cut.state == State::newContent
+            || (cut.state == State::oldContent && (cut.newCopy.isEmpty() || cut.step == Step::oldContent))) {
             settle(cut);
             continue;
         }
@@ -457,16 +577,30 @@ std::vector<Cut> recover(const QString &folder, qint64 before, const std::vector
     return cuts;
 }
 
+int stillAsAsked(const Cut &cut)
+{
+    struct stat st;
+    if (!cut.record.isEmpty() && ::lstat(PathBytes::toBytes(cut.record).constData(), &st) != 0 && errno == ENOENT)
+        return EALREADY;
+    const int file = openFile(cut, O_RDONLY);
+    const Closer closeFile{file};
+    if (file < 0)
+        return -file;
+    SafeFile::Stamp now;
+    const State state = examine(cut, file, now);
+    return now == cut.seen && state == cut.state ? 0 : ECANCELED;
+}
+
 int putOldBack(const Cut &cut)
 {
-    return copyOver(cut.oldCopy, cut);
+    return copyOver(cut.oldCopy, cut, Step::oldContent);
 }
 
 int putNewIn(const Cut &cut)
 {
     if (cut.newCopy.isEmpty())
         return ENOENT;
-    return copyOver(cut.newCopy, cut);
+    return copyOver(cut.newCopy, cut, Step::newContent);
 }
 
 bool holds(const Cut &cut, const QString &copy)
@@ -490,6 +624,42 @@ void settle(const Cut &cut)
             ::unlink(PathBytes::toBytes(path).constData());
     if (!cut.apart.isEmpty())
         (void)::rmdir(PathBytes::toBytes(cut.apart).constData()); // once empty
+}
+
+void settleSaved(const QString &folder, const QString &target, quint64 device, quint64 inode)
+{
+    const int dir = ::open(PathBytes::toBytes(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dir < 0)
+        return;
+    const Closer closeDir{dir};
+    const QByteArray path = PathBytes::toBytes(target);
+    for (const QByteArray &name : listing(dir)) {
+        if (!name.endsWith(recordSuffix) || !isCopyName(name) || !ownFile(dir, name))
+            continue;
+        const QString recordPath = folder + '/' + PathBytes::fromBytes(name);
+        const SafeFile::ReadResult read = SafeFile::read(recordPath, maxRecord, false);
+        if (!read.ok())
+            continue;
+        const Record parsed = parseRecord(read.bytes);
+        if (parsed.form != RecordForm::ok)
+            continue;
+        const bool same = parsed.inode != 0 ? parsed.inode == inode && (parsed.device == device || parsed.target == path)
+                                            : parsed.target == path;
+        if (!same)
+            continue;
+        Cut cut;
+        cut.record = recordPath;
+        const QByteArray base = name.chopped(qsizetype(sizeof recordSuffix - 1));
+        if (parsed.copies.isEmpty()) {
+            cut.oldCopy = folder + '/' + PathBytes::fromBytes(base);
+        } else if (const int copies = openOwnFolder(parsed.copies); copies >= 0) {
+            ::close(copies);
+            cut.apart = PathBytes::fromBytes(parsed.copies);
+            cut.oldCopy = cut.apart + '/' + PathBytes::fromBytes(base);
+        }
+        // Copies not to be reached now are leftovers a later start clears.
+        settle(cut);
+    }
 }
 
 }

@@ -1549,6 +1549,18 @@ Replaced replaceContents(const QString &path, const std::vector<QByteArrayView> 
     return replaceContents(path, piecesOf(pieces), options);
 }
 
+namespace {
+
+// The file holds the version just saved whole: what earlier writes into it left to settle goes.
+void settleEarlierWrites(const Replaced &result, const ReplaceOptions &options, const struct stat &old)
+{
+    InPlaceRecovery::settleSaved(options.copiesFolder, result.target, quint64(old.st_dev), quint64(old.st_ino));
+    if (!options.recordsFolder.isEmpty() && options.recordsFolder != options.copiesFolder)
+        InPlaceRecovery::settleSaved(options.recordsFolder, result.target, quint64(old.st_dev), quint64(old.st_ino));
+}
+
+}
+
 Replaced replaceContents(const QString &path, const PieceSource &next, const ReplaceOptions &options)
 {
     Replaced result;
@@ -1581,12 +1593,16 @@ Replaced replaceContents(const QString &path, const PieceSource &next, const Rep
             result.changed = beside.changed;
             result.keptAside = PathBytes::fromBytes(beside.keptAside);
             result.stamp = beside.stamp;
+            if (existed && mayWriteInPlace && result.ok())
+                settleEarlierWrites(result, options, old);
             return result;
         }
     }
     result.inPlace = true;
     writeInPlace(target, next, PathBytes::toBytes(options.copiesFolder), PathBytes::toBytes(options.recordsFolder),
                  options.expected, result);
+    if (result.ok())
+        settleEarlierWrites(result, options, old);
     return result;
 }
 

@@ -149,7 +149,9 @@ struct Replaced {
 // killed meanwhile leaves both, with a record naming the file, for the next start. Before each
 // slice written into the file and before its cut, the file is looked at: when another program
 // has written to it meanwhile, the old content goes back, what that program appended stays
-// after it, and the answer is `changed`.
+// after it, and the answer is `changed`. With `options.copiesFolder`, a replace that succeeds
+// settles the earlier writes into the same file that a kill cut short (their records in the
+// copies and records folders, InPlaceRecovery::settleSaved()): it holds a whole version now.
 Replaced replaceContents(const QString &path, const std::vector<QByteArrayView> &pieces,
                          const ReplaceOptions &options = {});
 
@@ -172,7 +174,8 @@ inline std::function<int(const QString &folder)> oldContentFault;
 // written (a read-only or full disk), 0 to write it.
 inline std::function<int(const QString &target)> replaceFault;
 // Tests: runs in a write into the file itself before each slice (`at` where it goes), after
-// the file was looked at, and before the last look and the cut (`at` the new size).
+// the file was looked at, and before the last look and the cut (`at` the new size); and so in a
+// copy a recovery writes back (InPlaceRecovery::putOldBack()), before each slice and the cut.
 inline std::function<void(const QString &target, qint64 at)> betweenSlices;
 // Tests: runs on the writing thread right before each sync of a write (of a file or of its
 // folder), where a busy disk would hold that thread; the tests see which thread that is, or

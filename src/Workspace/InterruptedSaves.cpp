@@ -12,6 +12,7 @@
 #include "Editor/TextEncoding.h"
 #include "Platform/FileOperations.h"
 #include "Platform/InPlaceRecovery.h"
+#include "Platform/LiteralText.h"
 #include "Platform/Localization.h"
 #include "Platform/PathBytes.h"
 #include "Platform/SafeFile.h"
@@ -26,6 +27,7 @@ namespace {
 
 using InPlaceRecovery::Cut;
 using InPlaceRecovery::State;
+using InPlaceRecovery::Step;
 
 enum class Answer { restoreOld, keepNew, openBoth, later };
 
@@ -44,7 +46,7 @@ std::shared_ptr<EditorDocument> documentOf(Workspace &workspace, const QString &
 
 QString nameOf(const QString &target)
 {
-    return PathBytes::shown(QFileInfo(target).fileName());
+    return LiteralText::isolatedLine(QFileInfo(target).fileName());
 }
 
 std::optional<QString> textOf(const QString &copy, const std::shared_ptr<EditorDocument> &doc)
@@ -55,12 +57,30 @@ std::optional<QString> textOf(const QString &copy, const std::shared_ptr<EditorD
     return TextCodec::decode(read.bytes, doc ? std::optional<TextEncodingOption>(doc->encoding()) : std::nullopt).text;
 }
 
+// An answer that wrote nothing, or could not finish, is told with the file's name; the copies
+// stay for the next start (but for a save that settled them meanwhile).
 void failed(const QString &target, int error)
 {
-    const QString why = error == ESTALE ? L("Ahora hay otro archivo con ese nombre.")
-                        : error == EBUSY ? L("Otro programa escribió en el archivo mientras tanto.")
-                                         : FileOperations::errorText(error);
-    Alerts::error(L("No se pudo arreglar %1").arg(nameOf(target)),
+    const QString name = nameOf(target);
+    if (error == EALREADY) {
+        Alerts::info(L("%1 ya está guardado").arg(name),
+                     L("ZudeZAR guardó %1 entero mientras se preguntaba, así que no escribió nada más en él.").arg(name));
+        return;
+    }
+    // Looked at again right before writing: no longer what the question described.
+    if (error == ECANCELED || error == ENOENT || error == ESTALE) {
+        const QString what = error == ECANCELED ? L("Otro programa modificó %1 mientras se preguntaba.")
+                             : error == ENOENT  ? L("%1 ya no está en el disco: se borró o se movió mientras se preguntaba.")
+                                                : L("%1 se reemplazó por otro archivo mientras se preguntaba.");
+        Alerts::error(L("No se escribió en %1").arg(name),
+                      what.arg(name) + QLatin1Char(' ')
+                          + L("ZudeZAR no escribió nada. Las copias siguen guardadas y se volverá a preguntar en el "
+                              "próximo inicio."));
+        return;
+    }
+    const QString why = error == EBUSY ? L("Otro programa escribió en el archivo mientras tanto.")
+                                       : FileOperations::errorText(error);
+    Alerts::error(L("No se pudo arreglar %1").arg(name),
                   L("%1 Las copias siguen guardadas y se volverá a preguntar en el próximo inicio.").arg(why));
 }
 
@@ -140,7 +160,12 @@ bool keepNew(Workspace &workspace, const Cut &cut, const std::shared_ptr<EditorD
             doc->markSaved();
         return true;
     }
-    // The half-written file is the version the save replaces (a save reports its own failure).
+    // The half-written file is the version the save replaces (a save reports its own failure),
+    // while it is still what the question described.
+    if (const int error = InPlaceRecovery::stillAsAsked(cut)) {
+        failed(cut.file, error);
+        return false;
+    }
     tab->ignoreExternalChange();
     return workspace.writeLocal(*tab, *tab->fileURL());
 }
@@ -149,7 +174,7 @@ QString joinedNames(const QStringList &names)
 {
     QStringList shown;
     for (const QString &name : names)
-        shown << L("«%1»").arg(PathBytes::shown(name));
+        shown << L("«%1»").arg(LiteralText::isolatedLine(name));
     return shown.join(QStringLiteral(", "));
 }
 
@@ -170,7 +195,7 @@ void ask(Workspace &workspace, const Cut &cut)
     if (!cut.file.isEmpty() && cut.file != cut.target) {
         message = (cut.targetReplaced ? L("En %1 ahora hay otro archivo, que queda como está.")
                                       : L("%1 ya no está en el disco."))
-                      .arg(PathBytes::shown(cut.target))
+                      .arg(LiteralText::isolatedLine(cut.target))
             + QLatin1Char(' ') + L("El archivo que se estaba guardando sigue en %1.").arg(joinedNames(cut.names))
             + QLatin1Char(' ');
     }
@@ -205,8 +230,15 @@ void ask(Workspace &workspace, const Cut &cut)
     case State::mixed:
     case State::newContent:
         title = L("%1 quedó guardado a medias").arg(name);
-        message += L("ZudeZAR se cerró mientras guardaba %1 escribiendo en el mismo archivo: lo que quedó en el "
-                     "disco mezcla el texto nuevo con el anterior.")
+        // An earlier answer cut short is asked again, as what it was.
+        message += (cut.step == Step::oldContent
+                        ? L("ZudeZAR se cerró mientras restauraba el contenido anterior de %1: lo que quedó en el "
+                            "disco mezcla el texto nuevo con el anterior.")
+                    : cut.step == Step::newContent
+                        ? L("ZudeZAR se cerró mientras escribía el texto nuevo en %1: lo que quedó en el disco mezcla "
+                            "el texto nuevo con el anterior.")
+                        : L("ZudeZAR se cerró mientras guardaba %1 escribiendo en el mismo archivo: lo que quedó en el "
+                            "disco mezcla el texto nuevo con el anterior."))
                        .arg(name);
         break;
     }
@@ -224,9 +256,12 @@ void ask(Workspace &workspace, const Cut &cut)
         if (newKept)
             answers.emplace_back(L("Conservar el nuevo"), Answer::keepNew);
         answers.emplace_back(L("Abrir los dos"), Answer::openBoth);
-        message += newKept ? L("Podés restaurar el contenido anterior, quedarte con el texto nuevo o abrir los dos "
-                               "para compararlos.")
-                           : L("Podés restaurar el contenido anterior o abrir los dos para compararlos.");
+        // Last: Escape answers it.
+        answers.emplace_back(L("Más tarde"), Answer::later);
+        message += newKept ? L("Podés restaurar el contenido anterior, quedarte con el texto nuevo, abrir los dos para "
+                               "compararlos o decidir en el próximo inicio.")
+                           : L("Podés restaurar el contenido anterior, abrir los dos para compararlos o decidir en el "
+                               "próximo inicio.");
     } else {
         answers.emplace_back(L("Abrir los dos"), Answer::openBoth);
         answers.emplace_back(L("Más tarde"), Answer::later);
@@ -244,8 +279,8 @@ void ask(Workspace &workspace, const Cut &cut)
     case Answer::restoreOld:
         if (cut.state == State::oldContent) {
             // Nothing to write; the copies go only while it is so.
-            if (!InPlaceRecovery::holds(cut, cut.oldCopy))
-                return failed(cut.file, EBUSY);
+            if (const int error = InPlaceRecovery::stillAsAsked(cut))
+                return failed(cut.file, error);
         } else if (const int error = InPlaceRecovery::putOldBack(cut)) {
             return failed(cut.file, error);
         } else {
@@ -257,8 +292,15 @@ void ask(Workspace &workspace, const Cut &cut)
             return; // the copies stay for the next start
         break;
     case Answer::openBoth:
+        // A save of the file settled it meanwhile: its copies are gone, the file is whole.
+        if (InPlaceRecovery::stillAsAsked(cut) == EALREADY)
+            return failed(cut.file, EALREADY);
         if (!openBoth(workspace, cut))
             return; // not all safe elsewhere: the copies stay for the next start
+        // A file left half written keeps its copies, and is asked about, until it holds a whole
+        // version (an answer, or a save of the program's).
+        if (cut.state == State::mixed || cut.state == State::unsure)
+            return;
         break;
     case Answer::later:
         return;
@@ -300,7 +342,7 @@ void settle(Workspace &workspace, const QString &folder)
         // Ending meanwhile: the rest are asked at the next start.
         if (Alerts::isDeclining())
             return;
-        workspace.log(L("Guardado interrumpido: %1").arg(PathBytes::shown(cut.target)), true);
+        workspace.log(L("Guardado interrumpido: %1").arg(LiteralText::isolatedLine(cut.target)), true);
         ask(workspace, cut);
     }
 }

@@ -7,15 +7,19 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QList>
 #include <QTemporaryDir>
 
 #include <cerrno>
 #include <csignal>
 #include <ctime>
 #include <fcntl.h>
+#include <optional>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <string>
 #include <utility>
+#include <vector>
 
 #include "Platform/InPlaceRecovery.h"
 #include "Platform/SafeFile.h"
@@ -90,6 +94,25 @@ void killedWrite(const QString &path, const QByteArray &bytes, const QString &co
     ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "status " << status;
 }
 
+// An answer that writes a copy back (putOldBack() or putNewIn()) ended as a kill ends it, right
+// before the slice at `killAt` (the copy's size: before the cut); -1: not cut, the copies kept
+// (killed before they went).
+void answerCut(const InPlaceRecovery::Cut &cut, bool restore, qint64 killAt)
+{
+    struct Killed {};
+    const auto seam = SafeFile::betweenSlices;
+    SafeFile::betweenSlices = [killAt](const QString &, qint64 at) {
+        if (at == killAt)
+            throw Killed{};
+    };
+    try {
+        EXPECT_EQ(restore ? InPlaceRecovery::putOldBack(cut) : InPlaceRecovery::putNewIn(cut), 0);
+        EXPECT_EQ(killAt, -1) << "the answer never reached " << killAt;
+    } catch (const Killed &) {
+    }
+    SafeFile::betweenSlices = seam;
+}
+
 }
 
 // The copies may lie in the copies folder, or in a folder beside the file (the data folder's
@@ -158,15 +181,15 @@ TEST(InPlaceRecovery, AWriteKilledAtAnyStepLeavesBothVersionsForTheNextStart)
             EXPECT_EQ(cut.target, QFileInfo(path).canonicalFilePath());
             EXPECT_TRUE(contentOf(cut.oldCopy) == before);
             EXPECT_TRUE(contentOf(cut.newCopy) == after);
-            // Either version goes back into the file itself: both names show it.
-            EXPECT_EQ(InPlaceRecovery::putNewIn(cut), 0);
-            EXPECT_TRUE(contentOf(other) == after);
+            // The old content goes back into the file itself: both names show it.
             EXPECT_EQ(InPlaceRecovery::putOldBack(cut), 0);
             EXPECT_TRUE(contentOf(other) == before);
             EXPECT_TRUE(contentOf(path) == before);
-            // Asked again until settled.
-            EXPECT_EQ(recover(nowNs()).size(), 1u);
-            InPlaceRecovery::settle(cut);
+            // The answer was about the file as it was: it is another now.
+            EXPECT_EQ(InPlaceRecovery::putNewIn(cut), ECANCELED);
+            EXPECT_TRUE(contentOf(path) == before);
+            // Killed before the copies went: the record names the answer, which the file holds.
+            EXPECT_TRUE(recover(nowNs()).empty());
             EXPECT_EQ(leftIn(), QStringList());
             EXPECT_EQ(QFileInfo::exists(beside), way == besideRecordedBeside) << "the folder beside goes with its copies";
         }
@@ -300,8 +323,14 @@ TEST(InPlaceRecovery, TheFileIsToldByItselfAndByWhatItHolds)
         {"a link put at the name", mib, Then::linkAtName, State::mixed, "g.txt", true},
         {"every name removed", mib, Then::bothRemoved, State::missing, "", false},
     };
-    for (const Case &c : cases) {
-        SCOPED_TRACE(c.what);
+    // Each case with either answer.
+    std::vector<std::pair<const Case *, bool>> runs;
+    for (const Case &c : cases)
+        for (const bool restore : {true, false})
+            runs.emplace_back(&c, restore);
+    for (const auto &[run, restore] : runs) {
+        const Case &c = *run;
+        SCOPED_TRACE(std::string(c.what) + (restore ? ": old back" : ": new in"));
         QTemporaryDir dir;
         const QString path = dir.filePath("f.txt"), other = dir.filePath("g.txt"), copies = dir.filePath("Originals");
         const QByteArray before = linesOf('v', 2 * mib + 3), after = linesOf('n', 2 * mib + 9);
@@ -354,16 +383,14 @@ TEST(InPlaceRecovery, TheFileIsToldByItselfAndByWhatItHolds)
         EXPECT_TRUE(contentOf(cut.oldCopy) == before);
         EXPECT_TRUE(contentOf(cut.newCopy) == after);
         // Only the file itself is written, through the name it is found at.
-        const int put = InPlaceRecovery::putOldBack(cut);
+        const int put = restore ? InPlaceRecovery::putOldBack(cut) : InPlaceRecovery::putNewIn(cut);
         if (cut.file.isEmpty()) {
             EXPECT_EQ(put, ENOENT);
             EXPECT_FALSE(QFileInfo::exists(path)) << "no new file at the name";
         } else {
             EXPECT_EQ(put, 0);
-            EXPECT_TRUE(contentOf(cut.file) == before);
-            EXPECT_TRUE(InPlaceRecovery::holds(cut, cut.oldCopy));
-            EXPECT_EQ(InPlaceRecovery::putNewIn(cut), 0);
-            EXPECT_TRUE(contentOf(cut.file) == after);
+            EXPECT_TRUE(contentOf(cut.file) == (restore ? before : after));
+            EXPECT_TRUE(InPlaceRecovery::holds(cut, restore ? cut.oldCopy : cut.newCopy));
         }
         if (c.replaced) {
             EXPECT_EQ(contentOf(path), replacement);
@@ -409,4 +436,208 @@ TEST(InPlaceRecovery, AFileChangedAfterTheQuestionIsNeverTakenForAnother)
     f.close();
     EXPECT_FALSE(InPlaceRecovery::holds(atOther, atOther.oldCopy));
     InPlaceRecovery::settle(cut);
+}
+
+// An answer cut short while it writes a copy back (a second kill) leaves a cut of a cut: the
+// record named the copy before its first byte went, so the next start tells it as what it is
+// and asks again with the same answers, either of which then finishes the file. The same bytes
+// without a step named are no cut of the program's: another program's change.
+TEST(InPlaceRecovery, AnAnswerCutShortIsAskedAgainWithTheSameAnswers)
+{
+    using InPlaceRecovery::State;
+    using InPlaceRecovery::Step;
+    struct Answer {
+        bool restore;
+        qint64 killAt; // -1: written whole, the program killed before the copies went
+    };
+    struct Case {
+        const char *what;
+        qint64 oldSize, newSize, savedUpTo; // the save cut at `savedUpTo`
+        std::vector<Answer> answers;        // each cut in turn, each at a later start
+        std::optional<Step> asked;          // none: the next start settles it silently
+        bool byHand = false; // the file made as the answers would leave it, no step named
+    };
+    const Case cases[] = {
+        {"restoring, cut before its first byte", 2 * mib + 3, 2 * mib + 9, 2 * mib, {{true, 0}}, Step::oldContent},
+        {"restoring, cut after a slice: old, new, old", 2 * mib + 3, 2 * mib + 9, 2 * mib, {{true, mib}}, Step::oldContent},
+        {"restoring a grown file, cut before its cut: old, then new", 2 * mib + 3, 4 * mib, 3 * mib + 3,
+         {{true, 2 * mib + 3}}, Step::oldContent},
+        {"writing the new text, cut after a slice", 2 * mib + 3, 2 * mib + 9, mib, {{false, mib}}, Step::newContent},
+        {"restoring, then writing the new text, both cut", 4 * mib, 4 * mib, 3 * mib, {{true, mib}, {false, 0}},
+         Step::newContent},
+        {"restored whole, killed before the copies went", 2 * mib + 3, 2 * mib + 9, mib, {{true, -1}}, std::nullopt},
+        {"written whole, killed before the copies went", 2 * mib + 3, 2 * mib + 9, mib, {{false, -1}}, std::nullopt},
+        {"old, new, old with no answer named: another program's", 2 * mib + 3, 2 * mib + 9, 2 * mib, {{true, mib}},
+         std::nullopt, true},
+    };
+    for (const Case &c : cases) {
+        for (const bool finish : {true, false}) {
+            SCOPED_TRACE(std::string(c.what) + (finish ? ", then the old content" : ", then the new text"));
+            QTemporaryDir dir;
+            const QString path = dir.filePath("f.txt"), other = dir.filePath("g.txt"), copies = dir.filePath("Originals");
+            const QByteArray before = linesOf('v', c.oldSize), after = linesOf('n', c.newSize);
+            put(path, before);
+            ASSERT_EQ(::link(QFile::encodeName(path).constData(), QFile::encodeName(other).constData()), 0);
+            TestSupport::cutInPlace(path, after, copies, c.savedUpTo);
+            std::vector<InPlaceRecovery::Cut> cuts = InPlaceRecovery::recover(copies, nowNs());
+            ASSERT_EQ(cuts.size(), 1u);
+            ASSERT_EQ(cuts[0].state, State::mixed);
+            for (const Answer &answer : c.answers) {
+                if (c.byHand) {
+                    // What the answer would leave, written by another program.
+                    QByteArray bytes = contentOf(path);
+                    bytes.replace(0, answer.killAt, before.first(answer.killAt));
+                    put(path, bytes);
+                    cuts = InPlaceRecovery::recover(copies, nowNs());
+                    break;
+                }
+                answerCut(cuts[0], answer.restore, answer.killAt);
+                cuts = InPlaceRecovery::recover(copies, nowNs());
+                if (answer.killAt < 0)
+                    break;
+                ASSERT_EQ(cuts.size(), 1u);
+            }
+            const QByteArray left = contentOf(path);
+            if (!c.asked && !c.byHand) {
+                EXPECT_TRUE(cuts.empty());
+                EXPECT_TRUE(left == (c.answers.back().restore ? before : after));
+                EXPECT_EQ(entriesOf(copies), QStringList());
+                break; // nothing left to finish
+            }
+            ASSERT_EQ(cuts.size(), 1u);
+            const InPlaceRecovery::Cut &cut = cuts[0];
+            EXPECT_TRUE(left != before && left != after);
+            if (c.byHand) {
+                EXPECT_EQ(cut.state, State::changed);
+                EXPECT_EQ(cut.step, Step::none);
+                break;
+            }
+            // Asked again as before, the same answers at hand: either finishes the file.
+            EXPECT_EQ(cut.state, State::mixed);
+            EXPECT_EQ(cut.step, *c.asked);
+            EXPECT_EQ(cut.file, path);
+            EXPECT_TRUE(contentOf(cut.oldCopy) == before);
+            EXPECT_TRUE(contentOf(cut.newCopy) == after);
+            EXPECT_EQ(finish ? InPlaceRecovery::putOldBack(cut) : InPlaceRecovery::putNewIn(cut), 0);
+            EXPECT_TRUE(contentOf(other) == (finish ? before : after));
+            InPlaceRecovery::settle(cut);
+            EXPECT_EQ(entriesOf(copies), QStringList());
+        }
+    }
+}
+
+// Device and inode are a hint: the same disk back under another device number (a USB disk
+// plugged in again; a FUSE disk, other inodes too) holds the file at its name, told by its
+// bytes, and the answers write into it. A file at the name that holds something else is another
+// file, as before.
+TEST(InPlaceRecovery, TheSameDiskUnderAnotherDeviceNumberHoldsTheSameFile)
+{
+    using InPlaceRecovery::State;
+    struct Case {
+        const char *what;
+        quint64 deviceShift, inodeShift; // the record's identity against the file's now
+        bool replaced;                   // another file put at the name
+        State state;
+        bool found; // at the name
+    };
+    const Case cases[] = {
+        {"another device number", 1, 0, false, State::mixed, true},
+        {"another device and inode number", 1, 1000003, false, State::mixed, true},
+        {"another device number, another file at the name", 1, 0, true, State::missing, false},
+        {"the same identity, another file at the name: the other link", 0, 0, true, State::mixed, true},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("f.txt"), other = dir.filePath("g.txt"), copies = dir.filePath("Originals");
+        const QByteArray before = linesOf('v', 2 * mib + 3), after = linesOf('n', 2 * mib + 9);
+        put(path, before);
+        ASSERT_EQ(::link(QFile::encodeName(path).constData(), QFile::encodeName(other).constData()), 0);
+        const QString record = TestSupport::cutInPlace(path, after, copies, mib);
+        // The record as the file was named then.
+        QByteArray bytes = contentOf(record);
+        const qsizetype end = bytes.indexOf('\n');
+        QList<QByteArray> header = bytes.first(end).split(' ');
+        ASSERT_EQ(header.size(), 4);
+        header[2] = QByteArray::number(header[2].toULongLong() + c.deviceShift);
+        header[3] = QByteArray::number(header[3].toULongLong() + c.inodeShift);
+        put(record, header.join(' ') + bytes.sliced(end));
+        const QByteArray left = contentOf(path), replacement = "otro archivo\n";
+        if (c.replaced) {
+            ASSERT_TRUE(QFile::remove(path));
+            put(path, replacement);
+        }
+        const std::vector<InPlaceRecovery::Cut> cuts = InPlaceRecovery::recover(copies, nowNs());
+        ASSERT_EQ(cuts.size(), 1u);
+        const InPlaceRecovery::Cut &cut = cuts[0];
+        EXPECT_EQ(cut.state, c.state);
+        if (!c.found) {
+            EXPECT_TRUE(cut.file.isEmpty());
+            EXPECT_TRUE(cut.targetReplaced);
+            EXPECT_EQ(InPlaceRecovery::putOldBack(cut), ENOENT);
+            EXPECT_EQ(contentOf(path), replacement);
+            EXPECT_TRUE(contentOf(other) == left);
+            continue;
+        }
+        EXPECT_EQ(cut.file, c.replaced ? other : path);
+        EXPECT_EQ(cut.targetReplaced, c.replaced);
+        EXPECT_EQ(InPlaceRecovery::putOldBack(cut), 0);
+        EXPECT_TRUE(contentOf(other) == before);
+        if (c.replaced) {
+            EXPECT_EQ(contentOf(path), replacement);
+        } else {
+            EXPECT_TRUE(contentOf(path) == before);
+        }
+        InPlaceRecovery::settle(cut);
+    }
+}
+
+// A save of the program's that leaves the file holding a whole version settles the earlier
+// writes into it that a kill cut short, however it was written and whichever name the record
+// knows it by; a save of another file settles nothing.
+TEST(InPlaceRecovery, ASaveOfTheFileSettlesItsEarlierCuts)
+{
+    enum class Save { inPlace, byRename, anotherFile, earlierRecord };
+    struct Case {
+        const char *what;
+        Save save;
+        bool settled;
+    };
+    const Case cases[] = {
+        {"saved into the file itself (a second link)", Save::inPlace, true},
+        {"saved by rename (its other link gone)", Save::byRename, true},
+        {"a record of an earlier version, by the path", Save::earlierRecord, true},
+        {"another file saved", Save::anotherFile, false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("f.txt"), other = dir.filePath("g.txt"), copies = dir.filePath("Originals");
+        const QByteArray before = linesOf('v', 2 * mib + 3), after = linesOf('n', 2 * mib + 9), saved = "guardado\n";
+        put(path, before);
+        ASSERT_EQ(::link(QFile::encodeName(path).constData(), QFile::encodeName(other).constData()), 0);
+        const QString record = TestSupport::cutInPlace(path, after, copies, mib);
+        const QStringList cutLeft = entriesOf(copies);
+        ASSERT_EQ(cutLeft.size(), 3);
+        QString saving = path;
+        switch (c.save) {
+        case Save::inPlace: break;
+        case Save::byRename: ASSERT_TRUE(QFile::remove(other)); break;
+        case Save::earlierRecord: {
+            const QByteArray bytes = contentOf(record);
+            put(record, "=" + QByteArray::number(after.size()) + bytes.sliced(bytes.indexOf('\n')));
+            break;
+        }
+        case Save::anotherFile:
+            saving = dir.filePath("h.txt");
+            put(saving, "otro\n");
+            break;
+        }
+        const SafeFile::Replaced written = SafeFile::replaceContents(saving, {QByteArrayView(saved)}, {std::nullopt, copies});
+        ASSERT_TRUE(written.ok()) << written.error;
+        EXPECT_EQ(written.inPlace, c.save != Save::byRename && c.save != Save::anotherFile);
+        EXPECT_EQ(contentOf(saving), saved);
+        EXPECT_EQ(entriesOf(copies), c.settled ? QStringList() : cutLeft);
+        EXPECT_EQ(InPlaceRecovery::recover(copies, nowNs()).size(), c.settled ? 0u : 1u);
+    }
 }
