@@ -1,6 +1,7 @@
 #include <QApplication>
 #include <QAction>
 #include <QClipboard>
+#include <QFile>
 #include <QFontDatabase>
 #include <QProcess>
 #include <QStandardPaths>
@@ -405,6 +406,52 @@ TEST_F(TerminalViewTest, ScrollbackSelectionCopyAndPaste)
     EXPECT_TRUE(waitForText(*view, QStringLiteral("pegado-7")));
 }
 
+// Shift+PageUp/PageDown and Shift+Home/End move through the scrollback and type nothing (the
+// shell got ESC [ 5 ; 2 ~ and showed "2~"); on the alternate screen the program gets them.
+TEST_F(TerminalViewTest, ShiftKeysMoveThroughTheScrollbackOrReachTheAlternateScreen)
+{
+    TerminalView *view = shown();
+    view->send("seq 1 400\n");
+    // Read to the prompt after the last line: nothing more comes that would scroll.
+    ASSERT_TRUE(waitUntil([&] { return allText(*view).contains(QStringLiteral("\n400\n")) && view->emulator().cursorColumn() > 0; }));
+    ASSERT_TRUE(waitUntil([&] { return view->verticalScrollBar()->maximum() > 100; }));
+    const int end = view->emulator().scrollbackSize();
+    const int page = view->emulator().rows();
+    const struct {
+        Qt::Key key;
+        int top;
+    } steps[] = {
+        {Qt::Key_PageUp, end - page}, {Qt::Key_PageUp, end - 2 * page}, {Qt::Key_PageDown, end - page},
+        {Qt::Key_Home, 0},            {Qt::Key_PageUp, 0},              {Qt::Key_PageDown, page},
+        {Qt::Key_End, end},           {Qt::Key_PageDown, end},          {Qt::Key_Home, 0},
+    };
+    for (const auto &step : steps) {
+        QTest::keyClick(view, step.key, Qt::ShiftModifier);
+        EXPECT_EQ(view->topLine(), step.top) << step.key;
+        EXPECT_EQ(view->followsOutput(), step.top == end) << step.key;
+        EXPECT_EQ(view->verticalScrollBar()->value(), step.top) << step.key;
+    }
+    // A key typed goes back to the end, and the command line holds only what was typed.
+    QTest::keyClicks(view, QStringLiteral("echo fin-$((4+4))"));
+    EXPECT_TRUE(view->followsOutput());
+    QTest::keyClick(view, Qt::Key_Return);
+    ASSERT_TRUE(waitForText(*view, QStringLiteral("\nfin-8")));
+    EXPECT_FALSE(allText(*view).contains(QStringLiteral("~"))) << qPrintable(allText(*view).right(200));
+
+    // On the alternate screen (less, vim) the keys are the program's, and the view stays put.
+    const QString keys = dir.filePath(QStringLiteral("keys"));
+    view->send("stty raw -echo; printf '\\033[?1049h'; head -c 24 > '" + keys.toUtf8() +
+               "'; printf '\\033[?1049l'; stty sane\n");
+    ASSERT_TRUE(waitUntil([&] { return view->emulator().alternateScreen(); }));
+    for (Qt::Key key : {Qt::Key_PageUp, Qt::Key_PageDown, Qt::Key_Home, Qt::Key_End})
+        QTest::keyClick(view, key, Qt::ShiftModifier);
+    EXPECT_TRUE(view->followsOutput());
+    ASSERT_TRUE(waitUntil([&] { return !view->emulator().alternateScreen(); }));
+    QFile file(keys);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), QByteArray("\033[5;2~\033[6;2~\033[1;2H\033[1;2F"));
+}
+
 // Every glyph is drawn on its own cell, where the caret and the mouse put that column: a run of
 // text drawn with the font's own (fractional) advance drifted off the grid along the line.
 TEST_F(TerminalViewTest, EveryGlyphStandsOnItsCell)
@@ -455,6 +502,102 @@ TEST_F(TerminalViewTest, EveryGlyphStandsOnItsCell)
             EXPECT_LT(inkRight, (column + 1) * cell.width() - 1) << column;
         }
     }
+}
+
+// The screen row that reads `text`, or -1.
+int screenRowOf(const TerminalView &view, const QString &text)
+{
+    TerminalLine line;
+    for (int i = 0; i < view.emulator().rows(); ++i) {
+        view.emulator().readLine(view.emulator().scrollbackSize() + i, line);
+        if (line.text() == text)
+            return i;
+    }
+    return -1;
+}
+
+// A frame of box-drawing characters (tmux's pane border, htop's tree) joins from row to row and
+// cell to cell, as xterm draws it, whatever the font: glyphs narrower or shorter than the cell
+// (a font's own, or a fallback's for a font without them) left gaps, and the frame read dashed.
+TEST_F(TerminalViewTest, BoxDrawingJoinsAcrossRowsAndCells)
+{
+    TerminalView *view = shown();
+    QFont proportional(QStringLiteral("DejaVu Sans"));
+    proportional.setPixelSize(13);
+    for (const QFont &font : {QFontDatabase::systemFont(QFontDatabase::FixedFont), proportional}) {
+        SCOPED_TRACE(font.family().toStdString());
+        view->setTerminalFont(font);
+        TestSupport::flushEvents();
+        // Three rows: ┌──┐ / │  │ / └──┘.
+        view->send("clear; printf '\\342\\224\\214\\342\\224\\200\\342\\224\\200\\342\\224\\220\\n"
+                   "\\342\\224\\202  \\342\\224\\202\\n\\342\\224\\224\\342\\224\\200\\342\\224\\200\\342\\224\\230\\n'\n");
+        ASSERT_TRUE(waitUntil([&] { return screenRowOf(*view, QStringLiteral("└──┘")) >= 0 && view->emulator().cursorColumn() > 0; }));
+        TestSupport::flushEvents();
+        const int top = screenRowOf(*view, QStringLiteral("┌──┐"));
+        ASSERT_GE(top, 0);
+        ASSERT_EQ(screenRowOf(*view, QStringLiteral("│  │")), top + 1);
+        const QImage image = view->viewport()->grab().toImage();
+        const qreal ratio = image.devicePixelRatio();
+        const QSize cell = view->cellSize();
+        auto ink = [&](int x, int y) { return image.pixelColor(int(x * ratio), int(y * ratio)) != view->background(); };
+        // Down the left side, from the corner's middle to the lower corner's: ink all along.
+        int x = -1;
+        for (int px = 0; px < cell.width() && x < 0; ++px)
+            if (ink(px, (top + 1) * cell.height() + cell.height() / 2))
+                x = px;
+        ASSERT_GE(x, 0);
+        int gaps = 0;
+        for (int y = top * cell.height() + cell.height() / 2 + 1; y < (top + 2) * cell.height() + cell.height() / 2; ++y)
+            gaps += !ink(x, y);
+        EXPECT_EQ(gaps, 0) << "pixels without ink down the vertical line";
+        // Along the top, from the corner's middle to the other corner's.
+        int y = -1;
+        for (int py = top * cell.height(); py < (top + 1) * cell.height() && y < 0; ++py)
+            if (ink(cell.width() + cell.width() / 2, py))
+                y = py;
+        ASSERT_GE(y, 0);
+        int across = 0;
+        for (int px = cell.width() / 2 + 1; px < 3 * cell.width() + cell.width() / 2; ++px)
+            across += !ink(px, y);
+        EXPECT_EQ(across, 0) << "pixels without ink along the horizontal line";
+    }
+}
+
+// A letter with marks stacked above it paints within its own row, as xterm clips it: the row
+// above stays as it was.
+TEST_F(TerminalViewTest, StackedMarksStayWithinTheirRow)
+{
+    TerminalView *view = shown();
+    QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    font.setPixelSize(13);
+    view->setTerminalFont(font);
+    TestSupport::flushEvents();
+    // A blank row, then an "x" with five bridges above (U+0346), which the font stacks above
+    // its ascent.
+    QByteArray marks;
+    for (int i = 0; i < 5; ++i)
+        marks += "\\315\\206";
+    view->send("clear; printf 'marca\\n\\n  x" + marks + "\\n\\n'\n");
+    ASSERT_TRUE(waitUntil([&] { return screenRowOf(*view, QStringLiteral("marca")) >= 0 && view->emulator().cursorColumn() > 0; }));
+    TestSupport::flushEvents();
+    const int row = screenRowOf(*view, QStringLiteral("marca")) + 2;
+    TerminalLine line;
+    view->emulator().readLine(view->emulator().scrollbackSize() + row, line);
+    ASSERT_TRUE(line.text().startsWith(QStringLiteral("  x\u0346"))) << qPrintable(line.text());
+    view->update();
+    TestSupport::flushEvents();
+    const QImage image = view->viewport()->grab().toImage();
+    const qreal ratio = image.devicePixelRatio();
+    const QSize cell = view->cellSize();
+    auto inkIn = [&](int screenRow) {
+        int count = 0;
+        for (int y = screenRow * cell.height(); y < (screenRow + 1) * cell.height(); ++y)
+            for (int x = 0; x < 6 * cell.width(); ++x)
+                count += image.pixelColor(int(x * ratio), int(y * ratio)) != view->background();
+        return count;
+    };
+    EXPECT_GT(inkIn(row), 0);
+    EXPECT_EQ(inkIn(row - 1), 0) << "the marks reach the row above";
 }
 
 TEST_F(TerminalViewTest, FloodsOfBinaryAndEndlessTitlesKeepTheViewResponsive)

@@ -17,6 +17,7 @@
 #include <QSocketNotifier>
 #include <QWheelEvent>
 
+#include <algorithm>
 #include <chrono>
 
 #include "Platform/Beep.h"
@@ -24,11 +25,18 @@
 #include "Platform/MainQueue.h"
 #include "Platform/Pty.h"
 #include "Platform/PtyReader.h"
+#include "Views/Panel/TerminalBoxDrawing.h"
 
 namespace {
 
 constexpr int defaultRows = 10;
 constexpr int defaultColumns = 70;
+
+// The keys that move through the scrollback with Shift.
+bool scrollbackKey(int key)
+{
+    return key == Qt::Key_PageUp || key == Qt::Key_PageDown || key == Qt::Key_Home || key == Qt::Key_End;
+}
 
 bool isWordCharacter(const QString &text)
 {
@@ -292,6 +300,16 @@ int TerminalView::topLine() const
     return int(std::clamp<qint64>(topAbsolute_ - firstAbsolute(), 0, emulator_.scrollbackSize()));
 }
 
+void TerminalView::scrollTo(int line)
+{
+    const int top = std::clamp(line, 0, emulator_.scrollbackSize());
+    following_ = top == emulator_.scrollbackSize();
+    topAbsolute_ = firstAbsolute() + top;
+    syncScrollBar();
+    fullRepaint_ = true;
+    viewport()->update();
+}
+
 void TerminalView::syncScrollBar()
 {
     syncingScrollBar_ = true;
@@ -394,6 +412,10 @@ void TerminalView::paintLine(QPainter &painter, int line, int y, const TerminalL
     painter.fillRect(QRect(columns * cellWidth_, y, viewport()->width() - columns * cellWidth_, cellHeight_),
                      screenReverse ? foreground_ : background_);
 
+    // Nothing drawn leaves the row: marks stacked on a letter would paint over the rows above
+    // and below, as xterm keeps them from doing.
+    painter.setClipRect(QRect(0, y, viewport()->width(), cellHeight_));
+
     // Text: runs of plain ASCII in one style drawn at once, each glyph placed on its cell (the
     // font's own advance is fractional, the grid's is not: text drawn with it drifts off the
     // cells, away from the caret); other characters cell by cell, so that fallback fonts
@@ -475,15 +497,25 @@ void TerminalView::paintLine(QPainter &painter, int line, int y, const TerminalL
             run += QChar(char16_t(cell.ch));
             continue;
         }
-        const QString text = cells.text(cell);
-        if (text.isEmpty())
-            continue;
-        painter.setFont(cell.attrs & TerminalCell::bold ? boldFont_ : font_);
-        painter.setPen(colour);
-        painter.drawText(QPointF(column * cellWidth_, y + ascent_), text);
+        drawCell(painter, cells, cell, QPoint(column * cellWidth_, y), colour);
         runStart = column + 1;
     }
     flush();
+    painter.setClipping(false);
+}
+
+void TerminalView::drawCell(QPainter &painter, const TerminalLine &line, const TerminalCell &cell, QPoint at,
+                            const QColor &colour)
+{
+    if (!(cell.attrs & TerminalCell::cluster) &&
+        TerminalBoxDrawing::draw(painter, QRect(at, QSize(cellWidth_, cellHeight_)), cell.ch, colour))
+        return;
+    const QString text = line.text(cell);
+    if (text.isEmpty())
+        return;
+    painter.setFont(cell.attrs & TerminalCell::bold ? boldFont_ : font_);
+    painter.setPen(colour);
+    painter.drawText(QPointF(at.x(), at.y() + ascent_), text);
 }
 
 void TerminalView::paintEvent(QPaintEvent *event)
@@ -514,10 +546,11 @@ void TerminalView::paintEvent(QPaintEvent *event)
             painter.fillRect(cell, caret_);
             emulator_.readLine(caretLine, cells);
             if (emulator_.cursorColumn() < int(cells.cells.size())) {
-                const QString text = cells.text(cells.cells[size_t(emulator_.cursorColumn())]);
-                painter.setFont(font_);
-                painter.setPen(background_);
-                painter.drawText(QPointF(cell.left(), cell.top() + ascent_), text);
+                TerminalCell under = cells.cells[size_t(emulator_.cursorColumn())];
+                under.attrs &= ~TerminalCell::bold;
+                painter.setClipRect(QRect(0, cell.top(), viewport()->width(), cellHeight_));
+                drawCell(painter, cells, under, cell.topLeft(), background_);
+                painter.setClipping(false);
             }
         } else {
             painter.setPen(caret_);
@@ -540,7 +573,8 @@ bool TerminalView::event(QEvent *event)
         const bool alt = mods & Qt::AltModifier;
         const bool ours = (control && !shift && !alt) ||
                           (control && shift && !alt && (key->key() == Qt::Key_C || key->key() == Qt::Key_V)) ||
-                          (mods == Qt::NoModifier && key->key() == Qt::Key_Escape);
+                          (mods == Qt::NoModifier && key->key() == Qt::Key_Escape) ||
+                          (mods == Qt::ShiftModifier && scrollbackKey(key->key()));
         if (ours) {
             event->accept();
             return true;
@@ -572,6 +606,18 @@ void TerminalView::keyPressEvent(QKeyEvent *event)
     }
     if (control && shift && !alt && event->key() == Qt::Key_V) {
         paste();
+        return;
+    }
+    // As in xterm: Shift+PageUp/PageDown, Shift+Home/End move through the scrollback, also once
+    // the child has ended; the alternate screen has none, and its program gets them.
+    if (mods == Qt::ShiftModifier && scrollbackKey(event->key()) && !emulator_.alternateScreen()) {
+        const int top = topLine();
+        switch (event->key()) {
+        case Qt::Key_PageUp: scrollTo(top - emulator_.rows()); break;
+        case Qt::Key_PageDown: scrollTo(top + emulator_.rows()); break;
+        case Qt::Key_Home: scrollTo(0); break;
+        default: scrollTo(emulator_.scrollbackSize()); break;
+        }
         return;
     }
     if (!running_) {
@@ -648,12 +694,8 @@ void TerminalView::keyPressEvent(QKeyEvent *event)
         QAbstractScrollArea::keyPressEvent(event);
         return;
     }
-    if (!following_) {
-        following_ = true;
-        syncScrollBar();
-        fullRepaint_ = true;
-        viewport()->update();
-    }
+    if (!following_)
+        scrollTo(emulator_.scrollbackSize());
     clearSelection();
 }
 

@@ -9,6 +9,10 @@
 // (Ctrl+Shift+V). Alt is no meta key unless asked: it sends no escape prefix, and AltGr text is
 // typed as it comes.
 //
+// Scrollback: Shift+PageUp/PageDown move a page, Shift+Home/End to its top and end, as xterm's
+// keys do (on the alternate screen, which has none, the program gets them); a typed key goes
+// back to the end.
+//
 // Mouse: a program that asked for the mouse gets its clicks, drags and wheel; with Shift the
 // mouse selects text here instead. Otherwise the wheel scrolls the scrollback, or on the
 // alternate screen (no scrollback) sends arrow keys.
@@ -137,6 +141,8 @@ private:
     void frame();
     void updateGeometryOfScreen();
     void syncScrollBar();
+    // Shows the scrollback from `line` (clamped); the end follows the output.
+    void scrollTo(int line);
     void typeText(const QString &text);
     // The emulator's line and column under a point of the viewport.
     QPoint cellAt(QPoint position) const;
@@ -147,6 +153,10 @@ private:
     qint64 firstAbsolute() const;
     QColor resolve(uint32_t color, bool foreground) const;
     void paintLine(QPainter &painter, int line, int y, const TerminalLine &cells);
+    // A character other than plain ASCII on its cell at `at`: box drawing as lines, the rest
+    // from the font.
+    void drawCell(QPainter &painter, const TerminalLine &line, const TerminalCell &cell, QPoint at,
+                  const QColor &colour);
 
     TerminalEmulator emulator_;
     std::unique_ptr<Pty> pty_;
