@@ -98,16 +98,19 @@ TEST_F(BottomPanel_, SessionListAppearsForSeveralOrSSHSessions)
     EXPECT_EQ(terminalPanel->hostedView(), terminals->sessions().front()->view());
     EXPECT_EQ(second->view()->parent(), nullptr);
 
-    // A row follows its session's title, isolated and without the marks that would turn it
-    // around within: the program in the terminal chooses it.
+    // A row follows its session's title, literal as every other view shows a name (the marks
+    // that would turn it around written out) and isolated: the program in the terminal
+    // chooses it.
     const struct {
         const char16_t *title;
         const char16_t *shown;
     } titles[] = {
         {u"otro", u"\u2068otro\u2069"},
-        {u"\u202Eabc.exe\u202C.txt", u"\u2068abc.exe.txt\u2069"},
-        {u"a\u202Bb\u202Ac\u202Dd", u"\u2068abcd\u2069"},
-        {u"\u2067x\u2069\u2069y\u2066", u"\u2068xy\u2069"},
+        {u"tit\u202Eexe.txt", u"\u2068tit<U+202E>exe.txt\u2069"},
+        {u"\u202Eabc.exe\u202C.txt", u"\u2068<U+202E>abc.exe<U+202C>.txt\u2069"},
+        {u"a\u202Bb\u202Ac\u202Dd", u"\u2068a<U+202B>b<U+202A>c<U+202D>d\u2069"},
+        {u"\u2067x\u2069\u2069y\u2066", u"\u2068<U+2067>x<U+2069><U+2069>y<U+2066>\u2069"},
+        {u"a\u200Bb\tc\u0007", u"\u2068a<U+200B>b\u2409c\u2407\u2069"},
         {u"\u05E9\u05DC\u05D5\u05DD", u"\u2068\u05E9\u05DC\u05D5\u05DD\u2069"},
     };
     for (const auto &t : titles) {

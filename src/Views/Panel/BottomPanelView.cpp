@@ -14,6 +14,7 @@
 #include <QVBoxLayout>
 
 #include "Settings/Preferences.h"
+#include "Platform/LiteralText.h"
 #include "Platform/Localization.h"
 #include "Remote/RemoteSiteStore.h"
 #include "Syntax/EditorTheme.h"
@@ -34,20 +35,12 @@ constexpr int hostInset = 6;
 constexpr int rowHeight = 24;
 constexpr int closeSide = 16;
 
-// A title the program in the terminal chose, as a row shows it: without the marks that
-// override or embed a direction (an override would turn "abc.exe" around within the title),
+// A title the program in the terminal chose, as a row shows it: literal, as every name is
+// shown (a direction mark written out, so "tit<U+202E>exe.txt" cannot read as another name),
 // and isolated, so nothing in it reorders the row.
 QString shownTitle(const QString &title)
 {
-    QString plain;
-    plain.reserve(title.size());
-    for (QChar c : title) {
-        const char16_t u = c.unicode();
-        if ((u >= 0x202A && u <= 0x202E) || (u >= 0x2066 && u <= 0x2069))
-            continue;
-        plain += c;
-    }
-    return ViewText::isolated(ViewText::literalLine(plain));
+    return LiteralText::isolatedLine(title);
 }
 
 QWidget *line(QWidget *parent, bool vertical)
