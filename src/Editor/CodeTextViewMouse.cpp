@@ -1,6 +1,7 @@
 // The code text view's mouse, drops, focus and context menu: a click on a fold placeholder
-// unfolds it, Ctrl+Alt+click adds a caret, dropped files open, dropped text is inserted, and
-// focus changes reach the editor view and the completion popup.
+// unfolds it, Ctrl+Alt+click adds a caret, a dropped tab shows in this pane, dropped files
+// open, dropped text is inserted, and focus changes reach the editor view and the completion
+// popup.
 #include "Editor/CodeTextView.h"
 
 #include <QApplication>
@@ -14,6 +15,7 @@
 #include "Editor/CompletionController.h"
 #include "Editor/EditorDocument.h"
 #include "Editor/EditorView.h"
+#include "Editor/TabDrag.h"
 #include "Platform/Localization.h"
 #include "Platform/OutsideData.h"
 #include "Text/UndoManager.h"
@@ -42,12 +44,20 @@ void CodeTextView::mousePressEvent(QMouseEvent *event)
     BaseTextView::mousePressEvent(event);
 }
 
-// Files are copied (opened), text is taken as proposed, anything else refused. Only the formats
-// are looked at: the data of another program's drag is read once it is dropped.
+// A tab is moved (shown in this pane), files are copied (opened), text is taken as proposed,
+// anything else refused. Only the formats are looked at: the data of another program's drag is
+// read once it is dropped, and a tab's is never read from another program.
 static void answerDrag(QDragMoveEvent *event)
 {
     const QMimeData *data = event->mimeData();
-    if (OutsideData::mayCarryFiles(*event)) {
+    if (data && TabDrag::offers(*data)) {
+        if (TabDrag::atHand(*event)) {
+            event->setDropAction(Qt::MoveAction);
+            event->accept();
+        } else {
+            event->ignore();
+        }
+    } else if (OutsideData::mayCarryFiles(*event)) {
         event->setDropAction(Qt::CopyAction);
         event->accept();
     } else if (data && data->hasText()) {
@@ -63,6 +73,19 @@ void CodeTextView::dragMoveEvent(QDragMoveEvent *event) { answerDrag(event); }
 
 void CodeTextView::dropEvent(QDropEvent *event)
 {
+    if (event->mimeData() && TabDrag::offers(*event->mimeData())) {
+        // A tab is never text: its identifier must not land in the document.
+        const auto tab = TabDrag::dropped(*event);
+        auto *editor = qobject_cast<EditorView *>(editorView());
+        if (!tab || !editor) {
+            event->ignore();
+            return;
+        }
+        editor->showDroppedTab(*tab);
+        event->setDropAction(Qt::MoveAction);
+        event->accept();
+        return;
+    }
     const OutsideData::Dropped dropped = OutsideData::dropped(*event);
     const QStringList files = dropped.localFiles();
     if (!files.isEmpty()) {

@@ -41,6 +41,8 @@ struct EditorViewHooks {
     std::function<void(const QString &message)> showMessage;
     // Opens dropped local files as files handed over are opened, in their order.
     std::function<void(const QStringList &paths)> openFiles;
+    // Shows the document of a tab dropped on this view in the view's pane (TabDrop).
+    std::function<void(const QUuid &paneID, const QUuid &tab)> showTab;
 };
 
 class EditorView : public QWidget, public PaneEditor, public EditorNavigation
@@ -129,6 +131,12 @@ public:
     // Opens dropped files in their order, on the next turn: a question it may lead to does not
     // run inside the drop, which would keep the program the files come from waiting.
     void openFiles(const QStringList &paths);
+    // A tab dropped on the text: its document is shown in this view's pane.
+    void showDroppedTab(const QUuid &tab)
+    {
+        if (hooks_.showTab)
+            hooks_.showTab(paneID_, tab);
+    }
 
 protected:
     void resizeEvent(QResizeEvent *event) override;

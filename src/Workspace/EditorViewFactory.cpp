@@ -3,6 +3,7 @@
 #include <QPointer>
 
 #include "Editor/EditorView.h"
+#include "Workspace/TabDrop.h"
 #include "Workspace/Workspace.h"
 
 PaneEditor *makeEditorView(Workspace &workspace, const std::shared_ptr<EditorDocument> &document, const QUuid &paneID)
@@ -32,6 +33,10 @@ PaneEditor *makeEditorView(Workspace &workspace, const std::shared_ptr<EditorDoc
     hooks.openFiles = [ws](const QStringList &paths) {
         if (ws)
             ws->handOver(paths);
+    };
+    hooks.showTab = [ws](const QUuid &paneID, const QUuid &tab) {
+        if (ws)
+            TabDrop::land(*ws, paneID, tab, std::nullopt);
     };
     return new EditorView(document, paneID, std::move(hooks));
 }

@@ -17,18 +17,19 @@
 #include <utility>
 
 #include "Editor/EditorDocument.h"
+#include "Editor/TabDrag.h"
 #include "Platform/FileOperations.h"
 #include "Platform/KeyEquivalent.h"
 #include "Platform/LiteralText.h"
 #include "Platform/Localization.h"
 #include "Platform/MainQueue.h"
-#include "Platform/OutsideData.h"
 #include "Views/Shared/DenseList.h"
 #include "Views/Shared/FileIcon.h"
 #include "Views/Shared/PlainText.h"
 #include "Views/Shared/SymbolImage.h"
 #include "Views/Shared/ViewStyle.h"
 #include "Workspace/FileExplorer.h"
+#include "Workspace/TabDrop.h"
 #include "Workspace/WindowServices.h"
 #include "Workspace/Workspace.h"
 
@@ -708,17 +709,9 @@ void TabStrip::cloneToOtherPane(const QUuid &id)
 
 // ---- Dragging tabs
 
-QMimeData *TabStrip::dragData(const QUuid &id)
-{
-    auto *data = new QMimeData;
-    data->setText(id.toString(QUuid::WithoutBraces).toUpper());
-    return data;
-}
+QMimeData *TabStrip::dragData(const QUuid &id) { return TabDrag::data(id); }
 
-bool TabStrip::takesDrag(const QMimeData &data)
-{
-    return data.hasText() && !data.hasUrls();
-}
+bool TabStrip::takesDrag(const QMimeData &data) { return TabDrag::offers(data); }
 
 void TabStrip::startDrag(const QUuid &id)
 {
@@ -746,42 +739,23 @@ void TabStrip::dropExited(const QUuid &target)
 
 bool TabStrip::performDrop(const QUuid &target, const QMimeData &data)
 {
-    return performDrop(target, OutsideData::fromMimeData(data).text);
+    return performDrop(target, TabDrag::tab(data));
 }
 
-bool TabStrip::performDrop(const QUuid &target, const std::optional<QString> &dropped)
+bool TabStrip::performDrop(const QUuid &target, const std::optional<QUuid> &dragged)
 {
     dropTarget_.reset();
     update();
-    if (!dropped)
+    if (!dragged)
         return false;
-    const QString text = *dropped;
-    QPointer<Workspace> ws(&workspace_);
-    MainQueue::async([ws, paneID = paneID_, target, text] {
-        // Only the canonical form: 36 characters, hyphens after 8, 12, 16 and 20 digits.
-        const QUuid dragged = text.size() == 36 ? QUuid::fromString(text) : QUuid();
-        if (dragged.isNull() || !ws)
-            return;
-        Pane *pane = ws->pane(paneID);
-        if (!pane)
-            return;
-        if (pane->tabs().contains(dragged)) {
-            const qsizetype at = pane->tabs().indexOf(target);
-            if (at < 0)
-                return;
-            ws->moveTab(dragged, int(at), *pane);
-            return;
-        }
-        if (const auto doc = ws->document(dragged))
-            ws->add(doc, pane, true);
-    });
+    TabDrop::land(workspace_, paneID_, *dragged, target);
     return true;
 }
 
 void TabStrip::dragEnterEvent(QDragEnterEvent *event)
 {
     if (!takesDrag(*event->mimeData())) {
-        event->ignore(); // files go on to the window, which opens them
+        event->ignore(); // files go on to the window, which opens them; text is no tab
         return;
     }
     event->accept(tabArea());
@@ -825,7 +799,7 @@ void TabStrip::dropEvent(QDropEvent *event)
         update();
         return;
     }
-    if (performDrop(*tab, OutsideData::dropped(*event).text)) {
+    if (performDrop(*tab, TabDrag::dropped(*event))) {
         event->setDropAction(Qt::MoveAction);
         event->accept();
     } else {

@@ -3,8 +3,9 @@
 // sideways by the wheel and, animated, to bring a newly active tab into view; then the list
 // of the pane's tabs and the new-tab button. A tab activates on a click, closes from its close
 // area or with Ctrl held, shows its path as a tooltip and has its context menu. Tabs drag as
-// their document's identifier in plain text; a tab dropped on a tab of this strip moves there
-// (same pane) or is shown in this pane too (from the other pane).
+// their document's identifier under the program's own format, never as text (TabDrag); a tab
+// dropped on a tab of this strip lands as TabDrop says: it moves there (same pane) or is shown
+// in this pane too (from the other pane).
 //
 // Tab widths come from the titles' text widths, cached per document and weight and dropped
 // when a title, the font or the palette changes; a layout keeps the widths of the tabs at
@@ -96,10 +97,10 @@ public:
     // Answers at once whether the drop is taken; the change to the tabs follows on the next
     // turn of the main queue, with this pane's tabs looked up again then.
     bool performDrop(const QUuid &target, const QMimeData &data);
-    bool performDrop(const QUuid &target, const std::optional<QString> &text);
-    // The payload of a tab drag: the identifier in upper case, without braces.
+    bool performDrop(const QUuid &target, const std::optional<QUuid> &dragged);
+    // The payload of a tab drag (TabDrag::data).
     static QMimeData *dragData(const QUuid &id);
-    // Whether a drag is one this strip's tabs take: text and no file URLs.
+    // Whether a drag is one this strip's tabs take: a tab's, by its formats.
     static bool takesDrag(const QMimeData &data);
 
     // Closes the tabs right of `id` in this pane, going on past cancelled questions.

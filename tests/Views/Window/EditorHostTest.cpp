@@ -5,9 +5,12 @@
 
 #include <QFileInfo>
 #include <QImage>
+#include <QLineEdit>
 #include <QMimeData>
 #include <QUrl>
 
+#include "Editor/CodeTextView.h"
+#include "Editor/EditorView.h"
 #include "Views/Window/EditorArea.h"
 #include "Views/Window/EditorHost.h"
 #include "Platform/OutsideData.h"
@@ -16,6 +19,7 @@
 #include "Views/Window/PaneView.h"
 #include "Views/Window/StatusBar.h"
 #include "Views/Window/StatusButton.h"
+#include "Views/Window/TabStrip.h"
 #include "Views/Window/ToastView.h"
 
 namespace {
@@ -266,6 +270,69 @@ TEST_F(Hosting, DroppedFilesOpenAfterTheDropAndTheLastEndsActive)
     QDragEnterEvent webEnter(at, Qt::CopyAction, &web, Qt::LeftButton, {});
     QApplication::sendEvent(target, &webEnter);
     EXPECT_FALSE(webEnter.isAccepted());
+}
+
+// A tab dragged onto an editor is a tab, never text: on the other pane's editor it shows there
+// (the pane it came from keeps it), on its own pane's editor it comes to the front, and a text
+// field (a find field is one) refuses it. No document gets its identifier typed in.
+TEST_F(Hosting, ATabDroppedOnAnEditorShowsInThatPaneAndNeverLandsAsText)
+{
+    auto view = showView();
+    auto a = open(QStringLiteral("a.txt"));
+    ws->toggleSplit(); // a in both panes, the second active
+    auto b = open(QStringLiteral("b.txt"));
+    flushEvents();
+    Pane &left = *ws->panes()[0];
+    Pane &right = *ws->panes()[1];
+    ASSERT_EQ(right.tabs(), (QList<QUuid>{a->id(), b->id()}));
+    auto *field = new QLineEdit(view.get());
+    field->show();
+
+    const auto textOf = [&](size_t pane) -> QWidget * {
+        auto *editor = qobject_cast<EditorView *>(shownEditor(*view, pane));
+        return editor ? editor->textView()->viewport() : nullptr;
+    };
+    // Enters and drops a tab's drag at the middle of `target`: whether each was taken.
+    const auto drop = [&](QWidget *target, const std::shared_ptr<EditorDocument> &dragged) {
+        std::unique_ptr<QMimeData> data(TabStrip::dragData(dragged->id()));
+        const QPoint at = target->rect().center();
+        QDragEnterEvent enter(at, Qt::MoveAction | Qt::CopyAction, data.get(), Qt::LeftButton, {});
+        QApplication::sendEvent(target, &enter);
+        QDropEvent dropped(QPointF(at), Qt::MoveAction | Qt::CopyAction, data.get(), Qt::LeftButton, {});
+        QApplication::sendEvent(target, &dropped);
+        flushEvents();
+        return std::pair(enter.isAccepted(), dropped.isAccepted());
+    };
+    const QString textA = a->text(), textB = b->text();
+    const auto nothingTyped = [&] {
+        EXPECT_EQ(a->text(), textA);
+        EXPECT_EQ(b->text(), textB);
+        EXPECT_FALSE(a->isDirty());
+        EXPECT_FALSE(b->isDirty());
+        EXPECT_EQ(field->text(), QString());
+    };
+
+    // b from the right pane onto the left pane's editor (showing a).
+    ASSERT_NE(textOf(0), nullptr);
+    EXPECT_EQ(drop(textOf(0), b), std::pair(true, true));
+    nothingTyped();
+    EXPECT_EQ(left.tabs(), (QList<QUuid>{a->id(), b->id()}));
+    EXPECT_EQ(left.activeID(), b->id());
+    EXPECT_EQ(ws->activePaneID(), left.id());
+    EXPECT_EQ(right.tabs(), (QList<QUuid>{a->id(), b->id()})) << "the pane it came from keeps it";
+
+    // a onto its own pane's editor (showing b): a comes to the front, no tab is added.
+    ASSERT_NE(textOf(0), nullptr);
+    EXPECT_EQ(drop(textOf(0), a), std::pair(true, true));
+    nothingTyped();
+    EXPECT_EQ(left.tabs(), (QList<QUuid>{a->id(), b->id()}));
+    EXPECT_EQ(left.activeID(), a->id());
+
+    // A text field takes nothing.
+    const QList<QUuid> before = left.tabs();
+    EXPECT_EQ(drop(field, b), std::pair(false, false));
+    nothingTyped();
+    EXPECT_EQ(left.tabs(), before);
 }
 
 TEST_F(Hosting, PaletteOverGoToLineEachMadeFreshWhenShown)

@@ -5,6 +5,7 @@
 #include <QMimeData>
 #include <QToolButton>
 
+#include "Editor/TabDrag.h"
 #include "Views/SidebarFixture.h"
 #include "Views/Sidebar/SidebarView.h"
 #include "Views/Sidebar/SidebarViews.h"
@@ -93,16 +94,20 @@ TEST_F(TabStripTest, ALayoutMeasuresOnlyTheTabsThatChanged)
     expectAsFresh("a click");
 }
 
-TEST_F(TabStripTest, TheDragPayloadIsTheCanonicalIdentifierAlone)
+// A tab drags as the program's own format alone: no text, so no field and no other program
+// takes its identifier as text; and text, however it reads, is no tab.
+TEST_F(TabStripTest, TheDragPayloadIsTheIdentifierUnderTheProgramsOwnFormatAlone)
 {
     const QUuid id = QUuid::createUuid();
     std::unique_ptr<QMimeData> data(TabStrip::dragData(id));
-    EXPECT_EQ(data->formats(), QStringList{"text/plain"});
-    EXPECT_EQ(data->text(), id.toString(QUuid::WithoutBraces).toUpper());
-    EXPECT_EQ(data->text().size(), 36);
+    EXPECT_EQ(data->formats(), QStringList{TabDrag::format});
+    EXPECT_FALSE(data->hasText()) << "no text/plain on offer";
+    EXPECT_EQ(data->data(TabDrag::format), id.toString(QUuid::WithoutBraces).toUpper().toLatin1());
+    EXPECT_EQ(TabDrag::tab(*data), id);
     EXPECT_TRUE(TabStrip::takesDrag(*data));
     data->setUrls({QUrl::fromLocalFile("/tmp/x")});
-    EXPECT_FALSE(TabStrip::takesDrag(*data)) << "files fall through to the window";
+    EXPECT_EQ(TabDrag::tab(*data), id) << "still a tab";
+    EXPECT_FALSE(TabStrip::takesDrag(*payload(id.toString(QUuid::WithoutBraces).toUpper()))) << "text is no tab";
 }
 
 TEST_F(TabStripTest, DropsReorderWithinThePane)
@@ -156,17 +161,24 @@ TEST_F(TabStripTest, FailedDropsChangeNothing)
     auto s = strip(first());
     const QList<QUuid> before = first().tabs();
     const QUuid closed = QUuid::createUuid();
-    const QString texts[] = {
-        "hola",
-        b->id().toString(),                                     // braces: not the canonical form
-        b->id().toString(QUuid::WithoutBraces).toUpper() + " ", // trailing space
-        closed.toString(QUuid::WithoutBraces).toUpper(),        // no such document
+    const struct {
+        QByteArray bytes;
+        bool taken; // accepted before it is looked up
+    } cases[] = {
+        {"hola", false},
+        {b->id().toString().toLatin1(), false},                                       // braces: not the canonical form
+        {b->id().toString(QUuid::WithoutBraces).toUpper().toLatin1() + " ", false},  // trailing space
+        {closed.toString(QUuid::WithoutBraces).toUpper().toLatin1(), true},          // no such document
     };
-    for (const QString &text : texts) {
-        EXPECT_TRUE(s->performDrop(a->id(), *payload(text))) << "accepted before it is read";
+    for (const auto &c : cases) {
+        QMimeData data;
+        data.setData(TabDrag::format, c.bytes);
+        EXPECT_EQ(s->performDrop(a->id(), data), c.taken) << c.bytes.toStdString();
         flushEvents();
-        EXPECT_EQ(first().tabs(), before) << text.toStdString();
+        EXPECT_EQ(first().tabs(), before) << c.bytes.toStdString();
     }
+    // The identifier as text is no tab.
+    EXPECT_FALSE(s->performDrop(a->id(), *payload(b->id().toString(QUuid::WithoutBraces).toUpper())));
     // The target vanished before the drop was read.
     std::unique_ptr<QMimeData> data(TabStrip::dragData(b->id()));
     EXPECT_TRUE(s->performDrop(a->id(), *data));
@@ -176,7 +188,7 @@ TEST_F(TabStripTest, FailedDropsChangeNothing)
 
     QMimeData none;
     none.setData("application/octet-stream", "x");
-    EXPECT_FALSE(s->performDrop(b->id(), none)) << "no text: refused";
+    EXPECT_FALSE(s->performDrop(b->id(), none)) << "no tab: refused";
 }
 
 TEST_F(TabStripTest, TheDropMarkerStaysWithTheLastTabEntered)
@@ -190,7 +202,7 @@ TEST_F(TabStripTest, TheDropMarkerStaysWithTheLastTabEntered)
     s->dropExited(b->id());
     EXPECT_EQ(s->dropTarget(), std::nullopt);
 
-    // A file drag neither marks a tab nor is taken; a tab's drag is.
+    // A file drag neither marks a tab nor is taken, nor is text; a tab's drag is.
     QMimeData files;
     files.setUrls({QUrl::fromLocalFile(path("a"))});
     files.setText("x");
@@ -198,6 +210,11 @@ TEST_F(TabStripTest, TheDropMarkerStaysWithTheLastTabEntered)
     QDragEnterEvent enterFiles(onB, Qt::CopyAction, &files, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(s.get(), &enterFiles);
     EXPECT_FALSE(enterFiles.isAccepted());
+    EXPECT_EQ(s->dropTarget(), std::nullopt);
+    const auto text = payload(a->id().toString(QUuid::WithoutBraces).toUpper());
+    QDragEnterEvent enterText(onB, Qt::MoveAction, text.get(), Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(s.get(), &enterText);
+    EXPECT_FALSE(enterText.isAccepted());
     EXPECT_EQ(s->dropTarget(), std::nullopt);
     std::unique_ptr<QMimeData> tab(TabStrip::dragData(a->id()));
     QDragEnterEvent enterTab(onB, Qt::MoveAction, tab.get(), Qt::LeftButton, Qt::NoModifier);
