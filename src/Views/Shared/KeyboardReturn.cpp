@@ -84,6 +84,38 @@ private:
     QTimer timer_;
 };
 
+// Watches the keyboard for one floating box: once it has been inside, its going to another
+// widget of the box's window closes the box.
+class LeftWatch : public QObject
+{
+public:
+    LeftWatch(QWidget *box, std::function<void()> close) : QObject(box), box_(box), close_(std::move(close))
+    {
+        connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) { focusMoved(now); });
+        had_ = KeyboardReturn::hasKeyboard(box);
+    }
+
+private:
+    void focusMoved(QWidget *now)
+    {
+        if (!box_ || !now || !close_)
+            return;
+        if (now == box_ || box_->isAncestorOf(now)) {
+            had_ = true;
+            return;
+        }
+        if (!had_ || !box_->isVisible() || now->window() != box_->window())
+            return;
+        // Once: closing may itself move the keyboard again.
+        const std::function<void()> close = std::exchange(close_, nullptr);
+        close();
+    }
+
+    QPointer<QWidget> box_;
+    std::function<void()> close_;
+    bool had_ = false;
+};
+
 }
 
 KeyboardReturn KeyboardReturn::current(Workspace &workspace)
@@ -143,6 +175,12 @@ void KeyboardReturn::take(QWidget *target)
 bool KeyboardReturn::holding()
 {
     return KeyHold::shared().active();
+}
+
+void KeyboardReturn::closeWhenLeft(QWidget *box, std::function<void()> close)
+{
+    if (box && close)
+        new LeftWatch(box, std::move(close));
 }
 
 bool KeyboardReturn::hasKeyboard(const QWidget *widget)

@@ -10,11 +10,18 @@
 //   (its pane made active again), or to the active editor when that one is gone, and it goes
 //   there before the box hides: a hidden widget that holds the focus hands it to the next one
 //   of Qt's focus chain, which may be the other pane's editor.
+// - A floating box (the palettes, go to line) closes once the keyboard, having been in it,
+//   goes to another widget of its window (a command gave it to the find bar, a sidebar, the
+//   terminal): a box left on screen without the keyboard would take no Escape and let keys
+//   land in the document beneath it. The keyboard then stays where it went. Another window
+//   (a popup, a dialog) or none taking it closes nothing. The editor's completion list keeps
+//   the same rule from below: it closes when its editor loses the keyboard.
 //
 // Main thread only.
 #include <QPointer>
 #include <QUuid>
 
+#include <functional>
 #include <optional>
 
 class PaneEditor;
@@ -46,6 +53,9 @@ public:
     static bool holding();
     // Whether the keyboard is in `widget` or inside it.
     static bool hasKeyboard(const QWidget *widget);
+    // Runs `close` (once) when the keyboard, having been inside `box`, goes to a widget of its
+    // window outside it; ends with the box.
+    static void closeWhenLeft(QWidget *box, std::function<void()> close);
 
 private:
     QUuid pane_;

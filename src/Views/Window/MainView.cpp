@@ -227,6 +227,14 @@ void MainView::updateOverlay()
     }
     overlay_->setParent(this);
     overlay_->installEventFilter(this);
+    // A command that gives the keyboard elsewhere (the find bar, a sidebar, the terminal) closes
+    // the box; the keyboard stays where the command put it.
+    KeyboardReturn::closeWhenLeft(overlay_, [this, box = QPointer<QWidget>(overlay_)] {
+        if (box != overlay_)
+            return;
+        workspace_.setShowCommandPalette(false);
+        workspace_.setShowGoToLine(false);
+    });
     // A click elsewhere in the window closes the box.
     qApp->installEventFilter(this);
     overlay_->show();

@@ -8,6 +8,9 @@
 #include <QPlainTextEdit>
 #include <QVBoxLayout>
 
+#include "Editor/CodeTextView.h"
+#include "Editor/CompletionController.h"
+#include "Editor/EditorView.h"
 #include "Platform/NotificationCenter.h"
 #include "Tools/FindController.h"
 #include "Tools/FindInFiles.h"
@@ -229,6 +232,112 @@ TEST_F(KeyboardReturnTest, EveryBoxTakesTheKeyboardAtOnceAndGivesItBackToItsEdit
         flushEvents();
         ASSERT_TRUE(leftHasKeyboard());
     }
+}
+
+// Every floating box × every command that gives the keyboard elsewhere: the box closes as the
+// command's field takes the keyboard (nothing is left drawn that takes no Escape), what is typed
+// then lands in that field, and Escape there gives the keyboard back to the editor, the box
+// still gone and the document beneath untouched.
+TEST_F(KeyboardReturnTest, AFloatingBoxThatLosesTheKeyboardToACommandCloses)
+{
+    const auto leftText = [this] { return dynamic_cast<EditorView *>(leftEditor)->textView(); };
+    const auto overlayShown = [this] {
+        return (view->overlay() && view->overlay()->isVisible()) || ws->showCommandPalette() || ws->showGoToLine();
+    };
+    struct Box {
+        const char *name;
+        std::function<void()> open;
+        std::function<bool()> shown;
+    };
+    const Box boxes[] = {
+        {"quick open",
+         [this] {
+             ws->setPaletteMode(PaletteMode::files);
+             ws->setShowCommandPalette(true);
+             typeNow("app");
+         },
+         overlayShown},
+        {"command palette",
+         [this] {
+             ws->setPaletteMode(PaletteMode::commands);
+             ws->setShowCommandPalette(true);
+             typeNow("un");
+         },
+         overlayShown},
+        {"go to line",
+         [this] {
+             ws->setShowGoToLine(true);
+             typeNow("2");
+         },
+         overlayShown},
+        {"completion list",
+         [&] {
+             leftText()->setSelectedRange(TextRange(5, 0)); // after the "d" of "dos"
+             leftText()->completion().show(true);
+         },
+         [&] { return leftText()->isCompletionShown(); }},
+    };
+    struct Command {
+        const char *name;
+        std::function<void()> run;
+        std::function<QWidget *()> field;
+    };
+    const Command commands[] = {
+        {"find in files",
+         [this] {
+             ws->setSidebarMode(SidebarMode::search);
+             NotificationCenter::shared().post(Notifications::focusSearchField);
+         },
+         [this]() -> QWidget * {
+             auto *sidebar = view->findChild<SearchSidebar *>();
+             return sidebar ? sidebar->queryField() : nullptr;
+         }},
+        {"find",
+         [this] {
+             ws->setFindVisible(true);
+             NotificationCenter::shared().post(Notifications::focusFindField);
+         },
+         [this]() -> QWidget * {
+             auto *bar = view->findChild<FindBar *>();
+             return bar ? bar->findField() : nullptr;
+         }},
+        {"terminal", [this] { WindowActions::toggleTerminal(*ws, services); }, [this]() -> QWidget * { return terminalField.data(); }},
+    };
+    twoPanes();
+    const QString before = left->text();
+    for (const Box &box : boxes)
+        for (const Command &command : commands) {
+            SCOPED_TRACE(std::string(box.name) + " × " + command.name);
+            box.open();
+            flushEvents();
+            ASSERT_TRUE(TestSupport::waitUntil(box.shown)); // the completion list once its words are read
+            if (view->overlay()) {
+                EXPECT_TRUE(KeyboardReturn::hasKeyboard(view->overlay())) << focusName();
+            }
+            command.run();
+            flushEvents();
+            QPointer<QWidget> field = command.field();
+            ASSERT_NE(field, nullptr);
+            EXPECT_EQ(QApplication::focusWidget(), field) << focusName();
+            EXPECT_FALSE(box.shown()) << "closed as the keyboard left it";
+            typeNow("Q");
+            flushEvents();
+            EXPECT_TRUE(textOf(field).endsWith("Q")) << textOf(field).toStdString();
+            press(Qt::Key_Escape);
+            EXPECT_TRUE(leftHasKeyboard()) << focusName();
+            EXPECT_FALSE(box.shown());
+            EXPECT_EQ(left->text(), before);
+            EXPECT_EQ(right->text(), "otro\n");
+            if (auto *plain = qobject_cast<QPlainTextEdit *>(field.data()))
+                plain->clear();
+            ws->setSidebarMode(SidebarMode::explorer);
+            ws->setBottomPanel(std::nullopt);
+            ws->setFindVisible(false);
+            flushEvents();
+            leftEditor->focusTextView();
+            flushEvents();
+            ASSERT_TRUE(leftHasKeyboard());
+        }
 }
 
 // Go to line with a line moves the caret of the editor it came from; Ctrl+F's field shows the
