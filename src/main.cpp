@@ -133,11 +133,13 @@ int main(int argc, char *argv[])
     // Every text built from here on is in the interface language.
     AppLanguage::startUp(UserDefaults::standard(), QLocale::system().uiLanguages());
     // Runs that had to work in a private folder of their own left their unsaved text there: it
-    // comes into this run's data folder before the session is restored, and their folders go.
-    const EarlierRunFolders::Outcome earlier =
-        EarlierRunFolders::bringBack(AppPaths::support(), RunFolders::bases(), AppPaths::ownRunFolder());
-    for (const QString &problem : earlier.problems)
-        ProblemReports::report(problem);
+    // comes into this run's data folder before the session is restored, and their folders go,
+    // on a worker while the window shows.
+    EarlierRunFolders::bringBackSoon(AppPaths::support(), RunFolders::bases(), AppPaths::ownRunFolder(),
+                                     [](const EarlierRunFolders::Outcome &earlier) {
+                                         for (const QString &problem : earlier.problems)
+                                             ProblemReports::report(problem);
+                                     });
 
     AppDelegate delegate;
     instance.listen([&delegate](const QList<QByteArray> &arguments, const QByteArray &folder) {

@@ -9,6 +9,7 @@
 #include "Settings/AppPaths.h"
 #include "App/CommandRegistry.h"
 #include "App/CommandServices.h"
+#include "App/EarlierRunFolders.h"
 #include "App/EarlyKeys.h"
 #include "App/FindServices.h"
 #include "App/FirstFrame.h"
@@ -264,11 +265,16 @@ void AppDelegate::openLaunchDocuments()
 {
     // A large file of the session is read on a worker first: the launch goes on once it is
     // restored (until then a quit waits, and files handed over queue), so nothing can write
-    // the session over before it has come back.
-    workspace().restoreSessionSoon();
-    workspace().whenOpened([self = QPointer<AppDelegate>(this)] {
-        if (self)
-            self->sessionRestored();
+    // the session over before it has come back. What earlier runs left in folders of their own
+    // comes into it first.
+    EarlierRunFolders::whenBroughtBack([self = QPointer<AppDelegate>(this)] {
+        if (!self)
+            return;
+        self->workspace().restoreSessionSoon();
+        self->workspace().whenOpened([self] {
+            if (self)
+                self->sessionRestored();
+        });
     });
 }
 

@@ -10,6 +10,8 @@
 #include <QUuid>
 
 #include <algorithm>
+#include <memory>
+#include <vector>
 #include <cerrno>
 #include <optional>
 #include <system_error>
@@ -23,8 +25,10 @@
 #include "Editor/MacroFile.h"
 #include "Platform/FileOperations.h"
 #include "Platform/Localization.h"
+#include "Platform/MainQueue.h"
 #include "Platform/OwnFiles.h"
 #include "Platform/SafeFile.h"
+#include "Platform/SerialQueue.h"
 #include "Remote/RemoteSiteStore.h"
 #include "Settings/RunFolders.h"
 #include "Text/TextSnapshot.h"
@@ -330,6 +334,50 @@ Outcome bringBack(const QString &dataFolder, const QStringList &bases, const QSt
             ++outcome.foldersRemoved;
     }
     return outcome;
+}
+
+
+namespace {
+// Main thread only.
+struct Waiting {
+    bool underWay = false;
+    std::vector<std::function<void()>> then;
+};
+Waiting &waiting()
+{
+    static Waiting state;
+    return state;
+}
+SerialQueue &queue()
+{
+    static SerialQueue earlier(QStringLiteral("zudezar.earlier"));
+    return earlier;
+}
+}
+
+void bringBackSoon(const QString &dataFolder, const QStringList &bases, const QString &except,
+                   std::function<void(const Outcome &)> landed)
+{
+    waiting().underWay = true;
+    queue().async([dataFolder, bases, except, landed = std::move(landed)] {
+        auto outcome = std::make_shared<const Outcome>(bringBack(dataFolder, bases, except));
+        MainQueue::async([outcome, landed] {
+            if (landed)
+                landed(*outcome);
+            Waiting &state = waiting();
+            state.underWay = false;
+            for (const std::function<void()> &then : std::exchange(state.then, {}))
+                then();
+        });
+    });
+}
+
+void whenBroughtBack(std::function<void()> then)
+{
+    if (waiting().underWay)
+        waiting().then.push_back(std::move(then));
+    else
+        then();
 }
 
 }

@@ -21,6 +21,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 namespace EarlierRunFolders {
 
 struct Outcome {
@@ -32,5 +34,15 @@ struct Outcome {
 // Brings into `dataFolder` (held by this run) what the ended runs' folders in `bases` left, and
 // removes them; `except` is this run's own run folder.
 Outcome bringBack(const QString &dataFolder, const QStringList &bases, const QString &except = {});
+
+// The start's bring-back: bringBack() on a worker of its own ("zudezar.earlier"), so that the
+// window shows and takes keys while tens of folders are read, written and removed. `landed` gets
+// the outcome on the main thread once it is done. Called once, on the main thread.
+void bringBackSoon(const QString &dataFolder, const QStringList &bases, const QString &except,
+                   std::function<void(const Outcome &)> landed);
+// `then` on the main thread once the bring-back started by bringBackSoon() has landed (after its
+// `landed`); on this turn when it has, or none was started. The session is restored only then:
+// its file and backups are what the bring-back writes.
+void whenBroughtBack(std::function<void()> then);
 
 }

@@ -286,3 +286,34 @@ TEST_F(EarlierRunFoldersTest, TheNextStartRestoresTheTextARunInAFolderOfItsOwnLe
     QFile::remove(SessionData::filePath());
     QFile::remove(support + "/" + backupName(untitled.id));
 }
+
+// At start the bring-back runs on a worker while the window shows: the session is restored only
+// once it has landed, after what it tells the user.
+TEST_F(EarlierRunFoldersTest, TheStartsBringBackRunsOnAWorkerAndTheRestoreWaitsForIt)
+{
+    const QString run = endedRun("wrk123");
+    SessionData there;
+    const auto untitled = entry("untitled", std::nullopt, true);
+    there.docs = {untitled};
+    there.panes = {{{untitled.id}, untitled.id}};
+    writeSession(run + "/ZudeZAR", there);
+    put(run + "/ZudeZAR/" + backupName(untitled.id), "escrito");
+
+    std::optional<EarlierRunFolders::Outcome> landed;
+    bool restored = false;
+    EarlierRunFolders::bringBackSoon(data, {base}, {}, [&](const EarlierRunFolders::Outcome &outcome) { landed = outcome; });
+    EarlierRunFolders::whenBroughtBack([&] {
+        EXPECT_TRUE(landed.has_value());
+        EXPECT_EQ(contentOf(data + "/" + backupName(untitled.id)), "escrito");
+        restored = true;
+    });
+    EXPECT_FALSE(restored); // never on the turn that started it
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return restored; }));
+    EXPECT_EQ(landed->documents, 1);
+    EXPECT_EQ(landed->foldersRemoved, 1);
+    EXPECT_FALSE(QFileInfo::exists(run));
+    // Landed: a later wait goes on at once.
+    bool again = false;
+    EarlierRunFolders::whenBroughtBack([&] { again = true; });
+    EXPECT_TRUE(again);
+}
