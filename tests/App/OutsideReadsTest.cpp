@@ -447,28 +447,48 @@ TEST_F(OutsideReadsOnTheServer, DISABLED_ALargeTextIsAskedFor)
             out.chop(1);
         return out;
     };
+    enum class Where { editor, terminal, middleClick };
+    const QString unknown = QStringLiteral("¿Pegar un texto de tamaño todavía desconocido?");
+    const qint64 most = SafeFile::maxDocumentSize;
     const struct Case {
         const char *what;
         qsizetype size, increment;
-        qint64 limit;                 // the document limit in force
-        std::optional<int> answer;    // to the question; none: no question
-        std::optional<QString> title; // the start of the question's or the refusal's title
+        qint64 announced;            // in increments, the size said (-1: the text's)
+        qint64 limit;                // the document limit in force
+        std::vector<int> answers;    // to each question or refusal, in order
+        std::vector<QString> titles; // the start of each one's title
         bool pasted;
+        Where where = Where::editor;
     } cases[] = {
-        {"a text under the threshold is not asked about", 60 << 10, 0, SafeFile::maxDocumentSize, std::nullopt, std::nullopt, true},
-        {"one over it in one property, taken", 100 << 10, 0, SafeFile::maxDocumentSize, 0, "¿Pegar ", true},
-        {"one over it in one property, declined", 100 << 10, 0, SafeFile::maxDocumentSize, 1, "¿Pegar ", false},
-        {"one announced in increments, taken", 300 << 10, 16 << 10, SafeFile::maxDocumentSize, 0, "¿Pegar ", true},
-        {"one announced in increments, declined", 300 << 10, 16 << 10, SafeFile::maxDocumentSize, 1, "¿Pegar ", false},
-        {"one past the document limit, refused", 300 << 10, 16 << 10, 200 << 10, 0, "Texto demasiado grande", false},
+        {"a text under the threshold is not asked about", 60 << 10, 0, -1, most, {}, {}, true},
+        {"one over it in one property, taken", 100 << 10, 0, -1, most, {0}, {"¿Pegar "}, true},
+        {"one over it in one property, declined", 100 << 10, 0, -1, most, {1}, {"¿Pegar "}, false},
+        {"one announced in increments, taken", 300 << 10, 16 << 10, -1, most, {0}, {"¿Pegar "}, true},
+        {"one announced in increments, declined", 300 << 10, 16 << 10, -1, most, {1}, {"¿Pegar "}, false},
+        {"one past the document limit, refused", 300 << 10, 16 << 10, -1, 200 << 10, {0}, {"Texto demasiado grande"}, false},
+        {"increments past the size announced: asked again, the size not known", 300 << 10, 16 << 10, 100 << 10, most,
+         {0, 0}, {"¿Pegar 0.1 MB de texto", unknown}, true},
+        {"increments past the size announced, declined the second time", 300 << 10, 16 << 10, 100 << 10, most, {0, 1},
+         {"¿Pegar 0.1 MB de texto", unknown}, false},
+        {"increments announced small and past the limit: refused on what was taken", 300 << 10, 16 << 10, 10 << 10,
+         200 << 10, {0, 0}, {unknown, "Texto demasiado grande"}, false},
+        {"the terminal's paste, past the limit", 300 << 10, 0, -1, 200 << 10, {0}, {"Texto demasiado grande"}, false,
+         Where::terminal},
+        {"the terminal's paste in increments announced small, past the limit", 300 << 10, 16 << 10, 10 << 10, 200 << 10,
+         {0, 0}, {unknown, "Texto demasiado grande"}, false, Where::terminal},
+        {"a middle click, asked about and taken", 100 << 10, 0, -1, most, {0}, {"¿Pegar "}, true, Where::middleClick},
+        {"a middle click in increments announced small, past the limit", 300 << 10, 16 << 10, 10 << 10, 200 << 10,
+         {0, 0}, {unknown, "Texto demasiado grande"}, false, Where::middleClick},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
         const QByteArray offered = textOf(c.size);
         other.offer(offered, {}, c.increment);
+        other.announce(c.announced);
         other.setAnswering(true);
         const qsizetype learnt = other.requests().count("TARGETS");
         other.own("CLIPBOARD");
+        other.own("PRIMARY");
         ASSERT_TRUE(waitUntil([&] { return other.requests().count("TARGETS") > learnt; }));
         ASSERT_TRUE(other.settle());
         SafeFile::setDocumentLimit(c.limit);
@@ -483,19 +503,35 @@ TEST_F(OutsideReadsOnTheServer, DISABLED_ALargeTextIsAskedFor)
         EXPECT_EQ(other.requests().mid(asked), QList<QByteArray>());
 
         TestSupport::ScriptedAlerts script;
-        if (c.answer)
-            script.answer(*c.answer);
-        QTest::keyClick(codeView(), Qt::Key_V, Qt::ControlModifier);
+        for (const int answer : c.answers)
+            script.answer(answer);
+        const QString screenBefore = screen();
+        switch (c.where) {
+        case Where::editor:
+            focus(codeView());
+            QTest::keyClick(codeView(), Qt::Key_V, Qt::ControlModifier);
+            break;
+        case Where::terminal:
+            focus(terminal);
+            QTest::keyClick(terminal, Qt::Key_V, Qt::ControlModifier | Qt::ShiftModifier);
+            break;
+        case Where::middleClick:
+            focus(codeView());
+            QTest::mouseClick(codeView()->viewport(), Qt::MiddleButton, {}, QPoint(4, 4));
+            break;
+        }
         ASSERT_TRUE(waitUntil([&] { return !OutsideData::reading(); }));
         flushEvents();
-        if (c.title) {
-            ASSERT_EQ(script.asked().size(), 1u);
-            EXPECT_TRUE(script.asked()[0].title.startsWith(*c.title)) << script.asked()[0].title.toStdString();
+        ASSERT_EQ(script.asked().size(), c.titles.size());
+        for (size_t i = 0; i < c.titles.size(); ++i)
+            EXPECT_TRUE(script.asked()[i].title.startsWith(c.titles[i])) << script.asked()[i].title.toStdString();
+        if (c.where == Where::terminal) {
+            EXPECT_EQ(screen(), screenBefore) << "nothing reaches the terminal";
         } else {
-            EXPECT_TRUE(script.asked().empty());
+            EXPECT_EQ(doc->text(), c.pasted ? QString::fromUtf8(offered) : QString());
         }
-        EXPECT_EQ(doc->text(), c.pasted ? QString::fromUtf8(offered) : QString());
     }
+    other.announce(-1);
     SafeFile::setDocumentLimit(SafeFile::maxDocumentSize);
 }
 
