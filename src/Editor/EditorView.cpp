@@ -25,8 +25,8 @@
 
 namespace {
 
-// On a very long line, the visible range reaches only this far around the screen.
-constexpr qint64 longLineMargin = 65536;
+// The fewest units a line is read across, however narrow the screen.
+constexpr qint64 leastAcross = 512;
 
 bool isWordUnit(QChar c)
 {
@@ -311,6 +311,14 @@ TextRanges EditorView::visibleCharRanges(qreal margin) const
     const qint64 extra = qint64(std::ceil(textView_->viewport()->height() * margin / textView_->lineHeight()));
     const qint64 firstIndex = std::max<qint64>(0, textView_->visibleIndexOf(vis.front().line) - extra);
     const qint64 lastIndex = textView_->visibleIndexOf(vis.back().line) + extra;
+    // Along a line, the ranges reach as many screen widths around what is shown as they reach
+    // screen heights above and below it: what a refresh reads grows with the screen, never with
+    // the length of the lines on it.
+    qint64 across = std::max<qint64>(
+        leastAcross, qint64(std::ceil(textView_->viewport()->width() / std::max<qreal>(1, textView_->fontMetrics().averageCharWidth()))));
+    for (const auto &piece : vis)
+        across = std::max(across, piece.length);
+    const qint64 reach = qint64(std::ceil(across * margin)) + 1;
     TextRanges out;
     const auto add = [&](qint64 start, qint64 end) {
         start = std::clamp<qint64>(start, 0, length);
@@ -333,12 +341,11 @@ TextRanges EditorView::visibleCharRanges(qreal margin) const
         while (v < vis.size() && vis[v].line < line)
             ++v;
         if (v == vis.size() || vis[v].line != line) {
-            add(start, std::min(end, start + longLineMargin));
+            add(start, std::min(end, start + across + reach));
             continue;
         }
-        // Never a whole megabyte line: only around each piece the screen shows of it.
         for (; v < vis.size() && vis[v].line == line; ++v)
-            add(std::max(start, vis[v].start - longLineMargin), std::min(end, vis[v].start + vis[v].length + 1 + longLineMargin));
+            add(std::max(start, vis[v].start - reach), std::min(end, vis[v].start + vis[v].length + 1 + reach));
     }
     return out;
 }

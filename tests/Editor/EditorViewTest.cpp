@@ -274,6 +274,35 @@ TEST(EditorView, ALongLineAndALineBelowItAreColouredOnlyAroundWhatTheScreenShows
     EXPECT_EQ(foreground(e, below), theme.color(TokenKind::keyword));
 }
 
+TEST(EditorView, ARefreshOfManyLongLinesReadsWhatTheScreenShows)
+{
+    // A dump of long rows, as a SQL dump's INSERT lines: a key recolours what the screen shows
+    // (and a margin of screens around it), never the length of every line near it.
+    const QString row = QStringLiteral("let a = 1, b = 'x'; ").repeated(2500) + QLatin1Char('\n');
+    Editor e(row.repeated(200));
+    flushEvents();
+    const auto vis = e.text().visibleLines();
+    ASSERT_FALSE(vis.empty());
+    const qint64 columns = qint64(e.text().viewport()->width() / e.text().fontMetrics().averageCharWidth()) + 1;
+    const TextRanges read = e.view->visibleCharRanges(1.5);
+    qint64 total = 0;
+    for (const TextRange &r : read)
+        total += r.length;
+    const qint64 linesRead = qint64(vis.size()) * 4;
+    EXPECT_LT(total, linesRead * 8 * std::max<qint64>(columns, 512)) << "read " << total << " units";
+
+    // What is shown is coloured, here and scrolled far along the lines.
+    const EditorTheme &theme = e.text().theme();
+    const qint64 far = row.size() * 3 + row.size() / 2;
+    for (const qint64 at : {qint64(0), row.size() * 5, far}) {
+        e.text().setSelectedRange(TextRange(at, 0));
+        e.text().scrollRangeToVisible(TextRange(at, 0));
+        flushEvents();
+        const qint64 keyword = e.offsetOf(QStringLiteral("let"), int(at));
+        EXPECT_EQ(foreground(e, keyword), theme.color(TokenKind::keyword)) << at;
+    }
+}
+
 TEST(EditorView, GoingToALineClampsAndRevealsFoldedText)
 {
     Editor e(numberedLines(9) + QStringLiteral("last"));
