@@ -48,7 +48,27 @@ void SFTPClient::connect()
     // English resolver and system texts, which the messages for the user are chosen from.
     login.environment.set("LC_MESSAGES", "C");
     login.environment.unset("LC_ALL");
-    ChildSpec spec{ssh_.program, ssh_.leadingOptions + SSHCommand::arguments(site_, true), std::move(login.environment), {}};
+    // Through a jump host or a proxy the connect limit is ours, and the user's time on a
+    // question never counts against it (SSHCommand::arguments).
+    const int limit = connectLimit_.load();
+    const std::optional<SSHCommand::Resolved> resolved = SSHCommand::resolve(site_, ssh_);
+    const bool relayed = resolved && resolved->relayed;
+    ChildSpec spec{ssh_.program, ssh_.leadingOptions + SSHCommand::arguments(site_, true, relayed ? 0 : limit),
+                   std::move(login.environment), {}};
+    SFTPSession::GiveUp giveUp;
+    if (relayed) {
+        using Clock = std::chrono::steady_clock;
+        giveUp = [asking = login.asking, limit, host = site_.host, counted = Clock::duration(),
+                  last = Clock::now()]() mutable -> std::optional<QString> {
+            const Clock::time_point now = Clock::now();
+            if (asking->load() == 0)
+                counted += now - last;
+            last = now;
+            if (counted < std::chrono::seconds(limit))
+                return std::nullopt;
+            return L("Tiempo de espera agotado al conectar con %1.").arg(host);
+        };
+    }
     const QString host = site_.host;
     const int port = site_.port;
     const QString program = ssh_.program;
@@ -70,7 +90,8 @@ void SFTPClient::connect()
                 return L("No se pudo ejecutar %1: no está instalado. Instalalo con «sudo apt install openssh-client».")
                     .arg(program);
             return L("No se pudo ejecutar %1: ").arg(program) + error;
-        });
+        },
+        giveUp);
     // OpenSSH tells the lengths it takes; larger requests move big files with fewer round trips.
     if (session_.extension("limits@openssh.com")) {
         try {

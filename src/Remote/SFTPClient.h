@@ -13,6 +13,7 @@
 #include <QSet>
 #include <QStringList>
 
+#include <atomic>
 #include <functional>
 
 #include "Remote/ListingBounds.h"
@@ -36,6 +37,9 @@ public:
     void setPassword(const QString &password);
     // The site's ssh arguments (SSHCommand::arguments).
     QStringList sshArguments(bool subsystem) const { return SSHCommand::arguments(site_, subsystem); }
+    // How long a connection may take to reach the server and hear it, in seconds, not counting
+    // the user's time on ssh's questions (tests shorten it).
+    void setConnectLimit(int seconds) { connectLimit_ = seconds; }
     // Listings stop past these (tests make them small); set before the first listing.
     void setListingLimits(const ListingLimits &limits) { listingLimits_ = limits; }
 
@@ -137,6 +141,7 @@ private:
     QMutex passwordLock_;
     std::optional<QString> password_;
     SSH ssh_;
+    std::atomic<int> connectLimit_ = SSHCommand::connectLimitSeconds;
     SFTPSession session_;
     quint32 readChunk_ = 32768;
     quint32 writeChunk_ = 32768;

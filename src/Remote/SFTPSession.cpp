@@ -305,7 +305,7 @@ SFTPSession::~SFTPSession()
 }
 
 void SFTPSession::open(const ChildSpec &spec, Describe describe, const std::function<void(pid_t)> &started,
-                       const std::function<QString(const QString &)> &launchError)
+                       const std::function<QString(const QString &)> &launchError, const GiveUp &giveUp)
 {
     static std::once_flag ignorePipes;
     std::call_once(ignorePipes, [] { std::signal(SIGPIPE, SIG_IGN); });
@@ -351,7 +351,15 @@ void SFTPSession::open(const ChildSpec &spec, Describe describe, const std::func
         conn->child->writeAll(frame(init.data));
     }
     std::unique_lock wait(handshake->m);
-    handshake->cv.wait(wait, [&] { return handshake->done; });
+    while (!handshake->cv.wait_for(wait, std::chrono::milliseconds(250), [&] { return handshake->done; })) {
+        if (!giveUp)
+            continue;
+        if (const std::optional<QString> why = giveUp()) {
+            wait.unlock();
+            close();
+            throw RemoteError(*why);
+        }
+    }
     if (handshake->error)
         throw RemoteError(*handshake->error);
     std::lock_guard lock(state_->lock);

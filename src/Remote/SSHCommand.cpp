@@ -4,6 +4,7 @@
 #include "Settings/AppPaths.h"
 
 #include <QDir>
+#include <QScopeGuard>
 
 #include <algorithm>
 #include <mutex>
@@ -123,13 +124,14 @@ void setUserQuestions(UserQuestion ask)
     programQuestions() = std::move(ask);
 }
 
-QStringList arguments(const RemoteSite &site, bool subsystem)
+QStringList arguments(const RemoteSite &site, bool subsystem, int connectLimit)
 {
     QStringList args = {QStringLiteral("-o"), QStringLiteral("StrictHostKeyChecking=accept-new"),
                         QStringLiteral("-o"), QStringLiteral("ServerAliveInterval=30"),
-                        QStringLiteral("-o"), QStringLiteral("ServerAliveCountMax=4"),
-                        QStringLiteral("-o"), QStringLiteral("ConnectTimeout=20"),
-                        QStringLiteral("-o"), QStringLiteral("LogLevel=ERROR")};
+                        QStringLiteral("-o"), QStringLiteral("ServerAliveCountMax=4")};
+    if (connectLimit > 0)
+        args << QStringLiteral("-o") << QStringLiteral("ConnectTimeout=%1").arg(connectLimit);
+    args << QStringLiteral("-o") << QStringLiteral("LogLevel=ERROR");
     if (site.port != 22)
         args << QStringLiteral("-p") << QString::number(site.port);
     if (!site.user.isEmpty())
@@ -183,6 +185,8 @@ std::optional<Resolved> parseResolved(QByteArrayView output)
             resolved.hostKeyAlias = value;
         else if (key == "identityfile")
             resolved.identityFiles << value;
+        else if ((key == "proxyjump" || key == "proxycommand") && value.compare(QStringLiteral("none"), Qt::CaseInsensitive) != 0)
+            resolved.relayed = true;
     }
     if (resolved.user.isEmpty() || resolved.hostname.isEmpty() || !port)
         return std::nullopt;
@@ -271,6 +275,8 @@ Login login(const RemoteSite &site, const Launcher &launcher, const std::optiona
             return std::nullopt;
         };
     }
+    Login login;
+    const auto open = login.asking;
     AskpassPipe::Rules rules;
     rules.asker = AskpassPipe::Asker::ssh;
     if (asking == Asking::terminal) {
@@ -283,10 +289,13 @@ Login login(const RemoteSite &site, const Launcher &launcher, const std::optiona
         }
         if (ask) {
             rules.others = AskpassPipe::Others::askUser;
-            rules.askUser = [ask, site](const AskpassPipe::Question &question) { return ask(site, question); };
+            rules.askUser = [ask, site, open](const AskpassPipe::Question &question) {
+                ++*open;
+                const auto answered = qScopeGuard([&] { --*open; });
+                return ask(site, question);
+            };
         }
     }
-    Login login;
     if (!prompts.secret.isEmpty() || rules.others != AskpassPipe::Others::refuse)
         login.askpass = AskpassPipe::serve(std::move(prompts), std::move(rules));
     if (login.askpass)

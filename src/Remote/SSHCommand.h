@@ -14,6 +14,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <atomic>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -45,11 +46,20 @@ struct Launcher {
 // one, prompts the secret is not for get nothing.
 void setUserQuestions(UserQuestion ask);
 
-// Options only, ending with the host: the fixed options, "-p" when the port is not 22, "-l" and
-// the user, the login kind's options, then "-s", "--", host, "sftp" with `subsystem`, else "--"
-// and the host. The site must have passed RemoteSite::validationError() (callers check):
-// "--" also keeps a host from being read as an option.
-QStringList arguments(const RemoteSite &site, bool subsystem);
+// How long ssh may take to reach a server and hear its first words, in seconds.
+inline constexpr int connectLimitSeconds = 20;
+
+// Options only, ending with the host: the fixed options (ssh's ConnectTimeout being
+// `connectLimit` seconds, none for 0), "-p" when the port is not 22, "-l" and the user, the
+// login kind's options, then "-s", "--", host, "sftp" with `subsystem`, else "--" and the host.
+// The site must have passed RemoteSite::validationError() (callers check): "--" also keeps a
+// host from being read as an option.
+//
+// Through a jump host or a proxy command ssh hears the site's first words only once the jump's
+// login is over, so its ConnectTimeout would also count the time the user takes to answer the
+// jump's questions: there callers pass none and keep a limit of their own that stands still
+// while a question is open (SFTPClient), or leave it to the user (the SSH terminal).
+QStringList arguments(const RemoteSite &site, bool subsystem, int connectLimit = connectLimitSeconds);
 
 // What ssh makes of a site: its "ssh -G" output, or the site's own fields. (A jump host or proxy
 // it shows needs no word here: who asks tells the site's own login from theirs.)
@@ -60,6 +70,8 @@ struct Resolved {
     QString hostKeyAlias;
     // As ssh shows them: "~" and "%" tokens not yet expanded.
     QStringList identityFiles;
+    // A ProxyJump or ProxyCommand carries the connection.
+    bool relayed = false;
 };
 // Reads "ssh -G" output (one "keyword value" a line); none without a host name and a user.
 std::optional<Resolved> parseResolved(QByteArrayView output);
@@ -92,6 +104,8 @@ struct Login {
     // Serves the helper: attach() it to ssh once started. None when there is nothing to serve
     // (no secret and nobody to ask) or the socket could not be made.
     std::shared_ptr<AskpassPipe> askpass;
+    // How many of this ssh's questions wait for the user in a dialog now.
+    std::shared_ptr<std::atomic<int>> asking = std::make_shared<std::atomic<int>>(0);
 };
 Login login(const RemoteSite &site, const Launcher &launcher, const std::optional<QString> &secret, Asking asking);
 

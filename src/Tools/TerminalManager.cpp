@@ -233,7 +233,10 @@ QString TerminalManager::remoteStartCommand(const QString &folder)
 TerminalManager::Command TerminalManager::sshCommand(const RemoteSite &site, const std::optional<QString> &path,
                                                      const std::optional<QString> &password) const
 {
-    QStringList arguments = ssh.leadingOptions + SSHCommand::arguments(site, false);
+    // No connect limit of ours, as in a terminal of the user's own: through a jump host it would
+    // count the time the user takes to answer the jump here; the terminal shows the wait, and
+    // closing it ends ssh.
+    QStringList arguments = ssh.leadingOptions + SSHCommand::arguments(site, false, 0);
     arguments.prepend(QStringLiteral("-t"));
     std::optional<QString> folder = path;
     if (!folder && !site.remotePath.isEmpty())

@@ -52,6 +52,13 @@ TEST(SSHCommand, ArgumentsAreOptionsEndingWithTheHostBehindADoubleDash)
         const QStringList args = SSHCommand::arguments(c.site, c.subsystem);
         EXPECT_EQ(args, fixed + c.after) << args.join(u' ').toStdString();
     }
+    // Another connect limit, or none (a limit of the caller's own, or the user's).
+    QStringList shorter = fixed;
+    shorter.replace(shorter.indexOf("ConnectTimeout=20"), "ConnectTimeout=3");
+    EXPECT_EQ(SSHCommand::arguments(cases[0].site, true, 3), shorter + cases[0].after);
+    QStringList none = fixed;
+    none.remove(none.indexOf("ConnectTimeout=20") - 1, 2);
+    EXPECT_EQ(SSHCommand::arguments(cases[0].site, true, 0), none + cases[0].after);
 }
 
 // The prompts ssh writes for the site's own login, and no other.
@@ -119,13 +126,16 @@ TEST(SSHCommand, SshsOwnViewOfTheSiteMakesItsPrompts)
         bool read;
         QString hostname, user, alias;
         int port;
+        bool relayed = false;
     } outputs[] = {
-        {"user ana\nhostname web\nport 22\nproxyjump salto\nhostkeyalias none\n", true, "web", "ana", "", 22},
+        {"user ana\nhostname web\nport 22\nproxyjump salto\nhostkeyalias none\n", true, "web", "ana", "", 22, true},
         {"hostname web\nport 22\n", false, "", "", "", 0},
         {"user ana\nport 22\n", false, "", "", "", 0},
         {"user ana\nhostname web\n", false, "", "", "", 0},
         {"user ana\nhostname web\nport 70000\n", false, "", "", "", 0},
         {"user ana\nhostname web\nport 2222\nhostkeyalias sitio\nsinvalor\n\n", true, "web", "ana", "sitio", 2222},
+        {"user ana\nhostname web\nport 22\nproxycommand nc %h %p\n", true, "web", "ana", "", 22, true},
+        {"user ana\nhostname web\nport 22\nproxycommand none\nproxyjump none\n", true, "web", "ana", "", 22, false},
     };
     for (const auto &o : outputs) {
         SCOPED_TRACE(o.output);
@@ -137,6 +147,7 @@ TEST(SSHCommand, SshsOwnViewOfTheSiteMakesItsPrompts)
         EXPECT_EQ(r->user, o.user);
         EXPECT_EQ(r->hostKeyAlias, o.alias);
         EXPECT_EQ(r->port, o.port);
+        EXPECT_EQ(r->relayed, o.relayed);
     }
 }
 

@@ -12,7 +12,13 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
+#include <chrono>
 #include <mutex>
+#include <thread>
+
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include "Remote/RemoteTesting.h"
 #include "Remote/SFTPClient.h"
@@ -71,9 +77,12 @@ class User
 {
 public:
     void answer(const QByteArray &prompt, const QByteArray &value) { answers_.append({prompt, value}); }
+    // How long the user takes over each answer.
+    void takeTime(std::chrono::milliseconds time) { time_ = time; }
     SSHCommand::UserQuestion asker()
     {
         return [this](const RemoteSite &, const AskpassPipe::Question &question) -> std::optional<QByteArray> {
+            std::this_thread::sleep_for(time_);
             std::lock_guard lock(mutex_);
             asked_.append({question.prompt, question.own, question.confirm});
             for (const auto &[prompt, value] : std::as_const(answers_))
@@ -92,6 +101,7 @@ private:
     mutable std::mutex mutex_;
     QList<QPair<QByteArray, QByteArray>> answers_;
     QList<Asked> asked_;
+    std::chrono::milliseconds time_{0};
 };
 
 class SSHLogins : public ::testing::Test
@@ -253,6 +263,59 @@ TEST_F(SSHLogins, TheSavedPasswordGoesOnlyToTheSitesOwnLogin)
     }
 }
 
+// Through a jump host the connect limit never counts the time the user takes over the jump's
+// question, and a jump that says nothing still ends at the limit, its ssh with it.
+TEST_F(SSHLogins, AJumpsQuestionTakesTheUsersTimeAndASilentJumpEndsAtTheLimit)
+{
+    const QByteArray user = server.user().toUtf8();
+    const QByteArray siteAt = QByteArray::number(sitePort);
+    // A jump host that takes the connection and never says a word.
+    const int silent = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    ASSERT_GE(silent, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t length = sizeof address;
+    ASSERT_EQ(::bind(silent, reinterpret_cast<sockaddr *>(&address), sizeof address), 0);
+    ASSERT_EQ(::listen(silent, 8), 0);
+    ASSERT_EQ(::getsockname(silent, reinterpret_cast<sockaddr *>(&address), &length), 0);
+    const QByteArray silentAt = QByteArray::number(ntohs(address.sin_port));
+    const struct {
+        const char *what;
+        QByteArray hosts;
+        QString host;
+        QString error; // empty: connected
+    } cases[] = {
+        {"the jump's password, answered after three times the limit",
+         "Host salto\n    HostName 127.0.0.1\n    Port " + QByteArray::number(jumpPort) + "\n    User " + user
+             + "\nHost tras-salto\n    HostName 127.0.0.1\n    Port " + siteAt + "\n    ProxyJump salto\n",
+         "tras-salto", {}},
+        {"a jump that never answers",
+         "Host mudo\n    HostName 127.0.0.1\n    Port " + silentAt + "\nHost tras-mudo\n    HostName 127.0.0.1\n    Port "
+             + siteAt + "\n    ProxyJump mudo\n",
+         "tras-mudo", "Tiempo de espera agotado al conectar con tras-mudo."},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        server.forgetPasswordsSent();
+        User person;
+        person.answer(user + "@127.0.0.1's password: ", SSHServer::passwordOf(Password::jump).toUtf8());
+        person.takeTime(std::chrono::milliseconds(3000));
+        SFTPClient::SSH ssh = SSHServer::ssh(config(knownHosts(JumpKey::known), c.hosts));
+        ssh.ask = person.asker();
+        SFTPClient client(passwordSite(c.host, 22, server.user()), ssh);
+        client.setPassword(SSHServer::passwordOf(Password::site));
+        client.setConnectLimit(1);
+        const QString error = errorOf([&] { client.connect(); });
+        EXPECT_EQ(client.isConnected(), c.error.isEmpty()) << error.toStdString();
+        if (!c.error.isEmpty()) {
+            EXPECT_EQ(error, c.error);
+        }
+        EXPECT_EQ(server.passwordsSent(Password::site).size(), c.error.isEmpty() ? 1 : 0);
+    }
+    ::close(silent);
+}
+
 namespace {
 class SSHTerminalLogins : public TerminalTesting::TerminalFixture
 {
@@ -293,6 +356,9 @@ TEST_F(SSHTerminalLogins, AJumpHostsPromptIsAskedOnTheTerminal)
     site.user = server.user();
     site.auth = RemoteAuth::password;
     site.proto = RemoteProtocol::sftp;
+    // ssh waits for the jump host's question here at the user's pace: no connect limit of ours.
+    const QString arguments = terminals->sshCommand(site, std::nullopt, std::nullopt).arguments.join(u' ');
+    EXPECT_FALSE(arguments.contains("ConnectTimeout")) << arguments.toStdString();
     const QStringList before = sockets();
     TerminalSession *session = terminals->newSSH(site);
     ASSERT_TRUE(session);
