@@ -24,6 +24,7 @@
 #include "Tools/JSONText.h"
 #include "Tools/LocalServer.h"
 #include "Tools/PreviewPageBody.h"
+#include "Tools/PreviewPageWeight.h"
 #include "Workspace/WorkspaceFiles.h"
 
 namespace {
@@ -357,18 +358,20 @@ private:
         // A page too large to show is said, as a document's is; a run ended at the output limit
         // below it shows what it printed.
         if (output_.size() > pageLimit_)
-            report(PreviewRenderer::phpTooLargePage(pageLimit_));
+            report(PreviewRenderer::phpTooLargePage(pageLimit_), true);
         else
             report(QString::fromUtf8(output_));
     }
 
-    void report(const QString &html)
+    void report(const QString &html, bool refused = false)
     {
         if (reported_)
             return;
         reported_ = true;
         watchdog_.stop();
-        completion_(PreviewPage{html, folder_});
+        PreviewPage page{html, folder_};
+        page.refused = refused;
+        completion_(std::move(page));
         deleteLater();
     }
 
@@ -600,9 +603,36 @@ QString PreviewRenderer::phpTooLargePage(qint64 limit)
                           .arg(LocalFiles::sizeText(limit)));
 }
 
+QString PreviewRenderer::tooHeavyPage(qint64 size, qint64 weight, qint64 limit)
+{
+    return noticePage(L("Este documento es demasiado grande para la vista previa: pesa %1, que cuentan como %2 "
+                        "(las imágenes incrustadas, los scripts y los trazados cuentan un octavo), y la vista "
+                        "previa muestra documentos de hasta %3.")
+                          .arg(LocalFiles::sizeText(size), LocalFiles::sizeText(weight), LocalFiles::sizeText(limit)));
+}
+
 qint64 PreviewRenderer::limitFor(const QString &language) const
 {
     return language == QLatin1String("markdown") || language == QLatin1String("json") ? textLimit : pageLimit;
+}
+
+bool PreviewRenderer::weighsMarkup(const QString &language)
+{
+    return language != QLatin1String("markdown") && language != QLatin1String("json") &&
+           language != QLatin1String("php");
+}
+
+std::optional<QString> PreviewRenderer::refusal(const TextSnapshot &text, const QString &language, qint64 size,
+                                                qint64 limit)
+{
+    if (size <= limit)
+        return std::nullopt;
+    if (!weighsMarkup(language))
+        return tooLargePage(size, limit);
+    const qint64 weight = PreviewPageWeight::of(text, TextRange(0, text.length())).weight();
+    if (weight <= limit)
+        return std::nullopt;
+    return weight < size ? tooHeavyPage(size, weight, limit) : tooLargePage(size, limit);
 }
 
 qint64 PreviewRenderer::utf8Size(const TextSnapshot &text, TextRange range)
@@ -636,9 +666,11 @@ void PreviewRenderer::html(EditorDocument &document, std::function<void(PreviewP
     const QString text = document.text();
     // A text of fewer units than the limit's third is within it whatever its characters.
     if (const qint64 limit = limitFor(id); id != QLatin1String("php") && text.size() > limit / 3) {
-        const qint64 size = utf8Size(TextSnapshot(text), TextRange(0, text.size()));
-        if (size > limit) {
-            completion({tooLargePage(size, limit), folder});
+        const TextSnapshot snapshot(text);
+        if (std::optional<QString> refused = refusal(snapshot, id, utf8Size(snapshot, TextRange(0, text.size())), limit)) {
+            PreviewPage page{*refused, folder};
+            page.refused = true;
+            completion(std::move(page));
             return;
         }
     }
@@ -674,10 +706,11 @@ void PreviewRenderer::makeOnWorker(const TextSnapshot &text, const QString &lang
         if (newest->load() != asked)
             return;
         PreviewPage page{QString(), std::move(folder), markdown, nullptr};
-        // Too large to show: said before anything is made of it.
-        if (const qint64 size = utf8Size(text, TextRange(0, text.length())); size > limit) {
+        // Too heavy to show: said before anything is made of it.
+        if (std::optional<QString> refused = refusal(text, language, utf8Size(text, TextRange(0, text.length())), limit)) {
             page.sealed = false;
-            page.html = tooLargePage(size, limit);
+            page.refused = true;
+            page.html = *refused;
         } else {
             // The page holds the snapshot, not a copy of the text: its bytes are written as served.
             auto body = std::make_shared<PreviewPageBody>();

@@ -6,10 +6,13 @@
 // A document of largeSize units or more (other than PHP) has its page made on a worker thread
 // from a snapshot of its text, so the window never waits for it; only the newest such page asked
 // for is made. Such a page is a PreviewPageBody holding the snapshot, written as it is served:
-// no copy of the text is kept beside the document's. A document larger than its kind's limit (its
-// text in UTF-8, or what PHP printed) is not made into a page at all: the engine's renderer needs
-// a hundred times a page's size and more to lay it out, and minutes, and runs the machine out of
-// memory first; a page of the program's own says so, with the size and the limit, instead.
+// no copy of the text is kept beside the document's. A document heavier than its kind's limit is
+// not made into a page at all: the engine's renderer needs a hundred times a page's markup and
+// more to lay it out, and minutes, and runs the machine out of memory first; a page of the
+// program's own says so, with the size and the limit, instead. A page of markup (HTML, XML, SVG,
+// CSS) weighs what the engine builds from it (PreviewPageWeight: images inlined as data: URIs,
+// scripts and path data count an eighth), weighed where the page is made (on the worker for a
+// large document); Markdown and JSON, laid out as text, and what PHP printed weigh their bytes.
 // Main thread only, except the functions that say otherwise.
 #include <QByteArray>
 #include <QObject>
@@ -36,6 +39,9 @@ struct PreviewPage {
     bool sealed = false;
     // The page of a large document, made on a worker: when set, it stands for html.
     std::shared_ptr<const PreviewPageBody> body = nullptr;
+    // The program's own page instead of a document too heavy to show: rendering the same text
+    // again shows the same.
+    bool refused = false;
 };
 
 class PreviewRenderer : public QObject
@@ -47,7 +53,8 @@ public:
     static constexpr qint64 defaultLargeSize = 2 * 1024 * 1024;
     // The limits hold the renderer near 1 GB at its peak: markup (HTML, XML, SVG, CSS, what PHP
     // prints) took the renderer about 150 to 250 times its size (a 20 MiB page 3.1 GB and 50 s),
-    // a Markdown document about 80 times (`zz-preview-bench` with ZUDEZAR_BENCH_PREVIEW_SIZES).
+    // a Markdown document about 80 times (`zz-preview-bench` with ZUDEZAR_BENCH_PREVIEW_SIZES);
+    // a page mostly of inlined images, a script or path data 20 to 35 times, hence its weight.
     static constexpr qint64 defaultPageLimit = qint64(4) << 20;
     static constexpr qint64 defaultTextLimit = qint64(8) << 20;
 
@@ -62,11 +69,17 @@ public:
 
     // From this many units on, a document's page is made on the worker.
     qint64 largeSize = defaultLargeSize;
-    // The largest document (bytes of its text in UTF-8) or PHP output the preview shows; of
-    // Markdown and JSON, the pages made of text (paragraphs, one block), textLimit.
+    // The heaviest document (its weight: PreviewPageWeight) or PHP output (bytes) the preview
+    // shows; of Markdown and JSON, the pages made of text (paragraphs, one block), textLimit
+    // bytes of text in UTF-8.
     qint64 pageLimit = defaultPageLimit;
     qint64 textLimit = defaultTextLimit;
     qint64 limitFor(const QString &language) const;
+    // Whether a document of `language` is weighed by its markup rather than its bytes.
+    static bool weighsMarkup(const QString &language);
+    // The refusal of a document of `language` of `size` bytes over `limit`, or none when it is
+    // within it (any thread).
+    static std::optional<QString> refusal(const TextSnapshot &text, const QString &language, qint64 size, qint64 limit);
 
     // The interpreter; empty: the local server's lookup.
     std::function<std::optional<QString>()> phpPath;
@@ -101,6 +114,8 @@ public:
     static QString noticePage(const QString &text);
     // The page shown instead of a document of `size` bytes, over `limit`.
     static QString tooLargePage(qint64 size, qint64 limit);
+    // The same for a page of markup of `size` bytes that weighs `weight`, less than its size.
+    static QString tooHeavyPage(qint64 size, qint64 weight, qint64 limit);
     // The same for PHP that printed more than `limit` bytes.
     static QString phpTooLargePage(qint64 limit);
     // The bytes of `range` of `text` in UTF-8 (any thread).

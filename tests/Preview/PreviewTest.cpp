@@ -39,6 +39,7 @@
 #include <unistd.h>
 
 #include "Editor/EditorDocument.h"
+#include "Tools/PreviewPageWeight.h"
 #include "Platform/ChildProcess.h"
 #include "Platform/PathBytes.h"
 #include "Platform/UserDefaults.h"
@@ -483,6 +484,142 @@ TEST_F(PreviewFixture, ADocumentTooLargeForThePreviewIsRefusedWithItsSizeAndTheL
     }
 }
 
+// A page of markup weighs its markup, and an eighth of what the engine keeps as one value each:
+// data: URIs, script bodies and path data, followed across pieces of any size. What only looks
+// like one of them (in a comment, in another attribute's value, a word ending in "data") weighs
+// as markup.
+TEST(PreviewPageWeight, MarkupWeighsWholeAndCarriedPartsAnEighth)
+{
+    const struct {
+        const char *page;
+        qint64 carried; // bytes of the page that are carried; the rest is markup
+    } cases[] = {
+        {"<p class=\"a\">hola <b>mundo</b></p>", 0},
+        {"<img src=\"data:image/png;base64,QUJD+/==\">", 25},
+        {"<img src='DATA:image/png;base64,QUJD'>", 21},
+        {"<div style=\"background:url(data:image/gif;base64,R0lG)\">", 21},
+        {"<style>a{background:url(data:image/gif;base64,R0lG)}</style>", 21},
+        {"<script>let a = '<p>' + \"</div>\";</script><p>x</p>", 33},
+        {"<SCRIPT type=module>x<y</SCRIPT >", 11},
+        {"<script src=\"a.js\"></script>", 8},
+        {"<svg><path d=\"M0 0L10 10Z\"/><polygon points='0,0 1,1'/></svg>", 18},
+        {"<path d=M0,0L1,1 />", 8},
+        // Look-alikes.
+        {"<!-- <script> --><p>x</p>", 0},
+        {"<p title=\"<script>\">x</p>", 0},
+        {"<p data-d=\"M0 0\" id=\"d\">metadata:abc</p>", 0},
+        {"a < b <p>data: x</p>", 0},
+        {"<p>ñ 😀</p>", 0},
+        // A script never closed runs to the end, as the engine reads it.
+        {"<script>var x = 1; <p>", 14},
+    };
+    for (const auto &c : cases) {
+        const QString page = QString::fromUtf8(c.page);
+        const qint64 bytes = page.toUtf8().size();
+        for (const qsizetype piece : {qsizetype(1), qsizetype(3), page.size()}) {
+            SCOPED_TRACE(std::string(c.page) + " in pieces of " + std::to_string(piece));
+            PreviewPageWeight weight;
+            for (qsizetype at = 0; at < page.size(); at += piece)
+                weight.add(QStringView(page).mid(at, piece));
+            EXPECT_EQ(weight.carried(), c.carried);
+            EXPECT_EQ(weight.markup(), bytes - c.carried);
+            EXPECT_EQ(weight.weight(), weight.markup() + weight.carried() / PreviewPageWeight::carriedShare);
+        }
+    }
+}
+
+// Pages a browser shows in seconds at tens of times their size are shown: a report with its
+// images inlined, a single-page app's bundle, an SVG map of paths; dense markup over the limit
+// and a large JSON are still refused. Made on the worker, as a large document's page is.
+TEST_F(PreviewFixture, PagesMostlyOfImagesScriptsOrPathsAreShownAndDenseMarkupIsNot)
+{
+    // A base64 run as inlined images have (no line breaks).
+    const auto base64 = [](qsizetype bytes) {
+        QString run;
+        run.reserve(bytes);
+        const QString alphabet = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/");
+        while (run.size() < bytes)
+            run += alphabet;
+        run.truncate(bytes);
+        return run;
+    };
+    const auto repeated = [](const QString &start, const QString &unit, const QString &end, qsizetype bytes) {
+        QString text = start;
+        text.reserve(bytes + unit.size() + end.size());
+        while (text.size() + end.size() < bytes)
+            text += unit;
+        return text + end;
+    };
+    // About 6.4 MB: 150 KB of table, 60 images of 100 KB.
+    QString report = repeated(QStringLiteral("<!doctype html><html><head><style>td{padding:2px}</style></head><body><table>"),
+                              QStringLiteral("<tr><td>fila</td><td class=\"n\">12.5</td></tr>\n"), QString(), 150000);
+    for (int i = 0; i < 60; ++i)
+        report += QStringLiteral("<figure><img alt=\"gráfico %1\" src=\"data:image/png;base64,").arg(i) + base64(100000)
+                  + QStringLiteral("\"></figure>\n");
+    report += QStringLiteral("</table></body></html>");
+    // About 5.9 MB: a shell and one inline bundle.
+    const QString app = QStringLiteral("<!doctype html><html><head><title>App</title></head><body><div id=\"root\"></div><script>")
+                        + repeated(QString(), QStringLiteral("function f(a,b){return a<b?'<div>'+a+'</div>':b}\n"), QString(), 5900000)
+                        + QStringLiteral("</script></body></html>");
+    // About 10.5 MB: regions as paths and polygons.
+    QString map = QStringLiteral("<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 1000 1000\">\n");
+    while (map.size() < 10500000)
+        map += QStringLiteral("<path class=\"r\" d=\"") + repeated(QStringLiteral("M10 10"), QStringLiteral(" L12.5 13.25"), QStringLiteral(" Z"), 20000)
+               + QStringLiteral("\"/><polygon points=\"") + repeated(QString(), QStringLiteral("1.5,2.5 "), QString(), 2000) + QStringLiteral("\"/>\n");
+    map += QStringLiteral("</svg>");
+    // 4.5 MB of nothing but elements.
+    const QString dense = repeated(QStringLiteral("<html><body>"), QStringLiteral("<div><span>a</span></div>\n"),
+                                   QStringLiteral("</body></html>"), 4500000);
+    // 12 MB of JSON: laid out as text, never weighed as markup.
+    const QString json = repeated(QStringLiteral("["), QStringLiteral("{\"id\":1,\"img\":\"data:image/png;base64,QUJD\"},"),
+                                  QStringLiteral("{}]"), 12000000);
+    const struct {
+        const char *name;
+        const char *language;
+        const QString &text;
+        bool shown;
+    } pages[] = {
+        {"report", "html", report, true}, {"app", "html", app, true},   {"map", "xml", map, true},
+        {"dense", "html", dense, false},  {"json", "json", json, false},
+    };
+    for (const auto &p : pages) {
+        SCOPED_TRACE(p.name);
+        ASSERT_GT(p.text.toUtf8().size(), renderer.pageLimit);
+        auto doc = open(DocOrigin::untitled(), p.language, p.text);
+        ASSERT_GE(doc->storage().length(), renderer.largeSize);
+        const PreviewPage made = page(*doc);
+        EXPECT_EQ(made.refused, !p.shown);
+        EXPECT_EQ(bool(made.body), p.shown);
+        if (!p.shown) {
+            EXPECT_TRUE(made.html.contains(QStringLiteral("demasiado grande"))) << made.html.toStdString();
+        }
+        ws->close(doc, nullptr, true);
+    }
+    // A refusal of a page lighter than its size says both and the limit.
+    const QString said = PreviewRenderer::tooHeavyPage(qint64(20) << 20, qint64(5) << 20, qint64(4) << 20);
+    for (const double mb : {20.0, 5.0, 4.0})
+        EXPECT_TRUE(said.contains(QLocale().toString(mb, 'f', 1) + QStringLiteral(" MB"))) << said.toStdString();
+}
+
+// The same weighing for a document small enough to be made at once, and for the refusal's page:
+// a page of images within the limit by weight is shown, one over it by weight is refused with
+// both figures.
+TEST_F(PreviewFixture, ADocumentMadeAtOnceIsWeighedTheSameWay)
+{
+    renderer.pageLimit = 4000;
+    const QString images = QStringLiteral("<p>x</p><img src=\"data:image/png;base64,") + QString(20000, u'A') + QStringLiteral("\">");
+    const QString heavy = QStringLiteral("<p>x</p><img src=\"data:image/png;base64,") + QString(40000, u'A') + QStringLiteral("\">");
+    auto shown = open(DocOrigin::untitled(), "html", images);
+    const PreviewPage light = page(*shown);
+    EXPECT_FALSE(light.refused);
+    EXPECT_EQ(light.html, images);
+    auto refused = open(DocOrigin::untitled(), "html", heavy);
+    const PreviewPage made = page(*refused);
+    EXPECT_TRUE(made.refused);
+    const qint64 size = heavy.toUtf8().size();
+    EXPECT_EQ(made.html, PreviewRenderer::tooHeavyPage(size, PreviewPageWeight::of(QStringView(heavy)).weight(), 4000));
+}
+
 // What the preview says of a renderer that ended by itself or from outside, by how it ended.
 TEST(PreviewEnded, EachEndIsToldAsWhatItWas)
 {
@@ -496,6 +633,9 @@ TEST(PreviewEnded, EachEndIsToldAsWhatItWas)
         {PreviewRendererEnd::killed, 9, true, "La vista previa se quedó sin memoria: el sistema cerró el proceso que dibujaba la página."},
         {PreviewRendererEnd::killed, 9, false, "El proceso que dibujaba la vista previa fue cerrado desde afuera (señal 9)."},
         {PreviewRendererEnd::crashed, 11, false, "El proceso que dibujaba la vista previa falló (señal 11)."},
+        // V8 out of JavaScript memory: the engine's deliberate crash.
+        {PreviewRendererEnd::crashed, SIGTRAP, false, "La vista previa se quedó sin memoria: el proceso que dibujaba la página llegó a su límite y se cerró."},
+        {PreviewRendererEnd::killed, SIGTRAP, false, "El proceso que dibujaba la vista previa fue cerrado desde afuera (señal 5)."},
         {PreviewRendererEnd::abnormal, 3, false, "El proceso que dibujaba la vista previa terminó con el código 3."},
         {PreviewRendererEnd::normal, 0, false, "El proceso que dibujaba la vista previa terminó."},
     };
@@ -968,6 +1108,36 @@ TEST_F(PreviewViewTest, ALargeDocumentRendersOffTheWindowOneAtATimeAndPastALimit
     renderNow();
     EXPECT_TRUE(bar->isHidden());
     EXPECT_TRUE(model.onDemandNotice().isEmpty());
+}
+
+// A document refused as too heavy offers no «Actualizar» above its refusal, edited or not: a
+// press would refuse it again. A document of that size within the limit by its weight is shown
+// and offers it.
+TEST_F(PreviewViewTest, ARefusedDocumentOffersNoRefresh)
+{
+    renderer.pageLimit = 4000;
+    renderer.largeSize = 2000;
+    model.liveSize = 3000;
+    std::unique_ptr<QWidget> bar(model.makeNoticeBar());
+    QString dense;
+    while (dense.size() < 5000)
+        dense += QStringLiteral("<p>fila</p>\n");
+    auto doc = open(DocOrigin::untitled(), "html", dense);
+    renderNow();
+    EXPECT_TRUE(bodyText().contains(QStringLiteral("demasiado grande"))) << bodyText().toStdString();
+    EXPECT_TRUE(bar->isHidden());
+    EXPECT_TRUE(model.onDemandNotice().isEmpty());
+    doc->storage().replace(TextRange(0, 0), QStringLiteral("<p>más</p>"));
+    TestSupport::settle(PreviewModel::typingDelayMs + 300);
+    EXPECT_TRUE(bar->isHidden());
+    EXPECT_TRUE(model.onDemandNotice().isEmpty());
+
+    open(DocOrigin::untitled(), "html",
+         QStringLiteral("<p>imagen</p><img src=\"data:image/png;base64,") + QString(6000, u'A') + QStringLiteral("\">"));
+    renderNow();
+    EXPECT_TRUE(bodyText().contains(QStringLiteral("imagen"))) << bodyText().toStdString();
+    EXPECT_FALSE(bar->isHidden());
+    EXPECT_TRUE(model.onDemandNotice().startsWith(QStringLiteral("Documento grande"))) << model.onDemandNotice().toStdString();
 }
 
 // A large page is let go once the engine has it: a reload from the view (its menu) then gets the

@@ -135,6 +135,7 @@ QWidget *PreviewModel::makeWebView(QWidget *parent)
         }
     }
     QWidget *view = engine_->makeView(parent);
+    refused_ = false;
     setOnDemand(false, false);
     viewLive_ = true;
     markdownDoc_.reset();
@@ -171,7 +172,8 @@ QWidget *PreviewModel::makeNoticeBar(QWidget *parent)
 
 QString PreviewModel::onDemandNotice() const
 {
-    if (!onDemand_)
+    // A refused page says why itself; a press would refuse it again.
+    if (!onDemand_ || refused_)
         return {};
     return stale_ ? L("La vista previa no muestra tus últimos cambios: con un documento tan grande no se actualiza "
                       "mientras escribís. Tocá «Actualizar» para verlos.")
@@ -185,7 +187,7 @@ void PreviewModel::setOnDemand(bool onDemand, bool stale)
     stale_ = onDemand && stale;
     if (noticeBar_) {
         noticeText_->setText(onDemandNotice());
-        noticeBar_->setVisible(onDemand_);
+        noticeBar_->setVisible(!onDemandNotice().isEmpty());
     }
 }
 
@@ -269,6 +271,11 @@ QString PreviewModel::endedMessage(PreviewRendererEnd how, int exitCode, bool ou
     QString what;
     if (outOfMemory) {
         what = L("La vista previa se quedó sin memoria: el sistema cerró el proceso que dibujaba la página.");
+    } else if (how == PreviewRendererEnd::crashed && exitCode == SIGTRAP) {
+        // The engine ends its renderer on purpose with SIGTRAP when it cannot have more memory:
+        // JavaScript's heap at its limit, or an allocation refused.
+        what = L("La vista previa se quedó sin memoria: el proceso que dibujaba la página llegó a su límite y se "
+                 "cerró.");
     } else {
         switch (how) {
         case PreviewRendererEnd::killed:
@@ -482,6 +489,7 @@ void PreviewModel::render(bool afterEdit)
     if (!fresh && lastDoc_ != doc->id())
         ask(QStringLiteral("0"), [](const QVariant &) {}, PreviewWorld::program);
     if (!PreviewRenderer::supports(doc.get())) {
+        refused_ = false;
         setOnDemand(false, false);
         load({PreviewRenderer::noPreviewPage(doc->language().displayName()), std::nullopt}, folderlessPage, std::nullopt,
              std::nullopt, std::nullopt);
@@ -516,6 +524,7 @@ void PreviewModel::render(bool afterEdit)
                 self->renderWaiting();
             return;
         }
+        self->refused_ = page.refused;
         self->setOnDemand(onDemand, self->stale_);
         if (!same) {
             self->load(page, fileName, readable, std::nullopt, markdownDoc, version);

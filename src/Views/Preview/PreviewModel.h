@@ -12,8 +12,8 @@
 // page loads or just after (the page left behind loops as it goes). A page that cannot load
 // shows the program's own message, never the engine's page with its address; a renderer that
 // ends of itself, crashes or is killed from outside is told as what happened (the kernel's
-// out-of-memory killer as the preview running out of memory), never as a page that could not
-// load. Main thread only.
+// out-of-memory killer, and the engine's own end when it cannot have more memory, SIGTRAP, as
+// the preview running out of memory), never as a page that could not load. Main thread only.
 //
 // A page loads the files of its project; a page of no project those beside and below it, unless
 // its folder is one a page must not open (the home folder, a hidden folder, one another user
@@ -24,7 +24,8 @@
 // through the main thread): at most one such page is made or loading at a time, and the render
 // asked for meanwhile follows it with the newest text. From liveSize units on, an edit no longer
 // renders at all: a line above the page says so (makeNoticeBar), whose button (like the column's
-// refresh) renders the text as it is then. Such a page is served from its body (the snapshot)
+// refresh) renders the text as it is then; not while the page is the refusal of a document too
+// heavy to show, which says why itself. Such a page is served from its body (the snapshot)
 // and let go once sent; asked for again after that, it is made anew.
 //
 // The web engine is a module loaded when the first view is made (PreviewEngineLoader); until
@@ -195,6 +196,8 @@ private:
     quint64 pageVersion_ = 0;
     bool onDemand_ = false;
     bool stale_ = false;
+    // The page on show is the refusal of a document too heavy to show.
+    bool refused_ = false;
     QPointer<QWidget> noticeBar_;
     QPointer<QLabel> noticeText_;
     // Counts the renderers the page had: an answer or a silence of an earlier one counts no more.
