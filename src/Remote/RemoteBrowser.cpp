@@ -119,7 +119,8 @@ void RemoteBrowser::open(const RemoteSite &site, const std::optional<QString> &p
 
     QPointer<RemoteBrowser> self(this);
     auto current = [self, generation] { return self && self->generation_ == generation; };
-    MainQueue::async([this, site, path, current] {
+    connecting_ = {};
+    MainQueue::async([this, site, path, current, stop = connecting_.get_token()] {
         if (!current())
             return;
         setLoading(true);
@@ -150,7 +151,7 @@ void RemoteBrowser::open(const RemoteSite &site, const std::optional<QString> &p
                 return;
             }
             start(*result.folder);
-        });
+        }, stop);
     });
 }
 
@@ -255,6 +256,7 @@ void RemoteBrowser::cancel(RemoteNode *node)
     if (!loading_ && !(root_ && root_->loading))
         return;
     ++generation_;
+    connecting_.request_stop();
     if (root_) {
         root_->listingStop.request_stop();
         root_->listingStop = {};

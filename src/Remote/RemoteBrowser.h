@@ -186,4 +186,6 @@ private:
     std::unique_ptr<RemoteNode> root_;
     // Each open() takes the next number; an older one that resumes later changes nothing.
     quint64 generation_ = 0;
+    // Stops the wait for the site's connection and start folder of the open under way.
+    std::stop_source connecting_;
 };

@@ -104,6 +104,11 @@ QString notesFile(const QUuid &siteID, const QString &root)
     return QDir(siteFolder(siteID, root)).filePath(QStringLiteral("%temporaries"));
 }
 
+QString downloadNotesFile(const QString &root)
+{
+    return QDir(root.isEmpty() ? AppPaths::remoteCache() : root).filePath(QStringLiteral("%downloads"));
+}
+
 QString filePath(const QUuid &siteID, const QString &remotePath, const QString &root)
 {
     return QDir(siteFolder(siteID, root)).filePath(fileName(remotePath));

@@ -26,6 +26,9 @@ QString filePath(const QUuid &siteID, const QString &remotePath, const QString &
 // The site's notes of the temporary files its uploads made on the server ("%temporaries", a
 // name no copy can have).
 QString notesFile(const QUuid &siteID, const QString &root = {});
+// The notes of the partial files downloads write in local folders ("%downloads" under `root`,
+// a name no site's folder has).
+QString downloadNotesFile(const QString &root = {});
 // Replaces the copy atomically, creating the folders (0700), with the server's stamp of those
 // bytes beside it; false when that failed. The old stamp goes first, so a copy never keeps the
 // stamp of other bytes.

@@ -27,6 +27,7 @@
 #include "Platform/Beep.h"
 
 #include <algorithm>
+#include <atomic>
 
 using RemoteDocumentTransfer::stampOf;
 
@@ -309,58 +310,66 @@ bool RemoteManager::upload(EditorDocument &document, std::function<void(bool)> d
     return true;
 }
 
-// One save of a document on its way: what it writes and how it ends.
+// One save of a document on its way: what it writes and how it ends. Its transfer, listed once
+// the save has waited a while, holds the stop every step waits under.
 struct RemoteManager::SaveJob {
     QPointer<EditorDocument> doc;
     RemoteSite site;
     RemoteRef ref;
     EditorDocument::TextToSave text;
     UploadSerializer::Finish finish;
+    std::shared_ptr<Transfer> transfer;
     QString name() const { return RemotePath::lastComponent(ref.path); }
+    std::stop_token stop() const { return transfer->stopToken(); }
 };
 
 void RemoteManager::startUpload(QPointer<EditorDocument> doc, const RemoteSite &site, const RemoteRef &ref,
                                 const EditorDocument::TextToSave &text, std::function<void(bool)> done)
 {
     auto job = [=, this](UploadSerializer::Finish finish) {
-        auto save = std::make_shared<SaveJob>(SaveJob{doc, site, ref, text, std::move(finish)});
+        auto save = std::make_shared<SaveJob>(
+            SaveJob{doc, site, ref, text, std::move(finish), addWriteTransfer(RemotePath::lastComponent(ref.path), site)});
         if (doc) {
             // A job that waited behind another starts its own busy text again.
             doc->setStatus(L("Subiendo a %1…").arg(site.name));
             doc->setStatusBusy(true);
             doc->setStatusIsError(false);
         }
-        client(site, [=, this](const Connection &connection) {
-            if (!connection.client)
-                return saveFailed(save, connection.error);
-            const Client client = connection.client;
-            if (!Preferences::shared().checkRemoteConflicts() || !doc)
-                return writeDocument(save, client, std::nullopt, std::nullopt);
-            // What the server must hold for the save to go on: checked now, and again right
-            // before the new file takes the old one's place.
-            RemoteDocumentTransfer::Known known{doc->remoteStamp(), std::nullopt, ref.siteID, cacheRoot_};
-            if (const auto seen = stampSeen_.constFind(ref); seen != stampSeen_.constEnd())
-                known.seenAt = serverTime(ref.siteID, *seen);
-            auto server = std::make_shared<std::optional<RemoteFileInfo>>();
-            auto checkedAt = std::make_shared<qint64>(0);
-            offMain(
-                [client, path = ref.path, known, server, checkedAt] {
-                    *checkedAt = now();
-                    *server = RemoteDocumentTransfer::changedOnServer(*client, path, known);
-                },
-                [=, this](const std::optional<QString> &) {
-                    if (!save->doc)
-                        return writeDocument(save, client, std::nullopt, std::nullopt);
-                    if (!*server) {
-                        // Anything written after the check that leaves the stamp as it was
-                        // came within its second: only then is the content read again.
-                        RemoteDocumentTransfer::Known again = known;
-                        again.seenAt = serverTime(ref.siteID, *checkedAt);
-                        return writeDocument(save, client, again, std::nullopt);
-                    }
-                    askServerChanged(save, client, **server, false);
-                });
-        });
+        if (!Preferences::shared().checkRemoteConflicts() || !doc)
+            return writeDocument(save, std::nullopt, std::nullopt);
+        // What the server must hold for the save to go on: checked now, and again right
+        // before the new file takes the old one's place.
+        RemoteDocumentTransfer::Known known{doc->remoteStamp(), std::nullopt, ref.siteID, cacheRoot_};
+        if (const auto seen = stampSeen_.constFind(ref); seen != stampSeen_.constEnd())
+            known.seenAt = serverTime(ref.siteID, *seen);
+        auto server = std::make_shared<std::optional<RemoteFileInfo>>();
+        auto checkedAt = std::make_shared<qint64>(0);
+        runStoppable(
+            site, save->stop(),
+            [path = ref.path, known, server, checkedAt](RemoteFileSystem &client, std::stop_token) {
+                *checkedAt = now();
+                try {
+                    *server = RemoteDocumentTransfer::changedOnServer(client, path, known);
+                } catch (const RemoteError &) {
+                    // Unknown: the write's own check before the rename still stands.
+                }
+            },
+            [=, this](const UploadSerializer::Outcome &outcome) {
+                if (outcome.cancelled)
+                    return saveCancelled(save, false);
+                if (outcome.error)
+                    return saveFailed(save, *outcome.error);
+                if (!save->doc)
+                    return writeDocument(save, std::nullopt, std::nullopt);
+                if (!*server) {
+                    // Anything written after the check that leaves the stamp as it was
+                    // came within its second: only then is the content read again.
+                    RemoteDocumentTransfer::Known again = known;
+                    again.seenAt = serverTime(ref.siteID, *checkedAt);
+                    return writeDocument(save, again, std::nullopt);
+                }
+                askServerChanged(save, **server, false);
+            });
     };
     uploads_.submit({ref.siteID, ref.path}, std::move(job), [done = std::move(done)](const UploadSerializer::Outcome &outcome) {
         if (done)
@@ -379,6 +388,7 @@ void RemoteManager::saveFailed(const std::shared_ptr<SaveJob> &save, const QStri
     }
     workspace_.log(L("Error al subir %1: %2").arg(save->ref.path, error), true);
     Beep::play();
+    save->transfer->finish(Transfer::State::failed, error);
     save->finish({error, false});
 }
 
@@ -388,11 +398,22 @@ void RemoteManager::saveStopped(const std::shared_ptr<SaveJob> &save)
         save->doc->setStatus(std::nullopt);
         save->doc->setStatusBusy(false);
     }
+    save->transfer->finish(Transfer::State::cancelled);
     save->finish({std::nullopt, true});
 }
 
-void RemoteManager::askServerChanged(const std::shared_ptr<SaveJob> &save, const Client &client,
-                                     const RemoteFileInfo &server, bool meanwhile,
+void RemoteManager::saveCancelled(const std::shared_ptr<SaveJob> &save, bool midway)
+{
+    // A write cut short may or may not have replaced the file: the next save's question must not
+    // blame anyone else for the difference.
+    if (midway)
+        cutSaves_.insert(save->ref);
+    workspace_.log(L("Se canceló la subida de %1 a %2.")
+                       .arg(LiteralText::isolatedLine(save->ref.path), LiteralText::isolatedLine(save->site.name)));
+    saveStopped(save);
+}
+
+void RemoteManager::askServerChanged(const std::shared_ptr<SaveJob> &save, const RemoteFileInfo &server, bool meanwhile,
                                      const std::optional<QString> &leftCopy)
 {
     const QString name = save->name();
@@ -417,17 +438,21 @@ void RemoteManager::askServerChanged(const std::shared_ptr<SaveJob> &save, const
         RemoteDocumentTransfer::Known seen{RemoteDocumentTransfer::stampOf(server, server.size),
                                            serverTime(save->ref.siteID, now()), save->ref.siteID, cacheRoot_};
         seen.byStampOnly = true;
-        return writeDocument(save, client, seen, std::nullopt);
+        return writeDocument(save, seen, std::nullopt);
     }
     if (answer != 1)
         return saveStopped(save);
     auto serverText = std::make_shared<QString>();
-    offMain([client, path = save->ref.path, serverText, settings = TextCodec::Settings::current()] {
-                *serverText = RemoteDocumentTransfer::fetchText(*client, path, std::nullopt, settings).text;
+    runStoppable(save->site, save->stop(),
+            [path = save->ref.path, serverText, settings = TextCodec::Settings::current()](RemoteFileSystem &client,
+                                                                                          std::stop_token) {
+                *serverText = RemoteDocumentTransfer::fetchText(client, path, std::nullopt, settings).text;
             },
-            [=, this](const std::optional<QString> &error) {
-                if (error)
-                    return saveFailed(save, *error);
+            [=, this](const UploadSerializer::Outcome &outcome) {
+                if (outcome.cancelled)
+                    return saveCancelled(save, false);
+                if (outcome.error)
+                    return saveFailed(save, *outcome.error);
                 if (save->doc) {
                     if (const auto &compare = WindowServices::shared().compare)
                         compare(*serverText, L("Servidor") + QStringLiteral(": ") + LiteralText::isolatedLine(name),
@@ -437,7 +462,7 @@ void RemoteManager::askServerChanged(const std::shared_ptr<SaveJob> &save, const
             });
 }
 
-void RemoteManager::writeDocument(const std::shared_ptr<SaveJob> &save, const Client &client,
+void RemoteManager::writeDocument(const std::shared_ptr<SaveJob> &save,
                                   const std::optional<RemoteDocumentTransfer::Known> &known,
                                   const std::optional<QString> &inPlace)
 {
@@ -455,12 +480,19 @@ void RemoteManager::writeDocument(const std::shared_ptr<SaveJob> &save, const Cl
     RemoteDocumentTransfer::SendOptions options;
     options.known = known;
     options.wholeOrNothing = !inPlace;
-    offMain(
-        [client, text = save->text, ref = save->ref, outcome, options, root = cacheRoot_] {
+    runTransfer(
+        save->transfer, save->site,
+        [text = save->text, ref = save->ref, outcome, options, root = cacheRoot_](
+            RemoteFileSystem &client, TransferJobs::Progress &progress, std::stop_token stop) {
             RemoteCache::Writer copy(ref.siteID, ref.path, root);
             quint64 sent = 0;
+            quint64 reported = 0;
+            const auto sending = [&](quint64 bytes) {
+                if (bytes > reported)
+                    progress.add(bytes - std::exchange(reported, bytes));
+            };
             try {
-                sent = RemoteDocumentTransfer::send(*client, ref.path, text, copy, {}, {}, options);
+                sent = RemoteDocumentTransfer::send(client, ref.path, text, copy, sending, stop, options);
             } catch (const RemoteDocumentTransfer::ChangedMeanwhile &e) {
                 outcome->changed = e.server();
                 outcome->leftCopy = e.leftCopy();
@@ -472,7 +504,7 @@ void RemoteManager::writeDocument(const std::shared_ptr<SaveJob> &save, const Cl
             outcome->seenAt = now();
             std::optional<RemoteFileInfo> after;
             try {
-                after = client->stat(ref.path);
+                after = client.stat(ref.path);
             } catch (const RemoteError &) {
             }
             outcome->statAt = now();
@@ -481,19 +513,24 @@ void RemoteManager::writeDocument(const std::shared_ptr<SaveJob> &save, const Cl
             outcome->serverTimed = outcome->stamp.modified.has_value();
             copy.commitLater(outcome->stamp);
         },
-        [=, this](const std::optional<QString> &error) {
+        [=, this](const UploadSerializer::Outcome &ended) {
+            // Cut short, the job may still be running: nothing of its outcome is read.
+            if (ended.cancelled)
+                return saveCancelled(save, true);
             if (outcome->changed)
-                return askServerChanged(save, client, *outcome->changed, true, outcome->leftCopy);
+                return askServerChanged(save, *outcome->changed, true, outcome->leftCopy);
             if (outcome->inPlaceNeeded) {
                 // Allowed already and still refused: said, never tried again.
                 if (inPlace)
                     return saveFailed(save, *outcome->inPlaceNeeded);
                 if (!askInPlace(save->site, save->name(), *outcome->inPlaceNeeded))
                     return saveFailed(save, *outcome->inPlaceNeeded);
-                return writeDocument(save, client, known, *outcome->inPlaceNeeded);
+                if (save->stop().stop_requested())
+                    return saveCancelled(save, false);
+                return writeDocument(save, known, *outcome->inPlaceNeeded);
             }
-            if (error)
-                return saveFailed(save, *error);
+            if (ended.error)
+                return saveFailed(save, *ended.error);
             const RemoteRef &ref = save->ref;
             cutSaves_.remove(ref);
             stampSeen_[ref] = outcome->seenAt;
@@ -520,6 +557,7 @@ void RemoteManager::writeDocument(const std::shared_ptr<SaveJob> &save, const Cl
             else
                 workspace_.log(L("Subido %1 a %2").arg(ref.path, siteName));
             Q_EMIT fileWritten(save->site.id, ref.path);
+            endTransfer(*save->transfer, {}, RemotePath::parent(ref.path));
             save->finish({});
         });
 }
@@ -640,22 +678,38 @@ void RemoteManager::localFileSaved(const QString &path)
 void RemoteManager::uploadLocal(const RemoteSite &site, const QString &localPath, const QString &remotePath,
                                 const QString &shown, const std::optional<QString> &inPlace)
 {
-    auto inPlaceNeeded = std::make_shared<bool>(false);
+    auto inPlaceNeeded = std::make_shared<std::atomic<bool>>(false);
     auto job = [=, this](UploadSerializer::Finish finish) {
-        run(
-            site,
-            [localPath, remotePath, inPlaceNeeded, whole = !inPlace](RemoteFileSystem &client) {
+        const auto transfer = addWriteTransfer(RemotePath::lastComponent(remotePath), site);
+        runTransfer(
+            transfer, site,
+            [localPath, remotePath, inPlaceNeeded, whole = !inPlace](RemoteFileSystem &client,
+                                                                     TransferJobs::Progress &progress,
+                                                                     std::stop_token stop) {
+                quint64 reported = 0;
+                const auto sending = [&](quint64 bytes) {
+                    if (bytes > reported)
+                        progress.add(bytes - std::exchange(reported, bytes));
+                };
                 // The bytes on disk when the job runs: the newest save wins.
                 try {
-                    RemoteDocumentTransfer::sendFile(client, localPath, remotePath, {}, {}, whole);
+                    RemoteDocumentTransfer::sendFile(client, localPath, remotePath, sending, stop, whole);
                 } catch (const RemoteInPlaceNeeded &) {
                     *inPlaceNeeded = true;
                     throw;
                 }
             },
-            [=](const std::optional<QString> &error) { finish({error, false}); });
+            [transfer, finish, remoteFolder = RemotePath::parent(remotePath)](const UploadSerializer::Outcome &outcome) {
+                endTransfer(*transfer, outcome, remoteFolder);
+                finish(outcome);
+            });
     };
     uploads_.submit({site.id, remotePath}, std::move(job), [=, this](const UploadSerializer::Outcome &outcome) {
+        if (outcome.cancelled) {
+            workspace_.log(L("Se canceló la subida de %1 a %2.")
+                               .arg(LiteralText::isolatedLine(shown), LiteralText::isolatedLine(site.name)));
+            return;
+        }
         // Written in place only once the user said so for the site, as for documents.
         if (*inPlaceNeeded && outcome.error && !inPlace && askInPlace(site, shown, *outcome.error))
             return uploadLocal(site, localPath, remotePath, shown, *outcome.error);
@@ -700,5 +754,10 @@ void RemoteManager::install()
 
 void RemoteManager::sweepLeftCopies()
 {
-    offMain([root = cacheRoot_] { RemoteCache::sweepAllParts(root); }, [](const std::optional<QString> &) {});
+    offMain(
+        [root = cacheRoot_, parts = downloadParts()] {
+            RemoteCache::sweepAllParts(root);
+            TransferJobs::removeLeftParts(*parts);
+        },
+        [](const std::optional<QString> &) {});
 }

@@ -2,6 +2,7 @@
 
 #include "Remote/TemporaryNotes.h"
 
+#include <algorithm>
 #include <future>
 
 #include "Platform/Keychain.h"
@@ -69,6 +70,13 @@ std::shared_ptr<TemporaryNotes> RemoteManager::temporaryNotes(const QUuid &siteI
     if (!notes)
         notes = std::make_shared<TemporaryNotes>(RemoteCache::notesFile(siteID, cacheRoot_));
     return notes;
+}
+
+std::shared_ptr<TemporaryNotes> RemoteManager::downloadParts()
+{
+    if (!downloadParts_)
+        downloadParts_ = std::make_shared<TemporaryNotes>(RemoteCache::downloadNotesFile(cacheRoot_));
+    return downloadParts_;
 }
 
 void RemoteManager::removeLeftTemporaries(const QUuid &siteID, const Client &client)
@@ -143,7 +151,7 @@ void RemoteManager::setConnected(const QUuid &id, bool connected)
         Q_EMIT connectedChanged();
 }
 
-void RemoteManager::client(const RemoteSite &site, std::function<void(const Connection &)> done)
+void RemoteManager::client(const RemoteSite &site, std::function<void(const Connection &)> done, std::stop_token stop)
 {
     const QUuid id = site.id;
     auto answer = [done, alive = alive_](Connection connection) {
@@ -158,10 +166,8 @@ void RemoteManager::client(const RemoteSite &site, std::function<void(const Conn
         return;
     }
     Client client = clients_.value(id);
-    if (client && connecting_.contains(id) && connecting_[id].client == client) {
-        connecting_[id].waiters.push_back(std::move(done));
-        return;
-    }
+    if (client && connecting_.contains(id) && connecting_[id].client == client)
+        return wait(id, std::move(done), std::move(stop));
     // A connection that no longer answers holds the calls it has; this one gets a new connection
     // rather than wait behind them. The old one goes with its last call (or its cancelling).
     if (client && client->stalled(std::chrono::milliseconds(stallMs_))) {
@@ -196,10 +202,56 @@ void RemoteManager::client(const RemoteSite &site, std::function<void(const Conn
         answer({client, {}});
         return;
     }
-    connecting_.insert(id, Pending{client, {std::move(done)}});
+    connecting_.insert(id, Pending{client, {}});
+    const auto abandoned = connecting_[id].abandoned;
+    wait(id, std::move(done), std::move(stop));
     setBusy(id, true);
-    offMain([client] { client->connect(); },
-            [this, site, client](const std::optional<QString> &error) { finishConnect(site, client, error.value_or(QString())); });
+    offMain(
+        [client, abandoned] {
+            if (abandoned->load())
+                throw RemoteCancelled();
+            client->connect();
+        },
+        [this, site, client](const std::optional<QString> &error) { finishConnect(site, client, error.value_or(QString())); });
+}
+
+void RemoteManager::wait(const QUuid &siteID, std::function<void(const Connection &)> done, std::stop_token stop)
+{
+    auto waiter = std::make_shared<Waiter>();
+    waiter->done = std::move(done);
+    connecting_[siteID].waiters.push_back(waiter);
+    if (!stop.stop_possible())
+        return;
+    std::weak_ptr<Waiter> weak = waiter;
+    waiter->watch.emplace(stop, [this, siteID, weak, alive = alive_] {
+        MainQueue::async([this, siteID, weak, alive] {
+            if (const auto stopped = weak.lock(); stopped && *alive)
+                stopWaiting(siteID, stopped);
+        });
+    });
+}
+
+void RemoteManager::stopWaiting(const QUuid &siteID, const std::shared_ptr<Waiter> &waiter)
+{
+    if (!waiter->done)
+        return;
+    const auto done = std::exchange(waiter->done, {});
+    done({nullptr, L("Conexión cancelada.")});
+    const auto pending = connecting_.find(siteID);
+    if (pending == connecting_.end()
+        || std::any_of(pending->waiters.begin(), pending->waiters.end(), [](const auto &w) { return bool(w->done); }))
+        return;
+    // Nobody waits for this login any more: it ends now rather than log in unasked. finishConnect
+    // then finds it is not the site's client and keeps nothing of it.
+    const Pending left = connecting_.take(siteID);
+    left.abandoned->store(true);
+    setBusy(siteID, false);
+    if (clients_.value(siteID) == left.client) {
+        clients_.remove(siteID);
+        typedPasswords_.remove(siteID);
+        setConnected(siteID, false);
+    }
+    left.client->close();
 }
 
 RemoteManager::Client RemoteManager::clientWaiting(const RemoteSite &site)
@@ -221,7 +273,7 @@ RemoteManager::Client RemoteManager::clientWaiting(const RemoteSite &site)
 void RemoteManager::finishConnect(const RemoteSite &site, const Client &client, const QString &error)
 {
     const QUuid id = site.id;
-    std::vector<std::function<void(const Connection &)>> waiters;
+    std::vector<std::shared_ptr<Waiter>> waiters;
     if (connecting_.contains(id) && connecting_[id].client == client) {
         waiters = std::move(connecting_[id].waiters);
         connecting_.remove(id);
@@ -250,10 +302,11 @@ void RemoteManager::finishConnect(const RemoteSite &site, const Client &client, 
         offMain([id, root = cacheRoot_] { RemoteCache::sweepParts(id, root); }, [](const std::optional<QString> &) {});
     }
     for (const auto &waiter : waiters)
-        waiter(connection);
+        if (const auto done = std::exchange(waiter->done, {}))
+            done(connection);
 }
 
-void RemoteManager::home(const RemoteSite &site, std::function<void(const HomeResult &)> done)
+void RemoteManager::home(const RemoteSite &site, std::function<void(const HomeResult &)> done, std::stop_token stop)
 {
     auto answer = [done, alive = alive_](HomeResult result) {
         MainQueue::async([done, result, alive] {
@@ -265,18 +318,18 @@ void RemoteManager::home(const RemoteSite &site, std::function<void(const HomeRe
         return answer({site.remotePath, {}});
     if (homes_.contains(site.id))
         return answer({homes_.value(site.id), {}});
-    client(site, [this, site, done](const Connection &connection) {
-        if (!connection.client)
-            return done({std::nullopt, connection.error});
-        auto folder = std::make_shared<QString>();
-        offMain([client = connection.client, folder] { *folder = client->home(); },
-                [this, site, folder, done](const std::optional<QString> &error) {
-                    if (error)
-                        return done({std::nullopt, *error});
-                    homes_.insert(site.id, *folder);
-                    done({*folder, {}});
-                });
-    });
+    auto folder = std::make_shared<QString>();
+    runStoppable(
+        site, std::move(stop), [folder](RemoteFileSystem &client, std::stop_token) { *folder = client.home(); },
+        [this, site, folder, done](const UploadSerializer::Outcome &outcome) {
+            // Cut short, the call may still run: its folder is not read.
+            if (outcome.cancelled)
+                return done({std::nullopt, L("Conexión cancelada.")});
+            if (outcome.error)
+                return done({std::nullopt, *outcome.error});
+            homes_.insert(site.id, *folder);
+            done({*folder, {}});
+        });
 }
 
 void RemoteManager::home(const QUuid &siteID, std::function<void(const HomeResult &)> done)

@@ -10,6 +10,7 @@
 #include <QPointer>
 #include <QSet>
 
+#include <atomic>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -60,15 +61,19 @@ public:
     // window's remote status source, and sweeps the local copies (below).
     void install();
     // Removes, on a worker, what a killed run left of the local copies it was writing, in every
-    // site's folder (a connection does it for its site's).
+    // site's folder (a connection does it for its site's), and of the files its downloads were
+    // writing in local folders (TransferJobs::removeLeftParts).
     void sweepLeftCopies();
 
     // ---- Connections.
     // The site's connected client; `done` runs once on the main thread. One connect() runs per
-    // site at a time: later callers wait for it.
-    void client(const RemoteSite &site, std::function<void(const Connection &)> done);
-    // The site's start folder: its configured folder, else the server's home (asked once).
-    void home(const RemoteSite &site, std::function<void(const HomeResult &)> done);
+    // site at a time: later callers wait for it. A caller that stops through `stop` while it
+    // waits is answered at once («Conexión cancelada.»); once every caller of a connection that
+    // has not logged in yet has stopped, it is ended (its ssh with it) and never connects.
+    void client(const RemoteSite &site, std::function<void(const Connection &)> done, std::stop_token stop = {});
+    // The site's start folder: its configured folder, else the server's home (asked once); a
+    // wait `stop` ends at once, as runStoppable's.
+    void home(const RemoteSite &site, std::function<void(const HomeResult &)> done, std::stop_token stop = {});
     // The same from a worker thread: blocks until the main thread has the connected client;
     // throws RemoteError. Never on the main thread.
     Client clientWaiting(const RemoteSite &site);
@@ -151,6 +156,9 @@ public:
     // A stopped transfer whose call has not returned this long after the stop is ended anyway,
     // with its connection.
     static constexpr int stopGraceMs = 1000;
+    // A document's save or an automatic upload that waits this long shows as a transfer, which
+    // can be cancelled there; a quicker one leaves no row.
+    static constexpr int slowWriteMs = 1000;
     // A connection whose calls have waited this long with no word from the server is not given
     // to new calls: they get a new connection (tests shorten it).
     static constexpr int defaultStallMs = 5000;
@@ -170,14 +178,27 @@ private:
     // `inPlace`: why the user let it be written in place (a retry), none at first.
     void uploadLocal(const RemoteSite &site, const QString &localPath, const QString &remotePath, const QString &shown,
                      const std::optional<QString> &inPlace = std::nullopt);
+    // One caller waiting for a connection; `done` is emptied when it is answered.
+    struct Waiter {
+        std::function<void(const Connection &)> done;
+        std::optional<std::stop_callback<std::function<void()>>> watch;
+    };
     struct Pending {
         Client client;
-        std::vector<std::function<void(const Connection &)>> waiters;
+        std::vector<std::shared_ptr<Waiter>> waiters;
+        // Set when every caller stopped: a connect() not begun yet does not begin.
+        std::shared_ptr<std::atomic<bool>> abandoned = std::make_shared<std::atomic<bool>>(false);
     };
+    // Adds a caller to the site's connection under way.
+    void wait(const QUuid &siteID, std::function<void(const Connection &)> done, std::stop_token stop);
+    // A caller stopped: answered, and the connection ended when nobody else waits for it.
+    void stopWaiting(const QUuid &siteID, const std::shared_ptr<Waiter> &waiter);
     Client makeClient(const RemoteSite &site, const std::optional<QString> &password);
     // The site's notes of temporary files, shared by its clients; those a save cut short left
     // are removed once a client connects.
     std::shared_ptr<TemporaryNotes> temporaryNotes(const QUuid &siteID);
+    // The notes of the partial files of downloads.
+    std::shared_ptr<TemporaryNotes> downloadParts();
     void removeLeftTemporaries(const QUuid &siteID, const Client &client);
     void finishConnect(const RemoteSite &site, const Client &client, const QString &error);
     void setBusy(const QUuid &id, bool busy);
@@ -188,16 +209,19 @@ private:
     void startUpload(QPointer<EditorDocument> document, const RemoteSite &site, const RemoteRef &ref,
                      const EditorDocument::TextToSave &text, std::function<void(bool)> done);
     struct SaveJob;
-    // The steps of a save: the write (with what the server must still hold before the rename,
-    // and the reason the user allowed to write in place), the question when the server's file
-    // changed (before the save or while it went), and its two other ends.
-    void writeDocument(const std::shared_ptr<SaveJob> &save, const Client &client,
-                       const std::optional<RemoteDocumentTransfer::Known> &known, const std::optional<QString> &inPlace);
+    // The steps of a save, each a wait its transfer's «Cancelar» ends (runStoppable): the write
+    // (with what the server must still hold before the rename, and the reason the user allowed
+    // to write in place), the question when the server's file changed (before the save or while
+    // it went), and its three other ends.
+    void writeDocument(const std::shared_ptr<SaveJob> &save, const std::optional<RemoteDocumentTransfer::Known> &known,
+                       const std::optional<QString> &inPlace);
     // `leftCopy`: where the save's temporary file stayed on the server, when it could not go.
-    void askServerChanged(const std::shared_ptr<SaveJob> &save, const Client &client, const RemoteFileInfo &server,
-                          bool meanwhile, const std::optional<QString> &leftCopy = std::nullopt);
+    void askServerChanged(const std::shared_ptr<SaveJob> &save, const RemoteFileInfo &server, bool meanwhile,
+                          const std::optional<QString> &leftCopy = std::nullopt);
     void saveFailed(const std::shared_ptr<SaveJob> &save, const QString &error);
     void saveStopped(const std::shared_ptr<SaveJob> &save);
+    // The user cancelled: the tab keeps its changes; `midway`: the write may have begun.
+    void saveCancelled(const std::shared_ptr<SaveJob> &save, bool midway);
     // Asks whether files of the site that cannot go through a temporary file (`why`; `name` is
     // the one at hand) may be written in place from now on; remembered for the run, asked once.
     // `upload`: the bytes come from a local file (a transfer), not from an editor's text.
@@ -212,6 +236,9 @@ private:
 
     using TransferWork = std::function<void(RemoteFileSystem &, TransferJobs::Progress &, std::stop_token)>;
     std::shared_ptr<Transfer> addTransfer(const QString &name, bool upload, const RemoteSite &site, quint64 total);
+    // The transfer of a document's save or an automatic upload: listed (and the panel shown)
+    // only once it has run slowWriteMs.
+    std::shared_ptr<Transfer> addWriteTransfer(const QString &name, const RemoteSite &site);
     // Connects, runs `work` on a worker and hands its outcome to `ended` on the main thread.
     void runTransfer(const std::shared_ptr<Transfer> &transfer, const RemoteSite &site, TransferWork work,
                      std::function<void(const UploadSerializer::Outcome &)> ended);
@@ -261,6 +288,7 @@ private:
     QSet<RemoteRef> cutSaves_;
     QSet<QUuid> inPlaceSites_;
     QHash<QUuid, std::shared_ptr<TemporaryNotes>> temporaryNotes_;
+    std::shared_ptr<TemporaryNotes> downloadParts_;
     std::optional<QUuid> browserSite_;
     QString browserRoot_;
     UploadSerializer uploads_;

@@ -75,6 +75,20 @@ std::shared_ptr<Transfer> RemoteManager::addTransfer(const QString &name, bool u
     return transfer;
 }
 
+std::shared_ptr<Transfer> RemoteManager::addWriteTransfer(const QString &name, const RemoteSite &site)
+{
+    auto transfer = std::make_shared<Transfer>(name, true, site.name, 0);
+    MainQueue::after(slowWriteMs, [this, weak = std::weak_ptr<Transfer>(transfer), alive = alive_] {
+        const auto waiting = weak.lock();
+        if (!*alive || !waiting || waiting->state() != Transfer::State::running)
+            return;
+        transfers_.insert(transfers_.begin(), waiting);
+        Q_EMIT transfersChanged();
+        workspace_.setBottomPanel(BottomPanel::transfers);
+    });
+    return transfer;
+}
+
 void RemoteManager::runTransfer(const std::shared_ptr<Transfer> &transfer, const RemoteSite &site, TransferWork work,
                                 std::function<void(const UploadSerializer::Outcome &)> ended)
 {
@@ -109,11 +123,13 @@ void RemoteManager::runStoppable(const RemoteSite &site, std::stop_token stop, S
         if (!std::exchange(*called, true))
             ended(outcome);
     };
+    // A stop while the connection logs in answers at once, and ends that login if nothing else
+    // waits for it.
     client(site, [this, stop, site, work = std::move(work), endOnce](const Connection &connection) {
-        if (!connection.client)
-            return endOnce({connection.error, false});
         if (stop.stop_requested())
             return endOnce({std::nullopt, true});
+        if (!connection.client)
+            return endOnce({connection.error, false});
         auto running = std::make_shared<std::atomic<bool>>(true);
         // Whether the connection of a stopped call is still to be judged (main thread only).
         auto judging = std::make_shared<bool>(false);
@@ -172,7 +188,7 @@ void RemoteManager::runStoppable(const RemoteSite &site, std::stop_token stop, S
                 endOnce(outcome);
             });
         });
-    });
+    }, stop);
 }
 
 void RemoteManager::judged(const QUuid &siteID)
@@ -297,12 +313,12 @@ void RemoteManager::download(const std::vector<RemoteFileInfo> &entries, const R
         auto transfer = addTransfer(RemotePath::lastComponent(entry.path), false, site, entry.size);
         auto clashes = this->clashes(localFolder);
         runTransfer(transfer, site,
-                    [entry, localFolder, clashes](RemoteFileSystem &client, TransferJobs::Progress &progress,
-                                                  std::stop_token stop) {
+                    [entry, localFolder, clashes, parts = downloadParts()](
+                        RemoteFileSystem &client, TransferJobs::Progress &progress, std::stop_token stop) {
                         if (entry.isDirectory)
-                            TransferJobs::downloadFolder(client, entry, localFolder, progress, stop, clashes);
+                            TransferJobs::downloadFolder(client, entry, localFolder, progress, stop, clashes, parts);
                         else
-                            TransferJobs::downloadFile(client, entry, localFolder, progress, stop, clashes);
+                            TransferJobs::downloadFile(client, entry, localFolder, progress, stop, clashes, parts);
                     },
                     [transfer, localFolder, clashes](const UploadSerializer::Outcome &outcome) {
                         transfer->setSummary(clashes->summary(false));

@@ -6,6 +6,8 @@
 #include <QHash>
 #include <QMutex>
 #include <QRandomGenerator>
+#include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSet>
 
 #include <algorithm>
@@ -21,6 +23,7 @@
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -619,19 +622,43 @@ void land(int dir, const QByteArray &temporary, const QString &name, const QStri
     }
 }
 
+// The names downloads give their partial files.
+bool partName(const QString &name)
+{
+    static const QRegularExpression pattern(QStringLiteral("^\\.zudezar-[0-9a-f]{1,16}\\.part$"));
+    return pattern.match(name).hasMatch();
+}
+
 // Downloads into `name` inside the folder `dir` through a new file, made with `mode`, that takes
-// its place as land() decides. `relative` names it in questions and the summary.
+// its place as land() decides. `relative` names it in questions and the summary; `parts` notes
+// the new file while it exists.
 quint64 receiveFile(RemoteFileSystem &client, const QString &remotePath, int dir, const QString &name, mode_t mode,
-                    const QString &relative, Clashes &clashes, bool more, FileCount &count, std::stop_token stop)
+                    const QString &relative, Clashes &clashes, bool more, FileCount &count, std::stop_token stop,
+                    TemporaryNotes *parts = nullptr)
 {
     QByteArray temporary;
+    QString noted;
     Fd fd;
+    const QString folder = parts ? QFile::symLinkTarget(QStringLiteral("/proc/self/fd/%1").arg(dir)) : QString();
     for (int attempt = 0; fd.get() < 0; ++attempt) {
         temporary = QFile::encodeName(QStringLiteral(".zudezar-") + randomSuffix() + QStringLiteral(".part"));
+        if (!folder.isEmpty()) {
+            noted = folder + QLatin1Char('/') + QFile::decodeName(temporary);
+            parts->add(noted);
+        }
         fd = Fd(::openat(dir, temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode));
-        if (fd.get() < 0 && (errno != EEXIST || attempt > 8))
-            failWithErrno(errno);
+        const int error = errno;
+        if (fd.get() < 0 && !noted.isEmpty())
+            parts->settle(std::exchange(noted, QString()), true);
+        if (fd.get() < 0 && (error != EEXIST || attempt > 8))
+            failWithErrno(error);
     }
+    // Held while it is written: a start-up sweep of another run leaves it alone.
+    ::flock(fd.get(), LOCK_EX | LOCK_NB);
+    const auto settled = qScopeGuard([&] {
+        if (!noted.isEmpty())
+            parts->settle(noted, true);
+    });
     try {
         const quint64 received = client.download(
             remotePath,
@@ -679,16 +706,28 @@ public:
     // The descriptor of the folder at the relative path, made when missing.
     int folder(const QString &relative)
     {
+        if (const std::optional<int> fd = enter(relative))
+            return *fd;
+        failWithErrno(ENOTDIR);
+    }
+    // The same; none when something that is not a folder (a link, a file) stands at its place,
+    // which is never entered or written through.
+    std::optional<int> enter(const QString &relative)
+    {
         if (const auto it = folders_.constFind(relative); it != folders_.constEnd())
             return *it;
         const qsizetype slash = relative.lastIndexOf(QLatin1Char('/'));
-        const int parent = folder(slash < 0 ? QString() : relative.left(slash));
+        const std::optional<int> parent = enter(slash < 0 ? QString() : relative.left(slash));
+        if (!parent)
+            return std::nullopt;
         const QByteArray name = QFile::encodeName(relative.mid(slash + 1));
-        if (::mkdirat(parent, name.constData(), modes_.value(relative, 0777)) != 0 && errno != EEXIST)
+        if (::mkdirat(*parent, name.constData(), modes_.value(relative, 0777)) != 0 && errno != EEXIST)
             failWithErrno(errno);
-        const int fd = ::openat(parent, name.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+        const int fd = ::openat(*parent, name.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+        if (fd < 0 && (errno == ELOOP || errno == ENOTDIR))
+            return std::nullopt;
         if (fd < 0)
-            failWithErrno(errno == ELOOP ? ENOTDIR : errno);
+            failWithErrno(errno);
         folders_.insert(relative, fd);
         return fd;
     }
@@ -863,6 +902,12 @@ QString nameTooLong()
     return L("El nombre es demasiado largo para el disco local.");
 }
 
+// Why a folder was not downloaded into the place a link or a file holds locally.
+QString notAFolderHere()
+{
+    return L("En la carpeta local hay un enlace o un archivo con ese nombre: se dejó como estaba.");
+}
+
 }
 
 // ---- Jobs.
@@ -975,7 +1020,8 @@ void uploadFolder(RemoteFileSystem &client, const QString &localFolder, const QS
 }
 
 void downloadFile(RemoteFileSystem &client, const RemoteFileInfo &entry, const QString &localFolder,
-                  Progress &progress, std::stop_token stop, const std::shared_ptr<Clashes> &clashes)
+                  Progress &progress, std::stop_token stop, const std::shared_ptr<Clashes> &clashes,
+                  const std::shared_ptr<TemporaryNotes> &parts)
 {
     if (!isSafeName(entry.name))
         throw RemoteError(unsafeNameMessage(entry.name));
@@ -987,11 +1033,12 @@ void downloadFile(RemoteFileSystem &client, const RemoteFileInfo &entry, const Q
     FileCount count{progress};
     Clashes unasked;
     receiveFile(client, entry.path, dir.get(), entry.name, fileMode(client, entry), entry.name,
-                clashes ? *clashes : unasked, false, count, stop);
+                clashes ? *clashes : unasked, false, count, stop, parts.get());
 }
 
 void downloadFolder(RemoteFileSystem &client, const RemoteFileInfo &entry, const QString &localFolder,
-                    Progress &progress, std::stop_token stop, const std::shared_ptr<Clashes> &clashes)
+                    Progress &progress, std::stop_token stop, const std::shared_ptr<Clashes> &clashes,
+                    const std::shared_ptr<TemporaryNotes> &notes)
 {
     if (!isSafeName(entry.name))
         throw RemoteError(unsafeNameMessage(entry.name));
@@ -1009,8 +1056,10 @@ void downloadFolder(RemoteFileSystem &client, const RemoteFileInfo &entry, const
     if (::mkdirat(destination.get(), rootName.constData(), localMode(entry, true)) != 0 && errno != EEXIST)
         failWithErrno(errno);
     const int root = ::openat(destination.get(), rootName.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (root < 0 && (errno == ELOOP || errno == ENOTDIR))
+        throw RemoteError(notAFolderHere() + QStringLiteral(" (%1)").arg(printable(entry.name)));
     if (root < 0)
-        failWithErrno(errno == ELOOP ? ENOTDIR : errno);
+        failWithErrno(errno);
     LocalTree tree(root);
 
     QString prefix = entry.path;
@@ -1054,18 +1103,20 @@ void downloadFolder(RemoteFileSystem &client, const RemoteFileInfo &entry, const
         }
         if (below.isDirectory) {
             tree.setMode(relative, localMode(below, true));
-            tree.folder(relative);
+            // What stands in its way is named, and the rest goes on.
+            if (!tree.enter(relative))
+                skipped.add(order, relative, notAFolderHere(), true);
             continue;
         }
         const int folder = tree.folder(parts.size() > 1 ? relative.left(relative.size() - parts.last().size() - 1)
                                                         : QString());
         const bool started = lanes.run([&client, &progress, &skipped, &decide, below, order, relative, folder, more,
-                                        name = parts.last(), token = lanes.token()] {
+                                        name = parts.last(), token = lanes.token(), noted = notes.get()] {
             progress.setDetail(relative);
             FileCount count{progress};
             const auto receive = [&] {
                 receiveFile(client, below.path, folder, name, fileMode(client, below), relative, decide, more, count,
-                            token);
+                            token, noted);
             };
             if (below.isSymlink && leadsToSpecial(client, below))
                 skipped.add(order, relative, notRegularMessage(), false);
@@ -1080,6 +1131,35 @@ void downloadFolder(RemoteFileSystem &client, const RemoteFileInfo &entry, const
     lanes.finish();
     checkStop(stop);
     skipped.report();
+}
+
+int removeLeftParts(TemporaryNotes &parts)
+{
+    int removed = 0;
+    for (const QString &path : parts.take()) {
+        const QFileInfo noted(path);
+        if (!partName(noted.fileName()))
+            continue;
+        const Fd dir(::open(QFile::encodeName(noted.path()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+        if (dir.get() < 0)
+            continue;
+        const QByteArray name = QFile::encodeName(noted.fileName());
+        const Fd file(::openat(dir.get(), name.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+        struct stat opened;
+        if (file.get() < 0 || ::fstat(file.get(), &opened) != 0 || !S_ISREG(opened.st_mode) || opened.st_uid != ::geteuid())
+            continue;
+        // A download of a run still going holds its file.
+        if (::flock(file.get(), LOCK_EX | LOCK_NB) != 0)
+            continue;
+        // Still the file just judged at that name.
+        struct stat standing;
+        if (::fstatat(dir.get(), name.constData(), &standing, AT_SYMLINK_NOFOLLOW) != 0 || standing.st_dev != opened.st_dev
+            || standing.st_ino != opened.st_ino)
+            continue;
+        if (::unlinkat(dir.get(), name.constData(), 0) == 0)
+            ++removed;
+    }
+    return removed;
 }
 
 }

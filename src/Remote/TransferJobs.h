@@ -38,6 +38,7 @@
 
 #include "Editor/EditorDocument.h"
 #include "Remote/RemoteFileSystem.h"
+#include "Remote/TemporaryNotes.h"
 
 namespace TransferJobs {
 
@@ -184,12 +185,21 @@ void uploadFile(RemoteFileSystem &client, const QString &localPath, const QStrin
 void uploadFolder(RemoteFileSystem &client, const QString &localFolder, const QString &remoteRoot,
                   Progress &progress, std::stop_token stop, const std::shared_ptr<InPlace> &inPlace = {},
                   const std::shared_ptr<Clashes> &clashes = {});
-// A remote file into the existing local folder, under its own name.
+// A remote file into the existing local folder, under its own name. Its bytes go to a hidden
+// ".zudezar-<hex>.part" beside it, locked while it is written and noted in `parts` (when given)
+// until it is renamed or removed, so removeLeftParts() finds what a killed run left.
 void downloadFile(RemoteFileSystem &client, const RemoteFileInfo &entry, const QString &localFolder,
-                  Progress &progress, std::stop_token stop, const std::shared_ptr<Clashes> &clashes = {});
+                  Progress &progress, std::stop_token stop, const std::shared_ptr<Clashes> &clashes = {},
+                  const std::shared_ptr<TemporaryNotes> &parts = {});
 // A remote folder (at most walkLimit entries below it) into localFolder + its name; the local
-// folder is made when missing.
+// folder is made when missing. Something that is not a folder (a link, a file) where one of
+// its folders goes is left as it was and named, and the rest is downloaded.
 void downloadFolder(RemoteFileSystem &client, const RemoteFileInfo &entry, const QString &localFolder,
-                    Progress &progress, std::stop_token stop, const std::shared_ptr<Clashes> &clashes = {});
+                    Progress &progress, std::stop_token stop, const std::shared_ptr<Clashes> &clashes = {},
+                    const std::shared_ptr<TemporaryNotes> &parts = {});
+// Removes the partial files of downloads noted in `parts` that a run ended before it could
+// (killed): only a regular file of this user's with the name downloads give them, at the
+// noted place, that no running download holds. Answers how many went.
+int removeLeftParts(TemporaryNotes &parts);
 
 }

@@ -3,7 +3,8 @@
 // client, as a typed test: a folder's listing, a file's open, a download and an upload that the
 // server holds each show where the user looks (the row of the remote tree, the transfer) and end
 // at once when cancelled; meanwhile another file opens all the same, and afterwards the site
-// works again. A test program instantiates it with its backends:
+// works again; a document's save and an automatic upload the server holds show as a transfer
+// that cancels likewise. A test program instantiates it with its backends:
 //
 //   INSTANTIATE_TYPED_TEST_SUITE_P(Sftp, StalledServerContract, ::testing::Types<MyBackend>);
 //
@@ -26,6 +27,7 @@
 #include <QTemporaryDir>
 
 #include "Remote/RemoteBrowser.h"
+#include "Remote/RemoteDocumentTransfer.h"
 #include "Remote/RemoteManager.h"
 #include "Remote/RemoteSiteStore.h"
 #include "Remote/RemoteTesting.h"
@@ -72,6 +74,14 @@ protected:
                     return true;
             return false;
         });
+    }
+
+    QStringList logTexts() const
+    {
+        QStringList lines;
+        for (const auto &line : ws->output())
+            lines << line.text;
+        return lines;
     }
 
     Backend backend;
@@ -199,4 +209,99 @@ TYPED_TEST_P(StalledServerContract, EveryWaitEndsAtOnceWhenCancelledAndHoldsNoOt
     }
 }
 
-REGISTER_TYPED_TEST_SUITE_P(StalledServerContract, EveryWaitEndsAtOnceWhenCancelledAndHoldsNoOtherFile);
+// A document's save and an automatic upload that the server holds show as a transfer a moment
+// later; cancelled there, they end at once as not uploaded (the tab keeps its changes, the
+// server its file), and the site works again.
+TYPED_TEST_P(StalledServerContract, ASaveTheServerHoldsShowsAsATransferThatCancels)
+{
+    using TestSupport::waitUntil;
+    enum class Kind { save, autoUpload };
+    for (const Kind kind : {Kind::save, Kind::autoUpload}) {
+        SCOPED_TRACE(::testing::Message() << "kind " << int(kind));
+        QTemporaryDir here;
+        RemoteManager manager(this->sites, *this->ws);
+        manager.setCacheRoot(this->dir.filePath("cache"));
+        manager.setStallMs(this->stallMs);
+        manager.setClientFactory([this](const RemoteSite &s, const std::optional<QString> &) { return this->backend.client(s); });
+        const QString folder = this->at(QStringLiteral("guardado%1").arg(int(kind)));
+        const QString target = RemotePath::join(folder, "stalling.txt");
+        this->serve(target, "antes\n");
+        this->serve(RemotePath::join(folder, "otro.txt"), "otro\n");
+        RemoteSite site = this->site;
+        if (kind == Kind::autoUpload) {
+            site.localPath = here.path();
+            site.autoUploadLocal = true;
+            site.remotePath = folder;
+            this->sites.save(site);
+        }
+
+        // Connected, and the file's stamp read, before the server stops answering.
+        std::optional<RemoteFileInfo> seen;
+        std::optional<QString> failure = QStringLiteral("(not ended)");
+        manager.run(
+            site, [&](RemoteFileSystem &client) { seen = client.stat(target); },
+            [&](const std::optional<QString> &error) { failure = error; });
+        ASSERT_TRUE(waitUntil([&] { return failure != QStringLiteral("(not ended)"); }));
+        ASSERT_EQ(failure, std::nullopt);
+        ASSERT_TRUE(seen);
+        // Past what the server takes before it stops reading.
+        const QString text = QStringLiteral("línea guardada\n").repeated(int(TypeParam::uploadBytes / 16));
+        std::shared_ptr<EditorDocument> doc;
+        std::optional<bool> uploaded;
+        this->backend.stall();
+        if (kind == Kind::save) {
+            doc = this->makeDocument(DocOrigin::remote({site.id, target}), text);
+            doc->setRemoteStamp(RemoteDocumentTransfer::stampOf(seen, seen->size));
+            doc->noteUnsavedChange();
+            ASSERT_TRUE(manager.upload(*doc, [&](bool ok) { uploaded = ok; }));
+        } else {
+            QFile local(here.filePath("stalling.txt"));
+            ASSERT_TRUE(local.open(QIODevice::WriteOnly));
+            local.write(text.toUtf8());
+            local.close();
+            manager.localFileSaved(local.fileName());
+        }
+        ASSERT_TRUE(waitUntil([&] { return this->backend.holding(1, std::chrono::milliseconds(this->stallMs)); }));
+        ASSERT_TRUE(waitUntil([&] { return !manager.transfers().empty(); }));
+        const auto transfer = manager.transfers().front();
+        EXPECT_EQ(transfer->name, QStringLiteral("stalling.txt"));
+        EXPECT_TRUE(transfer->upload);
+        EXPECT_EQ(transfer->state(), Transfer::State::running);
+        EXPECT_EQ(this->ws->bottomPanel(), BottomPanel::transfers);
+
+        transfer->cancel();
+        EXPECT_EQ(transfer->state(), Transfer::State::cancelled);
+        if (kind == Kind::save) {
+            EXPECT_TRUE(waitUntil([&] { return uploaded.has_value(); }));
+            EXPECT_EQ(uploaded, std::optional(false));
+            EXPECT_TRUE(doc->isDirty());
+            EXPECT_FALSE(doc->statusBusy());
+            EXPECT_FALSE(doc->statusIsError());
+            EXPECT_EQ(doc->text(), text);
+        }
+        EXPECT_TRUE(waitUntil([&] { return this->logTexts().filter("Se canceló la subida").size() == 1; }))
+            << this->logTexts().join("|").toStdString();
+        EXPECT_TRUE(this->logTexts().filter("Error").isEmpty()) << this->logTexts().join("|").toStdString();
+
+        // The site works again meanwhile, and the server's file is whole.
+        failure = QStringLiteral("(not ended)");
+        manager.run(
+            site, [&](RemoteFileSystem &client) { client.list(folder); },
+            [&](const std::optional<QString> &error) { failure = error; });
+        EXPECT_TRUE(waitUntil([&] { return failure != QStringLiteral("(not ended)"); }));
+        EXPECT_EQ(failure, std::nullopt);
+        manager.openFile(site.id, RemotePath::join(folder, "otro.txt"));
+        EXPECT_TRUE(this->opened(RemotePath::join(folder, "otro.txt")));
+        this->backend.resume();
+        QFile server(this->backend.local(target));
+        ASSERT_TRUE(server.open(QIODevice::ReadOnly));
+        EXPECT_EQ(server.readAll(), QByteArray("antes\n"));
+        const auto documents = this->ws->documents();
+        for (const auto &open : documents)
+            this->ws->close(open, nullptr, true);
+        manager.disconnectAll();
+    }
+}
+
+REGISTER_TYPED_TEST_SUITE_P(StalledServerContract, EveryWaitEndsAtOnceWhenCancelledAndHoldsNoOtherFile,
+                            ASaveTheServerHoldsShowsAsATransferThatCancels);

@@ -1,6 +1,7 @@
 // The transfer queue over in-memory clients: uploads and downloads of files and folders, their
 // records and states, cancelling, clearing, names the local disk cannot hold, links that lead
-// nowhere, and server names or local links that would lead a download out of its folder.
+// nowhere, server names or local links that would lead a download out of its folder, and the
+// partial files a killed download left.
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -17,13 +18,16 @@
 #include <vector>
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include "Platform/FileOperations.h"
 #include "Remote/LocalFileOpen.h"
+#include "Remote/RemoteCache.h"
 #include "Remote/RemoteManager.h"
 #include "Remote/RemoteSiteStore.h"
+#include "Remote/TemporaryNotes.h"
 #include "Workspace/Alerts.h"
 #include "Workspace/WorkspaceFixture.h"
 #include "support/MemoryFileSystem.h"
@@ -566,16 +570,104 @@ TEST_F(TransferQueueTest, ServerNamesAndLocalLinksCannotLeadOutOfTheFolder)
     auto t = downloadOne(entry("..", "/srv/.."), down(""));
     EXPECT_EQ(t->failure(), QStringLiteral("Nombre de archivo no válido en el servidor: «..»"));
 
-    // A local link where a folder would go is not entered.
+    // A local link (or a file) where a folder would go is not entered: it is named, and the rest
+    // is downloaded; where the folder itself would go, the download names it and writes nothing.
     client->listed.clear();
     memory->addFolder("/srv/h/sub");
     memory->addFile("/srv/h/sub/f", "f");
+    memory->addFolder("/srv/h/plain");
+    memory->addFile("/srv/h/plain/g", "g");
+    memory->addFile("/srv/h/top.txt", "top");
     QDir().mkpath(local("outside"));
-    QDir().mkpath(down("l/h"));
-    ASSERT_TRUE(QFile::link(local("outside"), down("l/h/sub")));
-    t = downloadOne(remoteEntry("/srv/h"), down("l"));
+    for (const bool link : {true, false}) {
+        SCOPED_TRACE(link ? "a link" : "a file");
+        const QString into = down(link ? "l" : "m");
+        QDir().mkpath(into + "/h");
+        if (link)
+            ASSERT_TRUE(QFile::link(local("outside"), into + "/h/sub"));
+        else
+            writeLocal(into + "/h/sub", "mío");
+        t = downloadOne(remoteEntry("/srv/h"), into);
+        EXPECT_EQ(t->state(), Transfer::State::failed);
+        EXPECT_TRUE(t->failure().contains("«sub»: En la carpeta local hay un enlace o un archivo con ese nombre: se dejó "
+                                          "como estaba."))
+            << t->failure().toStdString();
+        EXPECT_FALSE(QFileInfo::exists(local("outside/f")));
+        EXPECT_EQ(readLocal(into + "/h/top.txt"), QByteArray("top"));
+        EXPECT_EQ(readLocal(into + "/h/plain/g"), QByteArray("g"));
+        if (!link) {
+            EXPECT_EQ(readLocal(into + "/h/sub"), QByteArray("mío"));
+        }
+    }
+    ASSERT_TRUE(QFile::link(local("outside"), down("n")));
+    QDir().mkpath(down("o"));
+    ASSERT_TRUE(QFile::link(local("outside"), down("o/h")));
+    t = downloadOne(remoteEntry("/srv/h"), down("o"));
     EXPECT_EQ(t->state(), Transfer::State::failed);
-    EXPECT_FALSE(QFileInfo::exists(local("outside/f")));
+    EXPECT_EQ(t->failure(), "En la carpeta local hay un enlace o un archivo con ese nombre: se dejó como estaba. (h)");
+    EXPECT_TRUE(QDir(local("outside")).isEmpty());
+}
+
+// The partial files of downloads that a killed run left in local folders go at the next start:
+// only those it noted, with its names, regular files of this user's that no download holds.
+TEST_F(TransferQueueTest, PartsAKilledDownloadLeftGoAtTheNextStart)
+{
+    const QString notes = RemoteCache::downloadNotesFile(dir.filePath("cache"));
+    writeLocal(down("keep.txt"), "user's");
+    enum class Kind { file, link, held };
+    const struct {
+        const char *what;
+        QString name;
+        Kind kind;
+        bool noted;
+        bool removed;
+    } cases[] = {
+        {"a part noted by the killed run", ".zudezar-1f2e3d.part", Kind::file, true, true},
+        {"a part of a download still running", ".zudezar-abc.part", Kind::held, true, false},
+        {"a file named so, never noted", ".zudezar-77.part", Kind::file, false, false},
+        {"a link named so", ".zudezar-99.part", Kind::link, true, false},
+        {"a noted name downloads never give", "datos.part", Kind::file, true, false},
+    };
+    std::vector<int> held;
+    {
+        // The run that was killed: its notes stay, nothing settles them.
+        auto killed = std::make_shared<TemporaryNotes>(notes);
+        for (const auto &c : cases) {
+            const QString path = down(c.name);
+            if (c.kind == Kind::link) {
+                ASSERT_TRUE(QFile::link(down("keep.txt"), path));
+            } else {
+                writeLocal(path, "part");
+            }
+            if (c.kind == Kind::held) {
+                const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+                ASSERT_GE(fd, 0);
+                ASSERT_EQ(::flock(fd, LOCK_EX), 0);
+                held.push_back(fd);
+            }
+            if (c.noted)
+                killed->add(path);
+        }
+    }
+    RemoteManager next(sites, *ws);
+    next.setCacheRoot(dir.filePath("cache"));
+    next.sweepLeftCopies();
+    EXPECT_TRUE(waitUntil([&] { return !QFileInfo::exists(down(cases[0].name)); }));
+    for (const auto &c : cases)
+        EXPECT_EQ(!QFileInfo(down(c.name)).isSymLink() && !QFileInfo::exists(down(c.name)), c.removed) << c.what;
+    EXPECT_EQ(readLocal(down("keep.txt")), QByteArray("user's"));
+    for (const int fd : held)
+        ::close(fd);
+
+    // A download that ends, well or not, leaves no part and no note behind.
+    memory->addFile("/srv/whole.txt", "whole");
+    client->refusedPath = "/srv/refused.txt";
+    memory->addFile("/srv/refused.txt", "no");
+    EXPECT_EQ(downloadOne(remoteEntry("/srv/whole.txt"), down(""))->state(), Transfer::State::done);
+    EXPECT_EQ(downloadOne(remoteEntry("/srv/refused.txt"), down(""))->state(), Transfer::State::failed);
+    EXPECT_EQ(QDir(down("")).entryList({".zudezar-*"}, QDir::Hidden | QDir::Files | QDir::System, QDir::Name),
+              (QStringList{".zudezar-77.part", ".zudezar-99.part", ".zudezar-abc.part"}));
+    EXPECT_EQ(TemporaryNotes(notes).take(), QStringList());
 }
 
 }

@@ -1,11 +1,14 @@
 // The connection manager over the real SFTP client and OpenSSH: a remote document opened,
 // edited and saved back, a change on the server caught before it is overwritten, a large file
-// never downloaded again after its saves, a file with other names never split, and folder
-// transfers that meet links out of the folder, pipes, and a read that blocks.
+// never downloaded again after its saves, a file with other names never split, folder
+// transfers that meet links out of the folder, pipes, and a read that blocks, and a first
+// connection cancelled before the server answered.
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <atomic>
 
@@ -13,6 +16,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "Remote/RemoteBrowser.h"
 #include "Remote/RemoteManager.h"
 #include "Remote/RemoteSiteStore.h"
 #include "Remote/SFTPClient.h"
@@ -316,4 +320,75 @@ TEST_F(RemoteManagerSFTP, AStopEndsADownloadWhoseOpenBlocksAndTheSiteStaysUsable
     const int writer = ::open(QFile::encodeName(late.path).constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
     if (writer >= 0)
         ::close(writer);
+}
+
+namespace {
+
+// The ssh processes this program started that still run.
+int sshChildren()
+{
+    int count = 0;
+    for (const QString &entry : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
+        QFile file(QStringLiteral("/proc/%1/stat").arg(entry));
+        if (!file.open(QIODevice::ReadOnly))
+            continue;
+        const QByteArray stat = file.readAll();
+        // "pid (name) state ppid ...": the name may hold spaces and parentheses.
+        const qsizetype close = stat.lastIndexOf(')');
+        const QList<QByteArray> fields = stat.mid(close + 2).split(' ');
+        if (close > 0 && fields.size() > 1 && fields[1].toInt() == ::getpid()
+            && stat.mid(stat.indexOf('(') + 1, close - stat.indexOf('(') - 1) == "ssh")
+            ++count;
+    }
+    return count;
+}
+
+// The first connection to a site whose server has not answered yet, cancelled where it shows:
+// its ssh ends at once, and when the server answers afterwards nothing logs in.
+TEST_F(RemoteManagerSFTP, ACancelledFirstConnectionEndsItsSshAndNeverConnects)
+{
+    enum class Wait { folder, open };
+    for (const Wait wait : {Wait::folder, Wait::open}) {
+        SCOPED_TRACE(int(wait));
+        ASSERT_EQ(sshChildren(), 0);
+        std::vector<pid_t> stopped = server.stopListening();
+        RemoteBrowser browser(manager, sites, *ws, prefs);
+        const QString file = folder.filePath("a.txt");
+        writeFile(file, "a\n");
+        if (wait == Wait::folder)
+            browser.open(site, std::nullopt);
+        else
+            manager.openFile(site.id, file);
+        ASSERT_TRUE(waitUntil([&] { return sshChildren() == 1; }));
+        EXPECT_TRUE(manager.busy().contains(site.id));
+        if (wait == Wait::folder) {
+            browser.cancel(nullptr);
+            EXPECT_EQ(browser.status(), std::optional<QString>("Se canceló el listado de /."));
+        } else {
+            manager.cancelOpen({site.id, file});
+            EXPECT_FALSE(manager.opening({site.id, file}));
+        }
+        // Well before ssh's own limit on the server's first words would end it.
+        EXPECT_TRUE(waitUntil([&] { return sshChildren() == 0; }, 5000));
+        EXPECT_FALSE(manager.busy().contains(site.id));
+
+        // The server answers its queue now: what was cancelled does not log in.
+        SSHServer::resume(stopped);
+        QTest::qWait(1000);
+        EXPECT_FALSE(manager.connected().contains(site.id));
+        EXPECT_TRUE(ws->documents().empty());
+        EXPECT_EQ(sshChildren(), 0);
+
+        // And the site connects again when asked.
+        std::optional<QString> error = QStringLiteral("pending");
+        manager.run(site, [&](RemoteFileSystem &client) { client.list(folder.path()); },
+                    [&](const std::optional<QString> &e) { error = e; });
+        EXPECT_TRUE(waitUntil([&] { return error != QStringLiteral("pending"); }));
+        EXPECT_EQ(error, std::nullopt);
+        EXPECT_TRUE(manager.connected().contains(site.id));
+        manager.disconnectAll();
+        EXPECT_TRUE(waitUntil([&] { return sshChildren() == 0; }));
+    }
+}
+
 }

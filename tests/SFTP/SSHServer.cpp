@@ -214,6 +214,12 @@ std::vector<pid_t> SSHServer::stopSessions() const
     return stopped;
 }
 
+std::vector<pid_t> SSHServer::stopListening() const
+{
+    ::kill(pid_t(server_->pid()), SIGSTOP);
+    return {pid_t(server_->pid())};
+}
+
 void SSHServer::resume(const std::vector<pid_t> &stopped)
 {
     for (const pid_t pid : stopped)

@@ -56,6 +56,9 @@ public:
     // longer answers; connections made later are served. Answers them, for resume().
     std::vector<pid_t> stopSessions() const;
     static void resume(const std::vector<pid_t> &stopped);
+    // Stops the listening sshd: new connections wait unanswered in its queue, and once resumed
+    // it serves them. Answers it, for resume().
+    std::vector<pid_t> stopListening() const;
 
     // Two servers, started on first use, that take a password login for this user (and its
     // keys): `site` and `jump`, each with its own password, each noting every password it is
