@@ -8,6 +8,11 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QTabWidget>
+#include <QToolButton>
 #include <QPointer>
 #include <QTest>
 
@@ -188,6 +193,150 @@ TEST_F(WindowKeysTest, EveryWindowOpensInItsFirstFieldAndClosesOnEscape)
             EXPECT_TRUE(!window || !window->isVisible());
         }
     }
+}
+
+// What opens a popup inside a window: its choices (their lists) and the buttons with a menu.
+QList<QWidget *> popupOwners(QWidget *window)
+{
+    QList<QWidget *> owners;
+    for (QComboBox *choice : window->findChildren<QComboBox *>())
+        owners << choice;
+    for (QAbstractButton *button : window->findChildren<QAbstractButton *>()) {
+        auto *tool = qobject_cast<QToolButton *>(button);
+        auto *push = qobject_cast<QPushButton *>(button);
+        if ((tool && tool->menu()) || (push && push->menu()))
+            owners << button;
+    }
+    return owners;
+}
+
+// Brings the page holding `widget` to the front (a tab, a stacked page).
+void reveal(QWidget *widget)
+{
+    for (QWidget *w = widget; w && !w->isWindow(); w = w->parentWidget()) {
+        auto *stack = qobject_cast<QStackedWidget *>(w->parentWidget());
+        if (!stack)
+            continue;
+        if (auto *tabs = qobject_cast<QTabWidget *>(stack->parentWidget()))
+            tabs->setCurrentWidget(w);
+        else
+            stack->setCurrentWidget(w);
+    }
+}
+
+void openPopup(QWidget *owner)
+{
+    if (auto *choice = qobject_cast<QComboBox *>(owner)) {
+        choice->showPopup();
+        return;
+    }
+    QMenu *menu = nullptr;
+    if (auto *tool = qobject_cast<QToolButton *>(owner))
+        menu = tool->menu();
+    else if (auto *push = qobject_cast<QPushButton *>(owner))
+        menu = push->menu();
+    if (menu)
+        menu->popup(owner->mapToGlobal(QPoint(0, owner->height())));
+}
+
+// Escape typed into an open popup (a choice's list, a button's menu) closes that popup alone,
+// asking nothing; the next Escape closes the window. Every window of the rule × every widget in
+// it that opens one.
+TEST_F(WindowKeysTest, EscapeClosesAnOpenPopupBeforeItsWindow)
+{
+    RemoteSiteStore &sites = RemoteSiteStore::shared();
+    RemoteSite stored;
+    stored.name = QStringLiteral("web");
+    stored.host = QStringLiteral("web.example.org");
+    sites.save(stored);
+    std::unique_ptr<ToolbarCustomizer> customizer;
+    const struct {
+        const char *name;
+        std::function<QWidget *()> open;
+        int leastOwners; // a window that has choices has at least these
+    } windows[] = {
+        {"Ajustes",
+         [] {
+             SettingsWindow::show();
+             return SettingsWindow::window();
+         },
+         3},
+        {"Gestor de servidores, un servidor guardado",
+         [&] {
+             SiteManagerWindow::show(false, stored.id);
+             SiteManagerWindow::model().edit([](RemoteSite &draft) { draft.user = QStringLiteral("ana"); });
+             return SiteManagerWindow::window();
+         },
+         2},
+        {"Gestor de servidores, uno nuevo",
+         [] {
+             SiteManagerWindow::show(true, std::nullopt);
+             return SiteManagerWindow::window();
+         },
+         2},
+        {"comparación",
+         [this] {
+             compare->compare(QStringLiteral("uno\n"), QStringLiteral("A"), QStringLiteral("dos\n"), QStringLiteral("B"));
+             EXPECT_TRUE(waitUntil([&] { return !compare->windows().empty(); }));
+             return compare->windows().empty() ? nullptr : compare->windows().back();
+         },
+         0},
+        {"Clonar repositorio",
+         [this] { return GitHubWindow::present(QStringLiteral("Clonar repositorio"), QSize(600, 560), new CloneView(*github)); },
+         0},
+        {"Publicar en GitHub",
+         [this] { return GitHubWindow::present(QStringLiteral("Publicar en GitHub"), QSize(460, 300), new PublishView(*github, *ws)); },
+         0},
+        {"Crear gist",
+         [this] { return GitHubWindow::present(QStringLiteral("Crear gist"), QSize(420, 240), new GistView(*github, *ws)); },
+         0},
+        {"Personalizar barra de herramientas",
+         [&] {
+             customizer = std::make_unique<ToolbarCustomizer>(
+                 std::vector<ToolbarCustomizer::Entry>{{"a", "Uno"}, {"b", "Dos"}}, QStringList{"a"}, QStringList{"a"});
+             return customizer.get();
+         },
+         0},
+    };
+    for (const auto &w : windows) {
+        QPointer<QWidget> window = shown(w.open());
+        ASSERT_TRUE(window) << w.name;
+        const qsizetype owners = popupOwners(window).size();
+        EXPECT_GE(owners, w.leastOwners) << w.name;
+        for (qsizetype i = 0; i < owners; ++i) {
+            window = shown(w.open());
+            ASSERT_TRUE(window);
+            QWidget *owner = popupOwners(window).value(i);
+            ASSERT_NE(owner, nullptr);
+            SCOPED_TRACE(std::string(w.name) + ", " + owner->metaObject()->className() + " " + std::to_string(i));
+            reveal(owner);
+            flushEvents();
+            if (!owner->isVisible() || !owner->isEnabled())
+                continue; // not offered in this state of the form
+            ScriptedAlerts alerts; // no question is expected: one would fail the test
+            openPopup(owner);
+            flushEvents();
+            QPointer<QWidget> popup = QApplication::activePopupWidget();
+            ASSERT_TRUE(popup);
+            QTest::keyClick(popup->focusWidget() ? popup->focusWidget() : popup.data(), Qt::Key_Escape);
+            flushEvents();
+            EXPECT_TRUE(!popup || !popup->isVisible()) << "the popup closes";
+            EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+            EXPECT_TRUE(window && window->isVisible()) << "the window stays";
+            EXPECT_TRUE(alerts.asked().empty());
+            if (!window || !window->isVisible())
+                continue;
+            if (SiteManagerWindow::model().dirty())
+                alerts.answer(1); // «No guardar»: the window's own question comes with the second Escape
+            QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : window.data(), Qt::Key_Escape);
+            flushEvents();
+            EXPECT_TRUE(!window || !window->isVisible()) << "the next Escape closes the window";
+        }
+        if (window)
+            window->close();
+        flushEvents();
+    }
+    sites.remove(stored);
 }
 
 // Escape in the site manager with a record worth saving asks, and each answer does what it says;

@@ -1,8 +1,10 @@
 #include "Views/Shared/WindowKeys.h"
 
 #include <QAbstractSpinBox>
+#include <QApplication>
 #include <QComboBox>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPointer>
@@ -52,6 +54,59 @@ private:
     QPointer<QWidget> window_;
     std::function<QWidget *()> field_;
 };
+
+// Whether the Escape being delivered was typed into a popup (a choice's list, a button's menu, a
+// field's completion). Qt offers the key to the popup first (its shortcut override), which may
+// close itself right then; Qt offers it again to what has the keyboard after, and then to the
+// window's Escape shortcut, which would close the window too. The popup was the innermost open
+// thing, and it alone closes: what was learnt while it was open holds for that same key press
+// (its time stamp) until the turn ends.
+class PopupEscape : public QObject
+{
+public:
+    static PopupEscape &shared()
+    {
+        static PopupEscape *watch = new PopupEscape; // lives as long as the application's filters
+        return *watch;
+    }
+    bool typedIntoPopup() const { return intoPopup_; }
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() != QEvent::ShortcutOverride)
+            return false;
+        const auto *key = static_cast<QKeyEvent *>(event);
+        if (key->key() != Qt::Key_Escape)
+            return false;
+        if (QApplication::activePopupWidget()) {
+            intoPopup_ = true;
+            stamp_ = key->timestamp();
+            MainQueue::async([] { PopupEscape::shared().intoPopup_ = false; });
+        } else {
+            intoPopup_ = intoPopup_ && key->timestamp() == stamp_;
+        }
+        return false;
+    }
+
+private:
+    PopupEscape() { qApp->installEventFilter(this); }
+    bool intoPopup_ = false;
+    quint64 stamp_ = 0;
+};
+
+// Closes the popup that has the keyboard, when one is still open: a choice's list as the
+// choice closes it, anything else as it closes itself.
+void closeOpenPopup()
+{
+    QWidget *popup = QApplication::activePopupWidget();
+    if (!popup)
+        return;
+    if (auto *choice = qobject_cast<QComboBox *>(popup->parentWidget()))
+        choice->hidePopup();
+    else
+        popup->close();
+}
 
 bool takesKeys(const QWidget *w, const QWidget *window)
 {
@@ -114,7 +169,14 @@ void install(QWidget *window, std::function<QWidget *()> firstField, std::option
         return;
     auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), window);
     escape->setContext(Qt::WindowShortcut);
-    QObject::connect(escape, &QShortcut::activated, window, [window, form = std::move(form)] { close(window, form); });
+    PopupEscape::shared();
+    QObject::connect(escape, &QShortcut::activated, window, [window, form = std::move(form)] {
+        if (PopupEscape::shared().typedIntoPopup()) {
+            closeOpenPopup();
+            return;
+        }
+        close(window, form);
+    });
     new FirstField(window, std::move(firstField));
 }
 

@@ -7,8 +7,10 @@
 //   control that takes the keyboard), so what is typed or pasted at once lands there.
 // - Escape closes it, as Escape closes such windows in Linux programs. When its form holds
 //   edits not saved, it asks first («¿Guardar los cambios…?»): save and close, close without
-//   them, or stay. A widget inside that wants Escape for itself (an open list, a field's
-//   completion) keeps it: it accepts the key's shortcut override first.
+//   them, or stay. A widget inside that wants Escape for itself keeps it: it accepts the key's
+//   shortcut override first. An open popup (a choice's list, a button's menu, a field's
+//   completion) is the innermost open thing: Escape typed into it closes it alone, and only
+//   the next Escape the window.
 //
 // Main thread only.
 #include <QString>
