@@ -141,12 +141,15 @@ private:
             it = (*it)->window == request.requestor && (*it)->property == property ? close(it) : it + 1;
         const auto intoWindow = std::count_if(transfers_.begin(), transfers_.end(),
                                               [&](const auto &t) { return t->window == request.requestor; });
-        // A window of this program is never given increments (its events are Qt's), nor one that
-        // already has its share of transfers, nor one that is gone.
-        if (intoWindow >= transfersPerWindow || !X11WindowEvents::add(connection_, request.requestor, transferEvents)) {
+        // A window that already has its share of transfers is refused one more.
+        if (intoWindow >= transfersPerWindow) {
             notify(request, XCB_ATOM_NONE);
             return true;
         }
+        // A window of this program is never given increments (its events are Qt's), nor one that
+        // is gone: no one there to answer.
+        if (!X11WindowEvents::add(connection_, request.requestor, transferEvents))
+            return true;
         const uint32_t least = uint32_t(std::min<qint64>(text->leastBytes(), UINT32_MAX));
         xcb_change_property(connection_, XCB_PROP_MODE_REPLACE, request.requestor, property, incr_, 32, 1, &least);
         notify(request, property);
