@@ -431,6 +431,30 @@ TEST_F(OutsideReadsOnTheServer, DISABLED_EveryReaderGoesOnWhileTheOwnerHoldsBack
     QTest::keyClick(line, Qt::Key_V, Qt::ControlModifier);
     EXPECT_EQ(line->text(), QStringLiteral("nuestro"));
     EXPECT_FALSE(OutsideData::reading());
+
+    // ---- A drag whose source goes away while its data is awaited: the read ends at once, and
+    // the notice with it, with no Escape; the drop lands nothing.
+    {
+        OtherXClient source;
+        ASSERT_TRUE(source.connected());
+        source.offer(text.toUtf8());
+        source.setAnswering(false);
+        source.own("XdndSelection");
+        ws->activate(doc);
+        doc->replaceAllPreservingUndo(QStringLiteral("hola\n"), QString());
+        focus(codeView());
+        const int statuses = source.statuses();
+        source.enter(frameWindow(), {"UTF8_STRING"});
+        source.moveTo(frameWindow(), onScreen(codeView()));
+        ASSERT_TRUE(waitUntil([&] { return source.statuses() > statuses; }));
+        source.drop(frameWindow());
+        ASSERT_TRUE(waitUntil([&] { return ws->toast() == OutsideDataQuestions::waitingNotice(); }));
+        source.destroyWindow();
+        ASSERT_TRUE(waitUntil([&] { return !OutsideData::reading(); })) << "not waiting for Escape";
+        flushEvents();
+        EXPECT_NE(ws->toast(), OutsideDataQuestions::waitingNotice());
+        EXPECT_EQ(doc->text(), QStringLiteral("hola\n"));
+    }
 }
 
 // Runs only inside ALargeTextIsAskedForAndOnePastTheLimitRefused.
