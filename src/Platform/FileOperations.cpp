@@ -236,6 +236,7 @@ QString errorText(int errnum)
     case EROFS: return L("El disco es de solo lectura.");
     case ETXTBSY: return L("El archivo es un programa que se está ejecutando.");
     case ESTALE: return L("El archivo ya no está disponible (se reemplazó, o el disco de red lo perdió).");
+    case ENOTCONN: return L("El disco no está conectado (se desconectó el disco de red o el programa que lo montaba).");
     case ENXIO:
     case ENODEV: return L("El dispositivo no está disponible.");
     case ETIMEDOUT: return L("El disco no respondió a tiempo.");

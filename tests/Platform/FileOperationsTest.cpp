@@ -167,4 +167,8 @@ TEST(FileOperations, ErrorTextsAreSpanish)
     EXPECT_EQ(FileOperations::errorText(EACCES), "Permiso denegado.");
     EXPECT_EQ(FileOperations::errorText(ENOSPC), "No queda espacio en el disco.");
     EXPECT_TRUE(FileOperations::errorText(EPROTO).startsWith("Error del sistema: "));
+    // A dead network mount is named in Spanish, not in the system's English.
+    for (const int error : {ENOTCONN, ESTALE}) {
+        EXPECT_FALSE(FileOperations::errorText(error).startsWith("Error del sistema: ")) << error;
+    }
 }
