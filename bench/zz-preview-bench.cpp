@@ -44,13 +44,17 @@
 //                          document of each size (KIND html, md) shown in a new view (a renderer
 //                          of its own), from render() to its last element in the page (0 when the
 //                          renderer ended first), and the renderer's resident peak then, in MiB
-//                          and ÷ the page's bytes; no size limit applies.
+//                          and ÷ the page's bytes; no size limit applies. ZUDEZAR_BENCH_PREVIEW_KINDS
+//                          (default html,md) may name besides: report (a page mostly of PNG images
+//                          inlined as base64), app (one large inline script), map (an SVG of paths).
 // "In the page" is read from the DOM's text (textContent): innerText would make the engine lay
 // out the whole page, which the reader never waits for (long pages lay out what comes near
 // the screen). Paint times are the engine's own, on the same clock as render()'s start.
 #include <QApplication>
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QWidget>
@@ -116,6 +120,48 @@ QString markdown(qsizetype bytes)
                                "- uno\n- dos\n- tres\n\n```js\nconst x%1 = compute(%1);\n```\n\n> cita %1\n\n")
                     .arg(i);
     return text + QStringLiteral("\n\nFINAL-DEL-TEXTO\n");
+}
+
+// A page whose bytes are mostly of one thing the engine keeps as one value: images inlined as
+// base64 (a report), one script (an app's bundle), path data (an SVG map); under 200 KB of
+// markup beside it.
+QString carriedPage(const QString &kind, qsizetype bytes)
+{
+    if (kind == QLatin1String("report")) {
+        QImage noise(400, 300, QImage::Format_RGB32);
+        quint32 seed = 1;
+        for (int y = 0; y < noise.height(); ++y)
+            for (int x = 0; x < noise.width(); ++x)
+                noise.setPixel(x, y, (seed = seed * 1664525u + 1013904223u) >> 8);
+        QBuffer buffer;
+        buffer.open(QIODevice::WriteOnly);
+        noise.save(&buffer, "PNG");
+        const QString image = QString::fromLatin1(buffer.data().toBase64());
+        QString text = QStringLiteral("<!doctype html><meta charset=utf-8><body><table>");
+        for (int i = 0; i < 2000; ++i)
+            text += QStringLiteral("<tr><td>%1</td><td>fila del informe</td><td>12.5</td></tr>\n").arg(i);
+        text += QStringLiteral("</table>");
+        while (text.size() < bytes)
+            text += QStringLiteral("<figure><img src=\"data:image/png;base64,") + image + QStringLiteral("\"></figure>\n");
+        return text + QStringLiteral("<p id=end>fin</p>");
+    }
+    if (kind == QLatin1String("app")) {
+        QString text = QStringLiteral("<!doctype html><meta charset=utf-8><body><div id=root></div><script>\nconst parts = [];\n");
+        for (int i = 0; text.size() < bytes; ++i)
+            text += QStringLiteral("function part%1(a, b) { const s = '<div class=\"x%1\">' + a + '</div>'; return b ? s.length + %1 : s; }\n"
+                                   "parts.push(part%1);\n").arg(i);
+        return text + QStringLiteral("document.getElementById('root').textContent = parts.length;\n</script><p id=end>fin</p>");
+    }
+    QString text = QStringLiteral("<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 1000 1000\">\n");
+    quint32 seed = 7;
+    const auto coordinate = [&seed] { return QString::number(((seed = seed * 1664525u + 1013904223u) >> 16) % 100000 / 100.0, 'f', 2); };
+    while (text.size() < bytes) {
+        QString path = QStringLiteral("<path fill=\"#8ab\" stroke=\"#fff\" d=\"M") + coordinate() + u' ' + coordinate();
+        for (int i = 0; i < 400; ++i)
+            path += QStringLiteral(" L") + coordinate() + u' ' + coordinate();
+        text += path + QStringLiteral(" Z\"/>\n");
+    }
+    return text + QStringLiteral("<text x=\"10\" y=\"20\">fin</text></svg>");
 }
 
 QString html(qsizetype bytes)
@@ -211,16 +257,20 @@ int main(int argc, char **argv)
         bool ended = false;
         // The view (and its renderer) made anew for each page; a renderer that ends ends the wait.
         const auto endOf = [&](const QString &marker) {
-            return QStringLiteral("(() => { const e = document.getElementById('c') || document.body; "
+            return QStringLiteral("(() => { const e = document.getElementById('c') || document.body || document.documentElement; "
                                   "return !!e && (!window.zudezarPage || zudezarPage.complete !== false) && "
                                   "e.textContent.includes('%1'); })()")
                 .arg(marker);
         };
+        const QStringList kinds = qEnvironmentVariable("ZUDEZAR_BENCH_PREVIEW_KINDS", QStringLiteral("html,md")).split(QLatin1Char(','));
         for (const QString &size : qEnvironmentVariable("ZUDEZAR_BENCH_PREVIEW_SIZES").split(QLatin1Char(','))) {
             const qint64 bytes = qint64(size.toDouble() * 1024 * 1024);
-            for (const char *kind : {"html", "md"}) {
-                const bool md = QByteArray(kind) == "md";
-                open(md ? "markdown" : "html", md ? markdown(bytes) : html(bytes));
+            for (const QString &kind : kinds) {
+                const bool md = kind == QLatin1String("md");
+                if (kind == QLatin1String("html") || md)
+                    open(md ? "markdown" : "html", md ? markdown(bytes) : html(bytes));
+                else
+                    open(kind == QLatin1String("map") ? "xml" : "html", carriedPage(kind, bytes));
                 delete view;
                 view = model.makeWebView();
                 view->resize(800, 600);
@@ -244,7 +294,7 @@ int main(int argc, char **argv)
                 }, std::chrono::minutes(10));
                 const double ms = ended ? 0 : msSince(start);
                 peak = std::max(peak, processMb(renderer, "VmHWM:"));
-                const QString name = QStringLiteral("preview_%1_%2mib_").arg(QLatin1String(kind), size);
+                const QString name = QStringLiteral("preview_%1_%2mib_").arg(kind, size);
                 printFigure(qPrintable(name + QStringLiteral("ms")), ms);
                 printFigure(qPrintable(name + QStringLiteral("renderer_peak_mb")), peak);
                 printFigure(qPrintable(name + QStringLiteral("renderer_peak_x")), peak * 1024 * 1024 / double(bytes));
