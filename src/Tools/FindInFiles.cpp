@@ -161,6 +161,16 @@ void FindInFiles::cancel()
     setRunning(false);
 }
 
+FindInFiles::Settings FindInFiles::settingsNow() const
+{
+    Settings now{{query_, caseSensitive_, wholeWord_, useRegex_}, include_, exclude_, scope_, {}};
+    if (scope_ == SearchScope::project)
+        now.roots = workspace_.projectFolders();
+    else if (scope_ == SearchScope::folder && customFolder_)
+        now.roots = QStringList{*customFolder_};
+    return now;
+}
+
 void FindInFiles::run()
 {
     cancel();
@@ -174,6 +184,7 @@ void FindInFiles::run()
     }
     currentRun_ = ++lastRun_;
     resultsQuery_ = wanted;
+    resultsSettings_ = settingsNow();
     resultsRoots_.reset();
     setResults({});
     setRunning(true);
@@ -199,6 +210,7 @@ void FindInFiles::run()
             return;
         }
         setCustomFolder(folder);
+        resultsSettings_->roots = QStringList{*folder};
         startWalk({*folder}, *regex);
         return;
     }
@@ -268,12 +280,12 @@ void FindInFiles::deliver(quint64 run, QList<FileMatches> batch)
 }
 
 void FindInFiles::finishWalk(quint64 run, QList<FileMatches> batch, qint64 examined, qint64 skipped, qint64 tooLarge,
-                             qint64 binary)
+                             qint64 binary, LeftOut leftOut)
 {
     if (run == 0 || run != currentRun_)
         return;
     append(std::move(batch));
-    finish(examined, skipped, tooLarge, binary);
+    finish(examined, skipped, tooLarge, binary, leftOut);
 }
 
 void FindInFiles::deliverRemote(quint64 run, const QList<FileMatches> &results, qint64 examined, const QString &note)
@@ -297,8 +309,9 @@ void FindInFiles::failRemote(quint64 run, const QString &message)
     setSummary(message);
 }
 
-void FindInFiles::finish(qint64 examined, qint64 skipped, qint64 tooLarge, qint64 binary)
+void FindInFiles::finish(qint64 examined, qint64 skipped, qint64 tooLarge, qint64 binary, LeftOut leftOut)
 {
+    const quint64 ended = currentRun_;
     currentRun_ = 0;
     cancelled_.reset();
     setRunning(false);
@@ -317,7 +330,23 @@ void FindInFiles::finish(qint64 examined, qint64 skipped, qint64 tooLarge, qint6
     omitted(tooLarge, L("1 archivo omitido (más de 200 MB, demasiado grande para abrirlo)"),
             L("%1 archivos omitidos (más de 200 MB, demasiado grandes para abrirlos)"));
     omitted(binary, L("1 archivo omitido (binario)"), L("%1 archivos omitidos (binarios)"));
+    // What the filters left out is said: a search that found nothing because «Excluir» took
+    // the only file must not read as a folder without it.
+    QStringList excluded;
+    if (leftOut.excludedFiles > 0)
+        excluded << (leftOut.excludedFiles == 1 ? L("1 archivo") : L("%1 archivos").arg(leftOut.excludedFiles));
+    if (leftOut.excludedFolders > 0)
+        excluded << (leftOut.excludedFolders == 1 ? L("1 carpeta") : L("%1 carpetas").arg(leftOut.excludedFolders));
+    if (!excluded.isEmpty())
+        summary += QStringLiteral(" · ")
+                   + L("«Excluir» dejó fuera %1").arg(excluded.size() == 1 ? excluded[0] : L("%1 y %2").arg(excluded[0], excluded[1]));
+    omitted(leftOut.notIncluded, L("1 archivo no coincide con «Incluir»"), L("%1 archivos no coinciden con «Incluir»"));
     setSummary(summary);
+    // A replacement asked for while this search ran acts on what it found.
+    if (ended != 0 && ended == replaceAfterRun_) {
+        replaceAfterRun_ = 0;
+        replaceAll();
+    }
 }
 
 // ---- Searching one text

@@ -70,19 +70,27 @@ struct FileMatches {
     bool cut() const { return unlisted > 0 || atLeast; }
 };
 
-// What a search looked for. The results keep the one they came from, so that replacing works
-// on what the list shows even after the fields were edited.
+// What a search looked for. The results keep the one they came from.
 struct SearchQuery {
     QString query;
     bool caseSensitive = false;
     bool wholeWord = false;
     bool useRegex = false;
+    friend bool operator==(const SearchQuery &, const SearchQuery &) = default;
     // The query escaped unless it is an expression, then wrapped for whole words.
     QString pattern() const;
     std::optional<Regex> compile() const
     {
         return Regex::compile(pattern(), caseSensitive, useRegex ? Regex::Source::expression : Regex::Source::literal);
     }
+};
+
+// What a folder search's filters left out: the files and folders «Excluir» names, and the files
+// «Incluir» does not (hidden names are passed over without a count).
+struct SearchLeftOut {
+    qint64 excludedFiles = 0;
+    qint64 excludedFolders = 0;
+    qint64 notIncluded = 0;
 };
 
 class FindInFiles : public QObject
@@ -150,10 +158,16 @@ public:
     void run();
     // Stops the search under way; the results and summary keep what they hold.
     void cancel();
-    // Replaces every match of the listed files after a confirmation: open documents in the
-    // editor (one undo step each; a long one on a worker, as the editor's replace all does), the
-    // other local files on disk once every document is done; then searches again.
+    // Replaces every match of what the search with the settings shown finds, after a
+    // confirmation that names the files when they are few: open documents in the editor (one
+    // undo step each; a long one on a worker, as the editor's replace all does), the other local
+    // files on disk once every document is done; then searches again. When the query, its
+    // options, the filters, the scope or its folders changed since the results shown (or their
+    // search is still under way), it searches first and asks once that search ends: the list
+    // may hold files the filters shown leave out, or lack some they take.
     void replaceAll();
+    // The question names the files up to this many.
+    static constexpr int namedFiles = 10;
     // At start: tells of replacements on disk an earlier run of the program did not finish
     // (killed, the machine off), with the files they had changed, and removes the temporary
     // files they left. Their records are kept in `recordFolder()` while they write.
@@ -219,12 +233,13 @@ public:
     // The readers of later folder searches; 0 (the default) chooses from the processors.
     void setReaders(int readers) { readers_ = readers; }
 
+    using LeftOut = SearchLeftOut;
     // Batches of a folder search, on the main thread.
     void deliver(quint64 run, QList<FileMatches> batch);
     // `skipped`: files whose expression took too long; `tooLarge`: over the editor's limit;
     // `binary`: files the editor would open as binary.
     void finishWalk(quint64 run, QList<FileMatches> batch, qint64 examined, qint64 skipped, qint64 tooLarge,
-                    qint64 binary = 0);
+                    qint64 binary = 0, LeftOut leftOut = {});
 
 Q_SIGNALS:
     void queryChanged();
@@ -251,7 +266,17 @@ private:
     void setSummary(const QString &summary);
     void setResults(QList<FileMatches> results);
     void append(QList<FileMatches> batch);
-    void finish(qint64 examined, qint64 skipped = 0, qint64 tooLarge = 0, qint64 binary = 0);
+    void finish(qint64 examined, qint64 skipped = 0, qint64 tooLarge = 0, qint64 binary = 0, LeftOut leftOut = {});
+    // Everything a search's results depend on, as the fields hold it now.
+    struct Settings {
+        SearchQuery query;
+        QString include;
+        QString exclude;
+        SearchScope scope = SearchScope::project;
+        QStringList roots;
+        friend bool operator==(const Settings &, const Settings &) = default;
+    };
+    Settings settingsNow() const;
     void searchOpenDocuments(const Regex &regex);
     void startWalk(const QStringList &roots, const Regex &regex);
     void replaceInDocument(EditorDocument &document, const Regex &regex, const QString &templ,
@@ -276,6 +301,10 @@ private:
     QString summary_;
 
     std::optional<SearchQuery> resultsQuery_;
+    // The settings of the search the results come from.
+    std::optional<Settings> resultsSettings_;
+    // The search whose end starts the replacement asked for meanwhile; 0: none.
+    quint64 replaceAfterRun_ = 0;
     // The folders the listed results were searched in; replacing writes inside them only.
     std::optional<QStringList> resultsRoots_;
     quint64 lastRun_ = 0;

@@ -6,6 +6,7 @@
 #include "Editor/TextEncoding.h"
 #include "Platform/FileOperations.h"
 #include "Platform/FileWalk.h"
+#include "Platform/LiteralText.h"
 #include "Platform/Localization.h"
 #include "Platform/MainQueue.h"
 #include "Platform/PathBytes.h"
@@ -217,7 +218,22 @@ void startWhenFree(EditorDocument &document, DocumentJob::Job job)
 
 void FindInFiles::replaceAll()
 {
-    if (results_.isEmpty() || !resultsQuery_ || resultsQuery_->query.isEmpty())
+    // The list must be what the settings shown find: else they are searched first, and the
+    // question comes once that search ends.
+    if (running_ && currentRun_ != 0 && resultsSettings_ == settingsNow()) {
+        replaceAfterRun_ = currentRun_;
+        return;
+    }
+    if (!resultsSettings_ || *resultsSettings_ != settingsNow()) {
+        run();
+        if (running_ && currentRun_ != 0) {
+            replaceAfterRun_ = currentRun_;
+            return;
+        }
+        if (!resultsSettings_ || *resultsSettings_ != settingsNow())
+            return; // no search started: no query, an expression that does not compile, no folder
+    }
+    if (running_ || results_.isEmpty() || !resultsQuery_ || resultsQuery_->query.isEmpty())
         return;
     // The expression of the search the list comes from, not of the fields as they are now.
     const auto regex = resultsQuery_->compile();
@@ -228,11 +244,19 @@ void FindInFiles::replaceAll()
         if (file.url || !file.remote)
             entries.push_back(file);
 
+    // A few files are named, so that the question says where it writes.
+    QString message = L("Los archivos abiertos se modifican en el editor (se puede deshacer); los demás se guardan "
+                        "directamente en disco.");
+    if (entries.size() <= size_t(namedFiles)) {
+        QStringList names;
+        for (const FileMatches &entry : entries)
+            names << LiteralText::isolatedLine(entry.display);
+        message = names.join(QLatin1Char('\n')) + QStringLiteral("\n\n") + message;
+    }
     Alerts::Request request{Alerts::Kind::choose,
                             Alerts::Style::critical,
                             L("¿Reemplazar %1 coincidencias en %2 archivos?").arg(totalText()).arg(entries.size()),
-                            L("Los archivos abiertos se modifican en el editor (se puede deshacer); los demás se guardan "
-                              "directamente en disco."),
+                            message,
                             {L("Reemplazar todo"), L("Cancelar")},
                             {},
                             {},

@@ -483,9 +483,24 @@ void FindInFiles::Walk::operator()()
     FileWalk::Options options;
     options.hidden = hidden;
     options.cancelled = cancelled.get();
-    options.skipFolder = [&](std::string_view name) { return anyMatches(excludes, name); };
+    // What the filters leave out is counted for the summary (by the walk alone, on this thread).
+    LeftOut leftOut;
+    options.skipFolder = [&](std::string_view name) {
+        const bool skip = anyMatches(excludes, name);
+        leftOut.excludedFolders += skip ? 1 : 0;
+        return skip;
+    };
+    // The same walk asked whether it meets a linked file: nothing counted.
+    FileWalk::Options reachOptions = options;
+    reachOptions.skipFolder = [&](std::string_view name) { return anyMatches(excludes, name); };
     const auto searched = [&](std::string_view name) {
         return !anyMatches(excludes, name) && (includes.empty() || anyMatches(includes, name));
+    };
+    const auto countLeftOut = [&](std::string_view name) {
+        if (anyMatches(excludes, name))
+            ++leftOut.excludedFiles;
+        else
+            ++leftOut.notIncluded;
     };
 
     std::vector<std::string> tops;
@@ -509,7 +524,7 @@ void FindInFiles::Walk::operator()()
         const std::optional<std::string> target =
             ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) ? FileWalk::realPath(fd) : std::nullopt;
         const std::optional<std::string_view> relative = target ? FileWalk::below(*target, inside) : std::nullopt;
-        const bool met = relative && searched(relative->substr(relative->rfind('/') + 1)) && FileWalk::reaches(*relative, options);
+        const bool met = relative && searched(relative->substr(relative->rfind('/') + 1)) && FileWalk::reaches(*relative, reachOptions);
         if (!relative || met || !linkedTargets.insert(*target).second) {
             ::close(fd);
             return -1;
@@ -522,8 +537,10 @@ void FindInFiles::Walk::operator()()
         const size_t prefix = top == "/" ? 1 : top.size() + 1;
         const QString shownRoot = QFileInfo(roots[r]).fileName();
         const bool whole = FileWalk::walk(top, options, [&](const FileWalk::Entry &entry) {
-            if (!searched(entry.name))
+            if (!searched(entry.name)) {
+                countLeftOut(entry.name);
                 return true;
+            }
             int linked = -1;
             if (entry.type == DT_LNK && (linked = openLinked(entry)) < 0)
                 return true;
@@ -558,8 +575,8 @@ void FindInFiles::Walk::operator()()
     // The readers' last runs: a few dozen files at most.
     pipeline.collect(batch, counts, true);
     stopReaders();
-    MainQueue::async([model = model, run = run, batch = std::move(batch), counts]() mutable {
+    MainQueue::async([model = model, run = run, batch = std::move(batch), counts, leftOut]() mutable {
         if (model)
-            model->finishWalk(run, std::move(batch), counts.examined, counts.skipped, counts.tooLarge, counts.binary);
+            model->finishWalk(run, std::move(batch), counts.examined, counts.skipped, counts.tooLarge, counts.binary, leftOut);
     });
 }

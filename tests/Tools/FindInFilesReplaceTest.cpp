@@ -18,6 +18,7 @@
 #include <utime.h>
 
 #include "Editor/DocumentJob.h"
+#include "Platform/LiteralText.h"
 #include "Platform/PathBytes.h"
 #include "Text/StowedText.h"
 #include "Tools/ReplaceRecord.h"
@@ -203,16 +204,82 @@ TEST_F(ReplaceInFilesTest, EveryFileIsSearchedAndReplacedInTheEncodingTheEditorO
     }
 }
 
-TEST_F(ReplaceInFilesTest, ReplacesWhatTheListShowsEvenAfterTheQueryChanged)
+// A replacement acts on what the settings shown find: when the query, an option, a filter or
+// the scope changed since the list was made, it searches again first and asks about what that
+// search found, naming the files; a list made with the settings shown is not searched again.
+TEST_F(ReplaceInFilesTest, AReplaceActsOnWhatTheSettingsShownFind)
 {
-    write("a.txt", "foo bar");
-    search(QStringLiteral("foo"));
-    model.setQuery(QStringLiteral("bar"));
-    model.setUseRegex(true);
-    model.setReplacement(QStringLiteral("$0"));
-    replaceAll();
-    EXPECT_EQ(read("a.txt"), "$0 bar"); // the literal search's template is literal too
-    EXPECT_EQ(ws->toast(), QStringLiteral("Reemplazado en 1 archivos"));
+    const std::map<QString, QByteArray> files = {
+        {"index.php", "<p class=\"a\">"},
+        {"sitio/pie.php", "<p class=\"b\"><p class=\"c\">"},
+        {"viejo.html", "<p class=\"d\">"},
+        {"otro.html", "<p id=\"e\">"},
+    };
+    const struct {
+        const char *name;
+        std::function<void()> change;
+        std::set<QString> changed;
+        QString title;
+        bool searchedFirst;
+    } cases[] = {
+        {"nothing changed", [] {}, {"index.php", "sitio/pie.php", "viejo.html"}, "¿Reemplazar 4 coincidencias en 3 archivos?", false},
+        {"«Incluir»", [&] { model.setInclude(QStringLiteral("*.php")); }, {"index.php", "sitio/pie.php"},
+         "¿Reemplazar 3 coincidencias en 2 archivos?", true},
+        {"«Excluir»", [&] { model.setExclude(QStringLiteral("*.php")); }, {"viejo.html"}, "¿Reemplazar 1 coincidencias en 1 archivos?", true},
+        {"the query", [&] { model.setQuery(QStringLiteral("id=\"(\\w+)\"")); }, {"otro.html"},
+         "¿Reemplazar 1 coincidencias en 1 archivos?", true},
+        {"an option", [&] { model.setUseRegex(false); }, {}, "", true},
+        {"the scope", [&] { model.setScope(SearchScope::openDocuments); }, {}, "", true},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const auto &[name, bytes] : files)
+            write(name, bytes);
+        model.setInclude(QString());
+        model.setExclude(FindInFiles::defaultExclude);
+        model.setScope(SearchScope::project);
+        model.setUseRegex(true);
+        search(QStringLiteral("class=\"(\\w+)\""));
+        ASSERT_EQ(shown(), (std::set<QString>{"proj/index.php", "proj/sitio/pie.php", "proj/viejo.html"}));
+        c.change();
+        model.setReplacement(QStringLiteral("x$0"));
+        ScriptedAlerts alerts;
+        alerts.answer(0);
+        model.replaceAll();
+        EXPECT_EQ(alerts.asked().size(), c.searchedFirst ? 0u : 1u) << "asked at once only about the list shown";
+        ASSERT_TRUE(TestSupport::waitUntil([&] { return !model.running(); }));
+        if (c.changed.empty()) {
+            EXPECT_TRUE(alerts.asked().empty()) << "nothing found, nothing asked";
+        } else {
+            ASSERT_EQ(alerts.asked().size(), 1u);
+            EXPECT_EQ(alerts.asked()[0].title, c.title);
+            for (const QString &name : c.changed)
+                EXPECT_TRUE(alerts.asked()[0].message.contains(LiteralText::isolatedLine(QStringLiteral("proj/") + name)))
+                    << alerts.asked()[0].message.toStdString();
+        }
+        for (const auto &[name, bytes] : files) {
+            QByteArray expected = bytes;
+            if (c.changed.count(name))
+                expected.replace("class=\"", "xclass=\"").replace(" id=\"", " xid=\"");
+            EXPECT_EQ(read(name), expected) << name.toStdString();
+        }
+    }
+}
+
+// The question names the files only when they are few.
+TEST_F(ReplaceInFilesTest, TheQuestionNamesAFewFilesOnly)
+{
+    for (const int count : {FindInFiles::namedFiles, FindInFiles::namedFiles + 1}) {
+        SCOPED_TRACE(count);
+        QDir(root).removeRecursively();
+        for (int i = 0; i < count; ++i)
+            write(QStringLiteral("f%1.txt").arg(i), "foo");
+        search(QStringLiteral("foo"));
+        model.setReplacement(QStringLiteral("foo"));
+        replaceAll(1);
+        EXPECT_EQ(asked.message.contains(LiteralText::isolatedLine(QStringLiteral("proj/f0.txt"))), count <= FindInFiles::namedFiles);
+        EXPECT_TRUE(asked.message.endsWith(QStringLiteral("directamente en disco.")));
+    }
 }
 
 TEST_F(ReplaceInFilesTest, ExpressionsReplaceEveryMatchNotOnlyTheListedOnes)

@@ -377,7 +377,7 @@ TEST_F(FindInFilesTest, TheWalkSkipsWhatItShould)
     EXPECT_EQ(shown(), (std::set<QString>{"proj/a.txt", "proj/builds/b.txt"}));
     EXPECT_EQ(examined(), 2);
     EXPECT_TRUE(QRegularExpression(QStringLiteral("^2 coincidencias en 2 archivos \\(2 revisados, \\d+\\.\\d s\\) · "
-                                                  "1 archivo omitido \\(binario\\)$"))
+                                                  "1 archivo omitido \\(binario\\) · «Excluir» dejó fuera 1 archivo y 1 carpeta$"))
                     .match(model.summary())
                     .hasMatch())
         << model.summary().toStdString();
@@ -386,6 +386,46 @@ TEST_F(FindInFilesTest, TheWalkSkipsWhatItShould)
     model.setInclude(QStringLiteral("*.TXT"));
     search(QStringLiteral("foo"));
     EXPECT_EQ(shown(), (std::set<QString>{"proj/a.txt", "proj/builds/b.txt", "proj/.hidden/h.txt", "proj/.dot.txt"}));
+}
+
+// What the filters left out is told in the summary: a search that finds nothing because
+// «Excluir» took every file does not read as an empty folder.
+TEST_F(FindInFilesTest, WhatTheFiltersLeftOutIsTold)
+{
+    ws->setProjectFolders({root});
+    const struct {
+        const char *name;
+        std::vector<const char *> files;
+        QString include;
+        QString start; // the summary's beginning
+        QString end;   // what follows its time
+    } cases[] = {
+        {"only a minified bundle", {"bundle.min.js"}, "", "0 coincidencias en 0 archivos (0 revisados", " · «Excluir» dejó fuera 1 archivo"},
+        {"folders and a file", {"bundle.min.js", "node_modules/a.js", "vendor/b.js", "app.js"}, "",
+         "1 coincidencias en 1 archivos (1 revisados", " · «Excluir» dejó fuera 1 archivo y 2 carpetas"},
+        {"folders only", {"node_modules/a.js", "app.js"}, "", "1 coincidencias en 1 archivos (1 revisados",
+         " · «Excluir» dejó fuera 1 carpeta"},
+        {"«Incluir»", {"a.js", "b.css", "c.php"}, "*.php", "1 coincidencias en 1 archivos (1 revisados",
+         " · 2 archivos no coinciden con «Incluir»"},
+        {"«Incluir», one file", {"a.js", "c.php"}, "*.php", "1 coincidencias en 1 archivos (1 revisados",
+         " · 1 archivo no coincide con «Incluir»"},
+        {"nothing left out", {"a.js"}, "", "1 coincidencias en 1 archivos (1 revisados", ""},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        QDir(root).removeRecursively();
+        QDir().mkpath(root);
+        for (const char *file : c.files)
+            write(QString::fromUtf8(file), "foo");
+        model.setInclude(c.include);
+        search(QStringLiteral("foo"));
+        const QString summary = model.summary();
+        EXPECT_TRUE(summary.startsWith(c.start)) << summary.toStdString();
+        EXPECT_TRUE(QRegularExpression(QStringLiteral("\\d s\\)") + QRegularExpression::escape(c.end) + QStringLiteral("$"))
+                        .match(summary)
+                        .hasMatch())
+            << summary.toStdString();
+    }
 }
 
 TEST_F(FindInFilesTest, LargeFilesAreSearchedAndThoseTooLargeToOpenAreCounted)

@@ -189,6 +189,37 @@ TEST_F(SearchSidebarTest, ControlsFollowTheModel)
     EXPECT_TRUE(model.useRegex());
 }
 
+// Return searches from the query and from either name filter, with what the filters now say.
+TEST_F(SearchSidebarTest, ReturnInTheQueryOrAFilterSearches)
+{
+    write("a.php", "foo");
+    write("b.html", "foo");
+    ws->setProjectFolders({root});
+    show();
+    QTest::keyClicks(sidebar->queryField(), QStringLiteral("foo"));
+    const struct {
+        const char *name;
+        QLineEdit *field;
+        QString text;
+        std::set<QString> found;
+    } cases[] = {
+        {"the query", sidebar->queryField(), "foo", {"proj/a.php", "proj/b.html"}},
+        {"«Incluir»", sidebar->includeField(), "*.php", {"proj/a.php"}},
+        {"«Excluir»", sidebar->excludeField(), "*.php", {"proj/b.html"}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        model.setInclude(QString());
+        model.setExclude(FindInFiles::defaultExclude);
+        c.field->setFocus();
+        c.field->selectAll();
+        QTest::keyClicks(c.field, c.text);
+        QTest::keyClick(c.field, Qt::Key_Return);
+        ASSERT_TRUE(TestSupport::waitUntil([&] { return !model.running(); }));
+        EXPECT_EQ(shown(), c.found);
+    }
+}
+
 TEST_F(SearchSidebarTest, TheStopButtonFollowsARunningSearch)
 {
     for (int i = 0; i < 200; ++i)

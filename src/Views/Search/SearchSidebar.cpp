@@ -244,11 +244,13 @@ QWidget *SearchSidebar::makeFilters(QWidget *parent)
     includeField_->setFont(caption);
     includeField_->setPlaceholderText(L("Incluir (p. ej. *.php, *.js)"));
     bindText(includeField_, this, search_, &FindInFiles::include, &FindInFiles::setInclude, &FindInFiles::includeChanged);
+    includeField_->installEventFilter(this);
     items->addWidget(includeField_);
     excludeField_ = new QLineEdit(group);
     excludeField_->setFont(caption);
     excludeField_->setPlaceholderText(L("Excluir"));
     bindText(excludeField_, this, search_, &FindInFiles::exclude, &FindInFiles::setExclude, &FindInFiles::excludeChanged);
+    excludeField_->installEventFilter(this);
     items->addWidget(excludeField_);
     return group;
 }
@@ -368,7 +370,9 @@ void SearchSidebar::focusQuery()
 
 bool SearchSidebar::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == queryField_ && event->type() == QEvent::KeyPress) {
+    // Return searches from the query and from either filter alike.
+    const bool searchField = watched == queryField_ || watched == includeField_ || watched == excludeField_;
+    if (searchField && event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent *>(event)->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {
             search_.run();

@@ -3,6 +3,7 @@
 // where to search and which names, a one-line summary, and the results grouped by file. Every
 // control reads or writes the shared find-in-files model or calls one of its operations; the
 // panel keeps only what it shows: the replace row, the filter group, which files are folded.
+// Return in the query or in either name filter searches.
 #include <QSet>
 #include <QUuid>
 #include <QWidget>
