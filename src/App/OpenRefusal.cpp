@@ -3,6 +3,7 @@
 #include <QClipboard>
 #include <QGuiApplication>
 
+#include "Platform/LiteralText.h"
 #include "Platform/Localization.h"
 #include "Platform/UrlOpener.h"
 #include "Workspace/Alerts.h"
@@ -23,7 +24,7 @@ void tell(const QUrl &url)
     const QString message = web ? L("No hay un navegador instalado que abra esta dirección:\n\n%1\n\n"
                                     "Copiala para abrirla en otro navegador, o instalá uno.")
                                 : L("Ninguna aplicación del escritorio abre:\n\n%1\n\nCopiá la ruta para abrirla de otro modo.");
-    const int button = Alerts::choose(title, message.arg(address), {web ? L("Copiar la dirección") : L("Copiar la ruta"), L("Cerrar")});
+    const int button = Alerts::choose(title, message.arg(LiteralText::isolatedLine(address)), {web ? L("Copiar la dirección") : L("Copiar la ruta"), L("Cerrar")});
     if (button == 0)
         QGuiApplication::clipboard()->setText(address);
 }

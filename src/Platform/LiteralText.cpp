@@ -328,6 +328,74 @@ QString isolatedLine(const QString &text)
     return isolated(line(text));
 }
 
+namespace {
+
+bool isIsolateMark(QChar c)
+{
+    return c.unicode() >= 0x2066 && c.unicode() <= 0x2069;
+}
+
+// One piece of a message: each name isolatedLine() put in (the first isolate, then a literal
+// line holding no isolate marks, then its closing) kept; every other stretch through line().
+QString messagePiece(QStringView text, const std::function<QString(const QString &name)> &shown)
+{
+    constexpr char16_t firstStrong = 0x2068;
+    constexpr char16_t popIsolate = 0x2069;
+    QString out;
+    qsizetype plainFrom = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i].unicode() != firstStrong)
+            continue;
+        qsizetype end = i + 1;
+        while (end < text.size() && !isIsolateMark(text[end]) && text[end] != QLatin1Char('\n'))
+            ++end;
+        if (end == text.size() || text[end].unicode() != popIsolate)
+            continue;
+        const QString name = text.mid(i + 1, end - i - 1).toString();
+        if (line(name) != name)
+            continue;
+        out += line(text.mid(plainFrom, i - plainFrom).toString());
+        if (shown)
+            out += isolated(line(shown(name)));
+        else
+            out += text.mid(i, end + 1 - i);
+        plainFrom = end + 1;
+        i = end;
+    }
+    if (plainFrom == 0)
+        return line(text.toString());
+    out += line(text.mid(plainFrom).toString());
+    return out;
+}
+
+}
+
+QString message(const QString &text, const std::function<QString(const QString &name)> &shown)
+{
+    QStringList lines = text.split(QLatin1Char('\n'));
+    for (QString &one : lines) {
+        if (one.endsWith(QLatin1Char('\r')))
+            one.chop(1);
+        one = messagePiece(one, shown);
+    }
+    return lines.join(QLatin1Char('\n'));
+}
+
+QString message(const QString &text)
+{
+    return message(text, {});
+}
+
+QString messageLine(const QString &text)
+{
+    return messagePiece(text, {});
+}
+
+QString messageLine(const QString &text, const std::function<QString(const QString &name)> &shown)
+{
+    return messagePiece(text, shown);
+}
+
 QString lines(const QString &text)
 {
     QStringList lines = text.split(QLatin1Char('\n'));

@@ -24,6 +24,8 @@
 // that line() leaves as they are, so line(line(x)) == line(x).
 #include <QString>
 
+#include <functional>
+
 namespace LiteralText {
 // The longest run of stacked nonspacing marks drawn as marks (as Unicode's security
 // mechanisms suggest: more than four on one base is not written by any script).
@@ -47,4 +49,15 @@ QString isolated(const QString &text);
 QString isolatedLine(const QString &text);
 // A text of several lines: each line literal, line feeds kept (a CR before one dropped).
 QString lines(const QString &text);
+// A message of the program's own as shown (a dialog, a toast, the output panel): the names
+// composed into it through isolatedLine() stand as they are, everything else is literal, as
+// lines() shows it, so an answer of several lines (git's) keeps its lines while a name can
+// never break one or read as the program's words. message(message(x)) == message(x).
+QString message(const QString &text);
+// The same, each name put in through isolatedLine() shown as `shown` gives it (a dialog cuts a
+// long one in the middle to fit its width), still isolated.
+QString message(const QString &text, const std::function<QString(const QString &name)> &shown);
+// The same on one line (a window's title, a toast): its line feeds drawn as U+240A.
+QString messageLine(const QString &text);
+QString messageLine(const QString &text, const std::function<QString(const QString &name)> &shown);
 }

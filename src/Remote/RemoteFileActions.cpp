@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "Platform/FileOperations.h"
+#include "Platform/LiteralText.h"
 #include "Platform/Localization.h"
 #include "Platform/UrlOpener.h"
 #include "Remote/RemoteBrowser.h"
@@ -22,7 +23,7 @@ namespace {
 
 QString existsMessage(const QString &name)
 {
-    return L("Ya existe «%1» en esta carpeta.").arg(name);
+    return L("Ya existe «%1» en esta carpeta.").arg(LiteralText::isolatedLine(name));
 }
 
 // Refuses when something is at `path` already: a write or a rename there would replace it.
@@ -83,7 +84,7 @@ void RemoteBrowser::newFile(RemoteNode *in)
 
 void RemoteBrowser::askNewFile(const QString &folder, const QString &value, const QString &refusal)
 {
-    Alerts::NameQuestion question = nameQuestion(L("Nuevo archivo"), L("Nombre del archivo en %1:").arg(folder), value, refusal);
+    Alerts::NameQuestion question = nameQuestion(L("Nuevo archivo"), L("Nombre del archivo en %1:").arg(LiteralText::isolatedLine(folder)), value, refusal);
     question.placeholder = QStringLiteral("index.php");
     const auto name = Alerts::askName(question);
     if (!name || name->isEmpty())
@@ -114,7 +115,7 @@ void RemoteBrowser::newFolder(RemoteNode *in)
 void RemoteBrowser::askNewFolder(const QString &folder, const QString &value, const QString &refusal)
 {
     const auto name =
-        Alerts::askName(nameQuestion(L("Nueva carpeta"), L("Nombre de la carpeta en %1:").arg(folder), value, refusal));
+        Alerts::askName(nameQuestion(L("Nueva carpeta"), L("Nombre de la carpeta en %1:").arg(LiteralText::isolatedLine(folder)), value, refusal));
     if (!name || name->isEmpty())
         return;
     const QString path = RemotePath::join(folder, *name);
@@ -224,7 +225,7 @@ void RemoteBrowser::chmod(RemoteNode &node)
     const RemoteFileInfo info = node.info;
     const QString initial = info.permissions ? QString::number(*info.permissions & 0777, 8) : QStringLiteral("644");
     // The title names the entry as it is; it is not looked up for a translation.
-    Alerts::NameQuestion question{QStringLiteral("Permisos de ") + info.name,
+    Alerts::NameQuestion question{QStringLiteral("Permisos de ") + LiteralText::isolatedLine(info.name),
                                   L("Permisos en octal (por ejemplo 644 para archivos, 755 para carpetas):"), initial};
     question.refuse = [](const QString &text) {
         return parseMode(text) ? QString() : L("Los permisos se escriben en octal, con cifras del 0 al 7 (hasta 7777).");
@@ -245,8 +246,8 @@ void RemoteBrowser::remove(RemoteNode &node)
     Alerts::Request request;
     request.kind = Alerts::Kind::choose;
     request.style = Alerts::Style::critical;
-    request.title = info.isDirectory ? L("¿Eliminar del servidor la carpeta «%1» y todo su contenido?").arg(info.name)
-                                     : L("¿Eliminar «%1» del servidor?").arg(info.name);
+    request.title = info.isDirectory ? L("¿Eliminar del servidor la carpeta «%1» y todo su contenido?").arg(LiteralText::isolatedLine(info.name))
+                                     : L("¿Eliminar «%1» del servidor?").arg(LiteralText::isolatedLine(info.name));
     request.message = L("Esta acción no se puede deshacer.");
     request.buttons = {L("Eliminar"), L("Cancelar")};
     request.destructiveButton = 0;

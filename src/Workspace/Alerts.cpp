@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDialogButtonBox>
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QLabel>
 #include <QStyle>
@@ -41,16 +42,28 @@ QMessageBox::Icon iconFor(const Request &r)
     return QMessageBox::Question;
 }
 
+// The widest a name in a dialog's texts is drawn.
+constexpr int nameWidth = 420;
+
 Response runDialog(const Request &r)
 {
     const bool asksText = r.kind == Kind::prompt || r.kind == Kind::secretPrompt;
     // Titles and messages quote names from outside (files, branches, servers, git's answers):
-    // shown as plain text with their control and direction marks visible, never as markup.
-    const QString title = LiteralText::lines(r.title);
-    QMessageBox box(iconFor(r), title, title, QMessageBox::NoButton, QApplication::activeWindow());
+    // shown as plain text with their control and direction marks visible, never as markup; a
+    // name composed in through LiteralText::isolatedLine stays on its line.
+    QMessageBox box(iconFor(r), QString(), QString(), QMessageBox::NoButton, QApplication::activeWindow());
+    // A long name that cannot wrap would widen the box past the screen and lose its end: it is
+    // cut in the middle instead, keeping its start and its extension (in the window's title
+    // too, which the box makes room for).
+    const QFontMetrics metrics(box.font());
+    const auto fitted = [&metrics](const QString &name) {
+        return metrics.elidedText(name, Qt::ElideMiddle, nameWidth, Qt::TextSingleLine);
+    };
+    box.setWindowTitle(LiteralText::messageLine(r.title, fitted));
+    box.setText(LiteralText::message(r.title, fitted));
     box.setWindowModality(Qt::ApplicationModal);
     box.setTextFormat(Qt::PlainText);
-    box.setInformativeText(LiteralText::lines(r.message));
+    box.setInformativeText(LiteralText::message(r.message, fitted));
     // The box reads its informative text as markup when it looks like some.
     for (QLabel *label : box.findChildren<QLabel *>())
         label->setTextFormat(Qt::PlainText);
@@ -115,7 +128,7 @@ Response runDialog(const Request &r)
             grid->addWidget(why, grid->rowCount(), 1, 1, grid->columnCount() - 1);
         }
         const auto say = [why](const QString &reason) {
-            why->setText(LiteralText::lines(reason));
+            why->setText(LiteralText::message(reason));
             why->setVisible(!reason.isEmpty());
         };
         // A refused text cannot be taken: the first button stays off while the field holds one.
@@ -141,7 +154,7 @@ Response runDialog(const Request &r)
     }
     QCheckBox *check = nullptr;
     if (!r.checkBox.isEmpty()) {
-        check = new QCheckBox(LiteralText::lines(r.checkBox), &box);
+        check = new QCheckBox(LiteralText::message(r.checkBox), &box);
         box.setCheckBox(check);
     }
     box.exec();
@@ -248,7 +261,7 @@ std::optional<QString> askName(const NameQuestion &question)
 
 SaveChoice askSave(const QString &documentTitle)
 {
-    const QString title = QCoreApplication::translate("ZudeZAR", "¿Guardar los cambios de \"%1\"?").arg(documentTitle);
+    const QString title = QCoreApplication::translate("ZudeZAR", "¿Guardar los cambios de \"%1\"?").arg(LiteralText::isolatedLine(documentTitle));
     const Response r = run({Kind::askSave, Style::warning, title, L("Si no los guardás, se perderán."),
                             {L("Guardar"), L("No guardar"), L("Cancelar")}, {}, {}});
     switch (r.button) {

@@ -5,6 +5,7 @@
 #include "Platform/FileWalk.h"
 #include "Platform/ListingOrder.h"
 #include "Platform/PathBytes.h"
+#include "Platform/LiteralText.h"
 #include "Platform/Localization.h"
 #include "Platform/Published.h"
 #include "Platform/UserDefaults.h"
@@ -416,7 +417,7 @@ std::function<QString(const QString &)> newNameRefusal(const QString &folder)
         if (const QString problem = FileOperations::nameProblem(name, true); !problem.isEmpty())
             return problem;
         if (FileOperations::exists(standardized(childPath(folder, name))))
-            return L("%1 ya existe en esa carpeta.").arg(name);
+            return L("%1 ya existe en esa carpeta.").arg(LiteralText::isolatedLine(name));
         return QString();
     };
 }
@@ -427,7 +428,7 @@ void FileExplorer::newFile(const FileNodePtr &node)
     const QString folder = targetFolder(node);
     if (folder.isEmpty())
         return;
-    Alerts::NameQuestion question{L("Nuevo archivo"), L("Nombre del archivo en %1:").arg(lastComponent(folder)), QString(),
+    Alerts::NameQuestion question{L("Nuevo archivo"), L("Nombre del archivo en %1:").arg(LiteralText::isolatedLine(lastComponent(folder))), QString(),
                                   QStringLiteral("index.php")};
     question.refuse = newNameRefusal(folder);
     // A name refused as the file is made is asked for again, with the reason.
@@ -456,7 +457,7 @@ void FileExplorer::newFolder(const FileNodePtr &node)
     const QString folder = targetFolder(node);
     if (folder.isEmpty())
         return;
-    Alerts::NameQuestion question{L("Nueva carpeta"), L("Nombre de la carpeta en %1:").arg(lastComponent(folder))};
+    Alerts::NameQuestion question{L("Nueva carpeta"), L("Nombre de la carpeta en %1:").arg(LiteralText::isolatedLine(lastComponent(folder)))};
     question.refuse = newNameRefusal(folder);
     for (;;) {
         const auto name = Alerts::askName(question);
@@ -486,7 +487,7 @@ void FileExplorer::rename(const FileNodePtr &node)
             return problem;
         // A change of case only is the item itself on a file system that ignores case.
         if (name.compare(oldName, Qt::CaseInsensitive) != 0 && FileOperations::exists(standardized(childPath(folder, name))))
-            return L("%1 ya existe en esa carpeta.").arg(name);
+            return L("%1 ya existe en esa carpeta.").arg(LiteralText::isolatedLine(name));
         return QString();
     };
     for (;;) {
@@ -551,7 +552,7 @@ void FileExplorer::trash(const FileNodePtr &node)
     if (!node)
         return;
     const Alerts::Request question{Alerts::Kind::choose, Alerts::Style::critical,
-                                   L("¿Mover «%1» a la papelera?").arg(node->name()),
+                                   L("¿Mover «%1» a la papelera?").arg(LiteralText::isolatedLine(node->name())),
                                    L("Podés recuperarlo desde la papelera."),
                                    {L("Mover a la papelera"), L("Cancelar")}, {}, {}, 0};
     if (Alerts::run(question).button != 0)
@@ -576,7 +577,7 @@ void FileExplorer::copyInto(const QStringList &paths, const FileNodePtr &node)
         const QString name = lastComponent(source);
         QString error;
         if (!FileOperations::copy(source, childPath(destination, name), &error))
-            Alerts::error(L("No se pudo copiar %1").arg(name), error);
+            Alerts::error(L("No se pudo copiar %1").arg(LiteralText::isolatedLine(name)), error);
     }
     refresh(destination);
 }

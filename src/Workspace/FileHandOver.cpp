@@ -3,6 +3,7 @@
 #include <QElapsedTimer>
 #include <QTimer>
 
+#include "Platform/LiteralText.h"
 #include "Platform/Localization.h"
 #include "Platform/SafeFile.h"
 #include "Workspace/Alerts.h"
@@ -44,7 +45,7 @@ bool FileHandOver::open(const QStringList &paths, std::function<void(const QStri
         && Alerts::choose(L("¿Abrir %1 archivos?").arg(paths.size()),
                           L("Se abren de a poco y podés seguir trabajando mientras tanto. El primero es «%1» y el "
                             "último, «%2».")
-                              .arg(elided(paths.first()), elided(paths.last())),
+                              .arg(LiteralText::isolatedLine(elided(paths.first())), LiteralText::isolatedLine(elided(paths.last()))),
                           {L("Abrir"), L("Cancelar")})
                != 0)
         return false;

@@ -10,6 +10,7 @@
 #include "Platform/WriteRetry.h"
 #include "Platform/Beep.h"
 #include "Platform/FileOperations.h"
+#include "Platform/LiteralText.h"
 #include "Platform/Localization.h"
 #include "Platform/NotificationCenter.h"
 #include "Platform/Published.h"
@@ -896,10 +897,12 @@ bool Workspace::save(EditorDocument &doc)
         return true;
     } catch (const std::system_error &e) {
         // A failed write: the document stays dirty.
-        Alerts::error(L("No se pudo guardar ") + QFileInfo(*path).fileName(), FileOperations::errorText(e.code().value()));
+        Alerts::error(L("No se pudo guardar ") + LiteralText::isolatedLine(QFileInfo(*path).fileName()),
+                      FileOperations::errorText(e.code().value()));
     } catch (const std::exception &e) {
         // An encoding that cannot hold the text: the document stays dirty.
-        Alerts::error(L("No se pudo guardar ") + QFileInfo(*path).fileName(), QString::fromUtf8(e.what()));
+        Alerts::error(L("No se pudo guardar ") + LiteralText::isolatedLine(QFileInfo(*path).fileName()),
+                      QString::fromUtf8(e.what()));
     }
     return false;
 }

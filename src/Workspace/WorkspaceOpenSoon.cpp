@@ -15,6 +15,7 @@
 
 #include "Editor/DecodedFile.h"
 #include "Platform/AvailableMemory.h"
+#include "Platform/LiteralText.h"
 #include "Platform/Localization.h"
 #include "Platform/MainQueue.h"
 #include "Platform/PathBytes.h"
@@ -175,7 +176,7 @@ bool Workspace::roomToOpen(const QString &path, qint64 size, bool queued)
                    .arg(LocalFiles::sizeText(*available));
     const Alerts::Response answer =
         Alerts::run({Alerts::Kind::choose, Alerts::Style::warning,
-                     L("Abrir %1 puede agotar la memoria").arg(QFileInfo(path).fileName()), message,
+                     L("Abrir %1 puede agotar la memoria").arg(LiteralText::isolatedLine(QFileInfo(path).fileName())), message,
                      {L("Abrir igual"), L("Cancelar")}, {}, {}});
     if (answer.button != 0)
         return false;

@@ -113,3 +113,43 @@ TEST(LiteralText, IsolatedRunsCannotReorderTheirNeighbours)
     EXPECT_EQ(LiteralText::isolated(QStringLiteral("a\nb")), QStringLiteral("\u2068a\uFFFDb\u2069"));
     EXPECT_EQ(LiteralText::lines(QStringLiteral("a\u202E\r\nb\u200B")), QStringLiteral("a<U+202E>\nb<U+200B>"));
 }
+
+// A message of the program's own: the names composed in through isolatedLine stay on their
+// line and keep their isolation; what was put in raw (an answer of git's) keeps its lines, each
+// literal, and a mark it carries never reads as a name's.
+TEST(LiteralText, MessagesKeepTheirNamesOnOneLine)
+{
+    const QString fsi = QStringLiteral("\u2068"), pdi = QStringLiteral("\u2069");
+    const QString spoof = QStringLiteral("nombre\nSe guardó bien.txt");
+    const struct {
+        const char *what;
+        QString text, shown, shownLine;
+    } cases[] = {
+        {"a name with a line feed", QStringLiteral("No se pudo guardar %1").arg(LiteralText::isolatedLine(spoof)),
+         QStringLiteral("No se pudo guardar ") + fsi + QStringLiteral("nombre\u240ASe guardó bien.txt") + pdi,
+         QStringLiteral("No se pudo guardar ") + fsi + QStringLiteral("nombre\u240ASe guardó bien.txt") + pdi},
+        {"a carriage return and a line feed from a URI", QStringLiteral("No se encontró ") + LiteralText::isolatedLine(QStringLiteral("/tmp/a\r\nb.txt")),
+         QStringLiteral("No se encontró ") + fsi + QStringLiteral("/tmp/a\u240D\u240Ab.txt") + pdi,
+         QStringLiteral("No se encontró ") + fsi + QStringLiteral("/tmp/a\u240D\u240Ab.txt") + pdi},
+        {"a name's direction marks", QStringLiteral("«") + LiteralText::isolatedLine(QStringLiteral("tit\u202Eexe.txt")) + QStringLiteral("»"),
+         QStringLiteral("«") + fsi + QStringLiteral("tit<U+202E>exe.txt") + pdi + QStringLiteral("»"),
+         QStringLiteral("«") + fsi + QStringLiteral("tit<U+202E>exe.txt") + pdi + QStringLiteral("»")},
+        {"the program's own lines and git's answer", QStringLiteral("Falló:\n\nerror: a\u202Eb\r\nhint: c"),
+         QStringLiteral("Falló:\n\nerror: a<U+202E>b\nhint: c"), QStringLiteral("Falló:\u240A\u240Aerror: a<U+202E>b\u240D\u240Ahint: c")},
+        {"raw isolates around a raw name are shown", fsi + QStringLiteral("a\u202Eb") + pdi + QStringLiteral(" ") + fsi + QStringLiteral("c"),
+         QStringLiteral("<U+2068>a<U+202E>b<U+2069> <U+2068>c"), QStringLiteral("<U+2068>a<U+202E>b<U+2069> <U+2068>c")},
+        {"an isolate left open before a name", fsi + QStringLiteral("x ") + LiteralText::isolatedLine(QStringLiteral("y")),
+         QStringLiteral("<U+2068>x ") + fsi + QStringLiteral("y") + pdi, QStringLiteral("<U+2068>x ") + fsi + QStringLiteral("y") + pdi},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(LiteralText::message(c.text), c.shown);
+        EXPECT_EQ(LiteralText::messageLine(c.text), c.shownLine);
+        EXPECT_EQ(LiteralText::message(c.shown), c.shown);
+        EXPECT_EQ(LiteralText::messageLine(c.shownLine), c.shownLine);
+    }
+    // A name may be shown otherwise (cut to a dialog's width), still isolated and literal.
+    const QString cut = LiteralText::message(QStringLiteral("¿Mover «%1» a la papelera?").arg(LiteralText::isolatedLine(QStringLiteral("abcdef\nghi"))),
+                                             [](const QString &name) { return name.left(3) + QStringLiteral("…") + name.right(3); });
+    EXPECT_EQ(cut, QStringLiteral("¿Mover «") + fsi + QStringLiteral("abc…ghi") + pdi + QStringLiteral("» a la papelera?"));
+}

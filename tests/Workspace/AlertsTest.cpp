@@ -13,6 +13,7 @@
 
 #include <functional>
 
+#include "Platform/LiteralText.h"
 #include "support/TestEnvironment.h"
 #include "Workspace/Alerts.h"
 
@@ -59,7 +60,7 @@ TEST(Alerts, SaveQuestion)
         script.answer(button);
         EXPECT_EQ(Alerts::askSave("index.php"), choice);
         const Alerts::Request &r = script.asked()[0];
-        EXPECT_EQ(r.title, "¿Guardar los cambios de \"index.php\"?");
+        EXPECT_EQ(r.title, "¿Guardar los cambios de \"" + TestSupport::named("index.php") + "\"?");
         EXPECT_EQ(r.message, "Si no los guardás, se perderán.");
         EXPECT_EQ(r.buttons, (QStringList{"Guardar", "No guardar", "Cancelar"}));
     }
@@ -339,6 +340,45 @@ TEST(Alerts, AFileNameComesWithItsBaseNameSelected)
         question.fileName = fileName;
         EXPECT_EQ(Alerts::askName(question), std::optional<QString>(fileName ? "inicio.html" : "inicio"));
         EXPECT_EQ(selected, fileName ? "index" : "index.html");
+    }
+    TestSupport::installFailingAlertResponder();
+}
+
+// A name quoted in a dialog stays on its line and within the dialog: a line feed in it shows as
+// its picture (the window's title too), and a long one is cut in the middle, keeping its start
+// and its end, so the box never grows across the screen nor loses the name's extension.
+TEST(Alerts, NamesInADialogKeepToOneLineAndItsWidth)
+{
+    Alerts::setResponder(nullptr);
+    const QString longName = QString(300, QLatin1Char('x')) + QStringLiteral("-final.txt");
+    const struct {
+        const char *what;
+        QString name;
+        QString shownStart, shownEnd;
+    } cases[] = {
+        {"a line feed", QStringLiteral("nombre\nSe guardó bien.txt"), QStringLiteral("nombre\u240ASe"), QStringLiteral("bien.txt")},
+        {"a long name without blanks", longName, QStringLiteral("xxxx"), QStringLiteral("-final.txt")},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString title = QStringLiteral("¿Mover «%1» a la papelera?").arg(LiteralText::isolatedLine(c.name));
+        QString shownTitle, windowTitle;
+        int width = 0;
+        QTimer::singleShot(0, [&] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            ASSERT_NE(box, nullptr);
+            shownTitle = box->text();
+            windowTitle = box->windowTitle();
+            width = box->width();
+            box->buttons().constFirst()->click();
+        });
+        Alerts::choose(title, QStringLiteral("Podés recuperarlo desde la papelera."), {QStringLiteral("Mover"), QStringLiteral("Cancelar")});
+        EXPECT_FALSE(shownTitle.contains(QLatin1Char('\n'))) << shownTitle.toStdString();
+        EXPECT_FALSE(windowTitle.contains(QLatin1Char('\n'))) << windowTitle.toStdString();
+        const QString name = shownTitle.section(QStringLiteral("«"), 1).section(QStringLiteral("»"), 0, 0);
+        EXPECT_TRUE(name.contains(c.shownStart) && name.endsWith(c.shownEnd + QChar(0x2069))) << name.toStdString();
+        EXPECT_TRUE(windowTitle.contains(c.shownStart)) << windowTitle.toStdString();
+        EXPECT_LT(width, 800);
     }
     TestSupport::installFailingAlertResponder();
 }

@@ -61,7 +61,7 @@ TEST_F(FileCommands, RevertAsksBeforeDroppingUnsavedEdits)
         script.answer(1);
         ws->revert(*doc);
         ASSERT_EQ(script.asked().size(), 1u);
-        EXPECT_EQ(script.asked()[0].title, "¿Descartar los cambios de r.txt?");
+        EXPECT_EQ(script.asked()[0].title, "¿Descartar los cambios de " + TestSupport::named("r.txt") + "?");
         EXPECT_EQ(script.asked()[0].message, "Se volverá a cargar la versión guardada en disco.");
         EXPECT_EQ(script.asked()[0].buttons, (QStringList{"Descartar", "Cancelar"}));
         EXPECT_EQ(script.asked()[0].style, Alerts::Style::warning);
@@ -113,7 +113,7 @@ TEST_F(FileCommands, RevertAsksBeforeDroppingUnsavedEdits)
         ws->revert(*doc);
         ASSERT_EQ(script.asked().size(), 2u);
         EXPECT_EQ(script.asked()[1].title, "Archivo demasiado grande");
-        EXPECT_TRUE(script.asked()[1].message.startsWith("r.txt pesa 400")) << script.asked()[1].message.toStdString();
+        EXPECT_TRUE(script.asked()[1].message.startsWith(TestSupport::named("r.txt") + " pesa 400")) << script.asked()[1].message.toStdString();
     }
     EXPECT_EQ(doc->text(), "cambiado afuera!");
     QFile::remove(path("r.txt"));
@@ -186,7 +186,7 @@ TEST_F(FileCommands, ReloadingALargeFileLandsLaterAndTellsWhatKeptIt)
     EXPECT_TRUE(doc->text().endsWith("!?"));
     EXPECT_EQ(doc->text().at(1), u'b');
     ASSERT_TRUE(ws->toast());
-    EXPECT_EQ(*ws->toast(), "No se recargó big.txt: lo que escribiste mientras se leía sigue ahí. "
+    EXPECT_EQ(*ws->toast(), "No se recargó " + TestSupport::named("big.txt") + ": lo que escribiste mientras se leía sigue ahí. "
                             "Para descartarlo, elegí «Recargar» otra vez.");
 
     // The file gone before the worker reads it: told once the read answers.
@@ -205,7 +205,7 @@ TEST_F(FileCommands, ReloadingALargeFileLandsLaterAndTellsWhatKeptIt)
         land();
         ASSERT_EQ(script.asked().size(), 2u);
         EXPECT_EQ(script.asked()[1].title, "No se pudo leer el archivo");
-        EXPECT_EQ(script.asked()[1].message, path("big.txt") + " ya no está en el disco.");
+        EXPECT_EQ(script.asked()[1].message, TestSupport::named(path("big.txt")) + " ya no está en el disco.");
     }
     EXPECT_TRUE(doc->text().endsWith("!?"));
 }
@@ -349,7 +349,7 @@ TEST_F(FileCommands, RenameMovesTheFileAndDetectsTheLanguage)
         {"cancelled", std::nullopt, {}},
         {"empty", QString(), {}},
         {"same name", QString("notes.txt"), {}},
-        {"name taken", QString("taken.txt"), "taken.txt ya existe en esa carpeta."},
+        {"name taken", QString("taken.txt"), TestSupport::named("taken.txt") + " ya existe en esa carpeta."},
         {"a path, not a name", QString("../escape.txt"), "El nombre no puede contener «/» ni ser «.» o «..»."},
     };
     for (const Case &c : cases) {
@@ -399,14 +399,19 @@ TEST_F(FileCommands, SaveACopyLeavesTheDocumentAsItIs)
     EXPECT_EQ(read(path("orig.txt")), "uno\r\n");
 
     {
+        // A place that cannot take the copy is said by its cause, and another place is offered.
+        panels.saveAnswers.push_back(path("otra-copia.txt"));
         ScriptedAlerts script;
         script.answer(0);
         ws->saveCopy(*doc);
         FileWrites::waitForWrites();
         flushEvents(); // the failure is told on the main thread once known
+        FileWrites::waitForWrites();
         ASSERT_EQ(script.asked().size(), 1u);
-        EXPECT_EQ(script.asked()[0].title, "No se pudo guardar la copia");
-        EXPECT_FALSE(script.asked()[0].message.isEmpty());
+        EXPECT_EQ(script.asked()[0].title, "La carpeta de " + TestSupport::named("c.txt") + " no existe");
+        EXPECT_EQ(script.asked()[0].buttons, (QStringList{"Guardar como…", "Cancelar"}));
+        EXPECT_EQ(read(path("otra-copia.txt")), "uno\r\ndos");
+        EXPECT_TRUE(doc->isDirty());
     }
 
     // Text the encoding cannot hold is not written with losses.

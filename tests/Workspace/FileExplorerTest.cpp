@@ -361,7 +361,7 @@ TEST_F(FileExplorerTest, NewFile)
             explorer->newFile(node("src"));
         EXPECT_EQ(QDir(path("src")).entryList(QDir::Files), QStringList{"existing.js"});
         EXPECT_EQ(script.asked()[0].title, "Nuevo archivo");
-        EXPECT_EQ(script.asked()[0].message, "Nombre del archivo en src:");
+        EXPECT_EQ(script.asked()[0].message, "Nombre del archivo en " + TestSupport::named("src") + ":");
         EXPECT_EQ(script.asked()[0].fieldPlaceholder, "index.php");
     }
     {
@@ -372,7 +372,7 @@ TEST_F(FileExplorerTest, NewFile)
         ASSERT_EQ(script.asked().size(), 2u);
         EXPECT_EQ(script.asked()[1].title, "Nuevo archivo");
         EXPECT_EQ(script.asked()[1].fieldValue, "existing.js");
-        EXPECT_EQ(script.asked()[1].refusal, "existing.js ya existe en esa carpeta.");
+        EXPECT_EQ(script.asked()[1].refusal, TestSupport::named("existing.js") + " ya existe en esa carpeta.");
         EXPECT_EQ(FileOperations::exists(path("src/existing.js")), true);
         QFile f(path("src/existing.js"));
         ASSERT_TRUE(f.open(QIODevice::ReadOnly));
@@ -392,7 +392,7 @@ TEST_F(FileExplorerTest, NewFile)
         script.answer(0, "top.txt");
         explorer->newFile(nullptr);
         EXPECT_TRUE(QFileInfo(path("top.txt")).isFile());
-        EXPECT_EQ(script.asked()[0].message, "Nombre del archivo en " + QFileInfo(project.path()).fileName() + ":");
+        EXPECT_EQ(script.asked()[0].message, "Nombre del archivo en " + TestSupport::named(QFileInfo(project.path()).fileName()) + ":");
     }
     workspace.folders.clear();
     explorer->newFile(nullptr); // no project folder: not even a question
@@ -410,7 +410,7 @@ TEST_F(FileExplorerTest, NewFolder)
     EXPECT_EQ(script.asked().size(), 4u);
     EXPECT_EQ(script.asked()[0].title, "Nueva carpeta");
     EXPECT_EQ(script.asked()[0].fieldPlaceholder, "");
-    EXPECT_EQ(script.asked()[2].refusal, "src ya existe en esa carpeta.");
+    EXPECT_EQ(script.asked()[2].refusal, TestSupport::named("src") + " ya existe en esa carpeta.");
     EXPECT_EQ(rows(), (QStringList{"[root]", "lib", "src"}));
     EXPECT_FALSE(node("lib")->expanded());
     EXPECT_EQ(explorer->selection(), std::nullopt);
@@ -459,7 +459,7 @@ TEST_F(FileExplorerTest, RenameMovesOpenDocumentsAlong)
         explorer->rename(node("lib"));
         ASSERT_EQ(script.asked().size(), 2u);
         EXPECT_EQ(script.asked()[1].fieldValue, "lib2");
-        EXPECT_EQ(script.asked()[1].refusal, "lib2 ya existe en esa carpeta.");
+        EXPECT_EQ(script.asked()[1].refusal, TestSupport::named("lib2") + " ya existe en esa carpeta.");
         EXPECT_TRUE(QFileInfo(path("lib/main.js")).isFile());
         EXPECT_TRUE(QFileInfo(path("lib2/x")).isFile());
         EXPECT_EQ(workspace.documents[0], path("lib/main.js"));
@@ -505,7 +505,7 @@ TEST_F(FileExplorerTest, TrashAsksFirst)
 
     const Alerts::Request &q = script.asked()[1];
     EXPECT_EQ(q.style, Alerts::Style::critical);
-    EXPECT_EQ(q.title, "¿Mover «old.txt» a la papelera?");
+    EXPECT_EQ(q.title, "¿Mover «" + TestSupport::named("old.txt") + "» a la papelera?");
     EXPECT_EQ(q.message, "Podés recuperarlo desde la papelera.");
     EXPECT_EQ(q.buttons, (QStringList{"Mover a la papelera", "Cancelar"}));
     EXPECT_EQ(q.destructiveButton, 0);
@@ -527,7 +527,7 @@ TEST_F(FileExplorerTest, CopyInto)
     explorer->copyInto({outside.filePath("one.txt"), outside.filePath("two.txt"), outside.filePath("folder"),
                         path("dest/here.txt")}, node("dest"));
     // two.txt exists: reported, not replaced; the others are still copied; here.txt is already there.
-    EXPECT_EQ(asked(script), QStringList{"No se pudo copiar two.txt | Ya existe un ítem con ese nombre."});
+    EXPECT_EQ(asked(script), QStringList{"No se pudo copiar " + TestSupport::named("two.txt") + " | Ya existe un ítem con ese nombre."});
     QFile two(path("dest/two.txt"));
     ASSERT_TRUE(two.open(QIODevice::ReadOnly));
     EXPECT_EQ(two.readAll(), "mine");
@@ -545,7 +545,7 @@ TEST_F(FileExplorerTest, CopyOfAFolderIntoItselfIsRefused)
         ScriptedAlerts script;
         script.answer(0);
         explorer->copyInto({path("src")}, node(into));
-        EXPECT_EQ(asked(script), QStringList{"No se pudo copiar src | No se puede copiar una carpeta dentro de sí misma."});
+        EXPECT_EQ(asked(script), QStringList{"No se pudo copiar " + TestSupport::named("src") + " | No se puede copiar una carpeta dentro de sí misma."});
     }
     EXPECT_FALSE(FileOperations::exists(path("src/src")));
     EXPECT_FALSE(FileOperations::exists(path("src/sub/src")));
@@ -600,7 +600,7 @@ TEST_F(FileExplorerTest, PermissionFailuresAreReported)
         {"rename", {{0, "b.txt"}, {0, ""}}, [&] { explorer->rename(lockedNode("a.txt")); }, "Renombrar | Permiso denegado."},
         {"duplicate", {{0, ""}}, [&] { explorer->duplicate(lockedNode("a.txt")); }, "No se pudo duplicar | Permiso denegado."},
         {"trash", {{0, ""}, {0, ""}}, [&] { explorer->trash(lockedNode("a.txt")); }, "No se pudo mover a la papelera | Permiso denegado."},
-        {"copy in", {{0, ""}}, [&] { explorer->copyInto({free + "/x.txt"}, lockedNode("sub")); }, "No se pudo copiar x.txt | Permiso denegado."},
+        {"copy in", {{0, ""}}, [&] { explorer->copyInto({free + "/x.txt"}, lockedNode("sub")); }, "No se pudo copiar " + TestSupport::named("x.txt") + " | Permiso denegado."},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);

@@ -104,7 +104,7 @@ TEST_F(OpenMemory, LargeFilesPastTheShareOfAvailableMemoryAsk)
         // Asked before anything is read: a cancelled file is never queued.
         ASSERT_EQ(script.asked().size(), c.messages.size());
         for (size_t i = 0; i < c.messages.size(); ++i) {
-            EXPECT_EQ(script.asked()[i].title, "Abrir " + c.askedAbout + " puede agotar la memoria");
+            EXPECT_EQ(script.asked()[i].title, "Abrir " + TestSupport::named(c.askedAbout) + " puede agotar la memoria");
             EXPECT_EQ(script.asked()[i].message, c.messages[i]);
             EXPECT_EQ(script.asked()[i].buttons, (QStringList{"Abrir igual", "Cancelar"}));
         }
@@ -137,7 +137,7 @@ TEST_F(OpenMemory, OpeningAtOnceAsksAndAFileOpenAlreadyDoesNot)
         script.answer(1);
         EXPECT_EQ(ws->open(b), nullptr);
         ASSERT_EQ(script.asked().size(), 1u);
-        EXPECT_EQ(script.asked()[0].title, "Abrir b.js puede agotar la memoria");
+        EXPECT_EQ(script.asked()[0].title, "Abrir " + TestSupport::named("b.js") + " puede agotar la memoria");
         EXPECT_EQ(ws->documents().size(), 1u);
     }
     {

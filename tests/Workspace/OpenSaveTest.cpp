@@ -31,6 +31,7 @@
 
 using namespace FilesTesting;
 using TestSupport::ScriptedAlerts;
+using TestSupport::named;
 
 namespace {
 
@@ -78,12 +79,12 @@ TEST_F(OpenSave, RefusalsLeaveTheWorkspaceAsItWas)
         QString message;
     };
     const Case cases[] = {
-        {"missing", missing, "No se encontró el archivo", missing},
-        {"missing through a dot segment", dir.path() + "/./gone.txt", "No se encontró el archivo", missing},
+        {"missing", missing, "No se encontró el archivo", named(missing)},
+        {"missing through a dot segment", dir.path() + "/./gone.txt", "No se encontró el archivo", named(missing)},
         {"too large", big, "Archivo demasiado grande",
          // In the limit's own units, rounded up: one byte over never reads as 200 MB.
-         QString("big.log pesa 200%1 MB. ZudeZAR abre archivos de hasta 200 MB.").arg(QLocale().decimalPoint() + "1")},
-        {"a pipe", fifo, "No se pudo leer el archivo", fifo + " no es un archivo común."},
+         QString(named("big.log") + " pesa 200%1 MB. ZudeZAR abre archivos de hasta 200 MB.").arg(QLocale().decimalPoint() + "1")},
+        {"a pipe", fifo, "No se pudo leer el archivo", named(fifo) + " no es un archivo común."},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
@@ -108,7 +109,7 @@ TEST_F(OpenSave, UnreadableFileIsRefusedAsAnUnprivilegedUser)
         const auto doc = ws->open(secret);
         return QString("%1 %2 | %3").arg(doc ? "opened" : "none").arg(ws->documents().size()).arg(QString::fromStdString(describe(script.asked().at(0))));
     });
-    EXPECT_EQ(result, "none 0 | No se pudo leer el archivo | Revisá los permisos de " + secret + ". | Aceptar");
+    EXPECT_EQ(result, "none 0 | No se pudo leer el archivo | Revisá los permisos de " + named(secret) + ". | Aceptar");
 }
 
 TEST_F(OpenSave, BinaryContentIsOpenedReadOnlyOnlyWhenTheUserInsists)
@@ -120,7 +121,7 @@ TEST_F(OpenSave, BinaryContentIsOpenedReadOnlyOnlyWhenTheUserInsists)
         EXPECT_EQ(ws->open(bin), nullptr);
         ASSERT_EQ(script.asked().size(), 1u);
         EXPECT_EQ(describe(script.asked()[0]),
-                  "blob.dat parece un archivo binario | Abrirlo como texto puede mostrar caracteres extraños y, si lo "
+                  named("blob.dat").toStdString() + " parece un archivo binario | Abrirlo como texto puede mostrar caracteres extraños y, si lo "
                   "guardás, dañarlo. | Abrir igualmente, Cancelar");
         EXPECT_EQ(script.asked()[0].style, Alerts::Style::warning);
         EXPECT_TRUE(ws->documents().empty());
@@ -242,7 +243,7 @@ TEST_F(OpenSave, LargeFilesOpenedByNameAreReadAheadAndLandInOrder)
     EXPECT_TRUE(script.asked().empty());
     ASSERT_TRUE(TestSupport::waitUntil([&] { return !ws->isOpening(); }));
     ASSERT_EQ(script.asked().size(), 1u);
-    EXPECT_EQ(script.asked()[0].title, "blob.bin parece un archivo binario");
+    EXPECT_EQ(script.asked()[0].title, named("blob.bin") + " parece un archivo binario");
     EXPECT_EQ(ws->documents().size(), 3u);
 }
 
@@ -655,10 +656,13 @@ TEST_F(OpenSave, AWriteThatFailsOnItsWorkerIsToldWhenItEnds)
     const QString latin1 = "No se puede guardar en ISO-8859-1 (Latin-1)";
     const QString cannotHold = "El texto tiene caracteres que no existen en la codificación ISO-8859-1 (Latin-1). "
                                "¿Qué querés hacer?";
+    const QString noFolder = "Puede que otro programa la haya borrado o movido. Tu texto sigue en la pestaña: guardalo "
+                             "en otro lugar, o volvé a crear la carpeta y guardá de nuevo.";
     const Case cases[] = {
-        {"no such folder", path("missing/x.txt"), 0, "No se pudo guardar x.txt", {}, "<unreadable>", false},
-        {"a folder in the way", path("folder.txt"), 0, "No se pudo guardar folder.txt",
-         "No se puede guardar: «" + path("folder.txt") + "» no es un archivo común.", "<unreadable>", false},
+        {"no such folder", path("missing/x.txt"), 1, "La carpeta de " + named("x.txt") + " no existe", noFolder,
+         "<unreadable>", false},
+        {"a folder in the way", path("folder.txt"), 0, "No se pudo guardar " + named("folder.txt"),
+         "No se puede guardar: «" + named(path("folder.txt")) + "» no es un archivo común.", "<unreadable>", false},
         {"encoding, then UTF-8", path("euro.txt"), 0, latin1, cannotHold, "precio: \xe2\x82\xac" "5", true},
         {"encoding, then lossy", path("euro.txt"), 1, latin1, cannotHold, "precio: ?5", true},
         {"encoding, then cancel", path("euro.txt"), 2, latin1, cannotHold, "viejo", false},
@@ -817,11 +821,10 @@ TEST_F(OpenSave, WriteErrorsAreReported)
     const QString fifo = path("pipe.txt");
     ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0644), 0);
     const Case cases[] = {
-        {"no such folder", path("missing/x.txt"), "No se pudo guardar x.txt", {}},
-        {"a folder in the way", path("folder.txt"), "No se pudo guardar folder.txt",
-         "No se puede guardar: «" + path("folder.txt") + "» no es un archivo común."},
+        {"a folder in the way", path("folder.txt"), "No se pudo guardar " + named("folder.txt"),
+         "No se puede guardar: «" + named(path("folder.txt")) + "» no es un archivo común."},
         // Saving must not put a regular file in the place of a pipe or device.
-        {"a pipe in the way", fifo, "No se pudo guardar pipe.txt", "No se puede guardar: «" + fifo + "» no es un archivo común."},
+        {"a pipe in the way", fifo, "No se pudo guardar " + named("pipe.txt"), "No se puede guardar: «" + named(fifo) + "» no es un archivo común."},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
@@ -859,7 +862,7 @@ TEST_F(OpenSave, AFullDataFolderDiskIsToldAsSuchAndTheCopyMayGoBesideTheFile)
         EXPECT_FALSE(ws->writeLocal(*doc, target));
         ASSERT_EQ(script.asked().size(), 1u);
         const Alerts::Request &asked = script.asked()[0];
-        EXPECT_EQ(asked.title, "No se pudo guardar enlazado.txt");
+        EXPECT_EQ(asked.title, "No se pudo guardar " + named("enlazado.txt"));
         EXPECT_TRUE(asked.message.contains("No queda espacio en el disco de la carpeta de datos")
                     && asked.message.contains(originals)) << asked.message.toStdString();
         EXPECT_EQ(asked.buttons, (QStringList{"Guardar con la copia junto al archivo", "Guardar como…", "Cancelar"}));
@@ -898,18 +901,23 @@ TEST_F(OpenSave, AFailedWriteIsToldByItsCause)
     };
     const QStringList elsewhere{"Guardar como…", "Cancelar"};
     const Case cases[] = {
-        {"no permission", EACCES, {}, "No tenés permiso para escribir x.txt", "¿Guardar una copia en otro lugar?", {}, elsewhere},
-        {"not permitted", EPERM, {}, "No tenés permiso para escribir x.txt", "¿Guardar una copia en otro lugar?", {}, elsewhere},
-        {"a read-only disk", EROFS, {}, "x.txt está en un disco de solo lectura", "¿Guardar una copia en otro lugar?", {}, elsewhere},
-        {"a full disk", ENOSPC, {}, "No queda espacio en el disco para guardar x.txt", "Liberá espacio", "permiso", elsewhere},
-        {"over the quota", EDQUOT, {}, "Se agotó tu cuota de espacio en el disco de x.txt", "Liberá espacio", "permiso", elsewhere},
-        {"a disk error", EIO, {}, "No se pudo guardar x.txt", "Error de lectura o escritura del disco.", "permiso", {"Aceptar"}},
-        {"a file too large for its disk", EFBIG, {}, "No se pudo guardar x.txt", "supera el tamaño", "permiso", {"Aceptar"}},
-        {"the data folder's disk full", 0, {originals}, "No se pudo guardar x.txt", "carpeta de datos de ZudeZAR", {},
+        {"no permission", EACCES, {}, "No tenés permiso para escribir " + named("x.txt"), "¿Guardar una copia en otro lugar?", {}, elsewhere},
+        {"not permitted", EPERM, {}, "No tenés permiso para escribir " + named("x.txt"), "¿Guardar una copia en otro lugar?", {}, elsewhere},
+        {"a read-only disk", EROFS, {}, named("x.txt") + " está en un disco de solo lectura", "¿Guardar una copia en otro lugar?", {}, elsewhere},
+        {"a full disk", ENOSPC, {}, "No queda espacio en el disco para guardar " + named("x.txt"), "Liberá espacio", "permiso", elsewhere},
+        {"over the quota", EDQUOT, {}, "Se agotó tu cuota de espacio en el disco de " + named("x.txt"), "Liberá espacio", "permiso", elsewhere},
+        // The place cannot take it now: another place is offered, and the cause is said in Spanish.
+        {"its folder removed", ENOENT, {}, "La carpeta de " + named("x.txt") + " no existe", "borrado o movido", "permiso", elsewhere},
+        {"its folder replaced by a file", ENOTDIR, {}, "La carpeta de " + named("x.txt") + " no existe", "borrado o movido", "permiso", elsewhere},
+        {"a network disk disconnected", ENOTCONN, {}, "El disco de " + named("x.txt") + " no está conectado", "sshfs", "Transport", elsewhere},
+        {"a network disk that lost the file", ESTALE, {}, "El disco de red ya no encuentra " + named("x.txt"), "servidor del disco de red", "stale", elsewhere},
+        {"a disk error", EIO, {}, "El disco de " + named("x.txt") + " dio un error", "error de lectura o escritura", "permiso", elsewhere},
+        {"a file too large for its disk", EFBIG, {}, "No se pudo guardar " + named("x.txt"), "supera el tamaño", "permiso", {"Aceptar"}},
+        {"the data folder's disk full", 0, {originals}, "No se pudo guardar " + named("x.txt"), "carpeta de datos de ZudeZAR", {},
          {"Guardar con la copia junto al archivo", "Guardar como…", "Cancelar"}},
-        {"the quota of the data folder's disk", 0, {originals}, "No se pudo guardar x.txt", "Se agotó tu cuota de espacio en el disco de la carpeta de datos", {},
+        {"the quota of the data folder's disk", 0, {originals}, "No se pudo guardar " + named("x.txt"), "Se agotó tu cuota de espacio en el disco de la carpeta de datos", {},
          {"Guardar con la copia junto al archivo", "Guardar como…", "Cancelar"}},
-        {"no room beside the file either", 0, {originals, beside}, "No se pudo guardar x.txt", "junto al archivo, en " + beside,
+        {"no room beside the file either", 0, {originals, beside}, "No se pudo guardar " + named("x.txt"), "junto al archivo, en " + named(beside),
          "carpeta de datos", elsewhere},
     };
     const auto doc = ws->open(target);
@@ -969,7 +977,7 @@ TEST_F(OpenSave, NoWritePermissionOffersSaveAsAsAnUnprivilegedUser)
             const Alerts::Request &asked = script.asked().at(0);
             return QString("%1 %2 | %3").arg(saved).arg(*doc->fileURL()).arg(QString::fromStdString(describe(asked)));
         });
-        EXPECT_EQ(result, c.expected + " | No tenés permiso para escribir x.txt | ¿Guardar una copia en otro lugar? | "
+        EXPECT_EQ(result, c.expected + " | No tenés permiso para escribir " + named("x.txt") + " | ¿Guardar una copia en otro lugar? | "
                                        "Guardar como…, Cancelar");
         EXPECT_EQ(read(target), "original");
     }
@@ -1039,7 +1047,7 @@ TEST_F(OpenSave, AWritableFileInAFolderTheUserMayNotWriteIsSaved)
 TEST_F(OpenSave, AnotherProgramsWriteDuringAWriteOnAWorkerIsNotWrittenOver)
 {
     TestSupport::JobsOnWorkers onWorkers;
-    const QString question = "l.txt cambió en disco | Otro programa lo modificó después de que lo abriste. Si lo "
+    const QString question = named("l.txt") + " cambió en disco | Otro programa lo modificó después de que lo abriste. Si lo "
                              "sobrescribís, se perderá lo que ese programa escribió. | Sobrescribir, Cancelar";
     // Replaced: it appends before the new file takes the old one's place. Written into itself
     // (a second link): it appends while the first slice is written.
@@ -1148,7 +1156,7 @@ TEST_F(OpenSave, AFileChangedElsewhereIsNeverWrittenUnasked)
             EXPECT_EQ(ws->save(*doc), answer == 0);
             ASSERT_EQ(script.asked().size(), 1u);
             EXPECT_EQ(describe(script.asked()[0]),
-                      name.toStdString()
+                      named(name).toStdString()
                           + " cambió en disco | Otro programa lo modificó después de que lo abriste. Si lo "
                             "sobrescribís, se perderá lo que ese programa escribió. | Sobrescribir, Cancelar");
         }

@@ -806,7 +806,7 @@ TEST_F(WorkspaceTest, AFailedWriteIsReportedAndKeepsTheTab)
     alerts.answer(0).answer(0); // Guardar, then the error's Aceptar
     EXPECT_FALSE(ws->close(doc));
     ASSERT_EQ(alerts.asked().size(), 2u);
-    EXPECT_EQ(alerts.asked()[1].title, "No se pudo guardar a.txt");
+    EXPECT_EQ(alerts.asked()[1].title, "No se pudo guardar " + TestSupport::named("a.txt"));
     EXPECT_FALSE(alerts.asked()[1].message.isEmpty());
     EXPECT_EQ(ws->document(doc->id()), doc);
     EXPECT_TRUE(doc->isDirty());

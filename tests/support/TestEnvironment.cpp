@@ -6,6 +6,7 @@
 #include <QFile>
 
 #include "Platform/Keychain.h"
+#include "Platform/LiteralText.h"
 #include "Platform/UrlOpener.h"
 
 namespace TestSupport {
@@ -31,6 +32,11 @@ void setUpPrivateHome(const QString &home)
         qputenv(v.name, QFile::encodeName(path));
     }
     QFile::setPermissions(home + QStringLiteral("/runtime"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+}
+
+QString named(const QString &name)
+{
+    return LiteralText::isolatedLine(name);
 }
 
 void installFailingAlertResponder()

@@ -13,6 +13,10 @@ namespace TestSupport {
 // Points HOME and the XDG folders at `home` (XDG_RUNTIME_DIR with mode 0700).
 void setUpPrivateHome(const QString &home);
 
+// A name as a message quotes it (LiteralText::isolatedLine): what a test expects in a dialog's
+// or a toast's text where the program puts a file's, a folder's or a site's name.
+QString named(const QString &name);
+
 // Every dialog fails the running test unless a ScriptedAlerts is in scope.
 void installFailingAlertResponder();
 void removeAlertResponder();

@@ -69,7 +69,7 @@ public:
             message.truncate(4096);
         message.replace(QLatin1Char('\t'), QLatin1Char(' '));
         painter->drawText(text, Qt::AlignVCenter | Qt::AlignLeft,
-                          painter->fontMetrics().elidedText(LiteralText::line(message), Qt::ElideRight, text.width()));
+                          painter->fontMetrics().elidedText(LiteralText::messageLine(message), Qt::ElideRight, text.width()));
         painter->restore();
     }
 

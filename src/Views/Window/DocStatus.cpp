@@ -1,6 +1,7 @@
 #include "Views/Window/DocStatus.h"
 
 #include "Editor/EditorDocument.h"
+#include "Platform/LiteralText.h"
 #include "Platform/Localization.h"
 #include "Syntax/Languages.h"
 #include "Views/Shared/BusySpinner.h"
@@ -68,7 +69,7 @@ void DocStatusLeft::refresh()
     icon_->setVisible(!hasStatus);
     path_->setVisible(!hasStatus);
     if (hasStatus) {
-        status_->setText(ViewText::literalLine(*doc->status()));
+        status_->setText(LiteralText::messageLine(*doc->status()));
         ViewStyle::setTextColor(status_, doc->statusIsError() ? ViewStyle::named(ViewStyle::Named::red, pal) : ViewStyle::secondary(pal));
         return;
     }

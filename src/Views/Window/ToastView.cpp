@@ -1,7 +1,7 @@
 #include "Views/Window/ToastView.h"
 
+#include "Platform/LiteralText.h"
 #include "Views/Shared/ViewStyle.h"
-#include "Views/Shared/ViewText.h"
 
 #include <QPainter>
 #include <QtMath>
@@ -36,7 +36,7 @@ void ToastView::setMessage(const std::optional<QString> &message)
 {
     const qreal target = message ? 1 : 0;
     if (message) {
-        text_ = ViewText::literalLine(*message);
+        text_ = LiteralText::messageLine(*message);
         show();
         raise();
     }
