@@ -1,6 +1,9 @@
 #include "Workspace/WorkspaceExplorerHost.h"
 
+#include <optional>
+
 #include "Editor/EditorDocument.h"
+#include "Platform/SafeFile.h"
 #include "Workspace/Workspace.h"
 
 QStringList WorkspaceExplorerHost::projectFolders() const
@@ -26,8 +29,14 @@ void WorkspaceExplorerHost::relocateDocument(const QString &oldPath, const QStri
 {
     for (const auto &doc : workspace_.documents()) {
         if (doc->fileURL() == oldPath) {
+            // A rename keeps the file: the version its text stems from stays the baseline, so
+            // what another program wrote before the rename is still told, never taken as read.
+            const std::optional<SafeFile::Stamp> known = doc->fileStamp();
             doc->setOrigin(DocOrigin::local(newPath));
-            doc->startWatching();
+            if (known)
+                doc->startWatching(*known);
+            else
+                doc->startWatching();
         }
     }
 }

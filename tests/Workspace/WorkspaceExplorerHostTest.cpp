@@ -26,7 +26,22 @@ TEST_F(ExplorerHost, FollowsRenamedDocumentsAndListsOpenFiles)
     EXPECT_EQ(doc.title(), "c.txt");
     EXPECT_TRUE(doc.isWatching());
 
+    // Another program's change made before the rename is still the change it was.
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return !doc.fileChangedElsewhere(); }));
+    type(doc, "mío\n");
+    {
+        QFile f(renamed);
+        ASSERT_TRUE(f.open(QIODevice::Append));
+        f.write("de otro programa\n");
+    }
+    const QString again = path("d.txt");
+    ASSERT_TRUE(QFile::rename(renamed, again));
+    host.relocateDocument(renamed, again);
+    EXPECT_TRUE(doc.fileChangedElsewhere());
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return doc.externalChange(); }));
+    EXPECT_EQ(read(again), "uno\nde otro programa\n");
+
     ws->addProjectFolder(dir.path());
     EXPECT_EQ(host.projectFolders(), QStringList{dir.path()});
-    EXPECT_EQ(host.projectRoot(renamed), dir.path());
+    EXPECT_EQ(host.projectRoot(again), dir.path());
 }
