@@ -20,7 +20,8 @@ QByteArray encodeSlice(const TextSnapshot &text, TextRange range, const TextEnco
 }
 
 EncodedStream::EncodedStream(TextSnapshot text, TextEncodingOption option, LineEnding lineEnding, bool allowLossy)
-    : text_(std::move(text)), option_(std::move(option)), lineEnding_(lineEnding), allowLossy_(allowLossy)
+    : text_(std::move(text)), option_(std::move(option)), lineEnding_(lineEnding), allowLossy_(allowLossy),
+      sliceUnits_(ReadSizes::current().encodeSlice)
 {
 }
 
@@ -31,15 +32,16 @@ EncodedStream::EncodedStream(const QString &text, TextEncodingOption option, Lin
 
 EncodedStream::~EncodedStream() = default;
 
-qint64 EncodedStream::sliceEnd(const TextSnapshot &text, qint64 from)
+qint64 EncodedStream::sliceEnd(const TextSnapshot &text, qint64 from, qsizetype units)
 {
+    const qsizetype longest = 4 * units;
     // Just past the first line feed from a slice's length on, when one comes before the longest
     // slice's end; else there, one unit earlier if that would part a surrogate pair.
     const qint64 length = text.length();
-    qint64 end = std::min(length, from + sliceUnits);
+    qint64 end = std::min(length, from + units);
     if (end == length)
         return end;
-    const qint64 limit = std::min(length, from + longestSlice);
+    const qint64 limit = std::min(length, from + longest);
     bool lineFeed = false;
     text.forEachChunk(TextRange(end, limit - end), [&end, &lineFeed](QStringView chunk) {
         const qsizetype at = chunk.indexOf(u'\n');
@@ -62,7 +64,7 @@ void EncodedStream::encodeAhead()
 {
     // An empty text still has its byte-order mark to give.
     for (int k = 0; k < sliceJobs && (!started_ || encoded_ < text_.length()); ++k) {
-        const qint64 end = sliceEnd(text_, encoded_);
+        const qint64 end = sliceEnd(text_, encoded_, sliceUnits_);
         ahead_.push_back(std::async(std::launch::async, [text = text_, range = TextRange(encoded_, end - encoded_),
                                                          option = option_, ending = lineEnding_,
                                                          lossy = allowLossy_, bom = !started_] {
@@ -109,8 +111,9 @@ void EncodedStream::rewind()
 
 void EncodedStream::check(const TextSnapshot &text, const TextEncodingOption &option, LineEnding lineEnding)
 {
+    const qsizetype units = ReadSizes::current().encodeSlice;
     for (qint64 from = 0; from < text.length();) {
-        const qint64 end = sliceEnd(text, from);
+        const qint64 end = sliceEnd(text, from, units);
         encodeSlice(text, TextRange(from, end - from), option, lineEnding, false, false);
         from = end;
     }

@@ -13,6 +13,7 @@
 #include <deque>
 #include <future>
 
+#include "Editor/ReadSizes.h"
 #include "Editor/TextEncoding.h"
 #include "Platform/SafeFile.h"
 #include "Text/TextSnapshot.h"
@@ -37,16 +38,17 @@ public:
     // bytes, one slice at a time.
     static void check(const TextSnapshot &text, const TextEncodingOption &option, LineEnding lineEnding);
 
-    // Units of text encoded at once: a long line makes a slice longer, to its line feed, or
-    // to `longestSlice` units where the line runs on past that.
-    static constexpr qsizetype sliceUnits = qsizetype(1) << 18;
+    // Units of text encoded at once (ReadSizes' `encodeSlice`, these unless a test set another):
+    // a long line makes a slice longer, to its line feed, or to `longestSlice` units where the
+    // line runs on past that.
+    static constexpr qsizetype sliceUnits = ReadSizes().encodeSlice;
     static constexpr qsizetype longestSlice = 4 * sliceUnits;
     // Slices encoded at once.
     static constexpr int sliceJobs = 4;
 
 private:
-    // The end of the slice of `text` that starts at `from`.
-    static qint64 sliceEnd(const TextSnapshot &text, qint64 from);
+    // The end of the slice of `text` that starts at `from`, slices of `units`.
+    static qint64 sliceEnd(const TextSnapshot &text, qint64 from, qsizetype units);
     // Starts encoding the next slices.
     void encodeAhead();
 
@@ -54,6 +56,7 @@ private:
     TextEncodingOption option_;
     LineEnding lineEnding_;
     bool allowLossy_;
+    qsizetype sliceUnits_;
     bool started_ = false;
     qint64 encoded_ = 0; // units of the text handed to an encoding job
     std::deque<std::future<QByteArray>> ahead_;

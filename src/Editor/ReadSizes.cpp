@@ -38,6 +38,7 @@ ReadSizesForTesting::ReadSizesForTesting(const ReadSizes &sizes) : before_(ReadS
     set.filePiece = std::max<qint64>(set.filePiece, 1);
     set.searchPiece = std::max<qint64>(set.searchPiece, 1);
     set.longLineSlice = std::max<qsizetype>(set.longLineSlice, 1);
+    set.encodeSlice = std::max<qsizetype>(set.encodeSlice, 1);
     setSizes(set);
 }
 

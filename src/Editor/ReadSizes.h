@@ -1,6 +1,7 @@
 #pragma once
-// The sizes the readers of files and backups cut their work by: the decoder's block, a file's
-// piece, find in files' piece, the slice of a line that runs on. A reader reads the same text
+// The sizes the readers and writers of files and backups cut their work by: the decoder's
+// block, a file's piece, find in files' piece, the slice of a line that runs on, the slice a
+// save encodes. A reader reads the same text
 // whatever these are; tests and fuzz targets set them to a few bytes (ReadSizesForTesting) so
 // that small inputs reach every edge of a block and a piece. Never a setting users see.
 // Any thread; the sizes are read once a reading.
@@ -16,6 +17,9 @@ struct ReadSizes {
     qint64 searchPiece = qint64(4) << 20;
     // Units of a line that runs on (a whole file on one line) handed out at a time.
     qsizetype longLineSlice = qsizetype(1) << 20;
+    // Units of text encoded at a time for a save or a backup (EncodedStream): a slice runs on
+    // to its line feed, up to four times this.
+    qsizetype encodeSlice = qsizetype(1) << 18;
 
     // The sizes in force: these defaults unless a test set others.
     static ReadSizes current();

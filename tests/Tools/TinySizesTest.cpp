@@ -1,7 +1,7 @@
 // Every reader that cuts a file's bytes by size, run with blocks and pieces of a few bytes, must
 // read what the plain form reads over the whole buffer (ICU converting the bytes at once): the
 // open's decoder, its slices (compare, find in files), a backup's conversion, a file read from
-// disk both ways, and find in files' streamed search. The inputs put multi-byte sequences, CRLF,
+// disk both ways, find in files' streamed search, and a backup written a few units at a time. The inputs put multi-byte sequences, CRLF,
 // marks, surrogate pairs and invalid bytes at every offset, so some piece or block ends inside
 // each of them.
 #include <gtest/gtest.h>
@@ -14,6 +14,7 @@
 
 #include "Editor/ByteSource.h"
 #include "Editor/DecodedFile.h"
+#include "Editor/EncodedStream.h"
 #include "Editor/ReadSizes.h"
 #include "Editor/TextEncoding.h"
 #include "Platform/Regex.h"
@@ -147,7 +148,7 @@ TEST(TinySizes, EveryReaderReadsWhatTheWholeBufferReads)
 
         for (const Sizes sizes : tinySizes) {
             SCOPED_TRACE(testing::Message() << "blocks of " << sizes.block << ", pieces of " << sizes.piece);
-            const ReadSizesForTesting tiny({sizes.block, sizes.piece, sizes.piece, 3});
+            const ReadSizesForTesting tiny({sizes.block, sizes.piece, sizes.piece, 3, sizes.block});
 
             PieceBytes source(in.bytes, qsizetype(sizes.piece));
             const DecodedText decoded = decodeSource(source, in.forced, settings);
@@ -168,6 +169,23 @@ TEST(TinySizes, EveryReaderReadsWhatTheWholeBufferReads)
             ASSERT_TRUE(sameAnswer(read.decoded)) << read.decoded.encoding.id.toStdString();
             const DecodedFile::Converted backup = DecodedFile::readConverted(path, "UTF-8", SafeFile::documentLimit(), false);
             ASSERT_EQ(backup.text, TextCodec::convert(in.bytes, "UTF-8", false));
+
+            // A backup written as a save writes, a few units encoded at a time, is the bytes of
+            // the text encoded whole, and reads back as the text (once a size: a thread a slice).
+            if (in.forced && sizes.block == 3) {
+                EncodedStream stream(whole.text, TextEncodingOption::utf8(), LineEnding::lf);
+                QByteArray written;
+                for (QByteArray bytes = stream.read(5); !bytes.isEmpty(); bytes = stream.read(5))
+                    written += bytes;
+                ASSERT_EQ(written, TextCodec::encode(whole.text, TextEncodingOption::utf8()));
+                const QString backupPath = dir.filePath(QStringLiteral("backup.txt"));
+                QFile file(backupPath);
+                ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+                ASSERT_EQ(file.write(written), written.size());
+                file.close();
+                const DecodedFile::Converted restored = DecodedFile::readConverted(backupPath, "UTF-8", SafeFile::documentLimit(), false);
+                ASSERT_TRUE(restored.text == whole.text);
+            }
 
             // Find in files reads a large file this way, a few lines at a time.
             if (!in.forced) {
