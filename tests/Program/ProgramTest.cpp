@@ -332,7 +332,7 @@ TEST_F(Program, AnEndingWhileAskedAboutASaveCutShortLeavesItForTheNextStart)
             QProcessEnvironment searchEnv = QProcessEnvironment::systemEnvironment();
             searchEnv.insert("DISPLAY", display);
             search.setProcessEnvironment(searchEnv);
-            search.start("xdotool", {"search", "--name", "f\\.txt .* guardado a medias"});
+            search.start("xdotool", {"search", "--name", "f\\.txt.* guardado a medias"});
             return search.waitForFinished(10000) && search.exitCode() == 0
                 && !search.readAllStandardOutput().trimmed().isEmpty();
         };
