@@ -5,6 +5,7 @@
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QMimeData>
+#include <QPointer>
 #include <QTimer>
 
 #include <xcb/xcb.h>
@@ -91,6 +92,11 @@ private:
         std::unique_ptr<SelectionText::Reader> reader;
         QByteArray first; // read while finding out whether the whole fits one property
         QElapsedTimer idle;
+        uint32_t least = 0; // the size announced
+        xcb_selection_request_event_t request{};
+        quint64 id = 0;
+        bool started = false; // its events added to the requestor's window, INCR written
+
     };
 
     static qint64 limit() { return X11Selections::propertyLimit > 0 ? X11Selections::propertyLimit : largest; }
@@ -137,8 +143,19 @@ private:
         }
         // In increments: the reader deletes the property to ask for each. A transfer it left
         // into the same property is over.
-        for (auto it = transfers_.begin(); it != transfers_.end();)
-            it = (*it)->window == request.requestor && (*it)->property == property ? close(it) : it + 1;
+        for (auto it = transfers_.begin(); it != transfers_.end();) {
+            if ((*it)->window != request.requestor || (*it)->property != property) {
+                ++it;
+                continue;
+            }
+            // One not begun yet is still owed an answer.
+            if (!(*it)->started)
+                notify((*it)->request, XCB_ATOM_NONE);
+            it = close(it);
+        }
+        // A window of this program is never given increments: its events are Qt's.
+        if (X11WindowEvents::ours(connection_, request.requestor))
+            return true;
         const auto intoWindow = std::count_if(transfers_.begin(), transfers_.end(),
                                               [&](const auto &t) { return t->window == request.requestor; });
         // A window that already has its share of transfers is refused one more.
@@ -146,17 +163,44 @@ private:
             notify(request, XCB_ATOM_NONE);
             return true;
         }
-        // A window of this program is never given increments (its events are Qt's), nor one that
-        // is gone: no one there to answer.
-        if (!X11WindowEvents::add(connection_, request.requestor, transferEvents))
-            return true;
-        const uint32_t least = uint32_t(std::min<qint64>(text->leastBytes(), UINT32_MAX));
-        xcb_change_property(connection_, XCB_PROP_MODE_REPLACE, request.requestor, property, incr_, 32, 1, &least);
-        notify(request, property);
+        transfer->least = uint32_t(std::min<qint64>(text->leastBytes(), UINT32_MAX));
+        transfer->request = request;
+        transfer->id = ++lastId_;
         transfer->idle.start();
+        const quint64 id = transfer->id;
         transfers_.push_back(std::move(transfer));
         watch_.start();
+        // The window's events are learnt without waiting for the server, a window not seen
+        // before on a later turn: any number of requests never holds the window.
+        X11WindowEvents::addSoon(connection_, request.requestor, transferEvents,
+                                 [self = QPointer<Server>(this), id, window = request.requestor](bool added) {
+                                     if (self)
+                                         self->begin(id, window, added);
+                                 });
         return true;
+    }
+
+    // The transfer starts once what it selects on the requestor's window is added; a window that
+    // is gone gets no answer.
+    void begin(quint64 id, xcb_window_t window, bool added)
+    {
+        const auto found = std::find_if(transfers_.begin(), transfers_.end(), [&](const auto &t) { return t->id == id; });
+        if (found == transfers_.end()) {
+            // Replaced or given up meanwhile.
+            if (added)
+                X11WindowEvents::remove(connection_, window, transferEvents);
+            return;
+        }
+        Transfer &transfer = **found;
+        if (!added) {
+            transfers_.erase(found);
+            if (transfers_.empty())
+                watch_.stop();
+            return;
+        }
+        transfer.started = true;
+        xcb_change_property(connection_, XCB_PROP_MODE_REPLACE, transfer.window, transfer.property, incr_, 32, 1, &transfer.least);
+        notify(transfer.request, transfer.property);
     }
 
     bool advance(const xcb_property_notify_event_t &event)
@@ -166,8 +210,8 @@ private:
         });
         if (found == transfers_.end())
             return false;
-        if (event.state != XCB_PROPERTY_DELETE)
-            return true; // our own writing
+        if (event.state != XCB_PROPERTY_DELETE || !(*found)->started)
+            return true; // our own writing, or the requestor's before the transfer began
         Transfer &transfer = **found;
         transfer.idle.start();
         QByteArray next = transfer.first.isEmpty() ? transfer.reader->read(increment()) : std::exchange(transfer.first, {});
@@ -206,7 +250,8 @@ private:
     // Ends a transfer: what it selected on the requestor's window is taken back.
     Transfers::iterator close(Transfers::iterator which)
     {
-        X11WindowEvents::remove(connection_, (*which)->window, transferEvents);
+        if ((*which)->started)
+            X11WindowEvents::remove(connection_, (*which)->window, transferEvents);
         return transfers_.erase(which);
     }
 
@@ -240,6 +285,7 @@ private:
     xcb_connection_t *connection_;
     xcb_atom_t clipboard_, utf8String_, textPlain_, text_, incr_, clipTemporary_;
     Transfers transfers_;
+    quint64 lastId_ = 0;
     QTimer watch_;
 
 public:

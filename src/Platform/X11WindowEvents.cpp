@@ -6,6 +6,8 @@
 #include <utility>
 #include <vector>
 
+#include "Platform/MainQueue.h"
+
 namespace X11WindowEvents {
 namespace {
 
@@ -18,6 +20,18 @@ struct Held {
 QHash<xcb_window_t, Held> &held()
 {
     static QHash<xcb_window_t, Held> windows;
+    return windows;
+}
+
+// Windows whose selection is asked about, with what waits for the answer.
+struct Asking {
+    unsigned sequence;
+    std::vector<std::pair<uint32_t, std::function<void(bool)>>> waiting;
+};
+
+QHash<xcb_window_t, Asking> &asking()
+{
+    static QHash<xcb_window_t, Asking> windows;
     return windows;
 }
 
@@ -75,6 +89,57 @@ bool add(xcb_connection_t *connection, xcb_window_t window, uint32_t mask)
         select(connection, window, now);
     }
     return true;
+}
+
+namespace {
+
+// Takes the server's answer about `window` once it is there, looking again shortly until then.
+void collect(xcb_connection_t *connection, xcb_window_t window)
+{
+    const auto found = asking().find(window);
+    if (found == asking().end())
+        return;
+    void *reply = nullptr;
+    xcb_generic_error_t *error = nullptr;
+    if (!xcb_poll_for_reply(connection, found->sequence, &reply, &error)) {
+        MainQueue::after(1, [connection, window] { collect(connection, window); });
+        return;
+    }
+    Asking answered = std::move(*found);
+    asking().erase(found);
+    std::free(error);
+    const auto *attributes = static_cast<const xcb_get_window_attributes_reply_t *>(reply);
+    // Held meanwhile (add() asked and waited): that record stands.
+    if (attributes && !held().contains(window)) {
+        Held h;
+        h.before = h.selected = attributes->your_event_mask;
+        held().insert(window, h);
+    }
+    std::free(reply);
+    for (auto &[mask, then] : answered.waiting)
+        then(held().contains(window) && add(connection, window, mask));
+}
+
+}
+
+void addSoon(xcb_connection_t *connection, xcb_window_t window, uint32_t mask, std::function<void(bool)> then)
+{
+    if (window == XCB_WINDOW_NONE || ours(connection, window)) {
+        then(false);
+        return;
+    }
+    if (held().contains(window)) {
+        then(add(connection, window, mask));
+        return;
+    }
+    auto found = asking().find(window);
+    if (found == asking().end()) {
+        const xcb_get_window_attributes_cookie_t cookie = xcb_get_window_attributes(connection, window);
+        xcb_flush(connection);
+        found = asking().insert(window, Asking{cookie.sequence, {}});
+        MainQueue::async([connection, window] { collect(connection, window); });
+    }
+    found->waiting.emplace_back(mask, std::move(then));
 }
 
 void remove(xcb_connection_t *connection, xcb_window_t window, uint32_t mask)

@@ -6,14 +6,16 @@
 // ours, all share Qt's connection: replacing the mask of one of them takes its keys, clicks and
 // exposures away for good. So a window this connection created is never touched here, whoever
 // names it; on another client's window what is wanted is added to what the connection already
-// selected there (learnt with one question to the server, when nothing of ours is added yet),
-// and once no one wants it, exactly that earlier selection is put back. A window that is gone
+// selected there (learnt with one question to the server, when nothing of ours is added yet:
+// waited for by add(), answered on a later turn by addSoon()), and once no one wants it, exactly
+// that earlier selection is put back. A window that is gone
 // (its DestroyNotify, for those who asked for StructureNotify) is forgotten without a word to the
 // server. Requests on a window that may have gone meanwhile ask the server to report no error.
 // Main thread only.
 #include <xcb/xcb.h>
 
 #include <cstdint>
+#include <functional>
 
 namespace X11WindowEvents {
 
@@ -22,6 +24,9 @@ bool ours(xcb_connection_t *connection, xcb_window_t window);
 // Adds `mask` to what `connection` selects on another client's window; each add() is taken back
 // by one remove(). False, and nothing changed, for a window of ours or one that is gone.
 bool add(xcb_connection_t *connection, xcb_window_t window, uint32_t mask);
+// As add(), never waiting for the server: `then` gets add()'s answer at once when the window is
+// held already or ours, else on a later turn, once the server has answered.
+void addSoon(xcb_connection_t *connection, xcb_window_t window, uint32_t mask, std::function<void(bool added)> then);
 void remove(xcb_connection_t *connection, xcb_window_t window, uint32_t mask);
 // The window is gone: what was added to it is forgotten, and later remove()s of it do nothing.
 void gone(xcb_window_t window);

@@ -186,6 +186,8 @@ TEST_F(X11SelectionsOnTheServer, DISABLED_RequestorsWindows)
         other.convert("CLIPBOARD", "UTF8_STRING", "ZZ_PROPERTY", requestor);
         ASSERT_TRUE(other.settle());
         TestSupport::flushEvents();
+        // Another's window is answered on a later turn.
+        waitUntil([&] { return !other.answers().isEmpty(); }, c.oursRequested ? 200 : 30000);
         if (c.oursRequested) {
             EXPECT_EQ(ourMaskOn(ours), oursBefore) << "keys, clicks and exposures still come";
             EXPECT_EQ(X11Selections::transfersUnderWay(), 0) << "no increments into a window of ours";
@@ -231,15 +233,21 @@ TEST_F(X11SelectionsOnTheServer, DISABLED_ManyRequestsFromOneWindow)
     copyLongText();
     OtherXClient other;
     ASSERT_TRUE(other.connected());
-    const int requests = 40;
-    for (int i = 0; i < requests; ++i)
-        other.convert("CLIPBOARD", "UTF8_STRING", QByteArray("ZZ_P" + QByteArray::number(i % 30)).constData());
-    ASSERT_TRUE(waitUntil([&] {
-        TestSupport::flushEvents();
-        return other.answers().size() == requests;
-    }));
+    const auto ask = [&](int from, int to) {
+        const qsizetype answered = other.answers().size() + (to - from);
+        for (int i = from; i < to; ++i)
+            other.convert("CLIPBOARD", "UTF8_STRING", QByteArray("ZZ_P" + QByteArray::number(i)).constData());
+        ASSERT_TRUE(waitUntil([&] {
+            TestSupport::flushEvents();
+            return other.answers().size() == answered;
+        }));
+    };
     // Eight properties taken, the next 22 refused; the eight asked for again replace their own
     // transfers, and the two after them are refused.
+    ask(0, 30);
+    EXPECT_EQ(X11Selections::transfersUnderWay(), 8);
+    EXPECT_EQ(other.answers().count(QByteArray()), 22) << other.answers().join(' ').toStdString();
+    ask(0, 10);
     EXPECT_EQ(X11Selections::transfersUnderWay(), 8);
     EXPECT_EQ(other.answers().count(QByteArray()), 24) << other.answers().join(' ').toStdString();
     EXPECT_EQ(X11WindowEvents::windowsHeld(), 1);

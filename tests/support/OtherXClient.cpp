@@ -249,7 +249,8 @@ OtherXClient::OtherXClient(const QString &display) : state_(std::make_shared<Sta
     state_->window = xcb_generate_id(state_->c);
     xcb_create_window(state_->c, XCB_COPY_FROM_PARENT, state_->window, screens.data->root, 0, 0, 1, 1, 0,
                       XCB_WINDOW_CLASS_INPUT_ONLY, XCB_COPY_FROM_PARENT, 0, nullptr);
-    xcb_flush(state_->c);
+    // The window is there before anyone names it.
+    std::free(xcb_get_input_focus_reply(state_->c, xcb_get_input_focus(state_->c), nullptr));
     state_->thread = std::thread([state = state_.get()] { state->run(); });
 }
 
