@@ -293,7 +293,7 @@ void ask(Workspace &workspace, const Cut &cut)
         break;
     case Answer::openBoth:
         // A save of the file settled it meanwhile: its copies are gone, the file is whole.
-        if (InPlaceRecovery::stillAsAsked(cut) == EALREADY)
+        if (!cut.record.isEmpty() && !QFileInfo::exists(cut.record))
             return failed(cut.file, EALREADY);
         if (!openBoth(workspace, cut))
             return; // not all safe elsewhere: the copies stay for the next start
