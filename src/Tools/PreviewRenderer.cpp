@@ -275,7 +275,7 @@ class PhpRun : public QObject
 public:
     PhpRun(PreviewRenderer &renderer, std::optional<QString> folder, std::function<void(PreviewPage)> completion)
         : QObject(&renderer), folder_(std::move(folder)), completion_(std::move(completion)),
-          limit_(std::min(renderer.outputLimit, renderer.pageLimit + 1)), pageLimit_(renderer.pageLimit)
+          limit_(renderer.outputLimit), pageLimit_(renderer.pageLimit)
     {
     }
 
@@ -355,12 +355,13 @@ private:
     {
         if (process_.bytesAvailable() > 0 && output_.size() < limit_)
             read();
-        // A page too large to show is said, as a document's is; a run ended at the output limit
-        // below it shows what it printed.
-        if (output_.size() > pageLimit_)
+        // A page too heavy to show is said, weighed as a document's is; a run ended at the output
+        // limit shows what it printed.
+        const QString page = QString::fromUtf8(output_);
+        if (output_.size() > pageLimit_ && PreviewPageWeight::of(QStringView(page)).weight() > pageLimit_)
             report(PreviewRenderer::phpTooLargePage(pageLimit_), true);
         else
-            report(QString::fromUtf8(output_));
+            report(page);
     }
 
     void report(const QString &html, bool refused = false)

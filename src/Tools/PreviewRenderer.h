@@ -12,7 +12,8 @@
 // program's own says so, with the size and the limit, instead. A page of markup (HTML, XML, SVG,
 // CSS) weighs what the engine builds from it (PreviewPageWeight: images inlined as data: URIs,
 // scripts and path data count an eighth), weighed where the page is made (on the worker for a
-// large document); Markdown and JSON, laid out as text, and what PHP printed weigh their bytes.
+// large document), and so does what PHP printed; Markdown and JSON, laid out as text, weigh their
+// bytes.
 // Main thread only, except the functions that say otherwise.
 #include <QByteArray>
 #include <QObject>
@@ -69,8 +70,7 @@ public:
 
     // From this many units on, a document's page is made on the worker.
     qint64 largeSize = defaultLargeSize;
-    // The heaviest document (its weight: PreviewPageWeight) or PHP output (bytes) the preview
-    // shows; of Markdown and JSON, the pages made of text (paragraphs, one block), textLimit
+    // The heaviest document or PHP output (its weight: PreviewPageWeight) the preview shows; of Markdown and JSON, the pages made of text (paragraphs, one block), textLimit
     // bytes of text in UTF-8.
     qint64 pageLimit = defaultPageLimit;
     qint64 textLimit = defaultTextLimit;

@@ -473,10 +473,18 @@ TEST_F(PreviewFixture, ADocumentTooLargeForThePreviewIsRefusedWithItsSizeAndTheL
     EXPECT_TRUE(said.contains(QLocale().toString(50.0, 'f', 1) + QStringLiteral(" MB"))) << said.toStdString();
     EXPECT_TRUE(said.contains(QLocale().toString(8.0, 'f', 1) + QStringLiteral(" MB"))) << said.toStdString();
 
-    // PHP: what it printed, within the limit or not.
+    // PHP: what it printed, within the limit or not, weighed as a page of markup is: an image
+    // inlined weighs an eighth.
+    auto image = open(DocOrigin::untitled(), "php",
+                      QStringLiteral("<p>x</p><img src=\"data:image/png;base64,<?php echo str_repeat('A', 20000); ?>\">"));
+    const PreviewPage imagePage = page(*image);
+    EXPECT_FALSE(imagePage.refused);
+    EXPECT_TRUE(imagePage.html.endsWith(QStringLiteral("AAAA\">"))) << imagePage.html.right(100).toStdString();
     for (const int printed : {4000, 4001}) {
         auto script = open(DocOrigin::untitled(), "php", QStringLiteral("<?php echo str_repeat('x', %1);").arg(printed));
-        const QString html = page(*script).html;
+        const PreviewPage made = page(*script);
+        const QString &html = made.html;
+        EXPECT_EQ(made.refused, printed > renderer.pageLimit);
         if (printed > renderer.pageLimit)
             EXPECT_EQ(html, PreviewRenderer::phpTooLargePage(renderer.pageLimit));
         else
