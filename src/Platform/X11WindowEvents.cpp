@@ -2,6 +2,8 @@
 
 #include <QHash>
 
+#include <xcb/xcbext.h>
+
 #include <cstdlib>
 #include <utility>
 #include <vector>
