@@ -236,9 +236,11 @@ TEST_F(PaletteView, OpenDocumentRowsFollowTheWorkspaceWhileThePanelShows)
     open("uno.txt");
     auto dos = open("dos.txt");
     flushEvents();
-    CommandPalette *palette = openPalette(*view, PaletteMode::files);
+    QPointer<CommandPalette> palette = openPalette(*view, PaletteMode::files);
     ASSERT_TRUE(palette);
     const auto titles = [&] {
+        if (!palette)
+            return std::string("<closed>");
         QStringList list;
         for (const PaletteItem &row : palette->rows())
             list << row.title;
@@ -254,9 +256,13 @@ TEST_F(PaletteView, OpenDocumentRowsFollowTheWorkspaceWhileThePanelShows)
     };
     std::shared_ptr<EditorDocument> tres;
     const std::vector<Step> steps = {
-        {"opened", [&] { tres = open("tres.txt"); }, "dos.txt,tres.txt,uno.txt"},
+        // Opened behind the panel: one brought to the front takes the keyboard, which closes it.
+        {"opened", [&] { tres = document("tres.txt"); ws->add(tres, nullptr, false); }, "dos.txt,tres.txt,uno.txt"},
         {"renamed", [&] { dos->setOrigin(DocOrigin::local(dir.filePath("cuatro.txt"))); }, "cuatro.txt,tres.txt,uno.txt"},
-        {"closed", [&] { ws->close(tres, nullptr, true); }, "cuatro.txt,uno.txt"},
+        // Closing a tab gives the keyboard to the editor, which closes the panel; the next one
+        // shows the document gone.
+        {"closed", [&] { ws->close(tres, nullptr, true); }, "<closed>"},
+        {"opened again", [&] { palette = openPalette(*view, PaletteMode::files); }, "cuatro.txt,uno.txt"},
         {"typed", [&] { palette->field()->setText("cua"); }, "cuatro.txt"},
         {"commands", [&] { palette->field()->setText(">Alfa"); }, "Alfa"},
         {"back to files", [&] { palette->field()->setText(""); }, "cuatro.txt,uno.txt"},
