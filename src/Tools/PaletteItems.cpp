@@ -70,7 +70,21 @@ std::vector<PaletteItem> commandRows(const Fuzzy::Prepared &query, const Palette
     return rows;
 }
 
-std::vector<PaletteItem> fileRows(const Fuzzy::Prepared &query, const PaletteFiles &files, const PaletteSource &source)
+// For each project folder, the query without that folder's name and "/" in front, when it has
+// them (the form find in files shows a path in: "sitio/index.html").
+std::vector<std::optional<Fuzzy::Prepared>> withinFolders(const QString &text, const QStringList &folders)
+{
+    std::vector<std::optional<Fuzzy::Prepared>> out(size_t(folders.size()));
+    for (qsizetype i = 0; i < folders.size(); ++i) {
+        const QString prefix = FileOperations::lastComponent(folders[i]) + QLatin1Char('/');
+        if (prefix.size() > 1 && text.size() > prefix.size() && text.startsWith(prefix, Qt::CaseInsensitive))
+            out[size_t(i)] = Fuzzy::prepare(text.mid(prefix.size()));
+    }
+    return out;
+}
+
+std::vector<PaletteItem> fileRows(const Fuzzy::Prepared &query, const QString &text, const PaletteFiles &files,
+                                  const PaletteSource &source)
 {
     // (key, order of adding, index): documents first, then files; a row is built only for
     // the pairs that make the cut.
@@ -80,6 +94,11 @@ std::vector<PaletteItem> fileRows(const Fuzzy::Prepared &query, const PaletteFil
     };
     std::vector<Scored> scored;
     const size_t documentCount = source.documents.size();
+    // The relative paths were folded against the folders of the load; when the project has
+    // other folders now, a file's relative path is folded again here.
+    const bool sameFolders = files.folders() == source.projectFolders;
+    const QStringList &folders = sameFolders ? files.folders() : source.projectFolders;
+    const std::vector<std::optional<Fuzzy::Prepared>> within = withinFolders(text, folders);
     QSet<QString> open;
     for (size_t i = 0; i < documentCount; ++i) {
         const PaletteSource::Document &d = source.documents[i];
@@ -95,18 +114,20 @@ std::vector<PaletteItem> fileRows(const Fuzzy::Prepared &query, const PaletteFil
         const int folder = d.localPath ? folderOf(*d.localPath, source.projectFolders) : -1;
         if (d.localPath)
             open.insert(*d.localPath);
-        if (folder >= 0)
+        if (folder >= 0) {
             alsoAs(relativePath(*d.localPath, source.projectFolders, folder));
+            if (within[size_t(folder)]) {
+                const auto p = Fuzzy::score(*within[size_t(folder)], Fuzzy::prepare(relativePath(*d.localPath, folders, folder)));
+                if (p && (!s || *p > *s))
+                    s = p;
+            }
+        }
         else if (!d.pathDescription.isEmpty() && d.pathDescription != d.title)
             alsoAs(d.pathDescription);
         if (s)
             scored.push_back({*s + 400, i});
     }
 
-    // The relative paths were folded against the folders of the load; when the project has
-    // other folders now, a file's relative path is folded again here.
-    const bool sameFolders = files.folders() == source.projectFolders;
-    const QStringList &folders = sameFolders ? files.folders() : source.projectFolders;
     const auto folderOfFile = [&](const PaletteFiles::File &f) {
         return sameFolders ? f.folder : folderOf(f.path, folders);
     };
@@ -121,10 +142,18 @@ std::vector<PaletteItem> fileRows(const Fuzzy::Prepared &query, const PaletteFil
             other = Fuzzy::prepare(relativePath(f.path, folders, folderOfFile(f)));
             relative = other.clusters;
         }
-        const auto s = Fuzzy::score(query, relative);
+        const Fuzzy::Prepared *asked = &query;
+        auto s = Fuzzy::score(query, relative);
+        if (const int folder = folderOfFile(f); folder >= 0 && within[size_t(folder)]) {
+            const auto t = Fuzzy::score(*within[size_t(folder)], relative);
+            if (t && (!s || *t > *s)) {
+                s = t;
+                asked = &*within[size_t(folder)];
+            }
+        }
         if (!s)
             continue;
-        scored.push_back({*s + (Fuzzy::score(query, files.name(f)) ? 200 : 0), documentCount + i});
+        scored.push_back({*s + (Fuzzy::score(*asked, files.name(f)) ? 200 : 0), documentCount + i});
     }
 
     // Highest key first, equal keys in the order they were added: a stable order, so the
@@ -451,7 +480,7 @@ std::vector<PaletteItem> items(PaletteMode mode, const QString &query, const Pal
     const Fuzzy::Prepared prepared = Fuzzy::prepare(trimmedQuery);
     switch (effective) {
     case PaletteMode::commands: return commandRows(prepared, source);
-    case PaletteMode::files: return fileRows(prepared, files, source);
+    case PaletteMode::files: return fileRows(prepared, trimmedQuery, files, source);
     case PaletteMode::symbols: return symbolRows(prepared, !trimmedQuery.isEmpty(), source);
     }
     return {};

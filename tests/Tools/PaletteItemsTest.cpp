@@ -214,7 +214,12 @@ TEST(PaletteItems, FilesRankOpenDocumentsAndNamesFirst)
         QStringList rows;
     } byPath[] = {{"src/view", {"doc-00000000-0000-0000-0000-0000000000AB"}},
                   {"src/vi", {"doc-00000000-0000-0000-0000-0000000000AB"}},
-                  {"p/src/view", {}},
+                  // The project folder's name in front, as find in files shows a path.
+                  {"p/src/view", {"doc-00000000-0000-0000-0000-0000000000AB"}},
+                  {"P/x/mainview.txt", {"/p/x/mainview.txt"}},
+                  {"p/x/main", {"/p/x/mainview.txt"}},
+                  {"q/src/view", {}},
+                  {"/p/src/view", {}},
                   {"u/notes", {}},
                   {"~/notes", {"doc-6F1E2D3C-4B5A-6978-8A9B-0C1D2E3F4A5B"}},
                   {"notes", {"doc-6F1E2D3C-4B5A-6978-8A9B-0C1D2E3F4A5B"}},
