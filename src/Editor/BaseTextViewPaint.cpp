@@ -41,7 +41,12 @@ void BaseTextView::paintText(QPainter &painter, const QRect &clip)
                                  selection_);
             }
         }
+        // Each line paints within its own rows: marks stacked on a letter (a hundred accents)
+        // would otherwise rise over the lines above, or hang over those below.
+        painter.save();
+        painter.setClipRect(QRectF(0, v.y, viewport()->width(), v.height), Qt::IntersectClip);
         l.layout.draw(&painter, origin, selections);
+        painter.restore();
         if (!showCarets)
             continue;
         for (size_t i = firstMet; i < lastMet; ++i) {

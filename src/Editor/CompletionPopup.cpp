@@ -8,6 +8,7 @@
 
 #include <algorithm>
 
+#include "Platform/LiteralText.h"
 #include "Syntax/EditorTheme.h"
 
 CompletionPopup::CompletionPopup() : QWidget(nullptr, Qt::ToolTip | Qt::FramelessWindowHint)
@@ -119,13 +120,23 @@ void CompletionPopup::paintEvent(QPaintEvent *)
             f.setPointSizeF(std::max(6.0, badgeFont.pointSizeF() - 2));
         p.setFont(f);
         p.drawText(badge, Qt::AlignCenter, letters);
-        // The word, elided at its tail.
+        // The word, elided at its tail, its glyphs kept within the row.
         p.setFont(font_);
         p.setPen(text_);
         const QRectF label(badge.right() + 6, r.top(), r.right() - badge.right() - 12, r.height());
-        p.drawText(label, Qt::AlignVCenter | Qt::AlignLeft,
-                   p.fontMetrics().elidedText(item.text, Qt::ElideRight, int(label.width())));
+        p.save();
+        p.setClipRect(r, Qt::IntersectClip);
+        p.drawText(label, Qt::AlignVCenter | Qt::AlignLeft | Qt::TextSingleLine,
+                   p.fontMetrics().elidedText(rowText(row), Qt::ElideRight, int(label.width())));
+        p.restore();
     }
+}
+
+QString CompletionPopup::rowText(int row) const
+{
+    if (!items_ || row < 0 || row >= int(items_->size()))
+        return {};
+    return LiteralText::line((*items_)[size_t(row)].text);
 }
 
 void CompletionPopup::mousePressEvent(QMouseEvent *event)

@@ -1,7 +1,7 @@
 #pragma once
 // The list of the completion popup: a frameless tool window that never takes the focus, with
 // rows of 20 pixels, rounded corners and the theme's colours, each row with a drawn badge of
-// its kind ("k" keyword, "abc" word, "f" function) and the word.
+// its kind ("k" keyword, "abc" word, "f" function) and the word, painted within its row.
 #include <QWidget>
 
 #include <functional>
@@ -24,6 +24,9 @@ public:
     void setSelectedRow(int row);
     void setTheme(const EditorTheme &theme, double fontSize);
     int firstVisibleRow() const { return top_; }
+    // A row's word as drawn: literally (Platform/LiteralText.h), since the words come from the
+    // document: a direction mark or an invisible character in one is shown, never acted on.
+    QString rowText(int row) const;
 
     std::function<void()> onActivate;      // a double click
     std::function<void(int row)> onSelect; // a click

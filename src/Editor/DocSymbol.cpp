@@ -15,6 +15,8 @@
 #include <unicode/locid.h>
 #include <unicode/unistr.h>
 
+#include "Platform/LiteralText.h"
+
 namespace {
 
 constexpr int maxNameCharacters = int(DocSymbols::maxNameCharacters);
@@ -32,6 +34,26 @@ QStringView trimmedHorizontally(QStringView s)
     while (e > b && isHorizontalSpace(s[e - 1]))
         --e;
     return s.mid(b, e - b);
+}
+
+// Where the identifier a capture ends with really ends. A pattern's word characters stop at a
+// format or direction character (funci<U+202E>on_mala), which the token goes on past: the name
+// is the whole token, shown literally by the lists, never the part before the character.
+qint64 tokenEnd(TextReader &reader, qint64 end)
+{
+    constexpr qint64 longestTail = 256;
+    const auto isWord = [](QChar c) {
+        return c.isLetterOrNumber() || c.isMark() || c == QLatin1Char('_') || c == QLatin1Char('$');
+    };
+    const auto isFormat = [](QChar c) {
+        return LiteralText::isInvisible(c.unicode()) || LiteralText::isBidiControl(c.unicode());
+    };
+    if (end == 0 || end >= reader.length() || !isWord(reader.at(end - 1)) || !isFormat(reader.at(end)))
+        return end;
+    qint64 at = end;
+    while (at < reader.length() && at - end < longestTail && (isFormat(reader.at(at)) || isWord(reader.at(at))))
+        ++at;
+    return at;
 }
 
 // Cuts a name longer than 90 user-perceived characters to 90 and an ellipsis.
@@ -207,7 +229,7 @@ DocSymbols DocSymbol::extract(const TextSnapshot &text, const std::vector<Symbol
             continue;
         last = start;
         DocSymbol symbol;
-        const QString captured = text.text(TextRange(start, capture.end - start));
+        const QString captured = text.text(TextRange(start, tokenEnd(reader, capture.end) - start));
         const QStringView name = trimmedHorizontally(captured);
         symbol.nameStart = start + (name.data() - captured.constData());
         symbol.nameLength = std::uint32_t(std::min<qsizetype>(name.size(), std::numeric_limits<std::uint32_t>::max()));

@@ -6,6 +6,9 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QEventLoop>
+#include <QFontMetrics>
+#include <QImage>
+#include <QPainter>
 #include <QTimer>
 
 #include <QRandomGenerator>
@@ -779,5 +782,62 @@ TEST(BaseTextView, ColourChangesShowOnTheLinesTheyReach)
     for (const Step &s : steps) {
         s.change();
         EXPECT_EQ(inks(), QLatin1String(s.expected)) << s.what;
+    }
+}
+
+// A letter carrying a hundred and twenty marks paints within its own row: the rows of the
+// lines beside it keep only their own ink, as Kate clips such a stack. (The font here stacks
+// marks below a letter, not above; the row's clip holds either way.)
+TEST(BaseTextView, EachLinePaintsWithinItsOwnRow)
+{
+    const QFont font(QStringLiteral("DejaVu Math TeX Gyre"), 12);
+    const QString tower = QStringLiteral("e") + QString(120, QChar(0x0316)) + QStringLiteral("x");
+    {
+        // Drawn alone, the marks reach far below the letter's row.
+        QImage alone(100, 400, QImage::Format_RGB32);
+        alone.fill(Qt::white);
+        QPainter painter(&alone);
+        painter.setFont(font);
+        painter.setPen(Qt::black);
+        painter.drawText(QPointF(2, 20), tower);
+        painter.end();
+        bool farBelow = false;
+        const int row = QFontMetrics(font).height();
+        for (int y = 20 + 3 * row; y < 20 + 5 * row; ++y)
+            for (int x = 0; x < alone.width(); ++x)
+                farBelow = farBelow || alone.pixelColor(x, y).lightness() < 160;
+        ASSERT_TRUE(farBelow) << "the font does not stack the marks";
+    }
+    struct Case {
+        const char *what;
+        QString text;
+        int towerLine;
+    };
+    const Case cases[] = {
+        {"nine empty lines under the marks", tower + QString(9, QLatin1Char('\n')), 0},
+        {"lines above and below the marks", QStringLiteral("\n\n") + tower + QString(7, QLatin1Char('\n')), 2},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        Fixture f(c.text);
+        f.view->setColors(Qt::white, Qt::black, Qt::lightGray, Qt::black);
+        f.view->setTextFont(font);
+        f.view->setSelectedRange(TextRange(c.text.indexOf(QLatin1Char('e')), 0)); // the caret on the marks' line
+        f.view->clearFocus();
+        const QImage image = f.view->viewport()->grab().toImage();
+        int inkedRows = 0;
+        for (const auto &v : f.view->visibleLines()) {
+            if (v.line == c.towerLine || v.line > 9)
+                continue;
+            // An empty line's row: nothing but the background.
+            for (int y = int(v.y) + 1; y < int(v.y + v.height) - 1 && y < image.height(); ++y)
+                for (int x = 0; x < image.width(); ++x)
+                    if (image.pixelColor(x, y).lightness() < 160) {
+                        ++inkedRows;
+                        y = int(v.y + v.height);
+                        break;
+                    }
+        }
+        EXPECT_EQ(inkedRows, 0);
     }
 }

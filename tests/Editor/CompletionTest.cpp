@@ -321,3 +321,26 @@ TEST(Completion, ANewerWordListRefreshesTheOpenPopupAndKeepsTheSelection)
 }
 
 }
+
+// Words taken from the document are drawn as they are written, never as they act: a direction
+// mark or an invisible character in one shows, and a tower of marks stays a row.
+TEST(Completion, RowsShowTheDocumentsWordsLiterally)
+{
+    PreferencesGuard guard;
+    const struct {
+        const char *what;
+        QString word, typed, shown;
+    } cases[] = {
+        {"a right-to-left override", QStringLiteral("funci\u202Eon_mala"), QStringLiteral("fun"), QStringLiteral("funci<U+202E>on_mala")},
+        {"a zero-width space", QStringLiteral("ma\u200Bnana"), QStringLiteral("ma"), QStringLiteral("ma<U+200B>nana")},
+        {"a plain word beside them", QStringLiteral("mañana_canción"), QStringLiteral("mañ"), QStringLiteral("mañana_canción")},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        CodeView v(c.word + QStringLiteral(" x\n") + c.typed + QStringLiteral("|"), Languages::plain());
+        v.view->complete();
+        CompletionController &completion = v.view->completion();
+        ASSERT_EQ(texts(completion.items()), QStringList{c.word});
+        EXPECT_EQ(static_cast<CompletionPopup *>(completion.popup())->rowText(0), c.shown);
+    }
+}

@@ -217,6 +217,14 @@ TEST(DocumentSymbols, PatternRulesAndNames)
          QStringLiteral("abcd#XeX"), {{"cd#Xe", SymbolKind::function, 0, 0}, {"#", SymbolKind::function, 0, 0}}},
         {"two matches capturing at one offset", languageWith({{R"((?<=(a.?))[XY])", SymbolKind::function, 1}}),
          QStringLiteral("aXY"), {{"a", SymbolKind::function, 0, 0}}},
+        // A format or direction character inside an identifier is part of the token: the name
+        // is all of it, never the part before the character.
+        {"a direction override inside a function's name", languageWith({{R"(^function\s+([\w-]+))", SymbolKind::function, 1}}),
+         QStringLiteral("function funci\u202Eon_mala() {\nfunction ma\u200Bnana\u200B x"),
+         {{"funci\u202Eon_mala", SymbolKind::function, 0, 0}, {"ma\u200Bnana\u200B", SymbolKind::function, 1, 0}}},
+        {"a format character after a name's blank is not the name's",
+         languageWith({{R"(^function\s+([\w-]+ ?))", SymbolKind::function, 1}}), QStringLiteral("function abc \u200Bdef"),
+         {{"abc", SymbolKind::function, 0, 0}}},
         {"indent counts tabs as 4 and stops at other characters",
          languageWith({{R"((\w+)\()", SymbolKind::function, 1}}), QStringLiteral("\t  f(\n  x g("),
          {{"f", SymbolKind::function, 0, 6}, {"g", SymbolKind::function, 1, 2}}},
