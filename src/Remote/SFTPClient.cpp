@@ -6,6 +6,7 @@
 #include "Platform/MainQueue.h"
 
 #include <QFileInfo>
+#include <QScopeGuard>
 
 using namespace SFTPWire;
 
@@ -69,6 +70,9 @@ void SFTPClient::connect()
             return L("Tiempo de espera agotado al conectar con %1.").arg(host);
         };
     }
+    // However the login ends, a question of its ssh still open closes.
+    const auto closeQuestions = qScopeGuard([ended = login.ended] () mutable { ended.request_stop(); });
+    const auto asking = login.asking;
     const QString host = site_.host;
     const int port = site_.port;
     const QString program = ssh_.program;
@@ -79,7 +83,12 @@ void SFTPClient::connect()
         foldersRead_.clear();
     }
     session_.open(
-        spec, [host, port](const QString &errors, int status) { return SSHCommand::friendly(errors, host, port, status); },
+        spec,
+        [host, port, asking](const QString &errors, int status) {
+            const QString message = SSHCommand::friendly(errors, host, port, status);
+            // ssh ended while the user had its question in front of them: it closes now.
+            return asking->load() > 0 ? message + QLatin1Char(' ') + L("Su pregunta quedó sin respuesta y se cerró.") : message;
+        },
         [askpass = login.askpass](pid_t pid) {
             // Only the askpass this ssh starts gets the secret, and the socket ends with it.
             if (askpass)

@@ -289,10 +289,10 @@ Login login(const RemoteSite &site, const Launcher &launcher, const std::optiona
         }
         if (ask) {
             rules.others = AskpassPipe::Others::askUser;
-            rules.askUser = [ask, site, open](const AskpassPipe::Question &question) {
+            rules.askUser = [ask, site, open, ended = login.ended.get_token()](const AskpassPipe::Question &question) {
                 ++*open;
                 const auto answered = qScopeGuard([&] { --*open; });
-                return ask(site, question);
+                return ask(site, question, ended);
             };
         }
     }

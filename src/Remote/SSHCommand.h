@@ -18,6 +18,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <stop_token>
 
 #include "Platform/ChildProcess.h"
 #include "Remote/RemoteSite.h"
@@ -30,8 +31,10 @@ inline constexpr const char *program = "/usr/bin/ssh";
 
 // Asks the user what ssh asks that the site's saved secret does not answer (a jump host's
 // password, a host key question, a second factor); called on a thread of its own, it may wait
-// for the user. None: the user declined.
-using UserQuestion = std::function<std::optional<QByteArray>(const RemoteSite &site, const AskpassPipe::Question &question)>;
+// for the user. None: the user declined. `ended` stops once the ssh that asks has ended: the
+// question then closes, answering nothing.
+using UserQuestion = std::function<std::optional<QByteArray>(const RemoteSite &site, const AskpassPipe::Question &question,
+                                                             std::stop_token ended)>;
 
 // The program started as ssh, options placed before the site's own (tests pass "-F" and a config
 // of their own, or put a stand-in in ssh's place), and who asks the user: empty, the program's
@@ -106,6 +109,8 @@ struct Login {
     std::shared_ptr<AskpassPipe> askpass;
     // How many of this ssh's questions wait for the user in a dialog now.
     std::shared_ptr<std::atomic<int>> asking = std::make_shared<std::atomic<int>>(0);
+    // Stopped by the caller once ssh has ended: a question still open closes.
+    std::stop_source ended = std::stop_source();
 };
 Login login(const RemoteSite &site, const Launcher &launcher, const std::optional<QString> &secret, Asking asking);
 

@@ -6,6 +6,7 @@
 #include <QByteArray>
 
 #include <optional>
+#include <stop_token>
 
 #include "Remote/RemoteSite.h"
 #include "Settings/AskpassPipe.h"
@@ -15,7 +16,9 @@ namespace SSHQuestions {
 // The dialog's request for `question`, and the answer ssh gets for the button and field chosen
 // (none: declined). Main thread.
 std::optional<QByteArray> ask(const RemoteSite &site, const AskpassPipe::Question &question);
-// ask() on the main thread, from any other; waits for the answer.
-std::optional<QByteArray> inDialog(const RemoteSite &site, const AskpassPipe::Question &question);
+// ask() on the main thread, from any other; waits for the answer. Once `ended` stops (the ssh
+// that asks has ended), the dialog closes and answers nothing.
+std::optional<QByteArray> inDialog(const RemoteSite &site, const AskpassPipe::Question &question,
+                                   std::stop_token ended = {});
 
 }

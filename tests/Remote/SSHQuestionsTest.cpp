@@ -1,8 +1,13 @@
 // What ssh asks beyond a site's saved secret, put to the user in a dialog: what the dialog shows
-// (the site, the prompt, and whether the site itself asks) and what ssh gets for each answer.
+// (the site, the prompt, and whether the site itself asks), what ssh gets for each answer, and
+// a question whose ssh has ended.
 #include <gtest/gtest.h>
 
+#include <QGuiApplication>
+#include <QTimer>
+
 #include <atomic>
+#include <stop_token>
 #include <thread>
 
 #include "Remote/SSHQuestions.h"
@@ -85,4 +90,39 @@ TEST_F(SSHQuestionsTest, AnotherThreadWaitsForTheDialogOnTheMainThread)
     asker.join();
     EXPECT_EQ(answer, QByteArray("tecleada"));
     EXPECT_EQ(shown.size(), 1);
+}
+
+// A question whose ssh has ended closes at once, answering nothing: the real dialog goes, and a
+// question asked after the end is never shown.
+TEST_F(SSHQuestionsTest, AQuestionWhoseSshEndedCloses)
+{
+    Alerts::setResponder(nullptr);
+    std::stop_source ssh;
+    std::optional<QByteArray> answer = QByteArray("(none yet)");
+    std::atomic<bool> done = false;
+    std::thread asker([&] {
+        answer = SSHQuestions::inDialog(site, {"ana@salto's password: ", false, false}, ssh.get_token());
+        done = true;
+    });
+    // The dialog's own loop runs the main thread meanwhile: ssh ends once the dialog is up.
+    bool seen = false;
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        if (QGuiApplication::modalWindow() && !std::exchange(seen, true))
+            ssh.request_stop();
+    });
+    watch.start(20);
+    EXPECT_TRUE(TestSupport::waitUntil([&] { return done.load(); }, 10000));
+    watch.stop();
+    EXPECT_TRUE(seen);
+    asker.join();
+    EXPECT_EQ(answer, std::nullopt);
+    EXPECT_EQ(QGuiApplication::modalWindow(), nullptr);
+
+    Alerts::setResponder([this](const Alerts::Request &request) {
+        shown.append(request);
+        return response;
+    });
+    EXPECT_EQ(SSHQuestions::inDialog(site, {"ana@salto's password: ", false, false}, ssh.get_token()), std::nullopt);
+    EXPECT_TRUE(shown.isEmpty());
 }

@@ -207,7 +207,7 @@ TEST(SSHCommand, EnvironmentCarriesOnlyThisSecretToTheAskpassHelper)
     }
     // With somebody to ask, every login is served (a jump host may ask), the agent's too.
     SSHCommand::Launcher asking;
-    asking.ask = [](const RemoteSite &, const AskpassPipe::Question &) { return std::optional<QByteArray>(); };
+    asking.ask = [](const RemoteSite &, const AskpassPipe::Question &, std::stop_token) { return std::optional<QByteArray>(); };
     EXPECT_TRUE(SSHCommand::login(site(22, "ana", RemoteAuth::agent), asking, std::nullopt, SSHCommand::Asking::dialog).askpass);
     for (const char *name : {"ZUDEZAR_ASKPASS_SECRET", "ZUDEZAR_ASKPASS_USER", "ZUDEZAR_ASKPASS_URL", "ZUDEZAR_ASKPASS_SOCKET", "DISPLAY"})
         qunsetenv(name);

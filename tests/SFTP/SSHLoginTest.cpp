@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 
 #include <QDir>
 #include <QFile>
@@ -79,9 +80,24 @@ public:
     void answer(const QByteArray &prompt, const QByteArray &value) { answers_.append({prompt, value}); }
     // How long the user takes over each answer.
     void takeTime(std::chrono::milliseconds time) { time_ = time; }
+    // The user never answers: the question stays until its ssh has ended.
+    void neverAnswer() { never_ = true; }
+    // Questions closed because their ssh ended.
+    int closed() const { return closed_; }
     SSHCommand::UserQuestion asker()
     {
-        return [this](const RemoteSite &, const AskpassPipe::Question &question) -> std::optional<QByteArray> {
+        return [this](const RemoteSite &, const AskpassPipe::Question &question,
+                      std::stop_token ended) -> std::optional<QByteArray> {
+            if (never_) {
+                {
+                    std::lock_guard lock(mutex_);
+                    asked_.append({question.prompt, question.own, question.confirm});
+                }
+                while (!ended.stop_requested())
+                    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+                ++closed_;
+                return std::nullopt;
+            }
             std::this_thread::sleep_for(time_);
             std::lock_guard lock(mutex_);
             asked_.append({question.prompt, question.own, question.confirm});
@@ -102,6 +118,8 @@ private:
     QList<QPair<QByteArray, QByteArray>> answers_;
     QList<Asked> asked_;
     std::chrono::milliseconds time_{0};
+    std::atomic<bool> never_ = false;
+    std::atomic<int> closed_ = 0;
 };
 
 class SSHLogins : public ::testing::Test
@@ -314,6 +332,36 @@ TEST_F(SSHLogins, AJumpsQuestionTakesTheUsersTimeAndASilentJumpEndsAtTheLimit)
         EXPECT_EQ(server.passwordsSent(Password::site).size(), c.error.isEmpty() ? 1 : 0);
     }
     ::close(silent);
+}
+
+// A question still open when the login's ssh ends (the connection cancelled) closes, and the
+// login's error says so.
+TEST_F(SSHLogins, AQuestionWhoseSshEndedClosesAndSaysSo)
+{
+    const QByteArray user = server.user().toUtf8();
+    User person;
+    person.neverAnswer();
+    SFTPClient::SSH ssh = SSHServer::ssh(config(knownHosts(JumpKey::known),
+                                                "Host salto\n    HostName 127.0.0.1\n    Port " + QByteArray::number(jumpPort)
+                                                    + "\n    User " + user + "\nHost tras-salto\n    HostName 127.0.0.1\n    Port "
+                                                    + QByteArray::number(sitePort) + "\n    ProxyJump salto\n"));
+    ssh.ask = person.asker();
+    SFTPClient client(passwordSite(QStringLiteral("tras-salto"), 22, server.user()), ssh);
+    client.setPassword(SSHServer::passwordOf(Password::site));
+    std::atomic<bool> ended = false;
+    QString error;
+    std::thread login([&] {
+        error = errorOf([&] { client.connect(); });
+        ended = true;
+    });
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return person.asked().size() == 1; }));
+    client.close();
+    EXPECT_TRUE(TestSupport::waitUntil([&] { return ended.load(); }, 5000));
+    login.join();
+    EXPECT_TRUE(error.endsWith("Su pregunta quedó sin respuesta y se cerró.")) << error.toStdString();
+    EXPECT_TRUE(TestSupport::waitUntil([&] { return person.closed() == 1; }, 5000));
+    EXPECT_FALSE(client.isConnected());
+    EXPECT_TRUE(server.passwordsSent(Password::site).isEmpty());
 }
 
 namespace {
