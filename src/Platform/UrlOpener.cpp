@@ -3,7 +3,12 @@
 #include <QDesktopServices>
 #include <QStandardPaths>
 
+#include <thread>
+
+#include <unistd.h>
+
 #include "Platform/ChildProcess.h"
+#include "Platform/MainQueue.h"
 #include "Platform/SafeFile.h"
 
 namespace UrlOpener {
@@ -18,6 +23,12 @@ Opener &installed()
 std::function<void(const QUrl &)> &refused()
 {
     static std::function<void(const QUrl &)> hook;
+    return hook;
+}
+
+std::function<void(const QUrl &, int)> &launcherFailed()
+{
+    static std::function<void(const QUrl &, int)> hook;
     return hook;
 }
 
@@ -52,9 +63,39 @@ bool handToDesktop(const QUrl &url)
         ChildSpec spec;
         spec.program = launcher;
         spec.arguments = {QString::fromLatin1(url.toEncoded())};
-        return ChildProcess::startDetached(spec);
+        // The launcher answers only by its exit, which may come once the program it starts
+        // ends (a browser started in the foreground): it is waited for on a thread of its own,
+        // never on a queue others wait behind, and what it writes is dropped.
+        std::unique_ptr<ChildProcess> child = ChildProcess::start(spec);
+        if (!child)
+            return false;
+        std::thread([child = std::move(child), url]() mutable {
+            child->closeStdin();
+            std::thread drain([fd = child->stderrFd()] {
+                char buffer[4096];
+                while (::read(fd, buffer, sizeof buffer) > 0) {
+                }
+            });
+            char buffer[4096];
+            while (::read(child->stdoutFd(), buffer, sizeof buffer) > 0) {
+            }
+            drain.join();
+            const int status = child->wait();
+            child.reset();
+            if (status != 0)
+                MainQueue::async([url, status] {
+                    if (launcherFailed())
+                        launcherFailed()(url, status);
+                });
+        }).detach();
+        return true;
     }
     return QDesktopServices::openUrl(url);
+}
+
+void setLauncherFailure(std::function<void(const QUrl &url, int status)> failure)
+{
+    launcherFailed() = std::move(failure);
 }
 
 void setOpener(Opener opener)

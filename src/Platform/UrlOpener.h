@@ -20,8 +20,12 @@ bool open(const QUrl &url);
 
 // Hands the address to the desktop's launcher (xdg-open, from PATH) with the environment every
 // child gets (ChildEnvironment::inherited); without one, to QDesktopServices. No opener or
-// refusal hook is asked. Answers whether the launcher started.
+// refusal hook is asked. Answers whether the launcher started. A launcher that then ends with
+// an error (xdg-open's 1 to 4: no program for the address, or one that failed) is told to the
+// failure hook on the main thread, with its exit status, when it ends.
 bool handToDesktop(const QUrl &url);
+// Hears of every launcher that ended with an error; nullptr: nobody does.
+void setLauncherFailure(std::function<void(const QUrl &url, int status)> failure);
 
 // Installs an opener in the desktop's place; nullptr goes back to the desktop.
 void setOpener(Opener opener);

@@ -4,7 +4,10 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <optional>
+
 #include "Platform/UrlOpener.h"
+#include "support/EventLoop.h"
 #include "support/TestEnvironment.h"
 
 TEST(UrlOpener, TheDesktopKnowsABrowserWhenAListNamesOneForWebAddresses)
@@ -48,4 +51,45 @@ TEST(UrlOpener, AnAddressNotTakenReachesTheRefusalHookOnce)
     EXPECT_EQ(refused, QList<QUrl>{QUrl("http://localhost:8000/")});
     UrlOpener::setRefusal(nullptr);
     TestSupport::installFailingUrlOpener();
+}
+
+// The launcher answers only by its exit: one that ends with an error (xdg-open's 4, no program
+// could open it) is told to the failure hook with its status; one that ends well is not.
+TEST(UrlOpener, ALauncherThatFailsIsToldWhenItEnds)
+{
+    QTemporaryDir bin;
+    ASSERT_TRUE(bin.isValid());
+    const QByteArray oldPath = qgetenv("PATH");
+    qputenv("PATH", QFile::encodeName(bin.path()) + ":" + oldPath);
+    const struct {
+        const char *what;
+        const char *script;
+        std::optional<int> told;
+    } cases[] = {
+        {"fails", "#!/bin/sh\necho 'xdg-open: no method available for opening' >&2\nexit 4\n", 4},
+        {"opens", "#!/bin/sh\nexit 0\n", std::nullopt},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        QFile launcher(bin.filePath("xdg-open"));
+        ASSERT_TRUE(launcher.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        launcher.write(c.script);
+        launcher.close();
+        launcher.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        std::optional<int> told;
+        QUrl toldUrl;
+        UrlOpener::setLauncherFailure([&](const QUrl &url, int status) {
+            told = status;
+            toldUrl = url;
+        });
+        const QUrl url(QStringLiteral("https://example.com/a"));
+        EXPECT_TRUE(UrlOpener::handToDesktop(url));
+        TestSupport::waitUntil([&] { return told.has_value(); }, c.told ? 30000 : 500);
+        EXPECT_EQ(told, c.told);
+        if (c.told) {
+            EXPECT_EQ(toldUrl, url);
+        }
+    }
+    UrlOpener::setLauncherFailure(nullptr);
+    qputenv("PATH", oldPath);
 }
