@@ -179,8 +179,8 @@ TEST_F(QuitSequence, EachDirtyDocumentIsAskedAboutUntilCancel)
         script.answer(0).answer(2); // save the first, cancel at the second
         EXPECT_FALSE(delegate.shouldTerminate());
         ASSERT_EQ(script.asked().size(), 2u);
-        EXPECT_EQ(script.asked()[0].title, "¿Guardar los cambios de \"a.txt\"?");
-        EXPECT_EQ(script.asked()[1].title, "¿Guardar los cambios de \"b.txt\"?");
+        EXPECT_EQ(script.asked()[0].title, "¿Guardar los cambios de \"" + TestSupport::named("a.txt") + "\"?");
+        EXPECT_EQ(script.asked()[1].title, "¿Guardar los cambios de \"" + TestSupport::named("b.txt") + "\"?");
     }
     EXPECT_EQ(read("a.txt"), "nuevo");
     EXPECT_EQ(read("b.txt"), "viejo");
@@ -559,7 +559,7 @@ TEST_F(QuitSequence, WhenBackupsCannotBeWrittenTheQuestionsAreAsked)
             script.answer(2); // "Cancelar": nothing is lost, the program stays
             EXPECT_FALSE(delegate.shouldTerminate());
             ASSERT_EQ(script.asked().size(), 1u);
-            EXPECT_EQ(script.asked()[0].title, "¿Guardar los cambios de \"a.txt\"?");
+            EXPECT_EQ(script.asked()[0].title, "¿Guardar los cambios de \"" + TestSupport::named("a.txt") + "\"?");
             // Told why, besides.
             EXPECT_TRUE(ws->toast() && ws->toast()->startsWith("No se pudo guardar la "));
         }
@@ -612,7 +612,7 @@ TEST_F(QuitSequence, WithAProvisionalDataFolderQuittingWithUnsavedTextAsksFirst)
         EXPECT_TRUE(script.asked()[0].message.contains(provisional)) << script.asked()[0].message.toStdString();
         EXPECT_EQ(script.asked()[0].buttons, (QStringList{"Guardar…", "Salir sin guardar", "Cancelar"}));
         if (c.asked > 1) {
-            EXPECT_EQ(script.asked()[1].title, "¿Guardar los cambios de \"a.txt\"?");
+            EXPECT_EQ(script.asked()[1].title, "¿Guardar los cambios de \"" + TestSupport::named("a.txt") + "\"?");
         }
         EXPECT_EQ(read("a.txt"), c.file);
         if (c.file == "viejo") {

@@ -334,7 +334,7 @@ TEST_F(GitOperations, CommitAndSwitchSaveOnlyTheRepositorysDocumentsAndStopOnCan
         alerts.answer(1);
         EXPECT_EQ(await(op.run), false);
         ASSERT_EQ(alerts.asked().size(), 1u);
-        EXPECT_EQ(alerts.asked()[0].title, QStringLiteral("a.txt cambió en disco"));
+        EXPECT_EQ(alerts.asked()[0].title, TestSupport::named("a.txt") + " cambió en disco");
         EXPECT_FALSE(op.happened());
         EXPECT_EQ(readFile(root + "/a.txt"), QByteArray("otro\n"));
         EXPECT_TRUE(inside->isDirty());

@@ -593,7 +593,7 @@ TEST_F(CompareWindows, SavedCopyTakesOnlyARegularFileWithinTheLimit)
         ASSERT_TRUE(waitUntil([&] { return alerts.remaining() == 0; }));
         EXPECT_EQ(alerts.asked().front().title, QStringLiteral("Archivo demasiado grande"));
         const QString message = alerts.asked().front().message;
-        EXPECT_TRUE(message.startsWith(QStringLiteral("big.txt pesa 0")) && message.endsWith(QStringLiteral(" MB. ZudeZAR compara archivos de hasta 200 MB.")))
+        EXPECT_TRUE(message.startsWith(TestSupport::named("big.txt") + " pesa ") && message.endsWith(QStringLiteral(" bytes. ZudeZAR compara archivos de hasta 4 bytes (8 bytes en UTF-16).")))
             << message.toStdString();
         TestSupport::settle(50);
         EXPECT_TRUE(controller.windows().empty());
