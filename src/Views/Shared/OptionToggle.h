@@ -1,16 +1,27 @@
 #pragma once
-
+// A checkable option button ("Aa", "ab", ".*"): a click writes the option at once, and the button
+// follows changes the model announces (made elsewhere, or restored). Its on state is drawn by
+// the button itself, an accent-tinted face with a border in the accent and the label in it, so
+// that on and off differ in every theme: the style's own sunken face barely differs from its
+// raised one in a dark palette.
 #include <QToolButton>
 
 #include <functional>
 
-// A checkable option button: a click writes the option at once, and the button follows changes
-// the model announces (made elsewhere, or restored).
+class OptionToggleButton : public QToolButton
+{
+public:
+    using QToolButton::QToolButton;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+};
+
 template <typename Model>
 QToolButton *makeOptionToggle(QWidget *parent, const QString &label, const QString &help, Model &model,
                               std::function<bool()> get, std::function<void(bool)> set, void (Model::*changed)())
 {
-    auto *button = new QToolButton(parent);
+    auto *button = new OptionToggleButton(parent);
     button->setText(label);
     button->setToolTip(help);
     button->setAccessibleName(help);
