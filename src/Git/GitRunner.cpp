@@ -294,7 +294,7 @@ QString GitManager::failureText(const QString &gitText)
 {
     // git speaks English here (the environment asks it to): the failures a user meets in a
     // normal day are told in the interface's words, with what can be done, and git's own
-    // text below.
+    // text apart below, under a line that says whose words they are.
     static const struct {
         const char *git;
         const char *explanation;
@@ -319,10 +319,15 @@ QString GitManager::failureText(const QString &gitText)
         {"The stash entry is kept",
          QT_TRANSLATE_NOOP("ZudeZAR", "Los cambios del stash chocan con los del árbol de trabajo. Resolvé los "
                                       "conflictos; el stash se conserva hasta que lo borres.")},
+        {"Please tell me who you are",
+         QT_TRANSLATE_NOOP("ZudeZAR", "Git no sabe quién firma el commit. Poné tu nombre y tu correo, por ejemplo "
+                                      "desde la terminal: «git config --global user.name \"Tu Nombre\"» y «git config "
+                                      "--global user.email tu@correo»; después volvé a confirmar.")},
     };
     for (const auto &entry : known)
         if (gitText.contains(QLatin1String(entry.git), Qt::CaseInsensitive))
-            return L(entry.explanation) + QStringLiteral("\n\n") + gitText;
+            return L(entry.explanation) + QStringLiteral("\n\n") + L("Lo que respondió git:") + QLatin1Char('\n')
+                + gitText;
     return gitText;
 }
 

@@ -118,7 +118,7 @@ TEST(GitStatus, PreparedMergeMessages)
 }
 
 // git's English failures that users commonly meet are told in Spanish with a way forward, git's
-// own text kept below; any other failure is git's text alone.
+// own text kept apart below; any other failure is git's text alone.
 TEST(GitStatus, CommonFailuresAreExplainedInSpanish)
 {
     const struct {
@@ -130,6 +130,11 @@ TEST(GitStatus, CommonFailuresAreExplainedInSpanish)
         {"error: Committing is not possible because you have unmerged files.", "Hay archivos en conflicto."},
         {"CONFLICT (content): Merge conflict in a.txt\nThe stash entry is kept in case you need it again.",
          "Los cambios del stash chocan"},
+        {"error: Committing is not possible because you have unmerged files.\nhint: Fix them up in the work tree, and then "
+         "use 'git add/rm <file>'\nfatal: Exiting because of an unresolved conflict.",
+         "Hay archivos en conflicto."},
+        {"Author identity unknown\n\n*** Please tell me who you are.\n\nRun\n\n  git config --global user.email",
+         "Git no sabe quién firma el commit."},
         {"fatal: 'origin' does not appear to be a git repository", ""},
     };
     for (const auto &c : cases) {
@@ -140,7 +145,8 @@ TEST(GitStatus, CommonFailuresAreExplainedInSpanish)
             continue;
         }
         EXPECT_TRUE(text.startsWith(QString::fromUtf8(c.startsWith))) << text.toStdString();
-        EXPECT_TRUE(text.endsWith("\n\n" + git)) << text.toStdString();
+        // git's words apart, under a line of ours, never run on from the explanation.
+        EXPECT_TRUE(text.endsWith("\n\nLo que respondió git:\n" + git)) << text.toStdString();
     }
     EXPECT_TRUE(GitManager::failureText("fatal: Not possible to fast-forward, aborting.").contains("git pull --rebase"));
 }
