@@ -22,6 +22,10 @@ public:
     virtual QByteArrayView from(qint64 offset) = 0;
     // How many bytes there are likely to be, to size the text ahead; the reads decide.
     virtual qint64 expectedSize() const = 0;
+    // Told before each reading of the bytes as text (a guess that fails reads them again in
+    // another encoding): `wide` when it is UTF-16, whose text has half as many units as there
+    // are bytes. A source that admits more bytes for UTF-16 holds any other reading to fewer.
+    virtual void readingAs(bool wide) { Q_UNUSED(wide); }
 };
 
 // TextCodec::decode over a source; the text is the only large buffer it holds.

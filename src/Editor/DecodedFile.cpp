@@ -3,6 +3,7 @@
 #include <QByteArray>
 
 #include <algorithm>
+#include <limits>
 
 #include "Editor/ByteSource.h"
 #include "Platform/SerialQueue.h"
@@ -16,9 +17,9 @@ class FilePieces final : public ByteSource
 {
 public:
     // No larger than the file (and one byte), so that many small files take little memory. A
-    // `piece` of 0 is ReadSizes' own.
-    FilePieces(SafeFile::Pieces &file, qint64 piece)
-        : file_(file), buffer_(qsizetype(std::clamp<qint64>(file.size() + 1, 1, piece > 0 ? piece : ReadSizes::current().filePiece)),
+    // `piece` of 0 is ReadSizes' own. Read other than as UTF-16, the file is held to `narrow`.
+    FilePieces(SafeFile::Pieces &file, qint64 piece, qint64 narrow = std::numeric_limits<qint64>::max())
+        : file_(file), narrow_(narrow), buffer_(qsizetype(std::clamp<qint64>(file.size() + 1, 1, piece > 0 ? piece : ReadSizes::current().filePiece)),
                                Qt::Uninitialized)
     {
     }
@@ -33,9 +34,15 @@ public:
         return QByteArrayView(buffer_.constData(), qsizetype(length_));
     }
     qint64 expectedSize() const override { return file_.size(); }
+    void readingAs(bool wide) override
+    {
+        if (!wide)
+            file_.narrowTo(narrow_);
+    }
 
 private:
     SafeFile::Pieces &file_;
+    qint64 narrow_;
     QByteArray buffer_;
     qint64 offset_ = -1;
     qint64 length_ = 0;
@@ -49,8 +56,8 @@ DecodedFile DecodedFile::read(const QString &path, const std::optional<TextEncod
     DecodedFile out;
     out.file = SafeFile::readPiecesSettled(path, [&](SafeFile::Pieces &file) {
         out.decoded = DecodedText(); // an earlier attempt's text goes before the next is made
-        out.decoded = decode(file, forced, settings, piece);
-    }, maxSize);
+        out.decoded = decode(file, forced, settings, piece, maxSize);
+    }, byteLimit(maxSize));
     if (!out.file.ok())
         out.decoded = DecodedText();
     return out;
@@ -61,9 +68,9 @@ DecodedFile DecodedFile::readInSlices(const QString &path, const std::optional<T
 {
     DecodedFile read;
     read.file = SafeFile::readPiecesSettled(path, [&](SafeFile::Pieces &file) {
-        FilePieces source(file, piece);
+        FilePieces source(file, piece, maxSize);
         read.decoded = decodeSourceInSlices(source, forced, settings, out);
-    }, maxSize);
+    }, byteLimit(maxSize));
     if (!read.file.ok())
         read.decoded = DecodedText();
     return read;
@@ -89,16 +96,16 @@ DecodedFile DecodedFile::read(const QString &path, const std::optional<TextEncod
 }
 
 DecodedText DecodedFile::decode(SafeFile::Pieces &file, const std::optional<TextEncodingOption> &forced,
-                                const TextCodec::Settings &settings, qint64 piece)
+                                const TextCodec::Settings &settings, qint64 piece, qint64 maxSize)
 {
-    FilePieces source(file, piece);
+    FilePieces source(file, piece, maxSize);
     return decodeSource(source, forced, settings);
 }
 
 DecodedText DecodedFile::decodeKeeping(SafeFile::Pieces &file, const TextEncodingOption &own,
-                                       const TextCodec::Settings &settings, qint64 piece)
+                                       const TextCodec::Settings &settings, qint64 piece, qint64 maxSize)
 {
-    DecodedText guessed = decode(file, std::nullopt, settings, piece);
+    DecodedText guessed = decode(file, std::nullopt, settings, piece, maxSize);
     if (guessed.encoding == own)
         return guessed;
     // UTF-8 read from the first byte (no mark was skipped) into ASCII alone came from ASCII
@@ -111,7 +118,7 @@ DecodedText DecodedFile::decodeKeeping(SafeFile::Pieces &file, const TextEncodin
         guessed.looksBinary = false; // as for a forced encoding
         return guessed;
     }
-    DecodedText kept = decode(file, own, settings, piece);
+    DecodedText kept = decode(file, own, settings, piece, maxSize);
     if (kept.encoding == own && kept.text == guessed.text && kept.lineEnding == guessed.lineEnding)
         return kept;
     return guessed;

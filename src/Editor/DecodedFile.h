@@ -35,6 +35,12 @@ struct DecodedFile {
     // The worker ("zudezar.open") that reads large files for opening and reloading, in order.
     static SerialQueue &openQueue();
 
+    // The most bytes read for a text within `maxSize` units: twice as many, for a file read as
+    // UTF-16 (two bytes a unit); read any other way it is held to `maxSize` bytes (a unit or
+    // more each), so no text passes `maxSize` units and every read stays bounded.
+    static constexpr qint64 byteLimit(qint64 maxSize) { return maxSize * 2; }
+
+    // `maxSize` limits the text's units (see byteLimit); a file past it is `tooLarge`.
     static DecodedFile read(const QString &path, const std::optional<TextEncodingOption> &forced,
                             const TextCodec::Settings &settings, qint64 maxSize = SafeFile::documentLimit(),
                             qint64 piece = 0);
@@ -54,12 +60,16 @@ struct DecodedFile {
     };
     static Converted readConverted(const QString &path, const QByteArray &charset, qint64 maxSize, bool followLinks,
                                    qint64 piece = 0);
-    // Decodes a file that SafeFile::readPieces opened; whether the text stands is its answer.
+    // Decodes a file that SafeFile::readPieces opened (with byteLimit(maxSize) for a UTF-16
+    // file past maxSize bytes to be read); whether the text stands is its answer. A reading other
+    // than UTF-16 holds the file to `maxSize` bytes.
     static DecodedText decode(SafeFile::Pieces &file, const std::optional<TextEncodingOption> &forced,
-                              const TextCodec::Settings &settings, qint64 piece = 0);
+                              const TextCodec::Settings &settings, qint64 piece = 0,
+                              qint64 maxSize = SafeFile::documentLimit());
     // The guess, unless `own` reads the bytes the same way (ASCII written over a windows-1252
     // file): then `own`, so that saving does not change the file's encoding. Bytes that are
     // all ASCII are decoded once; others are decoded again with `own` and compared.
     static DecodedText decodeKeeping(SafeFile::Pieces &file, const TextEncodingOption &own,
-                                     const TextCodec::Settings &settings, qint64 piece = 0);
+                                     const TextCodec::Settings &settings, qint64 piece = 0,
+                                     qint64 maxSize = SafeFile::documentLimit());
 };

@@ -350,7 +350,7 @@ bool EditorDocument::fileHoldsText(const QString &path) const
     DecodedText decoded;
     const SafeFile::ReadResult file = SafeFile::readPieces(path, [&](SafeFile::Pieces &bytes) {
         decoded = DecodedFile::decodeKeeping(bytes, encoding_, TextCodec::Settings::current());
-    });
+    }, DecodedFile::byteLimit(SafeFile::documentLimit()));
     if (!file.ok() || decoded.encoding.id != encoding_.id || decoded.lineEnding != lineEnding_)
         return false;
     // Compared where the pieces lie: a flat copy of a long text would double what it holds.
@@ -496,10 +496,10 @@ std::optional<SafeFile::ReadStatus> EditorDocument::reload(const std::optional<T
         return answer(SafeFile::ReadStatus::missing);
     quietReload_.cancel();
     dropWorkerReload();
-    // A large file would hold the window while it is read and decoded; one past the limit is
-    // refused at once.
+    // A large file would hold the window while it is read and decoded; one past what a text within
+    // the limit may take is refused at once.
     if (const std::optional<SafeFile::Stamp> now = SafeFile::stampOf(*path);
-        now && now->size >= DecodedFile::readAheadBytes && now->size <= SafeFile::documentLimit()) {
+        now && now->size >= DecodedFile::readAheadBytes && now->size <= DecodedFile::byteLimit(SafeFile::documentLimit())) {
         reloadOnWorker(*path, *now, encoding, asked, std::move(done));
         return std::nullopt;
     }
@@ -509,7 +509,7 @@ std::optional<SafeFile::ReadStatus> EditorDocument::reload(const std::optional<T
     const SafeFile::ReadResult file = SafeFile::readPieces(*path, [&](SafeFile::Pieces &bytes) {
         decoded = encoding ? DecodedFile::decode(bytes, encoding, settings)
                            : DecodedFile::decodeKeeping(bytes, encoding_, settings);
-    });
+    }, DecodedFile::byteLimit(SafeFile::documentLimit()));
     if (file.status == SafeFile::ReadStatus::changing) {
         scheduleQuietReload(encoding, asked);
         return answer(file.status);
@@ -546,7 +546,7 @@ void EditorDocument::reloadOnWorker(const QString &path, const SafeFile::Stamp &
         auto file = std::make_shared<SafeFile::ReadResult>(SafeFile::readPieces(path, [&](SafeFile::Pieces &bytes) {
             *decoded = encoding ? DecodedFile::decode(bytes, encoding, settings)
                                 : DecodedFile::decodeKeeping(bytes, own, settings);
-        }));
+        }, DecodedFile::byteLimit(SafeFile::documentLimit())));
         // Its line index comes along: built on the main thread as the text lands, it would hold
         // the window a few tenths of a second for 200 MB.
         std::shared_ptr<LineIndex> lines = file->ok() ? linesOf(decoded->text) : nullptr;

@@ -997,18 +997,23 @@ DecodedText decodeInto(ByteSource &source, const std::optional<TextEncodingOptio
         return binary;
     } else {
         // The UTF-8 test and the conversion are one pass: a successful test is the text.
+        source.readingAs(false);
         converted = convertFrom(source, 0, "UTF-8", true, out);
         choice = converted ? TextEncodingOption::utf8() : fallback;
     }
 
-    if (!converted)
+    if (!converted) {
+        source.readingAs(isUTF16(choice));
         converted = convertFrom(source, body, choice.encoding, true, out);
+    }
     if (!converted && choice != fallback) {
         choice = fallback;
+        source.readingAs(isUTF16(choice));
         converted = convertFrom(source, body, choice.encoding, true, out);
     }
     if (!converted) {
         choice = TextEncodingOption::byID(QStringLiteral("iso-8859-1"));
+        source.readingAs(false);
         converted = convertFrom(source, body, choice.encoding, true, out);
     }
     if (!converted)

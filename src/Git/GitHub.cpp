@@ -10,6 +10,7 @@
 #include <algorithm>
 
 #include "Git/GitManager.h"
+#include "Platform/ByteSize.h"
 #include "Platform/Keychain.h"
 #include "Platform/Localization.h"
 #include "Platform/MainQueue.h"
@@ -251,8 +252,8 @@ void GitHub::send(const QString &token, const QString &path, const QByteArray &m
     connect(reply, &QNetworkReply::finished, this, [reply, tooLong, limit, done = std::move(done)] {
         reply->deleteLater();
         if (*tooLong) {
-            done({{}, L("La respuesta de GitHub pasó de %1 MB y se descartó. Probá de nuevo más tarde.")
-                          .arg(std::max<qint64>(1, limit >> 20))});
+            done({{}, L("La respuesta de GitHub pasó de %1 y se descartó. Probá de nuevo más tarde.")
+                          .arg(ByteSize::text(limit))});
             return;
         }
         const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);

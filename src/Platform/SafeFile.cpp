@@ -82,6 +82,13 @@ qint64 Pieces::read(qint64 offset, char *into, qint64 max)
     return done;
 }
 
+void Pieces::narrowTo(qint64 maxSize)
+{
+    maxSize_ = std::min(maxSize_, maxSize);
+    if (size_ > maxSize_ && beyond_ < 0)
+        beyond_ = size_;
+}
+
 ReadResult readPieces(const QString &path, const std::function<void(Pieces &)> &consume, qint64 maxSize, bool followLinks)
 {
     // O_NONBLOCK: opening a pipe with no writer would wait for one.

@@ -33,6 +33,10 @@ public:
     // times: fewer only at the end of the file, 0 past it, -1 after an input error or once the
     // file has grown past the limit (the read then answers that).
     qint64 read(qint64 offset, char *into, qint64 max);
+    // Lowers the limit to `maxSize` for the reads from now on (a reader that admitted more
+    // bytes for one way of reading them reads them another way): a file already past it is
+    // answered `tooLarge`, as if a read had found it so.
+    void narrowTo(qint64 maxSize);
 
 private:
     friend ReadResult readPieces(const QString &, const std::function<void(Pieces &)> &, qint64, bool);

@@ -1,6 +1,7 @@
 // Importing FileZilla's "sitemanager.xml" into the site store.
 #include "Remote/RemoteSiteStore.h"
 
+#include "Platform/ByteSize.h"
 #include "Platform/FileOperations.h"
 #include "Platform/Keychain.h"
 #include "Platform/Localization.h"
@@ -319,7 +320,7 @@ RemoteSiteStore::Imported RemoteSiteStore::readFileZilla(const QString &path, co
     case SafeFile::ReadStatus::notRegular:
         throw RemoteError(L("%1 no es un archivo común.").arg(path));
     case SafeFile::ReadStatus::tooLarge:
-        throw RemoteError(L("%1 pesa más de %2 MB.").arg(path).arg(OwnFiles::maxConfigSize >> 20));
+        throw RemoteError(L("%1 pesa más de %2.").arg(path, ByteSize::text(OwnFiles::maxConfigSize)));
     case SafeFile::ReadStatus::missing:
     case SafeFile::ReadStatus::unreadable:
     case SafeFile::ReadStatus::changing:
@@ -329,10 +330,10 @@ RemoteSiteStore::Imported RemoteSiteStore::readFileZilla(const QString &path, co
     // The store would not write a list it could not read back; better refused here, before
     // any password is kept.
     if (!parsed.sites.isEmpty() && encode(besides + parsed.sites).size() > OwnFiles::maxConfigSize)
-        throw RemoteError(L("Con estos %1 servidores la lista de sitios pasaría de %2 MB, más de lo que el programa "
+        throw RemoteError(L("Con estos %1 servidores la lista de sitios pasaría de %2, más de lo que el programa "
                             "puede guardar; no se importó ninguno.")
                               .arg(parsed.sites.size())
-                              .arg(OwnFiles::maxConfigSize >> 20));
+                              .arg(ByteSize::text(OwnFiles::maxConfigSize)));
     // A keyring that asks for each password, or none at all: after its first refusal no
     // other is asked, and the user is told how many were not kept.
     Imported imported;

@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "Platform/ByteSize.h"
 #include "Platform/Localization.h"
 
 namespace {
@@ -33,7 +34,7 @@ void ListingBudget::received(qint64 size)
     bytes_ += size;
     if (bytes_ > limits_.bytes)
         throw ListingTooLarge(
-            L("El listado de %1 se detuvo: supera los %2 MB.").arg(shown(path_)).arg(limits_.bytes >> 20));
+            L("El listado de %1 se detuvo: supera los %2.").arg(shown(path_), ByteSize::text(limits_.bytes)));
 }
 
 void ListingBudget::text(const char *data, qsizetype size)

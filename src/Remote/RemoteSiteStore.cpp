@@ -1,5 +1,6 @@
 #include "Remote/RemoteSiteStore.h"
 
+#include "Platform/ByteSize.h"
 #include "Platform/FileOperations.h"
 #include "Platform/Keychain.h"
 #include "Platform/Localization.h"
@@ -86,10 +87,10 @@ int write(const QString &url, const QList<RemoteSite> &sites)
     // The next start would not read it back and would set every site aside.
     if (bytes.size() > OwnFiles::maxConfigSize) {
         MainQueue::async([url] {
-            ProblemReports::report(L("No se guardaron los cambios de los sitios: «%1» pasaría de %2 MB, más de lo que "
+            ProblemReports::report(L("No se guardaron los cambios de los sitios: «%1» pasaría de %2, más de lo que "
                                      "el programa puede volver a leer. El archivo conserva la lista anterior.")
                                        .arg(url)
-                                       .arg(OwnFiles::maxConfigSize >> 20));
+                                       .arg(ByteSize::text(OwnFiles::maxConfigSize)));
         });
         return 0;
     }

@@ -1,9 +1,11 @@
 #include "Tools/FindInFiles.h"
 
+#include "Platform/ByteSize.h"
 #include "Platform/FileOperations.h"
 #include "Platform/Localization.h"
 #include "Platform/MainQueue.h"
 #include "Platform/Published.h"
+#include "Platform/SafeFile.h"
 #include "Platform/WorkerPool.h"
 #include "Settings/Preferences.h"
 #include "Text/SnapshotUText.h"
@@ -327,8 +329,9 @@ void FindInFiles::finish(qint64 examined, qint64 skipped, qint64 tooLarge, qint6
     };
     omitted(skipped, L("1 archivo omitido (la expresión regular tarda demasiado)"),
             L("%1 archivos omitidos (la expresión regular tarda demasiado)"));
-    omitted(tooLarge, L("1 archivo omitido (más de 200 MB, demasiado grande para abrirlo)"),
-            L("%1 archivos omitidos (más de 200 MB, demasiado grandes para abrirlos)"));
+    const QString most = ByteSize::text(SafeFile::maxDocumentSize);
+    omitted(tooLarge, L("1 archivo omitido (más de %1, demasiado grande para abrirlo)").arg(most),
+            L("%2 archivos omitidos (más de %1, demasiado grandes para abrirlos)").arg(most));
     omitted(binary, L("1 archivo omitido (binario)"), L("%1 archivos omitidos (binarios)"));
     // What the filters left out is said: a search that found nothing because «Excluir» took
     // the only file must not read as a folder without it.

@@ -14,6 +14,7 @@
 
 
 #include "Editor/EditorDocument.h"
+#include "Platform/ByteSize.h"
 #include "Platform/ChildProcess.h"
 #include "Platform/Localization.h"
 #include "Platform/MainQueue.h"
@@ -25,7 +26,6 @@
 #include "Tools/LocalServer.h"
 #include "Tools/PreviewPageBody.h"
 #include "Tools/PreviewPageWeight.h"
-#include "Workspace/WorkspaceFiles.h"
 
 namespace {
 
@@ -595,13 +595,13 @@ QString PreviewRenderer::tooLargePage(qint64 size, qint64 limit)
 {
     return noticePage(L("Este documento es demasiado grande para la vista previa: pesa %1, y la vista previa muestra "
                         "documentos de hasta %2.")
-                          .arg(LocalFiles::sizeText(size), LocalFiles::sizeText(limit)));
+                          .arg(ByteSize::text(size), ByteSize::text(limit)));
 }
 
 QString PreviewRenderer::phpTooLargePage(qint64 limit)
 {
     return noticePage(L("PHP escribió más de %1, demasiado para la vista previa, que muestra páginas de hasta %1.")
-                          .arg(LocalFiles::sizeText(limit)));
+                          .arg(ByteSize::text(limit)));
 }
 
 QString PreviewRenderer::tooHeavyPage(qint64 size, qint64 weight, qint64 limit)
@@ -609,7 +609,7 @@ QString PreviewRenderer::tooHeavyPage(qint64 size, qint64 weight, qint64 limit)
     return noticePage(L("Este documento es demasiado grande para la vista previa: pesa %1, que cuentan como %2 "
                         "(las imágenes incrustadas, los scripts y los trazados cuentan un octavo), y la vista "
                         "previa muestra documentos de hasta %3.")
-                          .arg(LocalFiles::sizeText(size), LocalFiles::sizeText(weight), LocalFiles::sizeText(limit)));
+                          .arg(ByteSize::text(size), ByteSize::text(weight), ByteSize::text(limit)));
 }
 
 qint64 PreviewRenderer::limitFor(const QString &language) const

@@ -5,12 +5,12 @@
 #include <algorithm>
 
 #include "Platform/AvailableMemory.h"
+#include "Platform/ByteSize.h"
 #include "Platform/Localization.h"
 #include "Platform/OutsideData.h"
 #include "Platform/SafeFile.h"
 #include "Workspace/Alerts.h"
 #include "Workspace/Workspace.h"
-#include "Workspace/WorkspaceFiles.h"
 
 namespace OutsideDataQuestions {
 
@@ -23,18 +23,18 @@ void install(Workspace &workspace)
 {
     OutsideData::askToTake = [](qint64 bytes, bool known, OutsideData::Kind kind) {
         const bool paste = kind == OutsideData::Kind::paste;
-        const QString size = LocalFiles::sizeText(bytes);
+        const QString size = ByteSize::text(bytes);
         const qint64 estimate = Workspace::memoryEstimate(bytes);
         // An owner that did not say how much it sends: what came so far is a floor, not the size.
         QString message = known ? L("Otro programa ofrece un texto de %1 o más. Tomarlo ocupa unos %2 de memoria")
-                                      .arg(size, LocalFiles::sizeText(estimate))
+                                      .arg(size, ByteSize::text(estimate))
                                 : L("Otro programa manda un texto sin decir cuánto mide: ya van %1, y puede seguir hasta "
                                     "el límite de %3. Tomarlo ocupa por lo menos %2 de memoria")
-                                      .arg(size, LocalFiles::sizeText(estimate),
-                                           QString::number(SafeFile::documentLimit() >> 20) + QStringLiteral(" MB"));
+                                      .arg(size, ByteSize::text(estimate),
+                                           ByteSize::text(SafeFile::documentLimit()));
         if (std::optional<qint64> available = AvailableMemory::bytes()) {
             available = std::min(*available, qint64(1) << 50);
-            message += L(" y la máquina tiene %1 disponibles.").arg(LocalFiles::sizeText(*available));
+            message += L(" y la máquina tiene %1 disponibles.").arg(ByteSize::text(*available));
             if (estimate > *available * Workspace::memorySharePercent / 100)
                 message += L(" Si la memoria se agota, el sistema puede volverse muy lento o cerrar programas.");
         } else {
@@ -48,7 +48,7 @@ void install(Workspace &workspace)
         return answer.button == 0;
     };
     OutsideData::tellTooLarge = [](qint64 limit, OutsideData::Kind kind) {
-        const QString most = QString::number(limit >> 20) + QStringLiteral(" MB");
+        const QString most = ByteSize::text(limit);
         Alerts::error(L("Texto demasiado grande"),
                       kind == OutsideData::Kind::paste
                           ? L("Otro programa ofrece un texto de más de %1. ZudeZAR pega textos de hasta %1.").arg(most)

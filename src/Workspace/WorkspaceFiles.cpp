@@ -24,8 +24,10 @@
 #include "Editor/SaveOnWorker.h"
 #include "Editor/TrimBeforeSave.h"
 #include "Platform/Beep.h"
+#include "Platform/ByteSize.h"
 #include "Platform/FileOperations.h"
 #include "Platform/FileWrites.h"
+#include "Platform/LiteralText.h"
 #include "Platform/Localization.h"
 #include "Platform/MainQueue.h"
 #include "Platform/PathBytes.h"
@@ -34,6 +36,7 @@
 #include "Settings/Preferences.h"
 #include "Syntax/Languages.h"
 #include "Workspace/Alerts.h"
+#include "Workspace/SaveFailure.h"
 #include "Workspace/FileHandOver.h"
 #include "Workspace/Workspace.h"
 
@@ -123,15 +126,15 @@ QString oldContentNotKept(const std::system_error &error, const QString &folder,
                     "escribiendo en el mismo archivo (tiene otros enlaces, o su carpeta no admite archivos nuevos), "
                     "ZudeZAR guarda antes allí una copia de su contenido anterior, y no cabe. El archivo no se "
                     "modificó: liberá espacio en ese disco y volvé a guardar, o guardalo en otro lugar.");
-        return text.arg(folder, name);
+        return text.arg(LiteralText::isolatedLine(folder), LiteralText::isolatedLine(name));
     }
     if (beside)
         return L("No se pudo guardar antes una copia del contenido anterior de %1 junto al archivo, en %2: %3 El "
                  "archivo no se modificó.")
-            .arg(name, folder, FileOperations::errorText(code));
+            .arg(LiteralText::isolatedLine(name), LiteralText::isolatedLine(folder), FileOperations::errorText(code));
     return L("No se pudo guardar antes una copia del contenido anterior de %1 en la carpeta de datos de ZudeZAR (%2): "
              "%3 El archivo no se modificó.")
-        .arg(name, folder, FileOperations::errorText(code));
+        .arg(LiteralText::isolatedLine(name), LiteralText::isolatedLine(folder), FileOperations::errorText(code));
 }
 
 QString oldContentNotKept(const EditorDocument::OldContentNotKept &error, const QString &path)
@@ -155,26 +158,20 @@ QString suggestedName(const EditorDocument &doc)
 
 namespace LocalFiles {
 
-// A size in the units of the limit (200 MB of 1,048,576 bytes), rounded up, so that a
-// refused size never reads as the limit or less.
-QString sizeText(qint64 size)
-{
-    const bool gigabytes = size > (qint64(1) << 30);
-    const double unit = double(qint64(1) << (gigabytes ? 30 : 20));
-    const double tenths = std::ceil(double(size) * 10 / unit);
-    return QLocale().toString(tenths / 10, 'f', 1) + (gigabytes ? QStringLiteral(" GB") : QStringLiteral(" MB"));
-}
-
 void reportTooLarge(const QString &path, qint64 size)
 {
     Alerts::error(L("Archivo demasiado grande"),
-                  fileName(path) + L(" pesa ") + sizeText(size) + L(". ZudeZAR abre archivos de hasta 200 MB."));
+                  LiteralText::isolatedLine(fileName(path)) + L(" pesa %1. ZudeZAR abre archivos de hasta %2 (%3 en UTF-16).")
+                      .arg(ByteSize::text(size), ByteSize::text(SafeFile::documentLimit()),
+                           ByteSize::text(DecodedFile::byteLimit(SafeFile::documentLimit()))));
 }
 
 void reportTooLargeToCompare(const QString &path, qint64 size)
 {
     Alerts::error(L("Archivo demasiado grande"),
-                  fileName(path) + L(" pesa ") + sizeText(size) + L(". ZudeZAR compara archivos de hasta 200 MB."));
+                  LiteralText::isolatedLine(fileName(path)) + L(" pesa %1. ZudeZAR compara archivos de hasta %2 (%3 en UTF-16).")
+                      .arg(ByteSize::text(size), ByteSize::text(SafeFile::documentLimit()),
+                           ByteSize::text(DecodedFile::byteLimit(SafeFile::documentLimit()))));
 }
 
 void reportUnreadable(const QString &path, int error)
@@ -188,11 +185,11 @@ void reportUnreadable(const QString &path, int error)
             ::close(fd);
     }
     if (error == EACCES || error == EPERM)
-        Alerts::error(L("No se pudo leer el archivo"), L("Revisá los permisos de %1.").arg(path));
+        Alerts::error(L("No se pudo leer el archivo"), L("Revisá los permisos de %1.").arg(LiteralText::isolatedLine(path)));
     else if (error != 0)
-        Alerts::error(L("No se pudo leer el archivo"), path + QStringLiteral(": ") + FileOperations::errorText(error));
+        Alerts::error(L("No se pudo leer el archivo"), LiteralText::isolatedLine(path) + QStringLiteral(": ") + FileOperations::errorText(error));
     else
-        Alerts::error(L("No se pudo leer el archivo"), L("No se pudo leer %1.").arg(path));
+        Alerts::error(L("No se pudo leer el archivo"), L("No se pudo leer %1.").arg(LiteralText::isolatedLine(path)));
 }
 
 namespace {
@@ -215,22 +212,22 @@ void reportNotReached(const QString &path, int error)
     if (error == EACCES)
         if (const std::optional<QString> folder = folderNotEntered(path)) {
             Alerts::error(L("No se pudo leer el archivo"),
-                          L("%1 está dentro de la carpeta %2, en la que no tenés permiso para entrar.").arg(path, *folder));
+                          L("%1 está dentro de la carpeta %2, en la que no tenés permiso para entrar.").arg(LiteralText::isolatedLine(path), LiteralText::isolatedLine(*folder)));
             return;
         }
     if (error == ELOOP) {
         Alerts::error(L("No se pudo leer el archivo"),
-                      L("%1 pasa por enlaces simbólicos que forman un ciclo (o son demasiados).").arg(path));
+                      L("%1 pasa por enlaces simbólicos que forman un ciclo (o son demasiados).").arg(LiteralText::isolatedLine(path)));
         return;
     }
-    Alerts::error(L("No se pudo leer el archivo"), L("%1: %2").arg(path, FileOperations::errorText(error)));
+    Alerts::error(L("No se pudo leer el archivo"), L("%1: %2").arg(LiteralText::isolatedLine(path), FileOperations::errorText(error)));
 }
 
 void reportReadFailure(const QString &path, const SafeFile::ReadResult &read)
 {
     switch (read.status) {
     case SafeFile::ReadStatus::missing:
-        Alerts::error(L("No se pudo leer el archivo"), L("%1 ya no está en el disco.").arg(path));
+        Alerts::error(L("No se pudo leer el archivo"), L("%1 ya no está en el disco.").arg(LiteralText::isolatedLine(path)));
         return;
     case SafeFile::ReadStatus::changing:
         // What says it is empty and reads as something is the system's own (/proc, /sys).
@@ -238,12 +235,12 @@ void reportReadFailure(const QString &path, const SafeFile::ReadResult &read)
             Alerts::error(L("No se pudo leer el archivo"),
                           L("%1 es un archivo especial del sistema, sin un tamaño fijo (se arma al leerlo): ZudeZAR "
                             "no lo abre.")
-                              .arg(path));
+                              .arg(LiteralText::isolatedLine(path)));
         else
             Alerts::error(L("No se pudo leer el archivo"),
                           L("%1 cambió mientras se leía: otro programa lo está escribiendo. Volvé a abrirlo en un "
                             "momento.")
-                              .arg(path));
+                              .arg(LiteralText::isolatedLine(path)));
         return;
     case SafeFile::ReadStatus::unreadable:
         reportUnreadable(path, read.error);
@@ -281,10 +278,10 @@ void reportReload(const QString &path, SafeFile::ReadStatus status)
             LocalFiles::reportTooLarge(path, stamp->size);
         return;
     case SafeFile::ReadStatus::notRegular:
-        Alerts::error(L("No se pudo leer el archivo"), L("%1 no es un archivo común.").arg(path));
+        Alerts::error(L("No se pudo leer el archivo"), L("%1 no es un archivo común.").arg(LiteralText::isolatedLine(path)));
         return;
     case SafeFile::ReadStatus::missing:
-        Alerts::error(L("No se pudo leer el archivo"), L("%1 ya no está en el disco.").arg(path));
+        Alerts::error(L("No se pudo leer el archivo"), L("%1 ya no está en el disco.").arg(LiteralText::isolatedLine(path)));
         return;
     case SafeFile::ReadStatus::unreadable:
         reportUnreadable(path, 0);
@@ -304,7 +301,7 @@ void Workspace::reloadReporting(EditorDocument &doc, const QString &path,
         else if (self)
             self->showToast(L("No se recargó %1: lo que escribiste mientras se leía sigue ahí. "
                               "Para descartarlo, elegí «Recargar» otra vez.")
-                                .arg(fileName(path)));
+                                .arg(LiteralText::isolatedLine(fileName(path))));
     });
 }
 
@@ -381,7 +378,7 @@ std::shared_ptr<EditorDocument> Workspace::openRead(const QString &given, Decode
     if (::stat(PathBytes::toBytes(path).constData(), &st) != 0) {
         const int error = errno;
         if (error == ENOENT || error == ENOTDIR) {
-            Alerts::error(L("No se encontró el archivo"), path);
+            Alerts::error(L("No se encontró el archivo"), LiteralText::isolatedLine(path));
             if (recentFiles_.removeAll(path) > 0)
                 Q_EMIT recentFilesChanged();
         } else {
@@ -395,7 +392,7 @@ std::shared_ptr<EditorDocument> Workspace::openRead(const QString &given, Decode
             Alerts::error(L("No se puede abrir la carpeta"),
                           L("No tenés permiso para ver lo que hay en la carpeta %1: no se abre como carpeta de "
                             "proyecto.")
-                              .arg(path));
+                              .arg(LiteralText::isolatedLine(path)));
             return nullptr;
         }
         addProjectFolder(path);
@@ -443,7 +440,7 @@ std::shared_ptr<EditorDocument> Workspace::openRead(const QString &given, Decode
     case SafeFile::ReadStatus::ok:
         break;
     case SafeFile::ReadStatus::notRegular:
-        Alerts::error(L("No se pudo leer el archivo"), L("%1 no es un archivo común.").arg(path));
+        Alerts::error(L("No se pudo leer el archivo"), L("%1 no es un archivo común.").arg(LiteralText::isolatedLine(path)));
         return nullptr;
     case SafeFile::ReadStatus::tooLarge:
         LocalFiles::reportTooLarge(path, file.stamp.size);
@@ -457,7 +454,7 @@ std::shared_ptr<EditorDocument> Workspace::openRead(const QString &given, Decode
 
     const DecodedText decoded = std::move(read.decoded);
     if (decoded.looksBinary
-        && !confirm(info.fileName() + L(" parece un archivo binario"),
+        && !confirm(LiteralText::isolatedLine(info.fileName()) + L(" parece un archivo binario"),
                     L("Abrirlo como texto puede mostrar caracteres extraños y, si lo guardás, dañarlo."),
                     L("Abrir igualmente")))
         return nullptr;
@@ -587,7 +584,7 @@ bool Workspace::saveAs(EditorDocument &doc, bool background)
             return;
         if (written.language().id == QLatin1String("plain"))
             written.setLanguage(Languages::detect(fileName(path), written.storage().text(TextRange(0, 120))));
-        written.startWatching();
+        // Watched already from the version written: a change made since is told, not taken.
     };
     if (SaveOnWorker::isPending(doc))
         DocumentJob::afterCurrent(doc, [weak = QPointer<EditorDocument>(&doc), named] {
@@ -662,7 +659,7 @@ bool Workspace::writeLocal(EditorDocument &doc, const QString &path, bool backgr
 
 bool Workspace::confirmOverwrite(EditorDocument &doc, const QString &path)
 {
-    if (!confirm(L("%1 cambió en disco").arg(fileName(path)),
+    if (!confirm(L("%1 cambió en disco").arg(LiteralText::isolatedLine(fileName(path))),
                  L("Otro programa lo modificó después de que lo abriste. Si lo sobrescribís, se perderá lo "
                    "que ese programa escribió."),
                  L("Sobrescribir")))
@@ -740,23 +737,23 @@ bool Workspace::writeEnded(EditorDocument &doc, const QString &path, bool allowL
             return false;
         return writeLocalFile(doc, path, true, background);
     } catch (const EditorDocument::NotRegularFile &) {
-        Alerts::error(L("No se pudo guardar %1").arg(fileName(path)),
-                      L("No se puede guardar: «%1» no es un archivo común.").arg(path));
+        Alerts::error(L("No se pudo guardar %1").arg(LiteralText::isolatedLine(fileName(path))),
+                      L("No se puede guardar: «%1» no es un archivo común.").arg(LiteralText::isolatedLine(path)));
         return false;
     } catch (const EditorDocument::OldContentNotKept &notKept) {
         // The disk that failed is the data folder's, not the file's: said so, with what can be
         // done there, and the old content may be kept beside the file instead.
         const QString beside = EditorDocument::oldContentBeside(path);
         if (notKept.folder == beside) {
-            if (confirm(L("No se pudo guardar %1").arg(fileName(path)), oldContentNotKept(notKept, path),
+            if (confirm(L("No se pudo guardar %1").arg(LiteralText::isolatedLine(fileName(path))), oldContentNotKept(notKept, path),
                         L("Guardar como…")))
                 return saveAs(doc);
             return false;
         }
         const int choice = Alerts::choose(
-            L("No se pudo guardar %1").arg(fileName(path)),
+            L("No se pudo guardar %1").arg(LiteralText::isolatedLine(fileName(path))),
             oldContentNotKept(notKept, path)
-                + L(" También podés guardar la copia junto al archivo, en %1, hasta que termine de escribirse.").arg(beside),
+                + L(" También podés guardar la copia junto al archivo, en %1, hasta que termine de escribirse.").arg(LiteralText::isolatedLine(beside)),
             {L("Guardar con la copia junto al archivo"), L("Guardar como…"), L("Cancelar")});
         if (choice == 0) {
             doc.keepOldContentBesideOnce();
@@ -765,29 +762,15 @@ bool Workspace::writeEnded(EditorDocument &doc, const QString &path, bool allowL
         return choice == 1 && saveAs(doc);
     } catch (const std::system_error &error) {
         // What stops this place from taking the file, said as such, with another place offered.
-        const int code = error.code().value();
-        QString title;
-        switch (code) {
-        case EACCES:
-        case EPERM: title = L("No tenés permiso para escribir %1"); break;
-        case EROFS: title = L("%1 está en un disco de solo lectura"); break;
-        case ENOSPC: title = L("No queda espacio en el disco para guardar %1"); break;
-        case EDQUOT: title = L("Se agotó tu cuota de espacio en el disco de %1"); break;
-        default: break;
-        }
-        if (!title.isEmpty()) {
-            const QString message = code == ENOSPC || code == EDQUOT
-                ? L("El archivo quedó como estaba. Liberá espacio en ese disco y volvé a guardar, o guardá una copia "
-                    "en otro lugar.")
-                : L("¿Guardar una copia en otro lugar?");
-            if (confirm(title.arg(fileName(path)), message, L("Guardar como…")))
+        if (const auto place = SaveFailure::ofPlace(error.code().value(), LiteralText::isolatedLine(fileName(path)))) {
+            if (confirm(place->title, place->message, L("Guardar como…")))
                 return saveAs(doc);
             return false;
         }
-        Alerts::error(L("No se pudo guardar %1").arg(fileName(path)), describe(error));
+        Alerts::error(L("No se pudo guardar %1").arg(LiteralText::isolatedLine(fileName(path))), describe(error));
         return false;
     } catch (const std::exception &other) {
-        Alerts::error(L("No se pudo guardar %1").arg(fileName(path)), describe(other));
+        Alerts::error(L("No se pudo guardar %1").arg(LiteralText::isolatedLine(fileName(path))), describe(other));
         return false;
     }
 }
@@ -814,15 +797,23 @@ void Workspace::saveCopy(EditorDocument &doc)
     // Over an existing file, what that file is (mode, owner, ACLs and attributes, its other
     // links) stays as a save keeps it: the same writer, the same way in place. Written on the
     // files' queue, as its sync may wait on the disk; a failure is told once known.
-    FileWrites::queue([path = standardized(*chosen), bytes = std::move(bytes), originals = AppPaths::originals()] {
+    FileWrites::queue([path = standardized(*chosen), bytes = std::move(bytes), originals = AppPaths::originals(),
+                       self = QPointer<Workspace>(this), weak = QPointer<EditorDocument>(&doc)] {
         const SafeFile::Replaced written =
             SafeFile::replaceContents(path, {QByteArrayView(bytes)}, {std::nullopt, originals});
         if (written.ok())
             return;
-        MainQueue::async([path, originals, written] {
-            if (written.notRegular)
+        MainQueue::async([path, originals, written, self, weak] {
+            // A place that cannot take it is said as a save's is, with another place offered.
+            const auto place = written.error && !written.notRegular && !written.oldContentNotKept
+                ? SaveFailure::ofPlace(written.error, LiteralText::isolatedLine(fileName(path)))
+                : std::nullopt;
+            if (place) {
+                if (confirm(place->title, place->message, L("Guardar como…")) && self && weak)
+                    self->saveCopy(*weak);
+            } else if (written.notRegular)
                 Alerts::error(L("No se pudo guardar la copia"),
-                              L("No se puede guardar: «%1» no es un archivo común.").arg(path));
+                              L("No se puede guardar: «%1» no es un archivo común.").arg(LiteralText::isolatedLine(path)));
             else if (written.oldContentNotKept)
                 Alerts::error(L("No se pudo guardar la copia"),
                               oldContentNotKept(std::system_error(written.error, std::generic_category()), originals,
@@ -837,15 +828,15 @@ void Workspace::revert(EditorDocument &doc)
 {
     if (const auto path = doc.fileURL()) {
         if (doc.isDirty()
-            && !confirm(L("¿Descartar los cambios de %1?").arg(doc.title()),
+            && !confirm(L("¿Descartar los cambios de %1?").arg(LiteralText::isolatedLine(doc.title())),
                         L("Se volverá a cargar la versión guardada en disco."), L("Descartar")))
             return;
         // Reloading from a file that is gone or unreadable would silently keep the edits.
         reloadReporting(doc, *path, std::nullopt);
     } else if (const auto ref = doc.remote()) {
         if (doc.isDirty()
-            && !confirm(L("¿Descartar los cambios de %1?").arg(doc.title()), L("Se volverá a descargar del servidor."),
-                        L("Descartar")))
+            && !confirm(L("¿Descartar los cambios de %1?").arg(LiteralText::isolatedLine(doc.title())),
+                        L("Se volverá a descargar del servidor."), L("Descartar")))
             return;
         if (const auto &reload = FileServices::shared().reloadRemote)
             reload(doc, *ref, std::nullopt);
@@ -867,7 +858,7 @@ void Workspace::renameFile(EditorDocument &doc)
         if (const QString problem = FileOperations::nameProblem(name); !problem.isEmpty())
             return problem;
         if (name.compare(current, Qt::CaseInsensitive) != 0 && FileOperations::exists(FileOperations::childPath(folder, name)))
-            return L("%1 ya existe en esa carpeta.").arg(name);
+            return L("%1 ya existe en esa carpeta.").arg(LiteralText::isolatedLine(name));
         return QString();
     };
     // A name the rename itself refuses is asked for again, with the reason.
@@ -882,9 +873,14 @@ void Workspace::renameFile(EditorDocument &doc)
             question.refusal = error;
             continue;
         }
+        // A rename keeps the file: the version its text stems from stays the baseline.
+        const std::optional<SafeFile::Stamp> known = doc.fileStamp();
         doc.setOrigin(DocOrigin::local(target));
         doc.setLanguage(Languages::detect(*name, doc.storage().text(TextRange(0, 120))));
-        doc.startWatching();
+        if (known)
+            doc.startWatching(*known);
+        else
+            doc.startWatching();
         return;
     }
 }

@@ -87,8 +87,6 @@ void reportReadFailure(const QString &path, const SafeFile::ReadResult &read);
 // What kept `path` from being reached (stat failed with `error`, not for its absence): a folder
 // on the way this user may not enter, a loop of links, anything else by its system text.
 void reportNotReached(const QString &path, int error);
-// A size in MB (GB from 1 GB on), rounded up to a tenth.
-QString sizeText(qint64 size);
 // A file this user cannot write makes the document read-only, with the status "Solo lectura".
 void applyWritability(EditorDocument &document, const QString &path);
 }

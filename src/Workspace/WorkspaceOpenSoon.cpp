@@ -15,6 +15,7 @@
 
 #include "Editor/DecodedFile.h"
 #include "Platform/AvailableMemory.h"
+#include "Platform/ByteSize.h"
 #include "Platform/LiteralText.h"
 #include "Platform/Localization.h"
 #include "Platform/MainQueue.h"
@@ -24,6 +25,17 @@
 #include "Workspace/Alerts.h"
 #include "Workspace/Workspace.h"
 #include "Workspace/WorkspaceFiles.h"
+
+namespace {
+
+// The most units a file of `size` bytes opens into: one a byte within the limit; past it the
+// file opens only as UTF-16, two bytes a unit.
+qint64 textUnitsAtMost(qint64 size)
+{
+    return size > SafeFile::documentLimit() ? size / 2 : size;
+}
+
+}
 
 struct Workspace::PendingOpen {
     bool reading = false;        // the worker has not handed its reads over yet
@@ -100,7 +112,7 @@ void Workspace::openSoon(const QString &path, std::optional<qint64> line, qint64
         [this, path, line, column, read] {
             openRead(path, read->has_value() ? &**read : nullptr, line, column, nullptr, true);
         },
-        memoryEstimate(*size), file);
+        memoryEstimate(textUnitsAtMost(*size)), file);
 }
 
 void Workspace::whenOpened(std::function<void()> then)
@@ -142,8 +154,8 @@ void Workspace::landOpens()
 
 bool Workspace::roomToOpen(const QString &path, qint64 size, bool queued)
 {
-    // A file past the document limit is refused as it is read: nothing to weigh.
-    if (size < weighFromBytes || size > SafeFile::documentLimit() || heavyOpensAllowed_)
+    // A file past what any text within the limit takes is refused as it is read: nothing to weigh.
+    if (size < weighFromBytes || size > DecodedFile::byteLimit(SafeFile::documentLimit()) || heavyOpensAllowed_)
         return true;
     // A file open already is shown, not read again.
     if (documentOnFile(path))
@@ -160,20 +172,20 @@ bool Workspace::roomToOpen(const QString &path, qint64 size, bool queued)
             ++waitingFiles;
         }
     }
-    const qint64 estimate = memoryEstimate(size);
+    const qint64 estimate = memoryEstimate(textUnitsAtMost(size));
     if (waiting + estimate <= *available * memorySharePercent / 100)
         return true;
 
-    QString message = L("Abrirlo ocupa unos %1 de memoria").arg(LocalFiles::sizeText(estimate));
+    QString message = L("Abrirlo ocupa unos %1 de memoria").arg(ByteSize::text(estimate));
     if (waitingFiles > 0) {
-        const QString together = LocalFiles::sizeText(waiting + estimate);
+        const QString together = ByteSize::text(waiting + estimate);
         message += waitingFiles == 1
                        ? L(" (%1 junto con el archivo que se está abriendo)").arg(together)
                        : L(" (%1 junto con los %2 archivos que se están abriendo)").arg(together).arg(waitingFiles);
     }
     message += L(" y la máquina tiene %1 disponibles. Si la memoria se agota, el sistema puede volverse muy lento "
                  "o cerrar programas. Podés cerrar documentos u otros programas antes de abrirlo.")
-                   .arg(LocalFiles::sizeText(*available));
+                   .arg(ByteSize::text(*available));
     const Alerts::Response answer =
         Alerts::run({Alerts::Kind::choose, Alerts::Style::warning,
                      L("Abrir %1 puede agotar la memoria").arg(LiteralText::isolatedLine(QFileInfo(path).fileName())), message,

@@ -108,6 +108,60 @@ TEST(DecodedFile, RefusesWhatSafeFileRefuses)
     }
 }
 
+// The limit weighs the text a file makes: a UTF-16 file (two bytes a unit) may have twice as
+// many bytes as a UTF-8 one, and no other reading of bytes past the limit makes a text.
+TEST(DecodedFile, TheLimitWeighsTheTextNotTheBytes)
+{
+    QTemporaryDir dir;
+    constexpr qint64 limit = 64;
+    const auto le = [](qint64 units) { return QByteArray("a\0", 2).repeated(units); };
+    const auto be = [](qint64 units) { return QByteArray("\0a", 2).repeated(units); };
+    const QByteArray leMark("\xFF\xFE"), beMark("\xFE\xFF");
+    struct Case {
+        const char *what;
+        QByteArray bytes;
+        std::optional<QString> forced;
+        qint64 units; // -1: refused
+    };
+    const Case cases[] = {
+        {"UTF-8 at the limit", QByteArray(limit, 'a'), {}, limit},
+        {"UTF-8 one byte past it", QByteArray(limit + 1, 'a'), {}, -1},
+        {"UTF-16 LE with a mark, at twice the limit", leMark + le(limit - 1), {}, limit - 1},
+        {"UTF-16 LE with a mark, past it", leMark + le(limit), {}, -1},
+        {"UTF-16 BE with a mark, at twice the limit", beMark + be(limit - 1), {}, limit - 1},
+        {"UTF-16 BE with a mark, past it", beMark + be(limit), {}, -1},
+        {"UTF-16 LE without a mark, at twice the limit", le(limit), {}, limit},
+        {"UTF-16 LE without a mark, past it", le(limit + 1), {}, -1},
+        {"UTF-16 BE without a mark, at twice the limit", be(limit), {}, limit},
+        {"UTF-16 BE forced, at twice the limit", be(limit), QStringLiteral("utf-16be"), limit},
+        {"UTF-16 LE forced, past it", le(limit + 1), QStringLiteral("utf-16le"), -1},
+        {"UTF-16 bytes forced as windows-1252, past the limit", le(limit), QStringLiteral("windows-1252"), -1},
+        // A lone surrogate: UTF-16 does not take it, and the fallback would make a unit a byte.
+        {"a UTF-16 mark the bytes do not follow, past the limit", leMark + le(limit - 2) + QByteArray("\x00\xD8", 2), {}, -1},
+    };
+    const TextCodec::Settings settings;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString path = write(dir, "file.txt", c.bytes);
+        std::optional<TextEncodingOption> forced;
+        if (c.forced)
+            forced = TextEncodingOption::find(*c.forced);
+        for (const qint64 piece : {qint64(16), DecodedFile::defaultPiece}) {
+            SCOPED_TRACE(piece);
+            const DecodedFile read = DecodedFile::read(path, forced, settings, limit, piece);
+            if (c.units < 0) {
+                EXPECT_EQ(read.file.status, SafeFile::ReadStatus::tooLarge);
+                EXPECT_EQ(read.file.stamp.size, c.bytes.size()); // what the refusal tells
+                EXPECT_TRUE(read.decoded.text.isEmpty());
+            } else {
+                ASSERT_TRUE(read.file.ok());
+                EXPECT_EQ(read.decoded.text.size(), c.units);
+                EXPECT_TRUE(read.decoded.encoding.id.startsWith(c.bytes.size() > limit ? "utf-16" : ""));
+            }
+        }
+    }
+}
+
 // A file of the program's own converted as it is read: the text converting its bytes gives
 // (a mark and carriage returns kept, a sequence cut between two pieces whole), none for bytes
 // the character set does not take, and SafeFile's answers, a link refused when asked.

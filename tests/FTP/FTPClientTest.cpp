@@ -272,7 +272,7 @@ TEST(FTPClientTest, ListingsThatNeverEndStopAtACapOrWhenStopped)
     } cases[] = {
         {"endless-line", {}, "el servidor envió una entrada de más de 64 KiB."},
         {"endless-lines", fewEntries, QString("tiene más de %1 elementos.").arg(QLocale().toString(1000))},
-        {"endless-lines", fewBytes, "supera los 1 MB."},
+        {"endless-lines", fewBytes, "supera los 1 MiB."},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.folder);

@@ -279,7 +279,7 @@ TEST_F(GitHubTest, AnAnswerPastTheLimitIsDroppedWithAMessage)
         SCOPED_TRACE(status);
         server.handler = [&](const HttpRequest &) { return HttpResponse{status, within + "  "}; };
         const GitHub::Answer past = call("/user/repos");
-        EXPECT_EQ(past.error, QStringLiteral("La respuesta de GitHub pasó de 1 MB y se descartó. Probá de nuevo más tarde."));
+        EXPECT_EQ(past.error, QStringLiteral("La respuesta de GitHub pasó de 1 MiB y se descartó. Probá de nuevo más tarde."));
         EXPECT_TRUE(past.data.isEmpty());
     }
     server.handler = [&](const HttpRequest &) { return HttpResponse{200, within}; };

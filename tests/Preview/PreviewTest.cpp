@@ -470,8 +470,8 @@ TEST_F(PreviewFixture, ADocumentTooLargeForThePreviewIsRefusedWithItsSizeAndTheL
     }
     // The size and the limit, as the user reads them.
     const QString said = PreviewRenderer::tooLargePage(qint64(50) << 20, qint64(8) << 20);
-    EXPECT_TRUE(said.contains(QLocale().toString(50.0, 'f', 1) + QStringLiteral(" MB"))) << said.toStdString();
-    EXPECT_TRUE(said.contains(QLocale().toString(8.0, 'f', 1) + QStringLiteral(" MB"))) << said.toStdString();
+    EXPECT_TRUE(said.contains(QStringLiteral("50 MiB"))) << said.toStdString();
+    EXPECT_TRUE(said.contains(QStringLiteral("8 MiB"))) << said.toStdString();
 
     // PHP: what it printed, within the limit or not, weighed as a page of markup is: an image
     // inlined weighs an eighth.
@@ -605,8 +605,8 @@ TEST_F(PreviewFixture, PagesMostlyOfImagesScriptsOrPathsAreShownAndDenseMarkupIs
     }
     // A refusal of a page lighter than its size says both and the limit.
     const QString said = PreviewRenderer::tooHeavyPage(qint64(20) << 20, qint64(5) << 20, qint64(4) << 20);
-    for (const double mb : {20.0, 5.0, 4.0})
-        EXPECT_TRUE(said.contains(QLocale().toString(mb, 'f', 1) + QStringLiteral(" MB"))) << said.toStdString();
+    for (const char *size : {"20 MiB", "5 MiB", "4 MiB"})
+        EXPECT_TRUE(said.contains(QLatin1String(size))) << said.toStdString();
 }
 
 // The same weighing for a document small enough to be made at once, and for the refusal's page:

@@ -508,7 +508,7 @@ TEST_F(SiteStoreTest, NeverWritesAFileItWouldNotReadBack)
         store.importFileZilla(QStringLiteral(ZUDEZAR_TEST_DATA "/Remote/sitemanager.xml"));
         ADD_FAILURE() << "imported";
     } catch (const RemoteError &e) {
-        EXPECT_TRUE(e.message().contains(QStringLiteral("pasaría de 16 MB"))) << e.message().toStdString();
+        EXPECT_TRUE(e.message().contains(QStringLiteral("pasaría de 16 MiB"))) << e.message().toStdString();
     }
     EXPECT_EQ(store.sites().size(), 1);
 

@@ -118,7 +118,7 @@ TEST(SFTPPeer, ListingsPastACapEndWithTheirMessageAndTheConnectionGoesOn)
     } cases[] = {
         {"/endless", fewEntries,
          QString("El listado de /endless se detuvo: tiene más de %1 elementos.").arg(QLocale().toString(1000))},
-        {"/endless", fewBytes, "El listado de /endless se detuvo: supera los 1 MB."},
+        {"/endless", fewBytes, "El listado de /endless se detuvo: supera los 1 MiB."},
         {"/long-name", {}, "El listado de /long-name se detuvo: el servidor envió una entrada de más de 64 KiB."},
     };
     for (const auto &c : cases) {

@@ -105,7 +105,7 @@ TEST_F(FileCommands, RevertAsksBeforeDroppingUnsavedEdits)
     {
         QFile big(path("r.txt"));
         ASSERT_TRUE(big.open(QIODevice::WriteOnly));
-        ASSERT_TRUE(big.resize(2 * qint64(209715200))); // sparse
+        ASSERT_TRUE(big.resize(2 * qint64(209715200) + 1)); // sparse, past even a UTF-16 text within it
     }
     {
         ScriptedAlerts script;

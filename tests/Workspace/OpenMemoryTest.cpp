@@ -52,7 +52,7 @@ protected:
 
 TEST_F(OpenMemory, LargeFilesPastTheShareOfAvailableMemoryAsk)
 {
-    const qint64 estimate = Workspace::memoryEstimate(Workspace::weighFromBytes); // 48 MB
+    const qint64 estimate = Workspace::memoryEstimate(Workspace::weighFromBytes); // 48 MiB
     struct Case {
         const char *name;
         std::optional<qint64> available;
@@ -63,16 +63,16 @@ TEST_F(OpenMemory, LargeFilesPastTheShareOfAvailableMemoryAsk)
         QString askedAbout = QStringLiteral("a.js");
     };
     const QString alone = QStringLiteral(
-        "Abrirlo ocupa unos 48,0 MB de memoria y la máquina tiene 60,0 MB disponibles. Si la memoria se agota, el "
+        "Abrirlo ocupa unos 48 MiB de memoria y la máquina tiene 60 MiB disponibles. Si la memoria se agota, el "
         "sistema puede volverse muy lento o cerrar programas. Podés cerrar documentos u otros programas antes de "
         "abrirlo.");
     const QString withOne = QStringLiteral(
-        "Abrirlo ocupa unos 48,0 MB de memoria (96,0 MB junto con el archivo que se está abriendo) y la máquina "
-        "tiene 100,0 MB disponibles. Si la memoria se agota, el sistema puede volverse muy lento o cerrar "
+        "Abrirlo ocupa unos 48 MiB de memoria (96 MiB junto con el archivo que se está abriendo) y la máquina "
+        "tiene 100 MiB disponibles. Si la memoria se agota, el sistema puede volverse muy lento o cerrar "
         "programas. Podés cerrar documentos u otros programas antes de abrirlo.");
     const QString withTwo = QStringLiteral(
-        "Abrirlo ocupa unos 48,0 MB de memoria (144,0 MB junto con los 2 archivos que se están abriendo) y la "
-        "máquina tiene 150,0 MB disponibles. Si la memoria se agota, el sistema puede volverse muy lento o cerrar "
+        "Abrirlo ocupa unos 48 MiB de memoria (144 MiB junto con los 2 archivos que se están abriendo) y la "
+        "máquina tiene 150 MiB disponibles. Si la memoria se agota, el sistema puede volverse muy lento o cerrar "
         "programas. Podés cerrar documentos u otros programas antes de abrirlo.");
     const Case cases[] = {
         {"a small file, whatever is available", 1, {"small.txt"}, {}, {}, {"small.txt"}},

@@ -82,8 +82,8 @@ TEST_F(OpenSave, RefusalsLeaveTheWorkspaceAsItWas)
         {"missing", missing, "No se encontró el archivo", named(missing)},
         {"missing through a dot segment", dir.path() + "/./gone.txt", "No se encontró el archivo", named(missing)},
         {"too large", big, "Archivo demasiado grande",
-         // In the limit's own units, rounded up: one byte over never reads as 200 MB.
-         QString(named("big.log") + " pesa 200%1 MB. ZudeZAR abre archivos de hasta 200 MB.").arg(QLocale().decimalPoint() + "1")},
+         // In the limit's own units, rounded up: one byte over never reads as 200 MiB.
+         QString(named("big.log") + " pesa 200%1 MiB. ZudeZAR abre archivos de hasta 200 MiB (400 MiB en UTF-16).").arg(QLocale().decimalPoint() + "1")},
         {"a pipe", fifo, "No se pudo leer el archivo", named(fifo) + " no es un archivo común."},
     };
     for (const Case &c : cases) {
