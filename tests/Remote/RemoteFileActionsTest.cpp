@@ -9,6 +9,7 @@
 #include "Platform/UrlOpener.h"
 #include "Remote/RemoteTesting.h"
 #include "support/ScriptedPanels.h"
+#include "support/TestEnvironment.h"
 
 using namespace RemoteBrowserTesting;
 using TestSupport::waitUntil;
@@ -59,7 +60,7 @@ TEST_F(RemoteFileActionsTest, NewFileGoesIntoTheRowsFolderAndOpens)
     browser.newFile(row("/www/index.php"));
     ASSERT_TRUE(waitForRow("/www/nuevo.php"));
     EXPECT_EQ(asked.front().title, "Nuevo archivo");
-    EXPECT_EQ(asked.front().message, "Nombre del archivo en /www:");
+    EXPECT_EQ(asked.front().message, "Nombre del archivo en " + TestSupport::named("/www") + ":");
     EXPECT_EQ(asked.front().fieldPlaceholder, "index.php");
     EXPECT_TRUE(waitUntil([&] {
         for (const auto &doc : ws->documents())
@@ -84,7 +85,7 @@ TEST_F(RemoteFileActionsTest, NamesThatAreNotOneComponentOrAreTakenAreRefused)
         {"../fuera.php", "El nombre no puede contener «/» ni ser «.» o «..»."},
         {"..", "El nombre no puede contener «/» ni ser «.» o «..»."},
         {QStringLiteral("a") + QChar(0) + "b", "El nombre no puede contener «/» ni ser «.» o «..»."},
-        {"index.php", "Ya existe «index.php» en esta carpeta."},
+        {"index.php", "Ya existe «" + TestSupport::named("index.php") + "» en esta carpeta."},
     };
     // Each is refused in the question (a name the server has, once the server said so), which
     // comes again with the name and why; then it is cancelled.
@@ -114,7 +115,7 @@ TEST_F(RemoteFileActionsTest, NamesThatAreNotOneComponentOrAreTakenAreRefused)
     EXPECT_EQ(asked[0].selectedLength, 5) << "the name without its extension";
     EXPECT_EQ(asked[1].title, "Renombrar");
     EXPECT_EQ(asked[1].fieldValue, "css");
-    EXPECT_EQ(asked[1].refusal, "Ya existe «css» en esta carpeta.");
+    EXPECT_EQ(asked[1].refusal, "Ya existe «" + TestSupport::named("css") + "» en esta carpeta.");
     EXPECT_FALSE(exists("/www/index.php"));
 
     // A cancelled prompt, or one of blanks, does nothing.
@@ -204,7 +205,7 @@ TEST_F(RemoteFileActionsTest, PermissionsReadOctalOrNothing)
     browser.chmod(*row("/www/index.php"));
     ASSERT_TRUE(waitUntil([&] { return RemoteTesting::offMain([&] { return server().stat("/www/index.php"); })->permissions == 0600u; }));
     ASSERT_EQ(asked.size(), 2u);
-    EXPECT_EQ(asked[0].title, "Permisos de index.php");
+    EXPECT_EQ(asked[0].title, "Permisos de " + TestSupport::named("index.php"));
     EXPECT_EQ(asked[0].fieldValue, "644");
     EXPECT_EQ(asked[1].fieldValue, "8");
     EXPECT_EQ(asked[1].refusal, "Los permisos se escriben en octal, con cifras del 0 al 7 (hasta 7777).");
@@ -221,7 +222,7 @@ TEST_F(RemoteFileActionsTest, DeleteRemovesAFolderWithItsContentButALinkAsALink)
     press(0);
     browser.remove(*row("/www/enlace"));
     ASSERT_TRUE(waitUntil([&] { return !row("/www/enlace"); }));
-    EXPECT_EQ(asked.back().title, "¿Eliminar del servidor la carpeta «enlace» y todo su contenido?");
+    EXPECT_EQ(asked.back().title, "¿Eliminar del servidor la carpeta «" + TestSupport::named("enlace") + "» y todo su contenido?");
     EXPECT_EQ(asked.back().buttons, (QStringList{"Eliminar", "Cancelar"}));
     EXPECT_EQ(asked.back().style, Alerts::Style::critical);
     EXPECT_TRUE(exists("/www/css/fonts/a.woff"));
