@@ -66,7 +66,8 @@ QByteArray records(const std::vector<Edit> &edits)
     return out;
 }
 
-std::optional<TextSnapshot> apply(const TextSnapshot &backupText, const SafeFile::Stamp &backup, const QByteArray &journal)
+std::optional<TextSnapshot> apply(const TextSnapshot &backupText, const SafeFile::Stamp &backup, const QByteArray &journal,
+                                  qsizetype *applied)
 {
     if (journal.size() < headerBytes || journal.left(headerBytes) != header(backup))
         return std::nullopt;
@@ -91,6 +92,8 @@ std::optional<TextSnapshot> apply(const TextSnapshot &backupText, const SafeFile
         text = text.replaced(TextRange(location, removed), TextSnapshot(inserted));
         at += 4 + length + 4;
     }
+    if (applied)
+        *applied = at;
     return text;
 }
 

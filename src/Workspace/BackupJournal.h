@@ -36,8 +36,10 @@ QByteArray records(const std::vector<Edit> &edits);
 
 // `backupText` with the journal's edits applied, when `journal` follows the backup whose stamp
 // is `backup`; none when it does not (stale, or not a journal at all). The edits go into the
-// text's pieces: the backup's own units are never copied. Any thread.
-std::optional<TextSnapshot> apply(const TextSnapshot &backupText, const SafeFile::Stamp &backup, const QByteArray &journal);
+// text's pieces: the backup's own units are never copied. `applied`, when given, gets how many
+// of the journal's bytes were taken (all of them unless it ends cut short or damaged). Any thread.
+std::optional<TextSnapshot> apply(const TextSnapshot &backupText, const SafeFile::Stamp &backup, const QByteArray &journal,
+                                  qsizetype *applied = nullptr);
 
 // "<ID>.journal" beside a backup file "<ID>.txt".
 QString pathFor(const QString &backupPath);

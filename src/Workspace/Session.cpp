@@ -438,6 +438,13 @@ struct BackupRead {
     // to `movedTo`; any other stays where it is.
     bool unreadable = false;
     std::optional<QString> movedTo;
+    // The backup as read and the length of its journal, when the text is the backup with the
+    // whole journal (or none): the next edits can go on in that journal.
+    struct Journal {
+        SafeFile::Stamp backup;
+        qint64 bytes = 0;
+    };
+    std::optional<Journal> journal;
 };
 
 // What the restore of a local entry reads of its file.
@@ -485,7 +492,7 @@ BackupRead readBackup(const QString &path, const QUuid &id)
     if (r.file.status == SafeFile::ReadStatus::missing)
         return {};
     if (!r.file.ok())
-        return {std::nullopt, true, std::nullopt};
+        return {std::nullopt, true, std::nullopt, std::nullopt};
     // One an earlier version left readable by others is made private.
     (void)::fchmodat(AT_FDCWD, QFile::encodeName(path).constData(), 0600, AT_SYMLINK_NOFOLLOW);
     if (r.text) {
@@ -493,13 +500,22 @@ BackupRead readBackup(const QString &path, const QUuid &id)
         // A large text's edits since its backup was written, when the journal follows it.
         const SafeFile::ReadResult journal =
             SafeFile::read(BackupJournal::pathFor(path), SafeFile::maxDocumentSize, false);
-        if (journal.ok())
-            if (std::optional<TextSnapshot> journaled = BackupJournal::apply(text, r.file.stamp, journal.bytes))
+        std::optional<BackupRead::Journal> goesOn;
+        if (journal.status == SafeFile::ReadStatus::missing)
+            goesOn = BackupRead::Journal{r.file.stamp, 0};
+        if (journal.ok()) {
+            qsizetype applied = 0;
+            if (std::optional<TextSnapshot> journaled = BackupJournal::apply(text, r.file.stamp, journal.bytes, &applied)) {
                 text = std::move(*journaled);
-        return {std::move(text), false, std::nullopt};
+                // Edits appended after a damaged record would never be read back.
+                if (applied == journal.bytes.size())
+                    goesOn = BackupRead::Journal{r.file.stamp, qint64(applied)};
+            }
+        }
+        return {std::move(text), false, std::nullopt, goesOn};
     }
     const QString movedTo = OwnFiles::setAside(path, SessionData::uuidText(id), QStringLiteral(".txt"));
-    return {std::nullopt, true, movedTo.isEmpty() ? std::nullopt : std::optional<QString>(movedTo)};
+    return {std::nullopt, true, movedTo.isEmpty() ? std::nullopt : std::optional<QString>(movedTo), std::nullopt};
 }
 
 // The backup holds the newest text unless it is exactly what the file holds: a session that
@@ -1055,6 +1071,7 @@ void Workspace::restoreSessionWith(RestoreReads *preRead)
         std::shared_ptr<EditorDocument> doc;
         bool backupRead;
         bool fromBackup;
+        std::optional<BackupRead::Journal> journal; // of the backup it was made of
         qint64 selection;
         qint64 scrollLine;
     };
@@ -1110,7 +1127,8 @@ void Workspace::restoreSessionWith(RestoreReads *preRead)
         highestUntitled = std::max(highestUntitled, doc->untitledNumber());
         // Its backup holds this very text (the document was made of it).
         const bool fromBackup = entryRead.fromBackup() && doc->isDirty();
-        restored[entry.id] = {doc, entryRead.backupFound, fromBackup, entry.selection, entry.scrollLine};
+        restored[entry.id] = {doc, entryRead.backupFound, fromBackup, fromBackup ? read.journal : std::nullopt,
+                              entry.selection, entry.scrollLine};
     }
     untitledCounter_ = std::max(untitledCounter_, highestUntitled);
     if (!problems.isEmpty())
@@ -1178,8 +1196,13 @@ void Workspace::restoreSessionWith(RestoreReads *preRead)
             continue;
         if (item.backupRead && item.doc->id() == old)
             adopted.insert(old);
-        if (item.fromBackup)
+        if (item.fromBackup) {
             backupVersions_[item.doc->id()] = item.doc->editVersion(); // its backup holds this very text
+            // Typing in it goes on in its journal: a restored large text is not written whole
+            // again at the first backup after the launch, while the user types.
+            if (item.journal && item.backupRead && item.doc->id() == old)
+                sessionWriter().adoptJournal(old, item.journal->backup, item.journal->bytes);
+        }
         std::weak_ptr<EditorDocument> weak = item.doc;
         MainQueue::async([self = QPointer<Workspace>(this), weak, selection = item.selection, line = item.scrollLine] {
             const auto doc = weak.lock();

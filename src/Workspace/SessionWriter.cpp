@@ -56,6 +56,11 @@ void SessionWriter::adopt(const QSet<QUuid> &ids)
     queue_.async([this, ids] { owned_.unite(ids); });
 }
 
+void SessionWriter::adoptJournal(const QUuid &id, const SafeFile::Stamp &stamp, qint64 journalBytes)
+{
+    queue_.async([this, id, stamp, journalBytes] { journals_.insert({id, {stamp, journalBytes}}); });
+}
+
 void SessionWriter::discard(std::vector<QUuid> ids)
 {
     queue_.async([this, ids = std::move(ids)] {

@@ -57,6 +57,11 @@ public:
 
     // Backups read at launch: this run's to remove once no session needs them.
     void adopt(const QSet<QUuid> &ids);
+    // Backups read at launch whose journal was taken whole (or that had none): the next edits
+    // of their texts append to that journal, as long as the backup is still the one read
+    // (`stamp`), instead of rewriting the whole text. `journalBytes` is the journal's length
+    // then, 0 when there was none.
+    void adoptJournal(const QUuid &id, const SafeFile::Stamp &stamp, qint64 journalBytes);
     // Removes documents' backups, after any write of them still queued: one job for them all,
     // so closing thousands wakes the writer once.
     void discard(std::vector<QUuid> ids);

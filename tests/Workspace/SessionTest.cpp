@@ -1013,7 +1013,9 @@ TEST_F(SessionTest, ARemovedDataFolderIsMadeAgainWithEveryBackupAtTheNextWrite)
 // A large text's edits go to a journal beside its backup instead of a new copy of the whole
 // text, and come back with it after a kill. A journal cut by the kill in the middle of an
 // append keeps the edits before the cut; one that follows an older backup (the backup
-// rewritten, the journal not yet removed when the kill came) is not applied.
+// rewritten, the journal not yet removed when the kill came) is not applied. Typing after the
+// restart goes on in the journal the text came back with when all of it was taken, so the whole
+// text is not written again then; else the next backup is a whole one.
 TEST_F(SessionTest, ALargeTextsEditsGoToAJournalAndComeBackAfterAKill)
 {
     const QString large = QString(Workspace::journalFromUnits, QLatin1Char('a')) + QStringLiteral("\nfin");
@@ -1021,17 +1023,18 @@ TEST_F(SessionTest, ALargeTextsEditsGoToAJournalAndComeBackAfterAKill)
         const char *name;
         std::function<void(const QString &backup, const QString &journal)> kill;
         QString expected; // what comes back
+        bool goesOn;      // the next edits after the restart append to the journal
     };
     const QString edited = QStringLiteral("ñ") + large.chopped(4) + QStringLiteral("…");
     const QString all = edited + QStringLiteral(" y más");
     const Case cases[] = {
-        {"the whole journal", [](const QString &, const QString &) {}, all},
+        {"the whole journal", [](const QString &, const QString &) {}, all, true},
         {"the last record cut",
          [](const QString &, const QString &journal) {
              QFile file(journal);
              ASSERT_TRUE(file.resize(file.size() - 3));
          },
-         edited + QStringLiteral(" y")},
+         edited + QStringLiteral(" y"), false},
         {"a journal of an older backup",
          [](const QString &backup, const QString &) {
              // The backup written again as a new file, as a whole write does, before the kill.
@@ -1041,7 +1044,11 @@ TEST_F(SessionTest, ALargeTextsEditsGoToAJournalAndComeBackAfterAKill)
              ASSERT_TRUE(file.open(QIODevice::WriteOnly));
              file.write(bytes);
          },
-         large},
+         large, false},
+    };
+    const auto inode = [](const QString &path) {
+        struct stat st {};
+        return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? st.st_ino : ino_t(0);
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -1077,8 +1084,18 @@ TEST_F(SessionTest, ALargeTextsEditsGoToAJournalAndComeBackAfterAKill)
         ASSERT_EQ(next->documents().size(), 1u);
         const QString text = next->documents()[0]->text();
         EXPECT_TRUE(text == c.expected) << text.left(3).toStdString() << "…" << text.right(12).toStdString();
-        next->close(next->documents()[0], nullptr, true);
+
+        const ino_t restart = inode(backup);
+        type(*next->documents()[0], "!");
+        next->writeBackups();
+        next->waitForSessionWrites();
+        EXPECT_EQ(inode(backup) == restart, c.goesOn);
         next.reset();
+        auto last = restored();
+        ASSERT_EQ(last->documents().size(), 1u);
+        EXPECT_TRUE(last->documents()[0]->text() == c.expected + QStringLiteral("!"));
+        last->close(last->documents()[0], nullptr, true);
+        last.reset();
         QFile::remove(SessionData::filePath());
     }
 }
