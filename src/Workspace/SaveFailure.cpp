@@ -9,6 +9,10 @@ namespace SaveFailure {
 std::optional<Place> ofPlace(int error, const QString &name)
 {
     const QString elsewhere = L("¿Guardar una copia en otro lugar?");
+    const auto freeSpace = [] {
+        return L("El archivo quedó como estaba. Liberá espacio en ese disco y volvé a guardar, o guardá una "
+                 "copia en otro lugar.");
+    };
     switch (error) {
     case EACCES:
     case EPERM:
@@ -16,13 +20,9 @@ std::optional<Place> ofPlace(int error, const QString &name)
     case EROFS:
         return Place{L("%1 está en un disco de solo lectura").arg(name), elsewhere};
     case ENOSPC:
-        return Place{L("No queda espacio en el disco para guardar %1").arg(name),
-                     L("El archivo quedó como estaba. Liberá espacio en ese disco y volvé a guardar, o guardá una "
-                       "copia en otro lugar.")};
+        return Place{L("No queda espacio en el disco para guardar %1").arg(name), freeSpace()};
     case EDQUOT:
-        return Place{L("Se agotó tu cuota de espacio en el disco de %1").arg(name),
-                     L("El archivo quedó como estaba. Liberá espacio en ese disco y volvé a guardar, o guardá una "
-                       "copia en otro lugar.")};
+        return Place{L("Se agotó tu cuota de espacio en el disco de %1").arg(name), freeSpace()};
     // A save makes the file when it is missing: what is missing is its folder.
     case ENOENT:
     case ENOTDIR:
