@@ -128,8 +128,12 @@ UTF-8-Größe: </translation>
             <translation> scheint eine Binärdatei zu sein</translation>
         </message>
         <message>
-            <source> pesa </source>
-            <translation> ist </translation>
+            <source> pesa %1. ZudeZAR abre archivos de hasta %2 (%3 en UTF-16).</source>
+            <translation> ist %1 groß. ZudeZAR öffnet Dateien bis %2 (%3 in UTF-16).</translation>
+        </message>
+        <message>
+            <source> pesa %1. ZudeZAR compara archivos de hasta %2 (%3 en UTF-16).</source>
+            <translation> ist %1 groß. ZudeZAR vergleicht Dateien bis %2 (%3 in UTF-16).</translation>
         </message>
         <message>
             <source> resultados</source>
@@ -172,16 +176,20 @@ UTF-8-Größe: </translation>
             <translation>%1 öffnet die Palette mit allen Befehlen · %2 springt zu jeder Datei des Projekts</translation>
         </message>
         <message>
+            <source>%1 archivos</source>
+            <translation>%1 Dateien</translation>
+        </message>
+        <message>
+            <source>%1 archivos no coinciden con «Incluir»</source>
+            <translation>%1 Dateien passen nicht zu „Einschließen“</translation>
+        </message>
+        <message>
             <source>%1 archivos omitidos (binarios)</source>
             <translation>%1 Dateien übersprungen (binär)</translation>
         </message>
         <message>
             <source>%1 archivos omitidos (la expresión regular tarda demasiado)</source>
             <translation>%1 Dateien übersprungen (der reguläre Ausdruck braucht zu lange)</translation>
-        </message>
-        <message>
-            <source>%1 archivos omitidos (más de 200 MB, demasiado grandes para abrirlos)</source>
-            <translation>%1 Dateien ausgelassen (über 200 MB, zu groß zum Öffnen)</translation>
         </message>
         <message>
             <source>%1 cambió después de un guardado interrumpido</source>
@@ -206,6 +214,10 @@ UTF-8-Größe: </translation>
         <message>
             <source>%1 cambió mientras se leía: otro programa lo está escribiendo. Volvé a abrirlo en un momento.</source>
             <translation>%1 hat sich beim Lesen geändert: ein anderes Programm schreibt gerade hinein. Öffne es gleich noch einmal.</translation>
+        </message>
+        <message>
+            <source>%1 carpetas</source>
+            <translation>%1 Ordner</translation>
         </message>
         <message>
             <source>%1 cerró la conexión sin responder.</source>
@@ -284,8 +296,8 @@ UTF-8-Größe: </translation>
             <translation>%1 führt über symbolische Verknüpfungen, die eine Schleife bilden (oder zu viele sind).</translation>
         </message>
         <message>
-            <source>%1 pesa más de %2 MB.</source>
-            <translation>%1 ist größer als %2 MB.</translation>
+            <source>%1 pesa más de %2.</source>
+            <translation>%1 ist größer als %2.</translation>
         </message>
         <message>
             <source>%1 pt</source>
@@ -304,6 +316,18 @@ UTF-8-Größe: </translation>
             <translation>%1 hat die Verbindung abgelehnt: Der Port ist nicht offen.</translation>
         </message>
         <message>
+            <source>%1 se reemplazó por otro archivo mientras se preguntaba.</source>
+            <translation>%1 wurde während der Rückfrage durch eine andere Datei ersetzt.</translation>
+        </message>
+        <message>
+            <source>%1 y %2</source>
+            <translation>%1 und %2</translation>
+        </message>
+        <message>
+            <source>%1 ya está guardado</source>
+            <translation>%1 ist bereits gespeichert</translation>
+        </message>
+        <message>
             <source>%1 ya existe en esa carpeta.</source>
             <translation>%1 existiert in diesem Ordner bereits.</translation>
         </message>
@@ -312,8 +336,16 @@ UTF-8-Größe: </translation>
             <translation>%1 ist nicht mehr auf der Festplatte.</translation>
         </message>
         <message>
+            <source>%1 ya no está en el disco: se borró o se movió mientras se preguntaba.</source>
+            <translation>%1 ist nicht mehr auf dem Datenträger: Die Datei wurde während der Rückfrage gelöscht oder verschoben.</translation>
+        </message>
+        <message>
             <source>%1: %2</source>
             <translation>%1: %2</translation>
+        </message>
+        <message>
+            <source>%2 archivos omitidos (más de %1, demasiado grandes para abrirlos)</source>
+            <translation>%2 Dateien übersprungen (mehr als %1, zu groß zum Öffnen)</translation>
         </message>
         <message>
             <source>(</source>
@@ -344,16 +376,16 @@ UTF-8-Größe: </translation>
             <translation>. Mit +10 / -10 springst du relativ dazu.</translation>
         </message>
         <message>
-            <source>. ZudeZAR abre archivos de hasta 200 MB.</source>
-            <translation>. ZudeZAR öffnet Dateien bis 200 MB.</translation>
-        </message>
-        <message>
-            <source>. ZudeZAR compara archivos de hasta 200 MB.</source>
-            <translation>. ZudeZAR vergleicht Dateien bis 200 MB.</translation>
-        </message>
-        <message>
             <source>/var/www/html  (vacío = carpeta del usuario)</source>
             <translation>/var/www/html  (leer = Ordner des Benutzers)</translation>
+        </message>
+        <message>
+            <source>1 archivo</source>
+            <translation>1 Datei</translation>
+        </message>
+        <message>
+            <source>1 archivo no coincide con «Incluir»</source>
+            <translation>1 Datei passt nicht zu „Einschließen“</translation>
         </message>
         <message>
             <source>1 archivo omitido (binario)</source>
@@ -364,8 +396,12 @@ UTF-8-Größe: </translation>
             <translation>1 Datei übersprungen (der reguläre Ausdruck braucht zu lange)</translation>
         </message>
         <message>
-            <source>1 archivo omitido (más de 200 MB, demasiado grande para abrirlo)</source>
-            <translation>1 Datei ausgelassen (über 200 MB, zu groß zum Öffnen)</translation>
+            <source>1 archivo omitido (más de %1, demasiado grande para abrirlo)</source>
+            <translation>1 Datei übersprungen (mehr als %1, zu groß zum Öffnen)</translation>
+        </message>
+        <message>
+            <source>1 carpeta</source>
+            <translation>1 Ordner</translation>
         </message>
         <message>
             <source>42</source>
@@ -554,10 +590,6 @@ UTF-8-Größe: </translation>
         <message>
             <source>Agente SSH / ~/.ssh/config</source>
             <translation>SSH-Agent / ~/.ssh/config</translation>
-        </message>
-        <message>
-            <source>Ahora hay otro archivo con ese nombre.</source>
-            <translation>Unter diesem Namen liegt jetzt eine andere Datei.</translation>
         </message>
         <message>
             <source>Ajuste de línea</source>
@@ -1052,8 +1084,8 @@ UTF-8-Größe: </translation>
             <translation>Damit kannst du ohne Speichern beenden und findest beim nächsten Mal alles so vor, wie du es verlassen hast.</translation>
         </message>
         <message>
-            <source>Con estos %1 servidores la lista de sitios pasaría de %2 MB, más de lo que el programa puede guardar; no se importó ninguno.</source>
-            <translation>Mit diesen %1 Servern wäre die Liste der Sites größer als %2 MB, mehr als das Programm speichern kann; keiner wurde importiert.</translation>
+            <source>Con estos %1 servidores la lista de sitios pasaría de %2, más de lo que el programa puede guardar; no se importó ninguno.</source>
+            <translation>Mit diesen %1 Servern würde die Liste der Sites %2 überschreiten, mehr als das Programm speichern kann; keiner wurde importiert.</translation>
         </message>
         <message>
             <source>Conectado a %1 (%2, %3)</source>
@@ -1524,8 +1556,28 @@ UTF-8-Größe: </translation>
             <translation>Der bisherige und der neue Inhalt bleiben getrennt gespeichert: Du kannst sie zum Vergleichen öffnen oder beim nächsten Start entscheiden.</translation>
         </message>
         <message>
+            <source>El disco de %1 dio un error</source>
+            <translation>Der Datenträger von %1 meldete einen Fehler</translation>
+        </message>
+        <message>
+            <source>El disco de %1 no está conectado</source>
+            <translation>Der Datenträger von %1 ist nicht verbunden</translation>
+        </message>
+        <message>
+            <source>El disco de red o el programa que lo montaba (como sshfs) se desconectó. Tu texto sigue en la pestaña: guardalo en otro lugar, o volvé a conectar el disco y guardá de nuevo.</source>
+            <translation>Das Netzlaufwerk oder das Programm, das es eingehängt hatte (etwa sshfs), wurde getrennt. Dein Text ist noch im Tab: Speichere ihn an einem anderen Ort, oder verbinde den Datenträger erneut und speichere noch einmal.</translation>
+        </message>
+        <message>
+            <source>El disco de red ya no encuentra %1</source>
+            <translation>Das Netzlaufwerk findet %1 nicht mehr</translation>
+        </message>
+        <message>
             <source>El disco es de solo lectura.</source>
             <translation>Der Datenträger ist schreibgeschützt.</translation>
+        </message>
+        <message>
+            <source>El disco no está conectado (se desconectó el disco de red o el programa que lo montaba).</source>
+            <translation>Der Datenträger ist nicht verbunden (das Netzlaufwerk oder das Programm, das es eingehängt hatte, wurde getrennt).</translation>
         </message>
         <message>
             <source>El disco no respondió a tiempo.</source>
@@ -1560,8 +1612,8 @@ UTF-8-Größe: </translation>
             <translation>Die Auflistung von %1 wurde angehalten: Der Server hat einen Eintrag von mehr als %2 KiB gesendet.</translation>
         </message>
         <message>
-            <source>El listado de %1 se detuvo: supera los %2 MB.</source>
-            <translation>Die Auflistung von %1 wurde angehalten: Sie ist größer als %2 MB.</translation>
+            <source>El listado de %1 se detuvo: supera los %2.</source>
+            <translation>Die Auflistung von %1 wurde angehalten: Sie überschreitet %2.</translation>
         </message>
         <message>
             <source>El listado de %1 se detuvo: tiene más de %2 elementos.</source>
@@ -1624,6 +1676,30 @@ UTF-8-Größe: </translation>
             <translation>Der Prozess, der die Vorschau zeichnete, wurde beendet.</translation>
         </message>
         <message>
+            <source>El programa del escritorio que abre las direcciones (xdg-open) terminó con un error (código %1) y no abrió:
+
+%2
+
+Copiala para abrirla en un navegador.</source>
+            <translation>Das Desktop-Programm, das Adressen öffnet (xdg-open), endete mit einem Fehler (Code %1) und hat nicht geöffnet:
+
+%2
+
+Kopiere die Adresse, um sie in einem Browser zu öffnen.</translation>
+        </message>
+        <message>
+            <source>El programa del escritorio que abre los archivos (xdg-open) terminó con un error (código %1) y no abrió:
+
+%2
+
+Copiá la ruta para abrirla de otro modo.</source>
+            <translation>Das Desktop-Programm, das Dateien öffnet (xdg-open), endete mit einem Fehler (Code %1) und hat nicht geöffnet:
+
+%2
+
+Kopiere den Pfad, um ihn auf andere Weise zu öffnen.</translation>
+        </message>
+        <message>
             <source>El puerto tiene que estar entre 1 y 65535.</source>
             <translation>Der Port muss zwischen 1 und 65535 liegen.</translation>
         </message>
@@ -1658,6 +1734,10 @@ UTF-8-Größe: </translation>
         <message>
             <source>El servidor dejó de enviar el listado; su conexión pasó a otra transferencia.</source>
             <translation>Der Server hat aufgehört, die Auflistung zu senden; ihre Verbindung ging an eine andere Übertragung.</translation>
+        </message>
+        <message>
+            <source>El servidor del disco de red ya no reconoce el archivo o su carpeta (se borró, se reemplazó o el servidor se reinició). Tu texto sigue en la pestaña: guardalo en otro lugar, o volvé a montar el disco y guardá de nuevo.</source>
+            <translation>Der Server des Netzlaufwerks erkennt die Datei oder ihren Ordner nicht mehr (sie wurde gelöscht, ersetzt, oder der Server wurde neu gestartet). Dein Text ist noch im Tab: Speichere ihn an einem anderen Ort, oder hänge den Datenträger erneut ein und speichere noch einmal.</translation>
         </message>
         <message>
             <source>El servidor envió un paquete SFTP demasiado grande.</source>
@@ -1844,6 +1924,10 @@ UTF-8-Größe: </translation>
             <translation>In der Symbolleiste</translation>
         </message>
         <message>
+            <source>En la carpeta local hay un enlace o un archivo con ese nombre: se dejó como estaba.</source>
+            <translation>Im lokalen Ordner gibt es einen Link oder eine Datei mit diesem Namen: Das wurde so gelassen, wie es war.</translation>
+        </message>
+        <message>
             <source>Entidades</source>
             <translation>Entitäten</translation>
         </message>
@@ -1934,6 +2018,10 @@ UTF-8-Größe: </translation>
         <message>
             <source>Esta operación no se admite para este ítem o en este disco.</source>
             <translation>Dieser Vorgang wird für dieses Element oder auf diesem Datenträger nicht unterstützt.</translation>
+        </message>
+        <message>
+            <source>Este documento es demasiado grande para la vista previa: pesa %1, que cuentan como %2 (las imágenes incrustadas, los scripts y los trazados cuentan un octavo), y la vista previa muestra documentos de hasta %3.</source>
+            <translation>Dieses Dokument ist zu groß für die Vorschau: Es ist %1 groß, was als %2 zählt (eingebettete Bilder, Skripte und Pfade zählen ein Achtel), und die Vorschau zeigt Dokumente bis %3.</translation>
         </message>
         <message>
             <source>Este documento es demasiado grande para la vista previa: pesa %1, y la vista previa muestra documentos de hasta %2.</source>
@@ -2102,6 +2190,10 @@ UTF-8-Größe: </translation>
         <message>
             <source>Git no respondió en %1 s y se detuvo. Puede que un archivo que git lee (.gitignore, .git/HEAD o uno que incluya la configuración) no sea un archivo común.</source>
             <translation>Git hat nicht innerhalb von %1 s geantwortet und wurde angehalten. Eine Datei, die git liest (.gitignore, .git/HEAD oder eine von der Konfiguration eingebundene), ist vielleicht keine gewöhnliche Datei.</translation>
+        </message>
+        <message>
+            <source>Git no sabe quién firma el commit. Poné tu nombre y tu correo, por ejemplo desde la terminal: «git config --global user.name "Tu Nombre"» y «git config --global user.email tu@correo»; después volvé a confirmar.</source>
+            <translation>Git weiß nicht, wer den Commit signiert. Gib deinen Namen und deine E-Mail-Adresse an, zum Beispiel im Terminal: „git config --global user.name "Tu Nombre"“ und „git config --global user.email tu@correo“; committe danach erneut.</translation>
         </message>
         <message>
             <source>Git toma el nombre «-» como la rama anterior; no se puede cambiar a una rama que se llame así.</source>
@@ -2300,6 +2392,10 @@ UTF-8-Größe: </translation>
             <translation>Verlauf</translation>
         </message>
         <message>
+            <source>Hubo un error de lectura o escritura en el disco (puede estar fallando o desconectado). Tu texto sigue en la pestaña: guardalo en otro lugar.</source>
+            <translation>Beim Lesen oder Schreiben auf dem Datenträger ist ein Fehler aufgetreten (er ist vielleicht defekt oder getrennt). Dein Text ist noch im Tab: Speichere ihn an einem anderen Ort.</translation>
+        </message>
+        <message>
             <source>Idioma</source>
             <translation>Sprache</translation>
         </message>
@@ -2460,6 +2556,10 @@ UTF-8-Größe: </translation>
             <translation>Der geöffnete Ordner ist kein Git-Repository.</translation>
         </message>
         <message>
+            <source>La carpeta de %1 no existe</source>
+            <translation>Der Ordner von %1 existiert nicht</translation>
+        </message>
+        <message>
             <source>La carpeta ya tiene un repositorio Git.</source>
             <translation>Der Ordner hat bereits ein Git-Repository.</translation>
         </message>
@@ -2536,8 +2636,8 @@ UTF-8-Größe: </translation>
             <translation>Die Antwort von GitHub ist unerwartet: „%1“ fehlt oder hat den falschen Typ.</translation>
         </message>
         <message>
-            <source>La respuesta de GitHub pasó de %1 MB y se descartó. Probá de nuevo más tarde.</source>
-            <translation>Die Antwort von GitHub war größer als %1 MB und wurde verworfen. Versuche es später erneut.</translation>
+            <source>La respuesta de GitHub pasó de %1 y se descartó. Probá de nuevo más tarde.</source>
+            <translation>Die Antwort von GitHub war größer als %1 und wurde verworfen. Versuche es später erneut.</translation>
         </message>
         <message>
             <source>La ruta tiene caracteres de control.</source>
@@ -2558,6 +2658,10 @@ UTF-8-Größe: </translation>
         <message>
             <source>La vista previa no muestra tus últimos cambios: con un documento tan grande no se actualiza mientras escribís. Tocá «Actualizar» para verlos.</source>
             <translation>Die Vorschau zeigt deine letzten Änderungen nicht: bei einem so großen Dokument wird sie beim Tippen nicht aktualisiert. Klicke auf „Aktualisieren“, um sie zu sehen.</translation>
+        </message>
+        <message>
+            <source>La vista previa se quedó sin memoria: el proceso que dibujaba la página llegó a su límite y se cerró.</source>
+            <translation>Der Vorschau ist der Speicher ausgegangen: Der Prozess, der die Seite zeichnete, hat seine Grenze erreicht und wurde beendet.</translation>
         </message>
         <message>
             <source>La vista previa se quedó sin memoria: el sistema cerró el proceso que dibujaba la página.</source>
@@ -2594,6 +2698,10 @@ UTF-8-Größe: </translation>
         <message>
             <source>Lista de pestañas</source>
             <translation>Tab-Liste</translation>
+        </message>
+        <message>
+            <source>Lo que respondió git:</source>
+            <translation>Antwort von git:</translation>
         </message>
         <message>
             <source>Los archivos abiertos se modifican en el editor (se puede deshacer); los demás se guardan directamente en disco.</source>
@@ -3032,12 +3140,16 @@ Kopieren Sie sie, um sie in einem anderen Browser zu öffnen, oder installieren 
             <translation>Server %1 wurde nicht gefunden. Prüfe den Namen.</translation>
         </message>
         <message>
+            <source>No se escribió en %1</source>
+            <translation>In %1 wurde nichts geschrieben</translation>
+        </message>
+        <message>
             <source>No se escribió encima directamente: un corte lo dejaría incompleto.</source>
             <translation>Es wurde nicht direkt überschrieben: eine Unterbrechung würde die Datei unvollständig lassen.</translation>
         </message>
         <message>
-            <source>No se guardaron los cambios de los sitios: «%1» pasaría de %2 MB, más de lo que el programa puede volver a leer. El archivo conserva la lista anterior.</source>
-            <translation>Die Änderungen an den Sites wurden nicht gespeichert: „%1“ wäre größer als %2 MB, mehr als das Programm wieder einlesen kann. Die Datei behält die bisherige Liste.</translation>
+            <source>No se guardaron los cambios de los sitios: «%1» pasaría de %2, más de lo que el programa puede volver a leer. El archivo conserva la lista anterior.</source>
+            <translation>Die Änderungen an den Sites wurden nicht gespeichert: „%1“ wäre größer als %2, mehr als das Programm wieder einlesen kann. Die Datei behält die bisherige Liste.</translation>
         </message>
         <message>
             <source>No se pudieron guardar las copias de seguridad de %1 — %2</source>
@@ -3512,6 +3624,14 @@ Kopieren Sie sie, um sie in einem anderen Browser zu öffnen, oder installieren 
             <translation>Ein anderes Programm hat die Datei geändert, nachdem du sie geöffnet hast. Wenn du sie überschreibst, geht verloren, was dieses Programm geschrieben hat.</translation>
         </message>
         <message>
+            <source>Otro programa manda un texto sin decir cuánto mide: ya van %1, y puede seguir hasta el límite de %3. Tomarlo ocupa por lo menos %2 de memoria</source>
+            <translation>Ein anderes Programm sendet einen Text, ohne seine Größe anzugeben: bisher %1, und es kann bis zur Grenze von %3 weitergehen. Ihn zu übernehmen belegt mindestens %2 Speicher</translation>
+        </message>
+        <message>
+            <source>Otro programa modificó %1 mientras se preguntaba.</source>
+            <translation>Ein anderes Programm hat %1 während der Rückfrage geändert.</translation>
+        </message>
+        <message>
             <source>Otro programa ofrece un texto de %1 o más. Tomarlo ocupa unos %2 de memoria</source>
             <translation>Ein anderes Programm bietet einen Text von %1 oder mehr an. Ihn zu übernehmen belegt etwa %2 Speicher</translation>
         </message>
@@ -3648,12 +3768,12 @@ Kopieren Sie sie, um sie in einem anderen Browser zu öffnen, oder installieren 
             <translation>Du kannst es aus dem Papierkorb wiederherstellen.</translation>
         </message>
         <message>
-            <source>Podés restaurar el contenido anterior o abrir los dos para compararlos.</source>
-            <translation>Du kannst den bisherigen Inhalt wiederherstellen oder beide zum Vergleichen öffnen.</translation>
+            <source>Podés restaurar el contenido anterior, abrir los dos para compararlos o decidir en el próximo inicio.</source>
+            <translation>Du kannst den bisherigen Inhalt wiederherstellen, beide zum Vergleichen öffnen oder beim nächsten Start entscheiden.</translation>
         </message>
         <message>
-            <source>Podés restaurar el contenido anterior, quedarte con el texto nuevo o abrir los dos para compararlos.</source>
-            <translation>Du kannst den bisherigen Inhalt wiederherstellen, den neuen Text behalten oder beide zum Vergleichen öffnen.</translation>
+            <source>Podés restaurar el contenido anterior, quedarte con el texto nuevo, abrir los dos para compararlos o decidir en el próximo inicio.</source>
+            <translation>Du kannst den bisherigen Inhalt wiederherstellen, den neuen Text behalten, beide zum Vergleichen öffnen oder beim nächsten Start entscheiden.</translation>
         </message>
         <message>
             <source>Poner / quitar marcador</source>
@@ -3714,6 +3834,10 @@ Kopieren Sie sie, um sie in einem anderen Browser zu öffnen, oder installieren 
         <message>
             <source>Publicar en GitHub…</source>
             <translation>Auf GitHub veröffentlichen…</translation>
+        </message>
+        <message>
+            <source>Puede que otro programa la haya borrado o movido. Tu texto sigue en la pestaña: guardalo en otro lugar, o volvé a crear la carpeta y guardá de nuevo.</source>
+            <translation>Vielleicht hat ein anderes Programm ihn gelöscht oder verschoben. Dein Text ist noch im Tab: Speichere ihn an einem anderen Ort, oder lege den Ordner neu an und speichere noch einmal.</translation>
         </message>
         <message>
             <source>Puerto</source>
@@ -4092,6 +4216,10 @@ Kopieren Sie sie, um sie in einem anderen Browser zu öffnen, oder installieren 
             <translation>Der Import wurde abgebrochen.</translation>
         </message>
         <message>
+            <source>Se canceló la subida de %1 a %2.</source>
+            <translation>Das Hochladen von %1 nach %2 wurde abgebrochen.</translation>
+        </message>
+        <message>
             <source>Se cerró la conexión SFTP con %1 (código %2).</source>
             <translation>Die SFTP-Verbindung zu %1 wurde geschlossen (Code %2).</translation>
         </message>
@@ -4314,6 +4442,10 @@ Kopieren Sie sie, um sie in einem anderen Browser zu öffnen, oder installieren 
         <message>
             <source>Soltar igual</source>
             <translation>Trotzdem ablegen</translation>
+        </message>
+        <message>
+            <source>Su pregunta quedó sin respuesta y se cerró.</source>
+            <translation>Seine Frage blieb unbeantwortet und wurde geschlossen.</translation>
         </message>
         <message>
             <source>Subido %1 a %2</source>
@@ -4696,6 +4828,18 @@ Kopieren Sie sie, um sie in einem anderen Browser zu öffnen, oder installieren 
             <translation>ZudeZAR prüft PHP, JavaScript, JSON, XML, Python, Shell, Ruby und Perl (mit den installierten Interpretern).</translation>
         </message>
         <message>
+            <source>ZudeZAR dejó solo para vos (permisos 0700) la carpeta %1, a la que lleva tu enlace %2: ahí guarda el texto que no guardaste, y otros usuarios podían leerlo.</source>
+            <translation>ZudeZAR hat den Ordner %1, zu dem dein Link %2 führt, nur für dich zugänglich gemacht (Rechte 0700): Dort speichert es den Text, den du nicht gespeichert hast, und andere Benutzer konnten ihn lesen.</translation>
+        </message>
+        <message>
+            <source>ZudeZAR guardó %1 entero mientras se preguntaba, así que no escribió nada más en él.</source>
+            <translation>ZudeZAR hat %1 während der Rückfrage vollständig gespeichert und deshalb nichts weiter hineingeschrieben.</translation>
+        </message>
+        <message>
+            <source>ZudeZAR no escribió nada. Las copias siguen guardadas y se volverá a preguntar en el próximo inicio.</source>
+            <translation>ZudeZAR hat nichts geschrieben. Die Kopien bleiben erhalten; beim nächsten Start wird erneut gefragt.</translation>
+        </message>
+        <message>
             <source>ZudeZAR no lee los recursos de %1: %2</source>
             <translation>ZudeZAR liest die Ressourcen von %1 nicht: %2</translation>
         </message>
@@ -4732,6 +4876,10 @@ Kopieren Sie sie, um sie in einem anderen Browser zu öffnen, oder installieren 
             <translation>ZudeZAR wurde beendet, bevor %1 geschrieben wurde: die Datei hat ihren bisherigen Inhalt, vollständig.</translation>
         </message>
         <message>
+            <source>ZudeZAR se cerró mientras escribía el texto nuevo en %1: lo que quedó en el disco mezcla el texto nuevo con el anterior.</source>
+            <translation>ZudeZAR wurde beendet, während es den neuen Text in %1 schrieb: was auf dem Datenträger blieb, mischt den neuen Text mit dem bisherigen.</translation>
+        </message>
+        <message>
             <source>ZudeZAR se cerró mientras guardaba %1 escribiendo en el mismo archivo, y después otro programa lo modificó. ZudeZAR no escribe sobre ese cambio.</source>
             <translation>ZudeZAR wurde beendet, während es %1 durch Schreiben in dieselbe Datei speicherte, und danach hat ein anderes Programm sie geändert. ZudeZAR schreibt nicht über diese Änderung.</translation>
         </message>
@@ -4750,6 +4898,10 @@ Kopieren Sie sie, um sie in einem anderen Browser zu öffnen, oder installieren 
         <message>
             <source>ZudeZAR se cerró mientras guardaba %1, y en su lugar ahora hay otro archivo, que queda como está.</source>
             <translation>ZudeZAR wurde beendet, während es %1 speicherte, und an seiner Stelle liegt jetzt eine andere Datei; sie bleibt, wie sie ist.</translation>
+        </message>
+        <message>
+            <source>ZudeZAR se cerró mientras restauraba el contenido anterior de %1: lo que quedó en el disco mezcla el texto nuevo con el anterior.</source>
+            <translation>ZudeZAR wurde beendet, während es den bisherigen Inhalt von %1 wiederherstellte: was auf dem Datenträger blieb, mischt den neuen Text mit dem bisherigen.</translation>
         </message>
         <message>
             <source>ZudeZAR usa el token para listar y crear repositorios, publicar gists y hacer push/pull por HTTPS sin volver a pedir la contraseña. Se guarda en el llavero del sistema (el que desbloqueás al iniciar sesión).</source>
@@ -5028,6 +5180,10 @@ Kopieren Sie sie, um sie in einem anderen Browser zu öffnen, oder installieren 
             <translation>„%1“ existiert bereits in %2 und ist anders</translation>
         </message>
         <message>
+            <source>«Excluir» dejó fuera %1</source>
+            <translation>„Ausschließen“ hat %1 ausgelassen</translation>
+        </message>
+        <message>
             <source>«HEAD» es un nombre que git se reserva.</source>
             <translation>„HEAD“ ist ein Name, den git sich vorbehält.</translation>
         </message>
@@ -5100,6 +5256,10 @@ Kopieren Sie sie, um sie in einem anderen Browser zu öffnen, oder installieren 
             <translation>%1 Text einfügen?</translation>
         </message>
         <message>
+            <source>¿Pegar un texto de tamaño todavía desconocido?</source>
+            <translation>Einen Text noch unbekannter Größe einfügen?</translation>
+        </message>
+        <message>
             <source>¿Preparar todos los cambios y confirmarlos?</source>
             <translation>Alle Änderungen vormerken und committen?</translation>
         </message>
@@ -5114,6 +5274,10 @@ Kopieren Sie sie, um sie in einem anderen Browser zu öffnen, oder installieren 
         <message>
             <source>¿Soltar %1 de texto?</source>
             <translation>%1 Text ablegen?</translation>
+        </message>
+        <message>
+            <source>¿Soltar un texto de tamaño todavía desconocido?</source>
+            <translation>Einen Text noch unbekannter Größe ablegen?</translation>
         </message>
         <message>
             <source>¿Usar un árbol de trabajo fuera de la carpeta abierta?</source>

@@ -128,8 +128,12 @@ UTF-8 size: </translation>
             <translation> looks like a binary file</translation>
         </message>
         <message>
-            <source> pesa </source>
-            <translation> weighs </translation>
+            <source> pesa %1. ZudeZAR abre archivos de hasta %2 (%3 en UTF-16).</source>
+            <translation> is %1. ZudeZAR opens files of up to %2 (%3 in UTF-16).</translation>
+        </message>
+        <message>
+            <source> pesa %1. ZudeZAR compara archivos de hasta %2 (%3 en UTF-16).</source>
+            <translation> is %1. ZudeZAR compares files of up to %2 (%3 in UTF-16).</translation>
         </message>
         <message>
             <source> resultados</source>
@@ -172,16 +176,20 @@ UTF-8 size: </translation>
             <translation>%1 opens the palette with every command · %2 goes to any file of the project</translation>
         </message>
         <message>
+            <source>%1 archivos</source>
+            <translation>%1 files</translation>
+        </message>
+        <message>
+            <source>%1 archivos no coinciden con «Incluir»</source>
+            <translation>%1 files do not match “Include”</translation>
+        </message>
+        <message>
             <source>%1 archivos omitidos (binarios)</source>
             <translation>%1 files skipped (binary)</translation>
         </message>
         <message>
             <source>%1 archivos omitidos (la expresión regular tarda demasiado)</source>
             <translation>%1 files skipped (the regular expression takes too long)</translation>
-        </message>
-        <message>
-            <source>%1 archivos omitidos (más de 200 MB, demasiado grandes para abrirlos)</source>
-            <translation>%1 files left out (over 200 MB, too large to open)</translation>
         </message>
         <message>
             <source>%1 cambió después de un guardado interrumpido</source>
@@ -206,6 +214,10 @@ UTF-8 size: </translation>
         <message>
             <source>%1 cambió mientras se leía: otro programa lo está escribiendo. Volvé a abrirlo en un momento.</source>
             <translation>%1 changed while it was being read: another program is writing it. Open it again in a moment.</translation>
+        </message>
+        <message>
+            <source>%1 carpetas</source>
+            <translation>%1 folders</translation>
         </message>
         <message>
             <source>%1 cerró la conexión sin responder.</source>
@@ -284,8 +296,8 @@ UTF-8 size: </translation>
             <translation>%1 goes through symbolic links that form a loop (or are too many).</translation>
         </message>
         <message>
-            <source>%1 pesa más de %2 MB.</source>
-            <translation>%1 is larger than %2 MB.</translation>
+            <source>%1 pesa más de %2.</source>
+            <translation>%1 is larger than %2.</translation>
         </message>
         <message>
             <source>%1 pt</source>
@@ -304,6 +316,18 @@ UTF-8 size: </translation>
             <translation>%1 refused the connection: the port is not open.</translation>
         </message>
         <message>
+            <source>%1 se reemplazó por otro archivo mientras se preguntaba.</source>
+            <translation>%1 was replaced by another file while you were being asked.</translation>
+        </message>
+        <message>
+            <source>%1 y %2</source>
+            <translation>%1 and %2</translation>
+        </message>
+        <message>
+            <source>%1 ya está guardado</source>
+            <translation>%1 is already saved</translation>
+        </message>
+        <message>
             <source>%1 ya existe en esa carpeta.</source>
             <translation>%1 already exists in that folder.</translation>
         </message>
@@ -312,8 +336,16 @@ UTF-8 size: </translation>
             <translation>%1 is no longer on disk.</translation>
         </message>
         <message>
+            <source>%1 ya no está en el disco: se borró o se movió mientras se preguntaba.</source>
+            <translation>%1 is no longer on the disk: it was deleted or moved while you were being asked.</translation>
+        </message>
+        <message>
             <source>%1: %2</source>
             <translation>%1: %2</translation>
+        </message>
+        <message>
+            <source>%2 archivos omitidos (más de %1, demasiado grandes para abrirlos)</source>
+            <translation>%2 files skipped (over %1, too large to open)</translation>
         </message>
         <message>
             <source>(</source>
@@ -344,16 +376,16 @@ UTF-8 size: </translation>
             <translation>. Use +10 / -10 to move relative to it.</translation>
         </message>
         <message>
-            <source>. ZudeZAR abre archivos de hasta 200 MB.</source>
-            <translation>. ZudeZAR opens files of up to 200 MB.</translation>
-        </message>
-        <message>
-            <source>. ZudeZAR compara archivos de hasta 200 MB.</source>
-            <translation>. ZudeZAR compares files of up to 200 MB.</translation>
-        </message>
-        <message>
             <source>/var/www/html  (vacío = carpeta del usuario)</source>
             <translation>/var/www/html  (empty = the user’s folder)</translation>
+        </message>
+        <message>
+            <source>1 archivo</source>
+            <translation>1 file</translation>
+        </message>
+        <message>
+            <source>1 archivo no coincide con «Incluir»</source>
+            <translation>1 file does not match “Include”</translation>
         </message>
         <message>
             <source>1 archivo omitido (binario)</source>
@@ -364,8 +396,12 @@ UTF-8 size: </translation>
             <translation>1 file skipped (the regular expression takes too long)</translation>
         </message>
         <message>
-            <source>1 archivo omitido (más de 200 MB, demasiado grande para abrirlo)</source>
-            <translation>1 file left out (over 200 MB, too large to open)</translation>
+            <source>1 archivo omitido (más de %1, demasiado grande para abrirlo)</source>
+            <translation>1 file skipped (over %1, too large to open)</translation>
+        </message>
+        <message>
+            <source>1 carpeta</source>
+            <translation>1 folder</translation>
         </message>
         <message>
             <source>42</source>
@@ -554,10 +590,6 @@ UTF-8 size: </translation>
         <message>
             <source>Agente SSH / ~/.ssh/config</source>
             <translation>SSH agent / ~/.ssh/config</translation>
-        </message>
-        <message>
-            <source>Ahora hay otro archivo con ese nombre.</source>
-            <translation>Another file has that name now.</translation>
         </message>
         <message>
             <source>Ajuste de línea</source>
@@ -1052,8 +1084,8 @@ UTF-8 size: </translation>
             <translation>With this on you can quit without saving and find everything as you left it when you come back.</translation>
         </message>
         <message>
-            <source>Con estos %1 servidores la lista de sitios pasaría de %2 MB, más de lo que el programa puede guardar; no se importó ninguno.</source>
-            <translation>With these %1 servers the list of sites would exceed %2 MB, more than the program can save; none were imported.</translation>
+            <source>Con estos %1 servidores la lista de sitios pasaría de %2, más de lo que el programa puede guardar; no se importó ninguno.</source>
+            <translation>With these %1 servers the list of sites would exceed %2, more than the program can save; none was imported.</translation>
         </message>
         <message>
             <source>Conectado a %1 (%2, %3)</source>
@@ -1524,8 +1556,28 @@ UTF-8 size: </translation>
             <translation>The previous content and the new one are still kept apart: you can open them to compare them, or decide at the next start.</translation>
         </message>
         <message>
+            <source>El disco de %1 dio un error</source>
+            <translation>The disk of %1 reported an error</translation>
+        </message>
+        <message>
+            <source>El disco de %1 no está conectado</source>
+            <translation>The disk of %1 is not connected</translation>
+        </message>
+        <message>
+            <source>El disco de red o el programa que lo montaba (como sshfs) se desconectó. Tu texto sigue en la pestaña: guardalo en otro lugar, o volvé a conectar el disco y guardá de nuevo.</source>
+            <translation>The network disk or the program that mounted it (such as sshfs) was disconnected. Your text is still in the tab: save it somewhere else, or reconnect the disk and save again.</translation>
+        </message>
+        <message>
+            <source>El disco de red ya no encuentra %1</source>
+            <translation>The network disk no longer finds %1</translation>
+        </message>
+        <message>
             <source>El disco es de solo lectura.</source>
             <translation>The disk is read-only.</translation>
+        </message>
+        <message>
+            <source>El disco no está conectado (se desconectó el disco de red o el programa que lo montaba).</source>
+            <translation>The disk is not connected (the network disk or the program that mounted it was disconnected).</translation>
         </message>
         <message>
             <source>El disco no respondió a tiempo.</source>
@@ -1560,8 +1612,8 @@ UTF-8 size: </translation>
             <translation>The listing of %1 was stopped: the server sent an entry of more than %2 KiB.</translation>
         </message>
         <message>
-            <source>El listado de %1 se detuvo: supera los %2 MB.</source>
-            <translation>The listing of %1 was stopped: it exceeds %2 MB.</translation>
+            <source>El listado de %1 se detuvo: supera los %2.</source>
+            <translation>The listing of %1 was stopped: it exceeds %2.</translation>
         </message>
         <message>
             <source>El listado de %1 se detuvo: tiene más de %2 elementos.</source>
@@ -1624,6 +1676,30 @@ UTF-8 size: </translation>
             <translation>The process that drew the preview ended.</translation>
         </message>
         <message>
+            <source>El programa del escritorio que abre las direcciones (xdg-open) terminó con un error (código %1) y no abrió:
+
+%2
+
+Copiala para abrirla en un navegador.</source>
+            <translation>The desktop program that opens addresses (xdg-open) ended with an error (code %1) and did not open:
+
+%2
+
+Copy it to open it in a browser.</translation>
+        </message>
+        <message>
+            <source>El programa del escritorio que abre los archivos (xdg-open) terminó con un error (código %1) y no abrió:
+
+%2
+
+Copiá la ruta para abrirla de otro modo.</source>
+            <translation>The desktop program that opens files (xdg-open) ended with an error (code %1) and did not open:
+
+%2
+
+Copy the path to open it some other way.</translation>
+        </message>
+        <message>
             <source>El puerto tiene que estar entre 1 y 65535.</source>
             <translation>The port must be between 1 and 65535.</translation>
         </message>
@@ -1658,6 +1734,10 @@ UTF-8 size: </translation>
         <message>
             <source>El servidor dejó de enviar el listado; su conexión pasó a otra transferencia.</source>
             <translation>The server stopped sending the listing; its connection went to another transfer.</translation>
+        </message>
+        <message>
+            <source>El servidor del disco de red ya no reconoce el archivo o su carpeta (se borró, se reemplazó o el servidor se reinició). Tu texto sigue en la pestaña: guardalo en otro lugar, o volvé a montar el disco y guardá de nuevo.</source>
+            <translation>The network disk's server no longer recognizes the file or its folder (it was deleted, replaced, or the server restarted). Your text is still in the tab: save it somewhere else, or mount the disk again and save again.</translation>
         </message>
         <message>
             <source>El servidor envió un paquete SFTP demasiado grande.</source>
@@ -1844,6 +1924,10 @@ UTF-8 size: </translation>
             <translation>In the toolbar</translation>
         </message>
         <message>
+            <source>En la carpeta local hay un enlace o un archivo con ese nombre: se dejó como estaba.</source>
+            <translation>In the local folder there is a link or a file with that name: it was left as it was.</translation>
+        </message>
+        <message>
             <source>Entidades</source>
             <translation>Entities</translation>
         </message>
@@ -1934,6 +2018,10 @@ UTF-8 size: </translation>
         <message>
             <source>Esta operación no se admite para este ítem o en este disco.</source>
             <translation>This operation is not supported for this item or on this disk.</translation>
+        </message>
+        <message>
+            <source>Este documento es demasiado grande para la vista previa: pesa %1, que cuentan como %2 (las imágenes incrustadas, los scripts y los trazados cuentan un octavo), y la vista previa muestra documentos de hasta %3.</source>
+            <translation>This document is too large for the preview: it is %1, which counts as %2 (embedded images, scripts and paths count one eighth), and the preview shows documents of up to %3.</translation>
         </message>
         <message>
             <source>Este documento es demasiado grande para la vista previa: pesa %1, y la vista previa muestra documentos de hasta %2.</source>
@@ -2102,6 +2190,10 @@ UTF-8 size: </translation>
         <message>
             <source>Git no respondió en %1 s y se detuvo. Puede que un archivo que git lee (.gitignore, .git/HEAD o uno que incluya la configuración) no sea un archivo común.</source>
             <translation>Git did not answer within %1 s and was stopped. A file git reads (.gitignore, .git/HEAD or one the configuration includes) may not be an ordinary file.</translation>
+        </message>
+        <message>
+            <source>Git no sabe quién firma el commit. Poné tu nombre y tu correo, por ejemplo desde la terminal: «git config --global user.name "Tu Nombre"» y «git config --global user.email tu@correo»; después volvé a confirmar.</source>
+            <translation>Git does not know who signs the commit. Set your name and email, for example from the terminal: “git config --global user.name "Tu Nombre"” and “git config --global user.email tu@correo”; then commit again.</translation>
         </message>
         <message>
             <source>Git toma el nombre «-» como la rama anterior; no se puede cambiar a una rama que se llame así.</source>
@@ -2300,6 +2392,10 @@ UTF-8 size: </translation>
             <translation>History</translation>
         </message>
         <message>
+            <source>Hubo un error de lectura o escritura en el disco (puede estar fallando o desconectado). Tu texto sigue en la pestaña: guardalo en otro lugar.</source>
+            <translation>There was a read or write error on the disk (it may be failing or disconnected). Your text is still in the tab: save it somewhere else.</translation>
+        </message>
+        <message>
             <source>Idioma</source>
             <translation>Language</translation>
         </message>
@@ -2460,6 +2556,10 @@ UTF-8 size: </translation>
             <translation>The open folder is not a Git repository.</translation>
         </message>
         <message>
+            <source>La carpeta de %1 no existe</source>
+            <translation>The folder of %1 does not exist</translation>
+        </message>
+        <message>
             <source>La carpeta ya tiene un repositorio Git.</source>
             <translation>The folder already has a Git repository.</translation>
         </message>
@@ -2536,8 +2636,8 @@ UTF-8 size: </translation>
             <translation>GitHub’s answer is not as expected: “%1” is missing or has the wrong type.</translation>
         </message>
         <message>
-            <source>La respuesta de GitHub pasó de %1 MB y se descartó. Probá de nuevo más tarde.</source>
-            <translation>GitHub's answer went over %1 MB and was discarded. Try again later.</translation>
+            <source>La respuesta de GitHub pasó de %1 y se descartó. Probá de nuevo más tarde.</source>
+            <translation>GitHub's response exceeded %1 and was discarded. Try again later.</translation>
         </message>
         <message>
             <source>La ruta tiene caracteres de control.</source>
@@ -2558,6 +2658,10 @@ UTF-8 size: </translation>
         <message>
             <source>La vista previa no muestra tus últimos cambios: con un documento tan grande no se actualiza mientras escribís. Tocá «Actualizar» para verlos.</source>
             <translation>The preview does not show your latest changes: with a document this large it does not update while you type. Click “Refresh” to see them.</translation>
+        </message>
+        <message>
+            <source>La vista previa se quedó sin memoria: el proceso que dibujaba la página llegó a su límite y se cerró.</source>
+            <translation>The preview ran out of memory: the process that drew the page reached its limit and closed.</translation>
         </message>
         <message>
             <source>La vista previa se quedó sin memoria: el sistema cerró el proceso que dibujaba la página.</source>
@@ -2594,6 +2698,10 @@ UTF-8 size: </translation>
         <message>
             <source>Lista de pestañas</source>
             <translation>Tab list</translation>
+        </message>
+        <message>
+            <source>Lo que respondió git:</source>
+            <translation>What git replied:</translation>
         </message>
         <message>
             <source>Los archivos abiertos se modifican en el editor (se puede deshacer); los demás se guardan directamente en disco.</source>
@@ -3032,12 +3140,16 @@ Copy it to open it in another browser, or install one.</translation>
             <translation>Server %1 cannot be found. Check the name.</translation>
         </message>
         <message>
+            <source>No se escribió en %1</source>
+            <translation>Nothing was written to %1</translation>
+        </message>
+        <message>
             <source>No se escribió encima directamente: un corte lo dejaría incompleto.</source>
             <translation>It was not written over directly: an interruption would leave it incomplete.</translation>
         </message>
         <message>
-            <source>No se guardaron los cambios de los sitios: «%1» pasaría de %2 MB, más de lo que el programa puede volver a leer. El archivo conserva la lista anterior.</source>
-            <translation>The changes to the sites were not saved: “%1” would exceed %2 MB, more than the program can read back. The file keeps the previous list.</translation>
+            <source>No se guardaron los cambios de los sitios: «%1» pasaría de %2, más de lo que el programa puede volver a leer. El archivo conserva la lista anterior.</source>
+            <translation>The changes to the sites were not saved: “%1” would exceed %2, more than the program can read back. The file keeps the previous list.</translation>
         </message>
         <message>
             <source>No se pudieron guardar las copias de seguridad de %1 — %2</source>
@@ -3512,6 +3624,14 @@ Copy it to open it in another browser, or install one.</translation>
             <translation>Another program changed it after you opened it. If you overwrite it, what that program wrote will be lost.</translation>
         </message>
         <message>
+            <source>Otro programa manda un texto sin decir cuánto mide: ya van %1, y puede seguir hasta el límite de %3. Tomarlo ocupa por lo menos %2 de memoria</source>
+            <translation>Another program is sending a text without saying how large it is: %1 so far, and it may go on up to the limit of %3. Taking it uses at least %2 of memory</translation>
+        </message>
+        <message>
+            <source>Otro programa modificó %1 mientras se preguntaba.</source>
+            <translation>Another program modified %1 while you were being asked.</translation>
+        </message>
+        <message>
             <source>Otro programa ofrece un texto de %1 o más. Tomarlo ocupa unos %2 de memoria</source>
             <translation>Another program offers a text of %1 or more. Taking it uses about %2 of memory</translation>
         </message>
@@ -3648,12 +3768,12 @@ Copy it to open it in another browser, or install one.</translation>
             <translation>You can recover it from the trash.</translation>
         </message>
         <message>
-            <source>Podés restaurar el contenido anterior o abrir los dos para compararlos.</source>
-            <translation>You can restore the previous content or open both to compare them.</translation>
+            <source>Podés restaurar el contenido anterior, abrir los dos para compararlos o decidir en el próximo inicio.</source>
+            <translation>You can restore the previous content, open both to compare them, or decide at the next start.</translation>
         </message>
         <message>
-            <source>Podés restaurar el contenido anterior, quedarte con el texto nuevo o abrir los dos para compararlos.</source>
-            <translation>You can restore the previous content, keep the new text or open both to compare them.</translation>
+            <source>Podés restaurar el contenido anterior, quedarte con el texto nuevo, abrir los dos para compararlos o decidir en el próximo inicio.</source>
+            <translation>You can restore the previous content, keep the new text, open both to compare them, or decide at the next start.</translation>
         </message>
         <message>
             <source>Poner / quitar marcador</source>
@@ -3714,6 +3834,10 @@ Copy it to open it in another browser, or install one.</translation>
         <message>
             <source>Publicar en GitHub…</source>
             <translation>Publish on GitHub…</translation>
+        </message>
+        <message>
+            <source>Puede que otro programa la haya borrado o movido. Tu texto sigue en la pestaña: guardalo en otro lugar, o volvé a crear la carpeta y guardá de nuevo.</source>
+            <translation>Another program may have deleted or moved it. Your text is still in the tab: save it somewhere else, or create the folder again and save again.</translation>
         </message>
         <message>
             <source>Puerto</source>
@@ -4092,6 +4216,10 @@ Copy it to open it in another browser, or install one.</translation>
             <translation>The import was cancelled.</translation>
         </message>
         <message>
+            <source>Se canceló la subida de %1 a %2.</source>
+            <translation>The upload of %1 to %2 was cancelled.</translation>
+        </message>
+        <message>
             <source>Se cerró la conexión SFTP con %1 (código %2).</source>
             <translation>The SFTP connection to %1 was closed (code %2).</translation>
         </message>
@@ -4314,6 +4442,10 @@ Copy it to open it in another browser, or install one.</translation>
         <message>
             <source>Soltar igual</source>
             <translation>Drop anyway</translation>
+        </message>
+        <message>
+            <source>Su pregunta quedó sin respuesta y se cerró.</source>
+            <translation>Its question went unanswered and was closed.</translation>
         </message>
         <message>
             <source>Subido %1 a %2</source>
@@ -4696,6 +4828,18 @@ Copy it to open it in another browser, or install one.</translation>
             <translation>ZudeZAR checks PHP, JavaScript, JSON, XML, Python, Shell, Ruby and Perl (using the installed interpreters).</translation>
         </message>
         <message>
+            <source>ZudeZAR dejó solo para vos (permisos 0700) la carpeta %1, a la que lleva tu enlace %2: ahí guarda el texto que no guardaste, y otros usuarios podían leerlo.</source>
+            <translation>ZudeZAR made the folder %1, which your link %2 leads to, yours alone (permissions 0700): it keeps the text you have not saved there, and other users could read it.</translation>
+        </message>
+        <message>
+            <source>ZudeZAR guardó %1 entero mientras se preguntaba, así que no escribió nada más en él.</source>
+            <translation>ZudeZAR saved all of %1 while you were being asked, so it wrote nothing more to it.</translation>
+        </message>
+        <message>
+            <source>ZudeZAR no escribió nada. Las copias siguen guardadas y se volverá a preguntar en el próximo inicio.</source>
+            <translation>ZudeZAR wrote nothing. The copies are still kept and you will be asked again at the next start.</translation>
+        </message>
+        <message>
             <source>ZudeZAR no lee los recursos de %1: %2</source>
             <translation>ZudeZAR does not read the resources of %1: %2</translation>
         </message>
@@ -4732,6 +4876,10 @@ Copy it to open it in another browser, or install one.</translation>
             <translation>ZudeZAR closed before writing %1: the file has its previous content, whole.</translation>
         </message>
         <message>
+            <source>ZudeZAR se cerró mientras escribía el texto nuevo en %1: lo que quedó en el disco mezcla el texto nuevo con el anterior.</source>
+            <translation>ZudeZAR closed while writing the new text to %1: what is left on disk mixes the new text with the previous one.</translation>
+        </message>
+        <message>
             <source>ZudeZAR se cerró mientras guardaba %1 escribiendo en el mismo archivo, y después otro programa lo modificó. ZudeZAR no escribe sobre ese cambio.</source>
             <translation>ZudeZAR closed while saving %1 by writing into the same file, and afterwards another program changed it. ZudeZAR does not write over that change.</translation>
         </message>
@@ -4750,6 +4898,10 @@ Copy it to open it in another browser, or install one.</translation>
         <message>
             <source>ZudeZAR se cerró mientras guardaba %1, y en su lugar ahora hay otro archivo, que queda como está.</source>
             <translation>ZudeZAR closed while saving %1, and another file is in its place now, which is left as it is.</translation>
+        </message>
+        <message>
+            <source>ZudeZAR se cerró mientras restauraba el contenido anterior de %1: lo que quedó en el disco mezcla el texto nuevo con el anterior.</source>
+            <translation>ZudeZAR closed while restoring the previous content of %1: what is left on disk mixes the new text with the previous one.</translation>
         </message>
         <message>
             <source>ZudeZAR usa el token para listar y crear repositorios, publicar gists y hacer push/pull por HTTPS sin volver a pedir la contraseña. Se guarda en el llavero del sistema (el que desbloqueás al iniciar sesión).</source>
@@ -5028,6 +5180,10 @@ Copy it to open it in another browser, or install one.</translation>
             <translation>“%1” already exists in %2 and is different</translation>
         </message>
         <message>
+            <source>«Excluir» dejó fuera %1</source>
+            <translation>“Exclude” left out %1</translation>
+        </message>
+        <message>
             <source>«HEAD» es un nombre que git se reserva.</source>
             <translation>“HEAD” is a name that git reserves for itself.</translation>
         </message>
@@ -5100,6 +5256,10 @@ Copy it to open it in another browser, or install one.</translation>
             <translation>Paste %1 of text?</translation>
         </message>
         <message>
+            <source>¿Pegar un texto de tamaño todavía desconocido?</source>
+            <translation>Paste a text of still unknown size?</translation>
+        </message>
+        <message>
             <source>¿Preparar todos los cambios y confirmarlos?</source>
             <translation>Stage all changes and commit them?</translation>
         </message>
@@ -5114,6 +5274,10 @@ Copy it to open it in another browser, or install one.</translation>
         <message>
             <source>¿Soltar %1 de texto?</source>
             <translation>Drop %1 of text?</translation>
+        </message>
+        <message>
+            <source>¿Soltar un texto de tamaño todavía desconocido?</source>
+            <translation>Drop a text of still unknown size?</translation>
         </message>
         <message>
             <source>¿Usar un árbol de trabajo fuera de la carpeta abierta?</source>

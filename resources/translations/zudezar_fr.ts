@@ -128,8 +128,12 @@ Taille UTF-8 : </translation>
             <translation> semble être un fichier binaire</translation>
         </message>
         <message>
-            <source> pesa </source>
-            <translation> pèse </translation>
+            <source> pesa %1. ZudeZAR abre archivos de hasta %2 (%3 en UTF-16).</source>
+            <translation> pèse %1. ZudeZAR ouvre les fichiers jusqu’à %2 (%3 en UTF-16).</translation>
+        </message>
+        <message>
+            <source> pesa %1. ZudeZAR compara archivos de hasta %2 (%3 en UTF-16).</source>
+            <translation> pèse %1. ZudeZAR compare les fichiers jusqu’à %2 (%3 en UTF-16).</translation>
         </message>
         <message>
             <source> resultados</source>
@@ -172,16 +176,20 @@ Taille UTF-8 : </translation>
             <translation>%1 ouvre la palette de toutes les commandes · %2 va à n’importe quel fichier du projet</translation>
         </message>
         <message>
+            <source>%1 archivos</source>
+            <translation>%1 fichiers</translation>
+        </message>
+        <message>
+            <source>%1 archivos no coinciden con «Incluir»</source>
+            <translation>%1 fichiers ne correspondent pas à « Inclure »</translation>
+        </message>
+        <message>
             <source>%1 archivos omitidos (binarios)</source>
             <translation>%1 fichiers ignorés (binaires)</translation>
         </message>
         <message>
             <source>%1 archivos omitidos (la expresión regular tarda demasiado)</source>
             <translation>%1 fichiers ignorés (l’expression régulière prend trop de temps)</translation>
-        </message>
-        <message>
-            <source>%1 archivos omitidos (más de 200 MB, demasiado grandes para abrirlos)</source>
-            <translation>%1 fichiers ignorés (plus de 200 Mo, trop volumineux pour être ouverts)</translation>
         </message>
         <message>
             <source>%1 cambió después de un guardado interrumpido</source>
@@ -206,6 +214,10 @@ Taille UTF-8 : </translation>
         <message>
             <source>%1 cambió mientras se leía: otro programa lo está escribiendo. Volvé a abrirlo en un momento.</source>
             <translation>%1 a changé pendant sa lecture : un autre programme est en train de l’écrire. Rouvre-le dans un instant.</translation>
+        </message>
+        <message>
+            <source>%1 carpetas</source>
+            <translation>%1 dossiers</translation>
         </message>
         <message>
             <source>%1 cerró la conexión sin responder.</source>
@@ -284,8 +296,8 @@ Taille UTF-8 : </translation>
             <translation>%1 passe par des liens symboliques qui forment une boucle (ou sont trop nombreux).</translation>
         </message>
         <message>
-            <source>%1 pesa más de %2 MB.</source>
-            <translation>%1 dépasse %2 Mo.</translation>
+            <source>%1 pesa más de %2.</source>
+            <translation>%1 pèse plus de %2.</translation>
         </message>
         <message>
             <source>%1 pt</source>
@@ -304,6 +316,18 @@ Taille UTF-8 : </translation>
             <translation>%1 a refusé la connexion : le port n’est pas ouvert.</translation>
         </message>
         <message>
+            <source>%1 se reemplazó por otro archivo mientras se preguntaba.</source>
+            <translation>%1 a été remplacé par un autre fichier pendant la question.</translation>
+        </message>
+        <message>
+            <source>%1 y %2</source>
+            <translation>%1 et %2</translation>
+        </message>
+        <message>
+            <source>%1 ya está guardado</source>
+            <translation>%1 est déjà enregistré</translation>
+        </message>
+        <message>
             <source>%1 ya existe en esa carpeta.</source>
             <translation>%1 existe déjà dans ce dossier.</translation>
         </message>
@@ -312,8 +336,16 @@ Taille UTF-8 : </translation>
             <translation>%1 n’est plus sur le disque.</translation>
         </message>
         <message>
+            <source>%1 ya no está en el disco: se borró o se movió mientras se preguntaba.</source>
+            <translation>%1 n’est plus sur le disque : il a été supprimé ou déplacé pendant la question.</translation>
+        </message>
+        <message>
             <source>%1: %2</source>
             <translation>%1: %2</translation>
+        </message>
+        <message>
+            <source>%2 archivos omitidos (más de %1, demasiado grandes para abrirlos)</source>
+            <translation>%2 fichiers ignorés (plus de %1, trop volumineux pour les ouvrir)</translation>
         </message>
         <message>
             <source>(</source>
@@ -344,16 +376,16 @@ Taille UTF-8 : </translation>
             <translation>. Utilise +10 / -10 pour un déplacement relatif.</translation>
         </message>
         <message>
-            <source>. ZudeZAR abre archivos de hasta 200 MB.</source>
-            <translation>. ZudeZAR ouvre les fichiers jusqu’à 200 Mo.</translation>
-        </message>
-        <message>
-            <source>. ZudeZAR compara archivos de hasta 200 MB.</source>
-            <translation>. ZudeZAR compare les fichiers jusqu’à 200 Mo.</translation>
-        </message>
-        <message>
             <source>/var/www/html  (vacío = carpeta del usuario)</source>
             <translation>/var/www/html  (vide = dossier de l’utilisateur)</translation>
+        </message>
+        <message>
+            <source>1 archivo</source>
+            <translation>1 fichier</translation>
+        </message>
+        <message>
+            <source>1 archivo no coincide con «Incluir»</source>
+            <translation>1 fichier ne correspond pas à « Inclure »</translation>
         </message>
         <message>
             <source>1 archivo omitido (binario)</source>
@@ -364,8 +396,12 @@ Taille UTF-8 : </translation>
             <translation>1 fichier ignoré (l’expression régulière prend trop de temps)</translation>
         </message>
         <message>
-            <source>1 archivo omitido (más de 200 MB, demasiado grande para abrirlo)</source>
-            <translation>1 fichier ignoré (plus de 200 Mo, trop volumineux pour être ouvert)</translation>
+            <source>1 archivo omitido (más de %1, demasiado grande para abrirlo)</source>
+            <translation>1 fichier ignoré (plus de %1, trop volumineux pour l’ouvrir)</translation>
+        </message>
+        <message>
+            <source>1 carpeta</source>
+            <translation>1 dossier</translation>
         </message>
         <message>
             <source>42</source>
@@ -554,10 +590,6 @@ Taille UTF-8 : </translation>
         <message>
             <source>Agente SSH / ~/.ssh/config</source>
             <translation>Agent SSH / ~/.ssh/config</translation>
-        </message>
-        <message>
-            <source>Ahora hay otro archivo con ese nombre.</source>
-            <translation>Un autre fichier porte ce nom maintenant.</translation>
         </message>
         <message>
             <source>Ajuste de línea</source>
@@ -1052,8 +1084,8 @@ Taille UTF-8 : </translation>
             <translation>Avec cette option, tu peux quitter sans enregistrer et tout retrouver tel quel à ton retour.</translation>
         </message>
         <message>
-            <source>Con estos %1 servidores la lista de sitios pasaría de %2 MB, más de lo que el programa puede guardar; no se importó ninguno.</source>
-            <translation>Avec ces %1 serveurs, la liste des sites dépasserait %2 Mo, plus que ce que le programme peut enregistrer ; aucun n’a été importé.</translation>
+            <source>Con estos %1 servidores la lista de sitios pasaría de %2, más de lo que el programa puede guardar; no se importó ninguno.</source>
+            <translation>Avec ces %1 serveurs, la liste des sites dépasserait %2, plus que ce que le programme peut enregistrer ; aucun n’a été importé.</translation>
         </message>
         <message>
             <source>Conectado a %1 (%2, %3)</source>
@@ -1524,8 +1556,28 @@ Taille UTF-8 : </translation>
             <translation>Le contenu précédent et le nouveau restent gardés à part : tu peux les ouvrir pour les comparer, ou décider au prochain démarrage.</translation>
         </message>
         <message>
+            <source>El disco de %1 dio un error</source>
+            <translation>Le disque de %1 a signalé une erreur</translation>
+        </message>
+        <message>
+            <source>El disco de %1 no está conectado</source>
+            <translation>Le disque de %1 n’est pas connecté</translation>
+        </message>
+        <message>
+            <source>El disco de red o el programa que lo montaba (como sshfs) se desconectó. Tu texto sigue en la pestaña: guardalo en otro lugar, o volvé a conectar el disco y guardá de nuevo.</source>
+            <translation>Le disque réseau ou le programme qui le montait (comme sshfs) s’est déconnecté. Ton texte est toujours dans l’onglet : enregistre-le ailleurs, ou reconnecte le disque et enregistre à nouveau.</translation>
+        </message>
+        <message>
+            <source>El disco de red ya no encuentra %1</source>
+            <translation>Le disque réseau ne trouve plus %1</translation>
+        </message>
+        <message>
             <source>El disco es de solo lectura.</source>
             <translation>Le disque est en lecture seule.</translation>
+        </message>
+        <message>
+            <source>El disco no está conectado (se desconectó el disco de red o el programa que lo montaba).</source>
+            <translation>Le disque n’est pas connecté (le disque réseau ou le programme qui le montait s’est déconnecté).</translation>
         </message>
         <message>
             <source>El disco no respondió a tiempo.</source>
@@ -1560,8 +1612,8 @@ Taille UTF-8 : </translation>
             <translation>Le listage de %1 a été arrêté : le serveur a envoyé une entrée de plus de %2 Kio.</translation>
         </message>
         <message>
-            <source>El listado de %1 se detuvo: supera los %2 MB.</source>
-            <translation>Le listage de %1 a été arrêté : il dépasse %2 Mo.</translation>
+            <source>El listado de %1 se detuvo: supera los %2.</source>
+            <translation>Le listage de %1 a été arrêté : il dépasse %2.</translation>
         </message>
         <message>
             <source>El listado de %1 se detuvo: tiene más de %2 elementos.</source>
@@ -1624,6 +1676,30 @@ Taille UTF-8 : </translation>
             <translation>Le processus qui dessinait l’aperçu s’est terminé.</translation>
         </message>
         <message>
+            <source>El programa del escritorio que abre las direcciones (xdg-open) terminó con un error (código %1) y no abrió:
+
+%2
+
+Copiala para abrirla en un navegador.</source>
+            <translation>Le programme du bureau qui ouvre les adresses (xdg-open) s’est terminé avec une erreur (code %1) et n’a pas ouvert :
+
+%2
+
+Copie-la pour l’ouvrir dans un navigateur.</translation>
+        </message>
+        <message>
+            <source>El programa del escritorio que abre los archivos (xdg-open) terminó con un error (código %1) y no abrió:
+
+%2
+
+Copiá la ruta para abrirla de otro modo.</source>
+            <translation>Le programme du bureau qui ouvre les fichiers (xdg-open) s’est terminé avec une erreur (code %1) et n’a pas ouvert :
+
+%2
+
+Copie le chemin pour l’ouvrir autrement.</translation>
+        </message>
+        <message>
             <source>El puerto tiene que estar entre 1 y 65535.</source>
             <translation>Le port doit être compris entre 1 et 65535.</translation>
         </message>
@@ -1658,6 +1734,10 @@ Taille UTF-8 : </translation>
         <message>
             <source>El servidor dejó de enviar el listado; su conexión pasó a otra transferencia.</source>
             <translation>Le serveur a cessé d’envoyer la liste ; sa connexion est passée à un autre transfert.</translation>
+        </message>
+        <message>
+            <source>El servidor del disco de red ya no reconoce el archivo o su carpeta (se borró, se reemplazó o el servidor se reinició). Tu texto sigue en la pestaña: guardalo en otro lugar, o volvé a montar el disco y guardá de nuevo.</source>
+            <translation>Le serveur du disque réseau ne reconnaît plus le fichier ou son dossier (il a été supprimé, remplacé, ou le serveur a redémarré). Ton texte est toujours dans l’onglet : enregistre-le ailleurs, ou remonte le disque et enregistre à nouveau.</translation>
         </message>
         <message>
             <source>El servidor envió un paquete SFTP demasiado grande.</source>
@@ -1844,6 +1924,10 @@ Taille UTF-8 : </translation>
             <translation>Dans la barre d’outils</translation>
         </message>
         <message>
+            <source>En la carpeta local hay un enlace o un archivo con ese nombre: se dejó como estaba.</source>
+            <translation>Dans le dossier local, il y a un lien ou un fichier portant ce nom : il a été laissé tel quel.</translation>
+        </message>
+        <message>
             <source>Entidades</source>
             <translation>Entités</translation>
         </message>
@@ -1934,6 +2018,10 @@ Taille UTF-8 : </translation>
         <message>
             <source>Esta operación no se admite para este ítem o en este disco.</source>
             <translation>Cette opération n’est pas prise en charge pour cet élément ou sur ce disque.</translation>
+        </message>
+        <message>
+            <source>Este documento es demasiado grande para la vista previa: pesa %1, que cuentan como %2 (las imágenes incrustadas, los scripts y los trazados cuentan un octavo), y la vista previa muestra documentos de hasta %3.</source>
+            <translation>Ce document est trop volumineux pour l’aperçu : il pèse %1, qui comptent comme %2 (les images incorporées, les scripts et les tracés comptent pour un huitième), et l’aperçu affiche les documents jusqu’à %3.</translation>
         </message>
         <message>
             <source>Este documento es demasiado grande para la vista previa: pesa %1, y la vista previa muestra documentos de hasta %2.</source>
@@ -2102,6 +2190,10 @@ Taille UTF-8 : </translation>
         <message>
             <source>Git no respondió en %1 s y se detuvo. Puede que un archivo que git lee (.gitignore, .git/HEAD o uno que incluya la configuración) no sea un archivo común.</source>
             <translation>Git n’a pas répondu en %1 s et a été arrêté. Un fichier que git lit (.gitignore, .git/HEAD ou un fichier inclus par la configuration) n’est peut-être pas un fichier ordinaire.</translation>
+        </message>
+        <message>
+            <source>Git no sabe quién firma el commit. Poné tu nombre y tu correo, por ejemplo desde la terminal: «git config --global user.name "Tu Nombre"» y «git config --global user.email tu@correo»; después volvé a confirmar.</source>
+            <translation>Git ne sait pas qui signe le commit. Indique ton nom et ton e-mail, par exemple depuis le terminal : « git config --global user.name "Tu Nombre" » et « git config --global user.email tu@correo » ; puis valide de nouveau.</translation>
         </message>
         <message>
             <source>Git toma el nombre «-» como la rama anterior; no se puede cambiar a una rama que se llame así.</source>
@@ -2300,6 +2392,10 @@ Taille UTF-8 : </translation>
             <translation>Historique</translation>
         </message>
         <message>
+            <source>Hubo un error de lectura o escritura en el disco (puede estar fallando o desconectado). Tu texto sigue en la pestaña: guardalo en otro lugar.</source>
+            <translation>Une erreur de lecture ou d’écriture s’est produite sur le disque (il est peut-être défaillant ou déconnecté). Ton texte est toujours dans l’onglet : enregistre-le ailleurs.</translation>
+        </message>
+        <message>
             <source>Idioma</source>
             <translation>Langue</translation>
         </message>
@@ -2460,6 +2556,10 @@ Taille UTF-8 : </translation>
             <translation>Le dossier ouvert n’est pas un dépôt Git.</translation>
         </message>
         <message>
+            <source>La carpeta de %1 no existe</source>
+            <translation>Le dossier de %1 n’existe pas</translation>
+        </message>
+        <message>
             <source>La carpeta ya tiene un repositorio Git.</source>
             <translation>Le dossier a déjà un dépôt Git.</translation>
         </message>
@@ -2536,8 +2636,8 @@ Taille UTF-8 : </translation>
             <translation>La réponse de GitHub n’est pas celle attendue : « %1 » manque ou n’a pas le bon type.</translation>
         </message>
         <message>
-            <source>La respuesta de GitHub pasó de %1 MB y se descartó. Probá de nuevo más tarde.</source>
-            <translation>La réponse de GitHub a dépassé %1 Mo et a été ignorée. Réessayez plus tard.</translation>
+            <source>La respuesta de GitHub pasó de %1 y se descartó. Probá de nuevo más tarde.</source>
+            <translation>La réponse de GitHub a dépassé %1 et a été ignorée. Réessaie plus tard.</translation>
         </message>
         <message>
             <source>La ruta tiene caracteres de control.</source>
@@ -2558,6 +2658,10 @@ Taille UTF-8 : </translation>
         <message>
             <source>La vista previa no muestra tus últimos cambios: con un documento tan grande no se actualiza mientras escribís. Tocá «Actualizar» para verlos.</source>
             <translation>L’aperçu ne montre pas vos dernières modifications : avec un document aussi volumineux, il ne se met pas à jour pendant la frappe. Cliquez sur « Actualiser » pour les voir.</translation>
+        </message>
+        <message>
+            <source>La vista previa se quedó sin memoria: el proceso que dibujaba la página llegó a su límite y se cerró.</source>
+            <translation>L’aperçu a manqué de mémoire : le processus qui dessinait la page a atteint sa limite et s’est fermé.</translation>
         </message>
         <message>
             <source>La vista previa se quedó sin memoria: el sistema cerró el proceso que dibujaba la página.</source>
@@ -2594,6 +2698,10 @@ Taille UTF-8 : </translation>
         <message>
             <source>Lista de pestañas</source>
             <translation>Liste des onglets</translation>
+        </message>
+        <message>
+            <source>Lo que respondió git:</source>
+            <translation>Réponse de git :</translation>
         </message>
         <message>
             <source>Los archivos abiertos se modifican en el editor (se puede deshacer); los demás se guardan directamente en disco.</source>
@@ -3032,12 +3140,16 @@ Copiez-la pour l’ouvrir dans un autre navigateur, ou installez-en un.</transla
             <translation>Le serveur %1 est introuvable. Vérifie le nom.</translation>
         </message>
         <message>
+            <source>No se escribió en %1</source>
+            <translation>Rien n’a été écrit dans %1</translation>
+        </message>
+        <message>
             <source>No se escribió encima directamente: un corte lo dejaría incompleto.</source>
             <translation>Il n’a pas été écrasé directement : une interruption le laisserait incomplet.</translation>
         </message>
         <message>
-            <source>No se guardaron los cambios de los sitios: «%1» pasaría de %2 MB, más de lo que el programa puede volver a leer. El archivo conserva la lista anterior.</source>
-            <translation>Les modifications des sites n’ont pas été enregistrées : « %1 » dépasserait %2 Mo, plus que ce que le programme peut relire. Le fichier conserve la liste précédente.</translation>
+            <source>No se guardaron los cambios de los sitios: «%1» pasaría de %2, más de lo que el programa puede volver a leer. El archivo conserva la lista anterior.</source>
+            <translation>Les modifications des sites n’ont pas été enregistrées : « %1 » dépasserait %2, plus que ce que le programme peut relire. Le fichier conserve la liste précédente.</translation>
         </message>
         <message>
             <source>No se pudieron guardar las copias de seguridad de %1 — %2</source>
@@ -3512,6 +3624,14 @@ Copiez-la pour l’ouvrir dans un autre navigateur, ou installez-en un.</transla
             <translation>Un autre programme l’a modifié après que tu l’as ouvert. Si tu l’écrases, ce que ce programme a écrit sera perdu.</translation>
         </message>
         <message>
+            <source>Otro programa manda un texto sin decir cuánto mide: ya van %1, y puede seguir hasta el límite de %3. Tomarlo ocupa por lo menos %2 de memoria</source>
+            <translation>Un autre programme envoie un texte sans dire sa taille : déjà %1, et cela peut continuer jusqu’à la limite de %3. Le prendre occupe au moins %2 de mémoire</translation>
+        </message>
+        <message>
+            <source>Otro programa modificó %1 mientras se preguntaba.</source>
+            <translation>Un autre programme a modifié %1 pendant la question.</translation>
+        </message>
+        <message>
             <source>Otro programa ofrece un texto de %1 o más. Tomarlo ocupa unos %2 de memoria</source>
             <translation>Un autre programme propose un texte de %1 ou plus. Le prendre occupe environ %2 de mémoire</translation>
         </message>
@@ -3648,12 +3768,12 @@ Copiez-la pour l’ouvrir dans un autre navigateur, ou installez-en un.</transla
             <translation>Tu peux le récupérer dans la corbeille.</translation>
         </message>
         <message>
-            <source>Podés restaurar el contenido anterior o abrir los dos para compararlos.</source>
-            <translation>Vous pouvez restaurer le contenu précédent ou ouvrir les deux pour les comparer.</translation>
+            <source>Podés restaurar el contenido anterior, abrir los dos para compararlos o decidir en el próximo inicio.</source>
+            <translation>Tu peux restaurer le contenu précédent, ouvrir les deux pour les comparer ou décider au prochain démarrage.</translation>
         </message>
         <message>
-            <source>Podés restaurar el contenido anterior, quedarte con el texto nuevo o abrir los dos para compararlos.</source>
-            <translation>Vous pouvez restaurer le contenu précédent, garder le nouveau texte ou ouvrir les deux pour les comparer.</translation>
+            <source>Podés restaurar el contenido anterior, quedarte con el texto nuevo, abrir los dos para compararlos o decidir en el próximo inicio.</source>
+            <translation>Tu peux restaurer le contenu précédent, garder le nouveau texte, ouvrir les deux pour les comparer ou décider au prochain démarrage.</translation>
         </message>
         <message>
             <source>Poner / quitar marcador</source>
@@ -3714,6 +3834,10 @@ Copiez-la pour l’ouvrir dans un autre navigateur, ou installez-en un.</transla
         <message>
             <source>Publicar en GitHub…</source>
             <translation>Publier sur GitHub…</translation>
+        </message>
+        <message>
+            <source>Puede que otro programa la haya borrado o movido. Tu texto sigue en la pestaña: guardalo en otro lugar, o volvé a crear la carpeta y guardá de nuevo.</source>
+            <translation>Un autre programme l’a peut-être supprimé ou déplacé. Ton texte est toujours dans l’onglet : enregistre-le ailleurs, ou recrée le dossier et enregistre à nouveau.</translation>
         </message>
         <message>
             <source>Puerto</source>
@@ -4092,6 +4216,10 @@ Copiez-la pour l’ouvrir dans un autre navigateur, ou installez-en un.</transla
             <translation>L’importation a été annulée.</translation>
         </message>
         <message>
+            <source>Se canceló la subida de %1 a %2.</source>
+            <translation>L’envoi de %1 vers %2 a été annulé.</translation>
+        </message>
+        <message>
             <source>Se cerró la conexión SFTP con %1 (código %2).</source>
             <translation>La connexion SFTP avec %1 a été fermée (code %2).</translation>
         </message>
@@ -4314,6 +4442,10 @@ Copiez-la pour l’ouvrir dans un autre navigateur, ou installez-en un.</transla
         <message>
             <source>Soltar igual</source>
             <translation>Déposer quand même</translation>
+        </message>
+        <message>
+            <source>Su pregunta quedó sin respuesta y se cerró.</source>
+            <translation>Sa question est restée sans réponse et a été fermée.</translation>
         </message>
         <message>
             <source>Subido %1 a %2</source>
@@ -4696,6 +4828,18 @@ Copiez-la pour l’ouvrir dans un autre navigateur, ou installez-en un.</transla
             <translation>ZudeZAR vérifie PHP, JavaScript, JSON, XML, Python, Shell, Ruby et Perl (avec les interpréteurs installés).</translation>
         </message>
         <message>
+            <source>ZudeZAR dejó solo para vos (permisos 0700) la carpeta %1, a la que lleva tu enlace %2: ahí guarda el texto que no guardaste, y otros usuarios podían leerlo.</source>
+            <translation>ZudeZAR a rendu le dossier %1, vers lequel mène ton lien %2, accessible à toi seul (permissions 0700) : il y garde le texte que tu n’as pas enregistré, et d’autres utilisateurs pouvaient le lire.</translation>
+        </message>
+        <message>
+            <source>ZudeZAR guardó %1 entero mientras se preguntaba, así que no escribió nada más en él.</source>
+            <translation>ZudeZAR a enregistré %1 en entier pendant la question, il n’y a donc rien écrit de plus.</translation>
+        </message>
+        <message>
+            <source>ZudeZAR no escribió nada. Las copias siguen guardadas y se volverá a preguntar en el próximo inicio.</source>
+            <translation>ZudeZAR n’a rien écrit. Les copies restent conservées et la question sera reposée au prochain démarrage.</translation>
+        </message>
+        <message>
             <source>ZudeZAR no lee los recursos de %1: %2</source>
             <translation>ZudeZAR ne lit pas les ressources de %1 : %2</translation>
         </message>
@@ -4732,6 +4876,10 @@ Copiez-la pour l’ouvrir dans un autre navigateur, ou installez-en un.</transla
             <translation>ZudeZAR s’est fermé avant d’écrire %1 : le fichier a son contenu précédent, entier.</translation>
         </message>
         <message>
+            <source>ZudeZAR se cerró mientras escribía el texto nuevo en %1: lo que quedó en el disco mezcla el texto nuevo con el anterior.</source>
+            <translation>ZudeZAR s’est fermé pendant qu’il écrivait le nouveau texte dans %1 : ce qui reste sur le disque mélange le nouveau texte et le précédent.</translation>
+        </message>
+        <message>
             <source>ZudeZAR se cerró mientras guardaba %1 escribiendo en el mismo archivo, y después otro programa lo modificó. ZudeZAR no escribe sobre ese cambio.</source>
             <translation>ZudeZAR s’est fermé pendant qu’il enregistrait %1 en écrivant dans le même fichier, puis un autre programme l’a modifié. ZudeZAR n’écrit pas par-dessus cette modification.</translation>
         </message>
@@ -4750,6 +4898,10 @@ Copiez-la pour l’ouvrir dans un autre navigateur, ou installez-en un.</transla
         <message>
             <source>ZudeZAR se cerró mientras guardaba %1, y en su lugar ahora hay otro archivo, que queda como está.</source>
             <translation>ZudeZAR s’est fermé pendant qu’il enregistrait %1, et à sa place se trouve maintenant un autre fichier, qui reste tel quel.</translation>
+        </message>
+        <message>
+            <source>ZudeZAR se cerró mientras restauraba el contenido anterior de %1: lo que quedó en el disco mezcla el texto nuevo con el anterior.</source>
+            <translation>ZudeZAR s’est fermé pendant qu’il restaurait le contenu précédent de %1 : ce qui reste sur le disque mélange le nouveau texte et le précédent.</translation>
         </message>
         <message>
             <source>ZudeZAR usa el token para listar y crear repositorios, publicar gists y hacer push/pull por HTTPS sin volver a pedir la contraseña. Se guarda en el llavero del sistema (el que desbloqueás al iniciar sesión).</source>
@@ -5028,6 +5180,10 @@ Copiez-la pour l’ouvrir dans un autre navigateur, ou installez-en un.</transla
             <translation>« %1 » existe déjà dans %2 et est différent</translation>
         </message>
         <message>
+            <source>«Excluir» dejó fuera %1</source>
+            <translation>« Exclure » a écarté %1</translation>
+        </message>
+        <message>
             <source>«HEAD» es un nombre que git se reserva.</source>
             <translation>« HEAD » est un nom que git se réserve.</translation>
         </message>
@@ -5100,6 +5256,10 @@ Copiez-la pour l’ouvrir dans un autre navigateur, ou installez-en un.</transla
             <translation>Coller %1 de texte ?</translation>
         </message>
         <message>
+            <source>¿Pegar un texto de tamaño todavía desconocido?</source>
+            <translation>Coller un texte de taille encore inconnue ?</translation>
+        </message>
+        <message>
             <source>¿Preparar todos los cambios y confirmarlos?</source>
             <translation>Indexer toutes les modifications et les valider ?</translation>
         </message>
@@ -5114,6 +5274,10 @@ Copiez-la pour l’ouvrir dans un autre navigateur, ou installez-en un.</transla
         <message>
             <source>¿Soltar %1 de texto?</source>
             <translation>Déposer %1 de texte ?</translation>
+        </message>
+        <message>
+            <source>¿Soltar un texto de tamaño todavía desconocido?</source>
+            <translation>Déposer un texte de taille encore inconnue ?</translation>
         </message>
         <message>
             <source>¿Usar un árbol de trabajo fuera de la carpeta abierta?</source>

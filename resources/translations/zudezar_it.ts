@@ -128,8 +128,12 @@ Dimensione UTF-8: </translation>
             <translation> sembra un file binario</translation>
         </message>
         <message>
-            <source> pesa </source>
-            <translation> pesa </translation>
+            <source> pesa %1. ZudeZAR abre archivos de hasta %2 (%3 en UTF-16).</source>
+            <translation> pesa %1. ZudeZAR apre file fino a %2 (%3 in UTF-16).</translation>
+        </message>
+        <message>
+            <source> pesa %1. ZudeZAR compara archivos de hasta %2 (%3 en UTF-16).</source>
+            <translation> pesa %1. ZudeZAR confronta file fino a %2 (%3 in UTF-16).</translation>
         </message>
         <message>
             <source> resultados</source>
@@ -172,16 +176,20 @@ Dimensione UTF-8: </translation>
             <translation>%1 apre la tavolozza con tutti i comandi · %2 va a qualsiasi file del progetto</translation>
         </message>
         <message>
+            <source>%1 archivos</source>
+            <translation>%1 file</translation>
+        </message>
+        <message>
+            <source>%1 archivos no coinciden con «Incluir»</source>
+            <translation>%1 file non corrispondono a «Includi»</translation>
+        </message>
+        <message>
             <source>%1 archivos omitidos (binarios)</source>
             <translation>%1 file saltati (binari)</translation>
         </message>
         <message>
             <source>%1 archivos omitidos (la expresión regular tarda demasiado)</source>
             <translation>%1 file saltati (l’espressione regolare impiega troppo tempo)</translation>
-        </message>
-        <message>
-            <source>%1 archivos omitidos (más de 200 MB, demasiado grandes para abrirlos)</source>
-            <translation>%1 file tralasciati (oltre 200 MB, troppo grandi per aprirli)</translation>
         </message>
         <message>
             <source>%1 cambió después de un guardado interrumpido</source>
@@ -206,6 +214,10 @@ Dimensione UTF-8: </translation>
         <message>
             <source>%1 cambió mientras se leía: otro programa lo está escribiendo. Volvé a abrirlo en un momento.</source>
             <translation>%1 è cambiato mentre veniva letto: un altro programma lo sta scrivendo. Riaprilo tra un momento.</translation>
+        </message>
+        <message>
+            <source>%1 carpetas</source>
+            <translation>%1 cartelle</translation>
         </message>
         <message>
             <source>%1 cerró la conexión sin responder.</source>
@@ -284,8 +296,8 @@ Dimensione UTF-8: </translation>
             <translation>%1 passa per collegamenti simbolici che formano un ciclo (o sono troppi).</translation>
         </message>
         <message>
-            <source>%1 pesa más de %2 MB.</source>
-            <translation>%1 supera %2 MB.</translation>
+            <source>%1 pesa más de %2.</source>
+            <translation>%1 pesa più di %2.</translation>
         </message>
         <message>
             <source>%1 pt</source>
@@ -304,6 +316,18 @@ Dimensione UTF-8: </translation>
             <translation>%1 ha rifiutato la connessione: la porta non è aperta.</translation>
         </message>
         <message>
+            <source>%1 se reemplazó por otro archivo mientras se preguntaba.</source>
+            <translation>%1 è stato sostituito da un altro file durante la domanda.</translation>
+        </message>
+        <message>
+            <source>%1 y %2</source>
+            <translation>%1 e %2</translation>
+        </message>
+        <message>
+            <source>%1 ya está guardado</source>
+            <translation>%1 è già salvato</translation>
+        </message>
+        <message>
             <source>%1 ya existe en esa carpeta.</source>
             <translation>%1 esiste già in quella cartella.</translation>
         </message>
@@ -312,8 +336,16 @@ Dimensione UTF-8: </translation>
             <translation>%1 non è più sul disco.</translation>
         </message>
         <message>
+            <source>%1 ya no está en el disco: se borró o se movió mientras se preguntaba.</source>
+            <translation>%1 non è più sul disco: è stato eliminato o spostato durante la domanda.</translation>
+        </message>
+        <message>
             <source>%1: %2</source>
             <translation>%1: %2</translation>
+        </message>
+        <message>
+            <source>%2 archivos omitidos (más de %1, demasiado grandes para abrirlos)</source>
+            <translation>%2 file saltati (oltre %1, troppo grandi per aprirli)</translation>
         </message>
         <message>
             <source>(</source>
@@ -344,16 +376,16 @@ Dimensione UTF-8: </translation>
             <translation>. Usa +10 / -10 per spostarti in modo relativo.</translation>
         </message>
         <message>
-            <source>. ZudeZAR abre archivos de hasta 200 MB.</source>
-            <translation>. ZudeZAR apre file fino a 200 MB.</translation>
-        </message>
-        <message>
-            <source>. ZudeZAR compara archivos de hasta 200 MB.</source>
-            <translation>. ZudeZAR confronta file fino a 200 MB.</translation>
-        </message>
-        <message>
             <source>/var/www/html  (vacío = carpeta del usuario)</source>
             <translation>/var/www/html  (vuoto = cartella dell’utente)</translation>
+        </message>
+        <message>
+            <source>1 archivo</source>
+            <translation>1 file</translation>
+        </message>
+        <message>
+            <source>1 archivo no coincide con «Incluir»</source>
+            <translation>1 file non corrisponde a «Includi»</translation>
         </message>
         <message>
             <source>1 archivo omitido (binario)</source>
@@ -364,8 +396,12 @@ Dimensione UTF-8: </translation>
             <translation>1 file saltato (l’espressione regolare impiega troppo tempo)</translation>
         </message>
         <message>
-            <source>1 archivo omitido (más de 200 MB, demasiado grande para abrirlo)</source>
-            <translation>1 file tralasciato (oltre 200 MB, troppo grande per aprirlo)</translation>
+            <source>1 archivo omitido (más de %1, demasiado grande para abrirlo)</source>
+            <translation>1 file saltato (oltre %1, troppo grande per aprirlo)</translation>
+        </message>
+        <message>
+            <source>1 carpeta</source>
+            <translation>1 cartella</translation>
         </message>
         <message>
             <source>42</source>
@@ -554,10 +590,6 @@ Dimensione UTF-8: </translation>
         <message>
             <source>Agente SSH / ~/.ssh/config</source>
             <translation>Agente SSH / ~/.ssh/config</translation>
-        </message>
-        <message>
-            <source>Ahora hay otro archivo con ese nombre.</source>
-            <translation>Ora c'è un altro file con quel nome.</translation>
         </message>
         <message>
             <source>Ajuste de línea</source>
@@ -1052,8 +1084,8 @@ Dimensione UTF-8: </translation>
             <translation>Con questa opzione puoi uscire senza salvare e, al ritorno, trovi tutto come l’hai lasciato.</translation>
         </message>
         <message>
-            <source>Con estos %1 servidores la lista de sitios pasaría de %2 MB, más de lo que el programa puede guardar; no se importó ninguno.</source>
-            <translation>Con questi %1 server l’elenco dei siti supererebbe %2 MB, più di quanto il programma possa salvare; non ne è stato importato nessuno.</translation>
+            <source>Con estos %1 servidores la lista de sitios pasaría de %2, más de lo que el programa puede guardar; no se importó ninguno.</source>
+            <translation>Con questi %1 server l’elenco dei siti supererebbe %2, più di quanto il programma possa salvare; non ne è stato importato nessuno.</translation>
         </message>
         <message>
             <source>Conectado a %1 (%2, %3)</source>
@@ -1524,8 +1556,28 @@ Dimensione UTF-8: </translation>
             <translation>Il contenuto precedente e quello nuovo restano salvati a parte: puoi aprirli per confrontarli, o decidere al prossimo avvio.</translation>
         </message>
         <message>
+            <source>El disco de %1 dio un error</source>
+            <translation>Il disco di %1 ha dato un errore</translation>
+        </message>
+        <message>
+            <source>El disco de %1 no está conectado</source>
+            <translation>Il disco di %1 non è collegato</translation>
+        </message>
+        <message>
+            <source>El disco de red o el programa que lo montaba (como sshfs) se desconectó. Tu texto sigue en la pestaña: guardalo en otro lugar, o volvé a conectar el disco y guardá de nuevo.</source>
+            <translation>Il disco di rete o il programma che lo montava (come sshfs) si è scollegato. Il tuo testo è ancora nella scheda: salvalo altrove, oppure ricollega il disco e salva di nuovo.</translation>
+        </message>
+        <message>
+            <source>El disco de red ya no encuentra %1</source>
+            <translation>Il disco di rete non trova più %1</translation>
+        </message>
+        <message>
             <source>El disco es de solo lectura.</source>
             <translation>Il disco è di sola lettura.</translation>
+        </message>
+        <message>
+            <source>El disco no está conectado (se desconectó el disco de red o el programa que lo montaba).</source>
+            <translation>Il disco non è collegato (si è scollegato il disco di rete o il programma che lo montava).</translation>
         </message>
         <message>
             <source>El disco no respondió a tiempo.</source>
@@ -1560,8 +1612,8 @@ Dimensione UTF-8: </translation>
             <translation>L’elenco di %1 è stato fermato: il server ha inviato una voce di oltre %2 KiB.</translation>
         </message>
         <message>
-            <source>El listado de %1 se detuvo: supera los %2 MB.</source>
-            <translation>L’elenco di %1 è stato fermato: supera i %2 MB.</translation>
+            <source>El listado de %1 se detuvo: supera los %2.</source>
+            <translation>L’elenco di %1 è stato fermato: supera %2.</translation>
         </message>
         <message>
             <source>El listado de %1 se detuvo: tiene más de %2 elementos.</source>
@@ -1624,6 +1676,30 @@ Dimensione UTF-8: </translation>
             <translation>Il processo che disegnava l’anteprima è terminato.</translation>
         </message>
         <message>
+            <source>El programa del escritorio que abre las direcciones (xdg-open) terminó con un error (código %1) y no abrió:
+
+%2
+
+Copiala para abrirla en un navegador.</source>
+            <translation>Il programma del desktop che apre gli indirizzi (xdg-open) è terminato con un errore (codice %1) e non ha aperto:
+
+%2
+
+Copialo per aprirlo in un browser.</translation>
+        </message>
+        <message>
+            <source>El programa del escritorio que abre los archivos (xdg-open) terminó con un error (código %1) y no abrió:
+
+%2
+
+Copiá la ruta para abrirla de otro modo.</source>
+            <translation>Il programma del desktop che apre i file (xdg-open) è terminato con un errore (codice %1) e non ha aperto:
+
+%2
+
+Copia il percorso per aprirlo in un altro modo.</translation>
+        </message>
+        <message>
             <source>El puerto tiene que estar entre 1 y 65535.</source>
             <translation>La porta deve essere tra 1 e 65535.</translation>
         </message>
@@ -1658,6 +1734,10 @@ Dimensione UTF-8: </translation>
         <message>
             <source>El servidor dejó de enviar el listado; su conexión pasó a otra transferencia.</source>
             <translation>Il server ha smesso di inviare l’elenco; la sua connessione è passata a un altro trasferimento.</translation>
+        </message>
+        <message>
+            <source>El servidor del disco de red ya no reconoce el archivo o su carpeta (se borró, se reemplazó o el servidor se reinició). Tu texto sigue en la pestaña: guardalo en otro lugar, o volvé a montar el disco y guardá de nuevo.</source>
+            <translation>Il server del disco di rete non riconosce più il file o la sua cartella (è stato eliminato, sostituito o il server è stato riavviato). Il tuo testo è ancora nella scheda: salvalo altrove, oppure rimonta il disco e salva di nuovo.</translation>
         </message>
         <message>
             <source>El servidor envió un paquete SFTP demasiado grande.</source>
@@ -1844,6 +1924,10 @@ Dimensione UTF-8: </translation>
             <translation>Nella barra degli strumenti</translation>
         </message>
         <message>
+            <source>En la carpeta local hay un enlace o un archivo con ese nombre: se dejó como estaba.</source>
+            <translation>Nella cartella locale c’è un collegamento o un file con quel nome: è stato lasciato com’era.</translation>
+        </message>
+        <message>
             <source>Entidades</source>
             <translation>Entità</translation>
         </message>
@@ -1934,6 +2018,10 @@ Dimensione UTF-8: </translation>
         <message>
             <source>Esta operación no se admite para este ítem o en este disco.</source>
             <translation>Questa operazione non è supportata per questo elemento o su questo disco.</translation>
+        </message>
+        <message>
+            <source>Este documento es demasiado grande para la vista previa: pesa %1, que cuentan como %2 (las imágenes incrustadas, los scripts y los trazados cuentan un octavo), y la vista previa muestra documentos de hasta %3.</source>
+            <translation>Questo documento è troppo grande per l’anteprima: pesa %1, che contano come %2 (le immagini incorporate, gli script e i tracciati contano un ottavo), e l’anteprima mostra documenti fino a %3.</translation>
         </message>
         <message>
             <source>Este documento es demasiado grande para la vista previa: pesa %1, y la vista previa muestra documentos de hasta %2.</source>
@@ -2102,6 +2190,10 @@ Dimensione UTF-8: </translation>
         <message>
             <source>Git no respondió en %1 s y se detuvo. Puede que un archivo que git lee (.gitignore, .git/HEAD o uno que incluya la configuración) no sea un archivo común.</source>
             <translation>Git non ha risposto entro %1 s ed è stato fermato. Forse un file che git legge (.gitignore, .git/HEAD o uno incluso dalla configurazione) non è un file normale.</translation>
+        </message>
+        <message>
+            <source>Git no sabe quién firma el commit. Poné tu nombre y tu correo, por ejemplo desde la terminal: «git config --global user.name "Tu Nombre"» y «git config --global user.email tu@correo»; después volvé a confirmar.</source>
+            <translation>Git non sa chi firma il commit. Imposta il tuo nome e la tua email, per esempio dal terminale: «git config --global user.name "Tu Nombre"» e «git config --global user.email tu@correo»; poi conferma di nuovo.</translation>
         </message>
         <message>
             <source>Git toma el nombre «-» como la rama anterior; no se puede cambiar a una rama que se llame así.</source>
@@ -2300,6 +2392,10 @@ Dimensione UTF-8: </translation>
             <translation>Cronologia</translation>
         </message>
         <message>
+            <source>Hubo un error de lectura o escritura en el disco (puede estar fallando o desconectado). Tu texto sigue en la pestaña: guardalo en otro lugar.</source>
+            <translation>Si è verificato un errore di lettura o scrittura sul disco (potrebbe essere guasto o scollegato). Il tuo testo è ancora nella scheda: salvalo altrove.</translation>
+        </message>
+        <message>
             <source>Idioma</source>
             <translation>Lingua</translation>
         </message>
@@ -2460,6 +2556,10 @@ Dimensione UTF-8: </translation>
             <translation>La cartella aperta non è un repository Git.</translation>
         </message>
         <message>
+            <source>La carpeta de %1 no existe</source>
+            <translation>La cartella di %1 non esiste</translation>
+        </message>
+        <message>
             <source>La carpeta ya tiene un repositorio Git.</source>
             <translation>La cartella ha già un repository Git.</translation>
         </message>
@@ -2536,8 +2636,8 @@ Dimensione UTF-8: </translation>
             <translation>La risposta di GitHub non è quella attesa: «%1» manca o non ha il tipo corretto.</translation>
         </message>
         <message>
-            <source>La respuesta de GitHub pasó de %1 MB y se descartó. Probá de nuevo más tarde.</source>
-            <translation>La risposta di GitHub ha superato %1 MB ed è stata scartata. Riprova più tardi.</translation>
+            <source>La respuesta de GitHub pasó de %1 y se descartó. Probá de nuevo más tarde.</source>
+            <translation>La risposta di GitHub ha superato %1 ed è stata scartata. Riprova più tardi.</translation>
         </message>
         <message>
             <source>La ruta tiene caracteres de control.</source>
@@ -2558,6 +2658,10 @@ Dimensione UTF-8: </translation>
         <message>
             <source>La vista previa no muestra tus últimos cambios: con un documento tan grande no se actualiza mientras escribís. Tocá «Actualizar» para verlos.</source>
             <translation>L’anteprima non mostra le tue ultime modifiche: con un documento così grande non si aggiorna mentre scrivi. Tocca «Aggiorna» per vederle.</translation>
+        </message>
+        <message>
+            <source>La vista previa se quedó sin memoria: el proceso que dibujaba la página llegó a su límite y se cerró.</source>
+            <translation>L’anteprima ha esaurito la memoria: il processo che disegnava la pagina ha raggiunto il suo limite e si è chiuso.</translation>
         </message>
         <message>
             <source>La vista previa se quedó sin memoria: el sistema cerró el proceso que dibujaba la página.</source>
@@ -2594,6 +2698,10 @@ Dimensione UTF-8: </translation>
         <message>
             <source>Lista de pestañas</source>
             <translation>Elenco delle schede</translation>
+        </message>
+        <message>
+            <source>Lo que respondió git:</source>
+            <translation>La risposta di git:</translation>
         </message>
         <message>
             <source>Los archivos abiertos se modifican en el editor (se puede deshacer); los demás se guardan directamente en disco.</source>
@@ -3032,12 +3140,16 @@ Copialo per aprirlo in un altro browser, oppure installane uno.</translation>
             <translation>Server %1 non trovato. Controlla il nome.</translation>
         </message>
         <message>
+            <source>No se escribió en %1</source>
+            <translation>Non è stato scritto nulla in %1</translation>
+        </message>
+        <message>
             <source>No se escribió encima directamente: un corte lo dejaría incompleto.</source>
             <translation>Non è stato sovrascritto direttamente: un’interruzione lo lascerebbe incompleto.</translation>
         </message>
         <message>
-            <source>No se guardaron los cambios de los sitios: «%1» pasaría de %2 MB, más de lo que el programa puede volver a leer. El archivo conserva la lista anterior.</source>
-            <translation>Le modifiche ai siti non sono state salvate: «%1» supererebbe %2 MB, più di quanto il programma possa rileggere. Il file conserva l’elenco precedente.</translation>
+            <source>No se guardaron los cambios de los sitios: «%1» pasaría de %2, más de lo que el programa puede volver a leer. El archivo conserva la lista anterior.</source>
+            <translation>Le modifiche dei siti non sono state salvate: «%1» supererebbe %2, più di quanto il programma possa rileggere. Il file conserva l’elenco precedente.</translation>
         </message>
         <message>
             <source>No se pudieron guardar las copias de seguridad de %1 — %2</source>
@@ -3512,6 +3624,14 @@ Copialo per aprirlo in un altro browser, oppure installane uno.</translation>
             <translation>Un altro programma l’ha modificato dopo che l’hai aperto. Se lo sovrascrivi, ciò che quel programma ha scritto andrà perso.</translation>
         </message>
         <message>
+            <source>Otro programa manda un texto sin decir cuánto mide: ya van %1, y puede seguir hasta el límite de %3. Tomarlo ocupa por lo menos %2 de memoria</source>
+            <translation>Un altro programma invia un testo senza dire quanto è grande: finora %1, e può continuare fino al limite di %3. Prenderlo occupa almeno %2 di memoria</translation>
+        </message>
+        <message>
+            <source>Otro programa modificó %1 mientras se preguntaba.</source>
+            <translation>Un altro programma ha modificato %1 durante la domanda.</translation>
+        </message>
+        <message>
             <source>Otro programa ofrece un texto de %1 o más. Tomarlo ocupa unos %2 de memoria</source>
             <translation>Un altro programma offre un testo di %1 o più. Prenderlo occupa circa %2 di memoria</translation>
         </message>
@@ -3648,12 +3768,12 @@ Copialo per aprirlo in un altro browser, oppure installane uno.</translation>
             <translation>Puoi recuperarlo dal cestino.</translation>
         </message>
         <message>
-            <source>Podés restaurar el contenido anterior o abrir los dos para compararlos.</source>
-            <translation>Puoi ripristinare il contenuto precedente o aprirli entrambi per confrontarli.</translation>
+            <source>Podés restaurar el contenido anterior, abrir los dos para compararlos o decidir en el próximo inicio.</source>
+            <translation>Puoi ripristinare il contenuto precedente, aprire entrambi per confrontarli o decidere al prossimo avvio.</translation>
         </message>
         <message>
-            <source>Podés restaurar el contenido anterior, quedarte con el texto nuevo o abrir los dos para compararlos.</source>
-            <translation>Puoi ripristinare il contenuto precedente, tenere il nuovo testo o aprirli entrambi per confrontarli.</translation>
+            <source>Podés restaurar el contenido anterior, quedarte con el texto nuevo, abrir los dos para compararlos o decidir en el próximo inicio.</source>
+            <translation>Puoi ripristinare il contenuto precedente, tenere il nuovo testo, aprire entrambi per confrontarli o decidere al prossimo avvio.</translation>
         </message>
         <message>
             <source>Poner / quitar marcador</source>
@@ -3714,6 +3834,10 @@ Copialo per aprirlo in un altro browser, oppure installane uno.</translation>
         <message>
             <source>Publicar en GitHub…</source>
             <translation>Pubblica su GitHub…</translation>
+        </message>
+        <message>
+            <source>Puede que otro programa la haya borrado o movido. Tu texto sigue en la pestaña: guardalo en otro lugar, o volvé a crear la carpeta y guardá de nuevo.</source>
+            <translation>Forse un altro programma l’ha eliminata o spostata. Il tuo testo è ancora nella scheda: salvalo altrove, oppure ricrea la cartella e salva di nuovo.</translation>
         </message>
         <message>
             <source>Puerto</source>
@@ -4092,6 +4216,10 @@ Copialo per aprirlo in un altro browser, oppure installane uno.</translation>
             <translation>L’importazione è stata annullata.</translation>
         </message>
         <message>
+            <source>Se canceló la subida de %1 a %2.</source>
+            <translation>Il caricamento di %1 su %2 è stato annullato.</translation>
+        </message>
+        <message>
             <source>Se cerró la conexión SFTP con %1 (código %2).</source>
             <translation>La connessione SFTP con %1 è stata chiusa (codice %2).</translation>
         </message>
@@ -4314,6 +4442,10 @@ Copialo per aprirlo in un altro browser, oppure installane uno.</translation>
         <message>
             <source>Soltar igual</source>
             <translation>Rilascia comunque</translation>
+        </message>
+        <message>
+            <source>Su pregunta quedó sin respuesta y se cerró.</source>
+            <translation>La sua domanda è rimasta senza risposta ed è stata chiusa.</translation>
         </message>
         <message>
             <source>Subido %1 a %2</source>
@@ -4696,6 +4828,18 @@ Copialo per aprirlo in un altro browser, oppure installane uno.</translation>
             <translation>ZudeZAR verifica PHP, JavaScript, JSON, XML, Python, Shell, Ruby e Perl (con gli interpreti installati).</translation>
         </message>
         <message>
+            <source>ZudeZAR dejó solo para vos (permisos 0700) la carpeta %1, a la que lleva tu enlace %2: ahí guarda el texto que no guardaste, y otros usuarios podían leerlo.</source>
+            <translation>ZudeZAR ha reso solo tua (permessi 0700) la cartella %1, a cui porta il tuo collegamento %2: lì tiene il testo che non hai salvato, e altri utenti potevano leggerlo.</translation>
+        </message>
+        <message>
+            <source>ZudeZAR guardó %1 entero mientras se preguntaba, así que no escribió nada más en él.</source>
+            <translation>ZudeZAR ha salvato %1 per intero durante la domanda, quindi non vi ha scritto nient’altro.</translation>
+        </message>
+        <message>
+            <source>ZudeZAR no escribió nada. Las copias siguen guardadas y se volverá a preguntar en el próximo inicio.</source>
+            <translation>ZudeZAR non ha scritto nulla. Le copie restano salvate e te lo richiederemo al prossimo avvio.</translation>
+        </message>
+        <message>
             <source>ZudeZAR no lee los recursos de %1: %2</source>
             <translation>ZudeZAR non legge le risorse di %1: %2</translation>
         </message>
@@ -4732,6 +4876,10 @@ Copialo per aprirlo in un altro browser, oppure installane uno.</translation>
             <translation>ZudeZAR si è chiuso prima di scrivere %1: il file ha il suo contenuto precedente, intero.</translation>
         </message>
         <message>
+            <source>ZudeZAR se cerró mientras escribía el texto nuevo en %1: lo que quedó en el disco mezcla el texto nuevo con el anterior.</source>
+            <translation>ZudeZAR si è chiuso mentre scriveva il nuovo testo in %1: ciò che è rimasto sul disco mescola il nuovo testo con il precedente.</translation>
+        </message>
+        <message>
             <source>ZudeZAR se cerró mientras guardaba %1 escribiendo en el mismo archivo, y después otro programa lo modificó. ZudeZAR no escribe sobre ese cambio.</source>
             <translation>ZudeZAR si è chiuso mentre salvava %1 scrivendo nello stesso file, e poi un altro programma lo ha modificato. ZudeZAR non scrive sopra quella modifica.</translation>
         </message>
@@ -4750,6 +4898,10 @@ Copialo per aprirlo in un altro browser, oppure installane uno.</translation>
         <message>
             <source>ZudeZAR se cerró mientras guardaba %1, y en su lugar ahora hay otro archivo, que queda como está.</source>
             <translation>ZudeZAR si è chiuso mentre salvava %1, e al suo posto ora c'è un altro file, che resta com'è.</translation>
+        </message>
+        <message>
+            <source>ZudeZAR se cerró mientras restauraba el contenido anterior de %1: lo que quedó en el disco mezcla el texto nuevo con el anterior.</source>
+            <translation>ZudeZAR si è chiuso mentre ripristinava il contenuto precedente di %1: ciò che è rimasto sul disco mescola il nuovo testo con il precedente.</translation>
         </message>
         <message>
             <source>ZudeZAR usa el token para listar y crear repositorios, publicar gists y hacer push/pull por HTTPS sin volver a pedir la contraseña. Se guarda en el llavero del sistema (el que desbloqueás al iniciar sesión).</source>
@@ -5028,6 +5180,10 @@ Copialo per aprirlo in un altro browser, oppure installane uno.</translation>
             <translation>«%1» esiste già in %2 ed è diverso</translation>
         </message>
         <message>
+            <source>«Excluir» dejó fuera %1</source>
+            <translation>«Escludi» ha lasciato fuori %1</translation>
+        </message>
+        <message>
             <source>«HEAD» es un nombre que git se reserva.</source>
             <translation>«HEAD» è un nome che git si riserva.</translation>
         </message>
@@ -5100,6 +5256,10 @@ Copialo per aprirlo in un altro browser, oppure installane uno.</translation>
             <translation>Incollare %1 di testo?</translation>
         </message>
         <message>
+            <source>¿Pegar un texto de tamaño todavía desconocido?</source>
+            <translation>Incollare un testo di dimensione ancora sconosciuta?</translation>
+        </message>
+        <message>
             <source>¿Preparar todos los cambios y confirmarlos?</source>
             <translation>Preparare tutte le modifiche e confermarle?</translation>
         </message>
@@ -5114,6 +5274,10 @@ Copialo per aprirlo in un altro browser, oppure installane uno.</translation>
         <message>
             <source>¿Soltar %1 de texto?</source>
             <translation>Rilasciare %1 di testo?</translation>
+        </message>
+        <message>
+            <source>¿Soltar un texto de tamaño todavía desconocido?</source>
+            <translation>Rilasciare un testo di dimensione ancora sconosciuta?</translation>
         </message>
         <message>
             <source>¿Usar un árbol de trabajo fuera de la carpeta abierta?</source>

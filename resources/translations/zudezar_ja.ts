@@ -128,8 +128,12 @@ UTF-8 サイズ: </translation>
             <translation> はバイナリファイルのようです</translation>
         </message>
         <message>
-            <source> pesa </source>
-            <translation> のサイズは </translation>
+            <source> pesa %1. ZudeZAR abre archivos de hasta %2 (%3 en UTF-16).</source>
+            <translation> のサイズは %1 です。ZudeZAR が開けるファイルは %2 まで（UTF-16 では %3）です。</translation>
+        </message>
+        <message>
+            <source> pesa %1. ZudeZAR compara archivos de hasta %2 (%3 en UTF-16).</source>
+            <translation> のサイズは %1 です。ZudeZAR が比較できるファイルは %2 まで（UTF-16 では %3）です。</translation>
         </message>
         <message>
             <source> resultados</source>
@@ -172,16 +176,20 @@ UTF-8 サイズ: </translation>
             <translation>%1 ですべてのコマンドのパレットを開く · %2 でプロジェクトの任意のファイルへ移動</translation>
         </message>
         <message>
+            <source>%1 archivos</source>
+            <translation>%1 個のファイル</translation>
+        </message>
+        <message>
+            <source>%1 archivos no coinciden con «Incluir»</source>
+            <translation>%1 個のファイルが「対象」に一致しません</translation>
+        </message>
+        <message>
             <source>%1 archivos omitidos (binarios)</source>
             <translation>%1 個のファイルをスキップしました（バイナリ）</translation>
         </message>
         <message>
             <source>%1 archivos omitidos (la expresión regular tarda demasiado)</source>
             <translation>%1 個のファイルをスキップしました（正規表現の処理に時間がかかりすぎます）</translation>
-        </message>
-        <message>
-            <source>%1 archivos omitidos (más de 200 MB, demasiado grandes para abrirlos)</source>
-            <translation>%1 個のファイルを除外しました（200 MB を超え、開くには大きすぎます）</translation>
         </message>
         <message>
             <source>%1 cambió después de un guardado interrumpido</source>
@@ -206,6 +214,10 @@ UTF-8 サイズ: </translation>
         <message>
             <source>%1 cambió mientras se leía: otro programa lo está escribiendo. Volvé a abrirlo en un momento.</source>
             <translation>%1 は読み込み中に変更されました。別のプログラムが書き込んでいます。少し待ってからもう一度開いてください。</translation>
+        </message>
+        <message>
+            <source>%1 carpetas</source>
+            <translation>%1 個のフォルダ</translation>
         </message>
         <message>
             <source>%1 cerró la conexión sin responder.</source>
@@ -284,8 +296,8 @@ UTF-8 サイズ: </translation>
             <translation>%1 はループになっている（または多すぎる）シンボリックリンクを経由しています。</translation>
         </message>
         <message>
-            <source>%1 pesa más de %2 MB.</source>
-            <translation>%1 は %2 MB を超えています。</translation>
+            <source>%1 pesa más de %2.</source>
+            <translation>%1 は %2 を超えています。</translation>
         </message>
         <message>
             <source>%1 pt</source>
@@ -304,6 +316,18 @@ UTF-8 サイズ: </translation>
             <translation>%1 が接続を拒否しました: ポートが開いていません。</translation>
         </message>
         <message>
+            <source>%1 se reemplazó por otro archivo mientras se preguntaba.</source>
+            <translation>確認している間に、%1 は別のファイルに置き換えられました。</translation>
+        </message>
+        <message>
+            <source>%1 y %2</source>
+            <translation>%1 と %2</translation>
+        </message>
+        <message>
+            <source>%1 ya está guardado</source>
+            <translation>%1 は保存済みです</translation>
+        </message>
+        <message>
             <source>%1 ya existe en esa carpeta.</source>
             <translation>%1 はそのフォルダに既にあります。</translation>
         </message>
@@ -312,8 +336,16 @@ UTF-8 サイズ: </translation>
             <translation>%1 はもうディスク上にありません。</translation>
         </message>
         <message>
+            <source>%1 ya no está en el disco: se borró o se movió mientras se preguntaba.</source>
+            <translation>%1 はもうディスク上にありません。確認している間に削除または移動されました。</translation>
+        </message>
+        <message>
             <source>%1: %2</source>
             <translation>%1: %2</translation>
+        </message>
+        <message>
+            <source>%2 archivos omitidos (más de %1, demasiado grandes para abrirlos)</source>
+            <translation>%2 個のファイルをスキップしました（%1 を超えており、大きすぎて開けません）</translation>
         </message>
         <message>
             <source>(</source>
@@ -344,16 +376,16 @@ UTF-8 サイズ: </translation>
             <translation>。+10 / -10 で相対移動します。</translation>
         </message>
         <message>
-            <source>. ZudeZAR abre archivos de hasta 200 MB.</source>
-            <translation>。ZudeZAR が開けるのは 200 MB までです。</translation>
-        </message>
-        <message>
-            <source>. ZudeZAR compara archivos de hasta 200 MB.</source>
-            <translation>。ZudeZAR が比較できるのは 200 MB までです。</translation>
-        </message>
-        <message>
             <source>/var/www/html  (vacío = carpeta del usuario)</source>
             <translation>/var/www/html  （空欄 = ユーザーのフォルダ）</translation>
+        </message>
+        <message>
+            <source>1 archivo</source>
+            <translation>1 個のファイル</translation>
+        </message>
+        <message>
+            <source>1 archivo no coincide con «Incluir»</source>
+            <translation>1 個のファイルが「対象」に一致しません</translation>
         </message>
         <message>
             <source>1 archivo omitido (binario)</source>
@@ -364,8 +396,12 @@ UTF-8 サイズ: </translation>
             <translation>1 個のファイルをスキップしました（正規表現の処理に時間がかかりすぎます）</translation>
         </message>
         <message>
-            <source>1 archivo omitido (más de 200 MB, demasiado grande para abrirlo)</source>
-            <translation>1 個のファイルを除外しました（200 MB を超え、開くには大きすぎます）</translation>
+            <source>1 archivo omitido (más de %1, demasiado grande para abrirlo)</source>
+            <translation>1 個のファイルをスキップしました（%1 を超えており、大きすぎて開けません）</translation>
+        </message>
+        <message>
+            <source>1 carpeta</source>
+            <translation>1 個のフォルダ</translation>
         </message>
         <message>
             <source>42</source>
@@ -554,10 +590,6 @@ UTF-8 サイズ: </translation>
         <message>
             <source>Agente SSH / ~/.ssh/config</source>
             <translation>SSH エージェント / ~/.ssh/config</translation>
-        </message>
-        <message>
-            <source>Ahora hay otro archivo con ese nombre.</source>
-            <translation>その名前には今は別のファイルがあります。</translation>
         </message>
         <message>
             <source>Ajuste de línea</source>
@@ -1052,8 +1084,8 @@ UTF-8 サイズ: </translation>
             <translation>オンにすると保存せずに終了でき、次回はすべてそのままの状態で再開できます。</translation>
         </message>
         <message>
-            <source>Con estos %1 servidores la lista de sitios pasaría de %2 MB, más de lo que el programa puede guardar; no se importó ninguno.</source>
-            <translation>これら %1 個のサーバーを加えるとサイトの一覧が %2 MB を超え、プログラムが保存できる量を上回ります。1 件もインポートしませんでした。</translation>
+            <source>Con estos %1 servidores la lista de sitios pasaría de %2, más de lo que el programa puede guardar; no se importó ninguno.</source>
+            <translation>これら %1 台のサーバーを加えるとサイトの一覧が %2 を超え、プログラムが保存できる量を超えます。1 つもインポートしませんでした。</translation>
         </message>
         <message>
             <source>Conectado a %1 (%2, %3)</source>
@@ -1524,8 +1556,28 @@ UTF-8 サイズ: </translation>
             <translation>以前の内容と新しい内容は別に保存されたままです。開いて比較するか、次回の起動時に決めることができます。</translation>
         </message>
         <message>
+            <source>El disco de %1 dio un error</source>
+            <translation>%1 のディスクでエラーが発生しました</translation>
+        </message>
+        <message>
+            <source>El disco de %1 no está conectado</source>
+            <translation>%1 のディスクが接続されていません</translation>
+        </message>
+        <message>
+            <source>El disco de red o el programa que lo montaba (como sshfs) se desconectó. Tu texto sigue en la pestaña: guardalo en otro lugar, o volvé a conectar el disco y guardá de nuevo.</source>
+            <translation>ネットワークディスク、またはそれをマウントしていたプログラム（sshfs など）が切断されました。テキストはタブに残っています。別の場所に保存するか、ディスクを接続し直してもう一度保存してください。</translation>
+        </message>
+        <message>
+            <source>El disco de red ya no encuentra %1</source>
+            <translation>ネットワークディスクで %1 が見つからなくなりました</translation>
+        </message>
+        <message>
             <source>El disco es de solo lectura.</source>
             <translation>ディスクは読み取り専用です。</translation>
+        </message>
+        <message>
+            <source>El disco no está conectado (se desconectó el disco de red o el programa que lo montaba).</source>
+            <translation>ディスクが接続されていません（ネットワークディスク、またはそれをマウントしていたプログラムが切断されました）。</translation>
         </message>
         <message>
             <source>El disco no respondió a tiempo.</source>
@@ -1560,8 +1612,8 @@ UTF-8 サイズ: </translation>
             <translation>%1 の一覧取得を停止しました: サーバーが %2 KiB を超えるエントリを送ってきました。</translation>
         </message>
         <message>
-            <source>El listado de %1 se detuvo: supera los %2 MB.</source>
-            <translation>%1 の一覧取得を停止しました: %2 MB を超えています。</translation>
+            <source>El listado de %1 se detuvo: supera los %2.</source>
+            <translation>%1 の一覧取得を停止しました: %2 を超えています。</translation>
         </message>
         <message>
             <source>El listado de %1 se detuvo: tiene más de %2 elementos.</source>
@@ -1624,6 +1676,30 @@ UTF-8 サイズ: </translation>
             <translation>プレビューを描画していたプロセスが終了しました。</translation>
         </message>
         <message>
+            <source>El programa del escritorio que abre las direcciones (xdg-open) terminó con un error (código %1) y no abrió:
+
+%2
+
+Copiala para abrirla en un navegador.</source>
+            <translation>アドレスを開くデスクトップのプログラム（xdg-open）がエラー（コード %1）で終了し、開けませんでした:
+
+%2
+
+コピーしてブラウザーで開いてください。</translation>
+        </message>
+        <message>
+            <source>El programa del escritorio que abre los archivos (xdg-open) terminó con un error (código %1) y no abrió:
+
+%2
+
+Copiá la ruta para abrirla de otro modo.</source>
+            <translation>ファイルを開くデスクトップのプログラム（xdg-open）がエラー（コード %1）で終了し、開けませんでした:
+
+%2
+
+パスをコピーして別の方法で開いてください。</translation>
+        </message>
+        <message>
             <source>El puerto tiene que estar entre 1 y 65535.</source>
             <translation>ポートは 1 から 65535 の間で指定してください。</translation>
         </message>
@@ -1658,6 +1734,10 @@ UTF-8 サイズ: </translation>
         <message>
             <source>El servidor dejó de enviar el listado; su conexión pasó a otra transferencia.</source>
             <translation>サーバーが一覧の送信を止めました。その接続は別の転送に回されました。</translation>
+        </message>
+        <message>
+            <source>El servidor del disco de red ya no reconoce el archivo o su carpeta (se borró, se reemplazó o el servidor se reinició). Tu texto sigue en la pestaña: guardalo en otro lugar, o volvé a montar el disco y guardá de nuevo.</source>
+            <translation>ネットワークディスクのサーバーがファイルまたはそのフォルダを認識しなくなりました（削除された、置き換えられた、またはサーバーが再起動しました）。テキストはタブに残っています。別の場所に保存するか、ディスクをマウントし直してもう一度保存してください。</translation>
         </message>
         <message>
             <source>El servidor envió un paquete SFTP demasiado grande.</source>
@@ -1844,6 +1924,10 @@ UTF-8 サイズ: </translation>
             <translation>ツールバー内</translation>
         </message>
         <message>
+            <source>En la carpeta local hay un enlace o un archivo con ese nombre: se dejó como estaba.</source>
+            <translation>ローカルフォルダに同じ名前のリンクまたはファイルがあります。そのままにしました。</translation>
+        </message>
+        <message>
             <source>Entidades</source>
             <translation>エンティティ</translation>
         </message>
@@ -1934,6 +2018,10 @@ UTF-8 サイズ: </translation>
         <message>
             <source>Esta operación no se admite para este ítem o en este disco.</source>
             <translation>この操作はこの項目またはこのディスクではサポートされていません。</translation>
+        </message>
+        <message>
+            <source>Este documento es demasiado grande para la vista previa: pesa %1, que cuentan como %2 (las imágenes incrustadas, los scripts y los trazados cuentan un octavo), y la vista previa muestra documentos de hasta %3.</source>
+            <translation>このドキュメントはプレビューには大きすぎます。サイズは %1 で、%2 として数えられます（埋め込み画像、スクリプト、パスは 8 分の 1 として数えます）。プレビューで表示できるのは %3 までのドキュメントです。</translation>
         </message>
         <message>
             <source>Este documento es demasiado grande para la vista previa: pesa %1, y la vista previa muestra documentos de hasta %2.</source>
@@ -2102,6 +2190,10 @@ UTF-8 サイズ: </translation>
         <message>
             <source>Git no respondió en %1 s y se detuvo. Puede que un archivo que git lee (.gitignore, .git/HEAD o uno que incluya la configuración) no sea un archivo común.</source>
             <translation>Git が %1 秒以内に応答しなかったため停止しました。git が読むファイル（.gitignore、.git/HEAD、または設定が読み込むファイル）が通常のファイルではない可能性があります。</translation>
+        </message>
+        <message>
+            <source>Git no sabe quién firma el commit. Poné tu nombre y tu correo, por ejemplo desde la terminal: «git config --global user.name "Tu Nombre"» y «git config --global user.email tu@correo»; después volvé a confirmar.</source>
+            <translation>Git はコミットの署名者がわかりません。名前とメールアドレスを設定してください。たとえばターミナルで「git config --global user.name "Tu Nombre"」と「git config --global user.email tu@correo」を実行し、その後もう一度コミットしてください。</translation>
         </message>
         <message>
             <source>Git toma el nombre «-» como la rama anterior; no se puede cambiar a una rama que se llame así.</source>
@@ -2300,6 +2392,10 @@ UTF-8 サイズ: </translation>
             <translation>履歴</translation>
         </message>
         <message>
+            <source>Hubo un error de lectura o escritura en el disco (puede estar fallando o desconectado). Tu texto sigue en la pestaña: guardalo en otro lugar.</source>
+            <translation>ディスクで読み書きのエラーが発生しました（故障しているか切断されている可能性があります）。テキストはタブに残っています。別の場所に保存してください。</translation>
+        </message>
+        <message>
             <source>Idioma</source>
             <translation>言語</translation>
         </message>
@@ -2460,6 +2556,10 @@ UTF-8 サイズ: </translation>
             <translation>開いているフォルダは Git リポジトリではありません。</translation>
         </message>
         <message>
+            <source>La carpeta de %1 no existe</source>
+            <translation>%1 のフォルダが存在しません</translation>
+        </message>
+        <message>
             <source>La carpeta ya tiene un repositorio Git.</source>
             <translation>このフォルダーにはすでに Git リポジトリがあります。</translation>
         </message>
@@ -2536,8 +2636,8 @@ UTF-8 サイズ: </translation>
             <translation>GitHub の応答が想定と違います: 「%1」がないか型が正しくありません。</translation>
         </message>
         <message>
-            <source>La respuesta de GitHub pasó de %1 MB y se descartó. Probá de nuevo más tarde.</source>
-            <translation>GitHub の応答が %1 MB を超えたため破棄しました。後でもう一度お試しください。</translation>
+            <source>La respuesta de GitHub pasó de %1 y se descartó. Probá de nuevo más tarde.</source>
+            <translation>GitHub の応答が %1 を超えたため破棄しました。後でもう一度お試しください。</translation>
         </message>
         <message>
             <source>La ruta tiene caracteres de control.</source>
@@ -2558,6 +2658,10 @@ UTF-8 サイズ: </translation>
         <message>
             <source>La vista previa no muestra tus últimos cambios: con un documento tan grande no se actualiza mientras escribís. Tocá «Actualizar» para verlos.</source>
             <translation>プレビューには最新の変更が反映されていません: これほど大きなドキュメントでは入力中に更新しません。「更新」を押すと表示されます。</translation>
+        </message>
+        <message>
+            <source>La vista previa se quedó sin memoria: el proceso que dibujaba la página llegó a su límite y se cerró.</source>
+            <translation>プレビューのメモリが不足しました。ページを描画していたプロセスが上限に達して終了しました。</translation>
         </message>
         <message>
             <source>La vista previa se quedó sin memoria: el sistema cerró el proceso que dibujaba la página.</source>
@@ -2594,6 +2698,10 @@ UTF-8 サイズ: </translation>
         <message>
             <source>Lista de pestañas</source>
             <translation>タブの一覧</translation>
+        </message>
+        <message>
+            <source>Lo que respondió git:</source>
+            <translation>git の応答:</translation>
         </message>
         <message>
             <source>Los archivos abiertos se modifican en el editor (se puede deshacer); los demás se guardan directamente en disco.</source>
@@ -3032,12 +3140,16 @@ Copiala para abrirla en otro navegador, o instalá uno.</source>
             <translation>サーバー %1 が見つかりません。名前を確認してください。</translation>
         </message>
         <message>
+            <source>No se escribió en %1</source>
+            <translation>%1 には何も書き込んでいません</translation>
+        </message>
+        <message>
             <source>No se escribió encima directamente: un corte lo dejaría incompleto.</source>
             <translation>直接上書きしませんでした。途中で中断されると不完全なまま残るためです。</translation>
         </message>
         <message>
-            <source>No se guardaron los cambios de los sitios: «%1» pasaría de %2 MB, más de lo que el programa puede volver a leer. El archivo conserva la lista anterior.</source>
-            <translation>サイトの変更を保存しませんでした: 「%1」が %2 MB を超え、プログラムが読み込み直せる量を上回ります。ファイルには以前の一覧が残っています。</translation>
+            <source>No se guardaron los cambios de los sitios: «%1» pasaría de %2, más de lo que el programa puede volver a leer. El archivo conserva la lista anterior.</source>
+            <translation>サイトの変更は保存しませんでした。「%1」が %2 を超え、プログラムが読み戻せる量を超えるためです。ファイルには以前の一覧が残っています。</translation>
         </message>
         <message>
             <source>No se pudieron guardar las copias de seguridad de %1 — %2</source>
@@ -3512,6 +3624,14 @@ Copiala para abrirla en otro navegador, o instalá uno.</source>
             <translation>開いた後に別のプログラムがこのファイルを変更しました。上書きすると、そのプログラムが書き込んだ内容は失われます。</translation>
         </message>
         <message>
+            <source>Otro programa manda un texto sin decir cuánto mide: ya van %1, y puede seguir hasta el límite de %3. Tomarlo ocupa por lo menos %2 de memoria</source>
+            <translation>別のプログラムがサイズを伝えずにテキストを送っています。すでに %1 で、上限の %3 まで続く可能性があります。受け取るとメモリを少なくとも %2 使います</translation>
+        </message>
+        <message>
+            <source>Otro programa modificó %1 mientras se preguntaba.</source>
+            <translation>確認している間に、別のプログラムが %1 を変更しました。</translation>
+        </message>
+        <message>
             <source>Otro programa ofrece un texto de %1 o más. Tomarlo ocupa unos %2 de memoria</source>
             <translation>別のプログラムが %1 以上のテキストを渡そうとしています。受け取るとメモリを約 %2 使います</translation>
         </message>
@@ -3648,12 +3768,12 @@ Copiala para abrirla en otro navegador, o instalá uno.</source>
             <translation>ゴミ箱から戻せます。</translation>
         </message>
         <message>
-            <source>Podés restaurar el contenido anterior o abrir los dos para compararlos.</source>
-            <translation>以前の内容を復元するか、両方を開いて比較できます。</translation>
+            <source>Podés restaurar el contenido anterior, abrir los dos para compararlos o decidir en el próximo inicio.</source>
+            <translation>以前の内容を復元するか、両方を開いて比較するか、次回の起動時に決めることができます。</translation>
         </message>
         <message>
-            <source>Podés restaurar el contenido anterior, quedarte con el texto nuevo o abrir los dos para compararlos.</source>
-            <translation>以前の内容を復元するか、新しいテキストを残すか、両方を開いて比較できます。</translation>
+            <source>Podés restaurar el contenido anterior, quedarte con el texto nuevo, abrir los dos para compararlos o decidir en el próximo inicio.</source>
+            <translation>以前の内容を復元するか、新しいテキストを残すか、両方を開いて比較するか、次回の起動時に決めることができます。</translation>
         </message>
         <message>
             <source>Poner / quitar marcador</source>
@@ -3714,6 +3834,10 @@ Copiala para abrirla en otro navegador, o instalá uno.</source>
         <message>
             <source>Publicar en GitHub…</source>
             <translation>GitHub に公開…</translation>
+        </message>
+        <message>
+            <source>Puede que otro programa la haya borrado o movido. Tu texto sigue en la pestaña: guardalo en otro lugar, o volvé a crear la carpeta y guardá de nuevo.</source>
+            <translation>別のプログラムが削除または移動した可能性があります。テキストはタブに残っています。別の場所に保存するか、フォルダを作り直してもう一度保存してください。</translation>
         </message>
         <message>
             <source>Puerto</source>
@@ -4092,6 +4216,10 @@ Copiala para abrirla en otro navegador, o instalá uno.</source>
             <translation>インポートをキャンセルしました。</translation>
         </message>
         <message>
+            <source>Se canceló la subida de %1 a %2.</source>
+            <translation>%1 の %2 へのアップロードをキャンセルしました。</translation>
+        </message>
+        <message>
             <source>Se cerró la conexión SFTP con %1 (código %2).</source>
             <translation>%1 との SFTP 接続が閉じられました (コード %2)。</translation>
         </message>
@@ -4314,6 +4442,10 @@ Copiala para abrirla en otro navegador, o instalá uno.</source>
         <message>
             <source>Soltar igual</source>
             <translation>それでもドロップする</translation>
+        </message>
+        <message>
+            <source>Su pregunta quedó sin respuesta y se cerró.</source>
+            <translation>その質問は応答がないまま閉じられました。</translation>
         </message>
         <message>
             <source>Subido %1 a %2</source>
@@ -4696,6 +4828,18 @@ Copiala para abrirla en otro navegador, o instalá uno.</source>
             <translation>ZudeZAR は PHP、JavaScript、JSON、XML、Python、Shell、Ruby、Perl をチェックします（インストール済みのインタープリタを使用）。</translation>
         </message>
         <message>
+            <source>ZudeZAR dejó solo para vos (permisos 0700) la carpeta %1, a la que lleva tu enlace %2: ahí guarda el texto que no guardaste, y otros usuarios podían leerlo.</source>
+            <translation>ZudeZAR は、あなたのリンク %2 が指すフォルダ %1 を自分専用（権限 0700）にしました。そこには保存していないテキストが置かれますが、ほかのユーザーが読める状態でした。</translation>
+        </message>
+        <message>
+            <source>ZudeZAR guardó %1 entero mientras se preguntaba, así que no escribió nada más en él.</source>
+            <translation>確認している間に ZudeZAR が %1 を全体保存したため、それ以上は何も書き込みませんでした。</translation>
+        </message>
+        <message>
+            <source>ZudeZAR no escribió nada. Las copias siguen guardadas y se volverá a preguntar en el próximo inicio.</source>
+            <translation>ZudeZAR は何も書き込んでいません。コピーは保存されたままで、次回の起動時にもう一度確認します。</translation>
+        </message>
+        <message>
             <source>ZudeZAR no lee los recursos de %1: %2</source>
             <translation>ZudeZAR は %1 のリソースを読み込みません: %2</translation>
         </message>
@@ -4732,6 +4876,10 @@ Copiala para abrirla en otro navegador, o instalá uno.</source>
             <translation>ZudeZAR は %1 を書き込む前に終了しました。ファイルは以前の内容のまま、完全です。</translation>
         </message>
         <message>
+            <source>ZudeZAR se cerró mientras escribía el texto nuevo en %1: lo que quedó en el disco mezcla el texto nuevo con el anterior.</source>
+            <translation>ZudeZAR は %1 に新しいテキストを書き込んでいる途中で終了しました。ディスク上の内容は新しいテキストと以前のテキストが混ざっています。</translation>
+        </message>
+        <message>
             <source>ZudeZAR se cerró mientras guardaba %1 escribiendo en el mismo archivo, y después otro programa lo modificó. ZudeZAR no escribe sobre ese cambio.</source>
             <translation>ZudeZAR は %1 を同じファイルに書き込んで保存している途中で終了し、その後で別のプログラムがファイルを変更しました。ZudeZAR はその変更を上書きしません。</translation>
         </message>
@@ -4750,6 +4898,10 @@ Copiala para abrirla en otro navegador, o instalá uno.</source>
         <message>
             <source>ZudeZAR se cerró mientras guardaba %1, y en su lugar ahora hay otro archivo, que queda como está.</source>
             <translation>ZudeZAR は %1 の保存中に終了し、その場所には今は別のファイルがあり、そのままにします。</translation>
+        </message>
+        <message>
+            <source>ZudeZAR se cerró mientras restauraba el contenido anterior de %1: lo que quedó en el disco mezcla el texto nuevo con el anterior.</source>
+            <translation>ZudeZAR は %1 の以前の内容を復元している途中で終了しました。ディスク上の内容は新しいテキストと以前のテキストが混ざっています。</translation>
         </message>
         <message>
             <source>ZudeZAR usa el token para listar y crear repositorios, publicar gists y hacer push/pull por HTTPS sin volver a pedir la contraseña. Se guarda en el llavero del sistema (el que desbloqueás al iniciar sesión).</source>
@@ -5028,6 +5180,10 @@ Copiala para abrirla en otro navegador, o instalá uno.</source>
             <translation>「%1」 はすでに %2 にあり、内容が異なります</translation>
         </message>
         <message>
+            <source>«Excluir» dejó fuera %1</source>
+            <translation>「除外」により %1 が除外されました</translation>
+        </message>
+        <message>
             <source>«HEAD» es un nombre que git se reserva.</source>
             <translation>「HEAD」は git が予約している名前です。</translation>
         </message>
@@ -5100,6 +5256,10 @@ Copiala para abrirla en otro navegador, o instalá uno.</source>
             <translation>%1 のテキストを貼り付けますか？</translation>
         </message>
         <message>
+            <source>¿Pegar un texto de tamaño todavía desconocido?</source>
+            <translation>サイズがまだわからないテキストを貼り付けますか？</translation>
+        </message>
+        <message>
             <source>¿Preparar todos los cambios y confirmarlos?</source>
             <translation>すべての変更をステージしてコミットしますか?</translation>
         </message>
@@ -5114,6 +5274,10 @@ Copiala para abrirla en otro navegador, o instalá uno.</source>
         <message>
             <source>¿Soltar %1 de texto?</source>
             <translation>%1 のテキストをドロップしますか？</translation>
+        </message>
+        <message>
+            <source>¿Soltar un texto de tamaño todavía desconocido?</source>
+            <translation>サイズがまだわからないテキストをドロップしますか？</translation>
         </message>
         <message>
             <source>¿Usar un árbol de trabajo fuera de la carpeta abierta?</source>

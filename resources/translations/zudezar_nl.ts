@@ -128,8 +128,12 @@ UTF-8-grootte: </translation>
             <translation> lijkt een binair bestand</translation>
         </message>
         <message>
-            <source> pesa </source>
-            <translation> weegt </translation>
+            <source> pesa %1. ZudeZAR abre archivos de hasta %2 (%3 en UTF-16).</source>
+            <translation> is %1. ZudeZAR opent bestanden tot %2 (%3 in UTF-16).</translation>
+        </message>
+        <message>
+            <source> pesa %1. ZudeZAR compara archivos de hasta %2 (%3 en UTF-16).</source>
+            <translation> is %1. ZudeZAR vergelijkt bestanden tot %2 (%3 in UTF-16).</translation>
         </message>
         <message>
             <source> resultados</source>
@@ -172,16 +176,20 @@ UTF-8-grootte: </translation>
             <translation>%1 opent het palet met alle opdrachten · %2 gaat naar elk bestand van het project</translation>
         </message>
         <message>
+            <source>%1 archivos</source>
+            <translation>%1 bestanden</translation>
+        </message>
+        <message>
+            <source>%1 archivos no coinciden con «Incluir»</source>
+            <translation>%1 bestanden komen niet overeen met ‘Opnemen’</translation>
+        </message>
+        <message>
             <source>%1 archivos omitidos (binarios)</source>
             <translation>%1 bestanden overgeslagen (binair)</translation>
         </message>
         <message>
             <source>%1 archivos omitidos (la expresión regular tarda demasiado)</source>
             <translation>%1 bestanden overgeslagen (de reguliere expressie duurt te lang)</translation>
-        </message>
-        <message>
-            <source>%1 archivos omitidos (más de 200 MB, demasiado grandes para abrirlos)</source>
-            <translation>%1 bestanden overgeslagen (meer dan 200 MB, te groot om te openen)</translation>
         </message>
         <message>
             <source>%1 cambió después de un guardado interrumpido</source>
@@ -206,6 +214,10 @@ UTF-8-grootte: </translation>
         <message>
             <source>%1 cambió mientras se leía: otro programa lo está escribiendo. Volvé a abrirlo en un momento.</source>
             <translation>%1 veranderde tijdens het lezen: een ander programma schrijft erin. Open het zo opnieuw.</translation>
+        </message>
+        <message>
+            <source>%1 carpetas</source>
+            <translation>%1 mappen</translation>
         </message>
         <message>
             <source>%1 cerró la conexión sin responder.</source>
@@ -284,8 +296,8 @@ UTF-8-grootte: </translation>
             <translation>%1 loopt via symbolische koppelingen die een lus vormen (of het zijn er te veel).</translation>
         </message>
         <message>
-            <source>%1 pesa más de %2 MB.</source>
-            <translation>%1 is groter dan %2 MB.</translation>
+            <source>%1 pesa más de %2.</source>
+            <translation>%1 is groter dan %2.</translation>
         </message>
         <message>
             <source>%1 pt</source>
@@ -304,6 +316,18 @@ UTF-8-grootte: </translation>
             <translation>%1 weigerde de verbinding: de poort is niet open.</translation>
         </message>
         <message>
+            <source>%1 se reemplazó por otro archivo mientras se preguntaba.</source>
+            <translation>%1 is vervangen door een ander bestand terwijl de vraag openstond.</translation>
+        </message>
+        <message>
+            <source>%1 y %2</source>
+            <translation>%1 en %2</translation>
+        </message>
+        <message>
+            <source>%1 ya está guardado</source>
+            <translation>%1 is al opgeslagen</translation>
+        </message>
+        <message>
             <source>%1 ya existe en esa carpeta.</source>
             <translation>%1 bestaat al in die map.</translation>
         </message>
@@ -312,8 +336,16 @@ UTF-8-grootte: </translation>
             <translation>%1 staat niet meer op de schijf.</translation>
         </message>
         <message>
+            <source>%1 ya no está en el disco: se borró o se movió mientras se preguntaba.</source>
+            <translation>%1 staat niet meer op de schijf: het is verwijderd of verplaatst terwijl de vraag openstond.</translation>
+        </message>
+        <message>
             <source>%1: %2</source>
             <translation>%1: %2</translation>
+        </message>
+        <message>
+            <source>%2 archivos omitidos (más de %1, demasiado grandes para abrirlos)</source>
+            <translation>%2 bestanden overgeslagen (meer dan %1, te groot om te openen)</translation>
         </message>
         <message>
             <source>(</source>
@@ -344,16 +376,16 @@ UTF-8-grootte: </translation>
             <translation>. Gebruik +10 / -10 om relatief te verplaatsen.</translation>
         </message>
         <message>
-            <source>. ZudeZAR abre archivos de hasta 200 MB.</source>
-            <translation>. ZudeZAR opent bestanden tot 200 MB.</translation>
-        </message>
-        <message>
-            <source>. ZudeZAR compara archivos de hasta 200 MB.</source>
-            <translation>. ZudeZAR vergelijkt bestanden tot 200 MB.</translation>
-        </message>
-        <message>
             <source>/var/www/html  (vacío = carpeta del usuario)</source>
             <translation>/var/www/html  (leeg = map van de gebruiker)</translation>
+        </message>
+        <message>
+            <source>1 archivo</source>
+            <translation>1 bestand</translation>
+        </message>
+        <message>
+            <source>1 archivo no coincide con «Incluir»</source>
+            <translation>1 bestand komt niet overeen met ‘Opnemen’</translation>
         </message>
         <message>
             <source>1 archivo omitido (binario)</source>
@@ -364,8 +396,12 @@ UTF-8-grootte: </translation>
             <translation>1 bestand overgeslagen (de reguliere expressie duurt te lang)</translation>
         </message>
         <message>
-            <source>1 archivo omitido (más de 200 MB, demasiado grande para abrirlo)</source>
-            <translation>1 bestand overgeslagen (meer dan 200 MB, te groot om te openen)</translation>
+            <source>1 archivo omitido (más de %1, demasiado grande para abrirlo)</source>
+            <translation>1 bestand overgeslagen (meer dan %1, te groot om te openen)</translation>
+        </message>
+        <message>
+            <source>1 carpeta</source>
+            <translation>1 map</translation>
         </message>
         <message>
             <source>42</source>
@@ -554,10 +590,6 @@ UTF-8-grootte: </translation>
         <message>
             <source>Agente SSH / ~/.ssh/config</source>
             <translation>SSH-agent / ~/.ssh/config</translation>
-        </message>
-        <message>
-            <source>Ahora hay otro archivo con ese nombre.</source>
-            <translation>Er staat nu een ander bestand onder die naam.</translation>
         </message>
         <message>
             <source>Ajuste de línea</source>
@@ -1052,8 +1084,8 @@ UTF-8-grootte: </translation>
             <translation>Hiermee kun je stoppen zonder op te slaan en vind je alles terug zoals je het achterliet.</translation>
         </message>
         <message>
-            <source>Con estos %1 servidores la lista de sitios pasaría de %2 MB, más de lo que el programa puede guardar; no se importó ninguno.</source>
-            <translation>Met deze %1 servers zou de lijst met sites groter worden dan %2 MB, meer dan het programma kan opslaan; er is geen enkele geïmporteerd.</translation>
+            <source>Con estos %1 servidores la lista de sitios pasaría de %2, más de lo que el programa puede guardar; no se importó ninguno.</source>
+            <translation>Met deze %1 servers zou de lijst met sites groter worden dan %2, meer dan het programma kan opslaan; er is er geen geïmporteerd.</translation>
         </message>
         <message>
             <source>Conectado a %1 (%2, %3)</source>
@@ -1524,8 +1556,28 @@ UTF-8-grootte: </translation>
             <translation>De vorige en de nieuwe inhoud blijven apart bewaard: je kunt ze openen om ze te vergelijken, of bij de volgende start beslissen.</translation>
         </message>
         <message>
+            <source>El disco de %1 dio un error</source>
+            <translation>De schijf van %1 gaf een fout</translation>
+        </message>
+        <message>
+            <source>El disco de %1 no está conectado</source>
+            <translation>De schijf van %1 is niet verbonden</translation>
+        </message>
+        <message>
+            <source>El disco de red o el programa que lo montaba (como sshfs) se desconectó. Tu texto sigue en la pestaña: guardalo en otro lugar, o volvé a conectar el disco y guardá de nuevo.</source>
+            <translation>De netwerkschijf of het programma dat hem koppelde (zoals sshfs) is losgekoppeld. Je tekst staat nog in het tabblad: sla hem ergens anders op, of verbind de schijf opnieuw en sla opnieuw op.</translation>
+        </message>
+        <message>
+            <source>El disco de red ya no encuentra %1</source>
+            <translation>De netwerkschijf vindt %1 niet meer</translation>
+        </message>
+        <message>
             <source>El disco es de solo lectura.</source>
             <translation>De schijf is alleen-lezen.</translation>
+        </message>
+        <message>
+            <source>El disco no está conectado (se desconectó el disco de red o el programa que lo montaba).</source>
+            <translation>De schijf is niet verbonden (de netwerkschijf of het programma dat hem koppelde is losgekoppeld).</translation>
         </message>
         <message>
             <source>El disco no respondió a tiempo.</source>
@@ -1560,8 +1612,8 @@ UTF-8-grootte: </translation>
             <translation>Het opsommen van %1 is gestopt: de server stuurde een item van meer dan %2 KiB.</translation>
         </message>
         <message>
-            <source>El listado de %1 se detuvo: supera los %2 MB.</source>
-            <translation>Het opsommen van %1 is gestopt: de lijst is groter dan %2 MB.</translation>
+            <source>El listado de %1 se detuvo: supera los %2.</source>
+            <translation>Het opsommen van %1 is gestopt: het is meer dan %2.</translation>
         </message>
         <message>
             <source>El listado de %1 se detuvo: tiene más de %2 elementos.</source>
@@ -1624,6 +1676,30 @@ UTF-8-grootte: </translation>
             <translation>Het proces dat de voorvertoning tekende is gestopt.</translation>
         </message>
         <message>
+            <source>El programa del escritorio que abre las direcciones (xdg-open) terminó con un error (código %1) y no abrió:
+
+%2
+
+Copiala para abrirla en un navegador.</source>
+            <translation>Het bureaubladprogramma dat adressen opent (xdg-open) is geëindigd met een fout (code %1) en heeft niet geopend:
+
+%2
+
+Kopieer het adres om het in een browser te openen.</translation>
+        </message>
+        <message>
+            <source>El programa del escritorio que abre los archivos (xdg-open) terminó con un error (código %1) y no abrió:
+
+%2
+
+Copiá la ruta para abrirla de otro modo.</source>
+            <translation>Het bureaubladprogramma dat bestanden opent (xdg-open) is geëindigd met een fout (code %1) en heeft niet geopend:
+
+%2
+
+Kopieer het pad om het op een andere manier te openen.</translation>
+        </message>
+        <message>
             <source>El puerto tiene que estar entre 1 y 65535.</source>
             <translation>De poort moet tussen 1 en 65535 liggen.</translation>
         </message>
@@ -1658,6 +1734,10 @@ UTF-8-grootte: </translation>
         <message>
             <source>El servidor dejó de enviar el listado; su conexión pasó a otra transferencia.</source>
             <translation>De server stuurde de lijst niet verder; de verbinding ging naar een andere overdracht.</translation>
+        </message>
+        <message>
+            <source>El servidor del disco de red ya no reconoce el archivo o su carpeta (se borró, se reemplazó o el servidor se reinició). Tu texto sigue en la pestaña: guardalo en otro lugar, o volvé a montar el disco y guardá de nuevo.</source>
+            <translation>De server van de netwerkschijf herkent het bestand of de map ervan niet meer (verwijderd, vervangen of de server is herstart). Je tekst staat nog in het tabblad: sla hem ergens anders op, of koppel de schijf opnieuw en sla opnieuw op.</translation>
         </message>
         <message>
             <source>El servidor envió un paquete SFTP demasiado grande.</source>
@@ -1844,6 +1924,10 @@ UTF-8-grootte: </translation>
             <translation>In de werkbalk</translation>
         </message>
         <message>
+            <source>En la carpeta local hay un enlace o un archivo con ese nombre: se dejó como estaba.</source>
+            <translation>In de lokale map staat een koppeling of een bestand met die naam: dat is gelaten zoals het was.</translation>
+        </message>
+        <message>
             <source>Entidades</source>
             <translation>Entiteiten</translation>
         </message>
@@ -1934,6 +2018,10 @@ UTF-8-grootte: </translation>
         <message>
             <source>Esta operación no se admite para este ítem o en este disco.</source>
             <translation>Deze bewerking wordt niet ondersteund voor dit item of op deze schijf.</translation>
+        </message>
+        <message>
+            <source>Este documento es demasiado grande para la vista previa: pesa %1, que cuentan como %2 (las imágenes incrustadas, los scripts y los trazados cuentan un octavo), y la vista previa muestra documentos de hasta %3.</source>
+            <translation>Dit document is te groot voor de voorvertoning: het is %1, wat telt als %2 (ingesloten afbeeldingen, scripts en paden tellen voor een achtste), en de voorvertoning toont documenten tot %3.</translation>
         </message>
         <message>
             <source>Este documento es demasiado grande para la vista previa: pesa %1, y la vista previa muestra documentos de hasta %2.</source>
@@ -2102,6 +2190,10 @@ UTF-8-grootte: </translation>
         <message>
             <source>Git no respondió en %1 s y se detuvo. Puede que un archivo que git lee (.gitignore, .git/HEAD o uno que incluya la configuración) no sea un archivo común.</source>
             <translation>Git antwoordde niet binnen %1 s en is gestopt. Misschien is een bestand dat git leest (.gitignore, .git/HEAD of een bestand dat de configuratie insluit) geen gewoon bestand.</translation>
+        </message>
+        <message>
+            <source>Git no sabe quién firma el commit. Poné tu nombre y tu correo, por ejemplo desde la terminal: «git config --global user.name "Tu Nombre"» y «git config --global user.email tu@correo»; después volvé a confirmar.</source>
+            <translation>Git weet niet wie de commit ondertekent. Stel je naam en e-mailadres in, bijvoorbeeld vanuit de terminal: ‘git config --global user.name "Tu Nombre"’ en ‘git config --global user.email tu@correo’; leg daarna opnieuw vast.</translation>
         </message>
         <message>
             <source>Git toma el nombre «-» como la rama anterior; no se puede cambiar a una rama que se llame así.</source>
@@ -2300,6 +2392,10 @@ UTF-8-grootte: </translation>
             <translation>Geschiedenis</translation>
         </message>
         <message>
+            <source>Hubo un error de lectura o escritura en el disco (puede estar fallando o desconectado). Tu texto sigue en la pestaña: guardalo en otro lugar.</source>
+            <translation>Er trad een lees- of schrijffout op de schijf op (hij is misschien defect of losgekoppeld). Je tekst staat nog in het tabblad: sla hem ergens anders op.</translation>
+        </message>
+        <message>
             <source>Idioma</source>
             <translation>Taal</translation>
         </message>
@@ -2460,6 +2556,10 @@ UTF-8-grootte: </translation>
             <translation>De geopende map is geen Git-repository.</translation>
         </message>
         <message>
+            <source>La carpeta de %1 no existe</source>
+            <translation>De map van %1 bestaat niet</translation>
+        </message>
+        <message>
             <source>La carpeta ya tiene un repositorio Git.</source>
             <translation>De map heeft al een Git-repository.</translation>
         </message>
@@ -2536,8 +2636,8 @@ UTF-8-grootte: </translation>
             <translation>Het antwoord van GitHub is niet zoals verwacht: ‘%1’ ontbreekt of heeft het verkeerde type.</translation>
         </message>
         <message>
-            <source>La respuesta de GitHub pasó de %1 MB y se descartó. Probá de nuevo más tarde.</source>
-            <translation>Het antwoord van GitHub was groter dan %1 MB en is weggegooid. Probeer het later opnieuw.</translation>
+            <source>La respuesta de GitHub pasó de %1 y se descartó. Probá de nuevo más tarde.</source>
+            <translation>Het antwoord van GitHub was groter dan %1 en is weggegooid. Probeer het later opnieuw.</translation>
         </message>
         <message>
             <source>La ruta tiene caracteres de control.</source>
@@ -2558,6 +2658,10 @@ UTF-8-grootte: </translation>
         <message>
             <source>La vista previa no muestra tus últimos cambios: con un documento tan grande no se actualiza mientras escribís. Tocá «Actualizar» para verlos.</source>
             <translation>De voorvertoning toont je laatste wijzigingen niet: bij zo’n groot document wordt ze niet bijgewerkt terwijl je typt. Klik op ‘Vernieuwen’ om ze te zien.</translation>
+        </message>
+        <message>
+            <source>La vista previa se quedó sin memoria: el proceso que dibujaba la página llegó a su límite y se cerró.</source>
+            <translation>De voorvertoning had geen geheugen meer: het proces dat de pagina tekende bereikte zijn limiet en is gesloten.</translation>
         </message>
         <message>
             <source>La vista previa se quedó sin memoria: el sistema cerró el proceso que dibujaba la página.</source>
@@ -2594,6 +2698,10 @@ UTF-8-grootte: </translation>
         <message>
             <source>Lista de pestañas</source>
             <translation>Tabbladlijst</translation>
+        </message>
+        <message>
+            <source>Lo que respondió git:</source>
+            <translation>Antwoord van git:</translation>
         </message>
         <message>
             <source>Los archivos abiertos se modifican en el editor (se puede deshacer); los demás se guardan directamente en disco.</source>
@@ -3032,12 +3140,16 @@ Kopieer het om het in een andere browser te openen, of installeer er een.</trans
             <translation>Server %1 is niet gevonden. Controleer de naam.</translation>
         </message>
         <message>
+            <source>No se escribió en %1</source>
+            <translation>Er is niets naar %1 geschreven</translation>
+        </message>
+        <message>
             <source>No se escribió encima directamente: un corte lo dejaría incompleto.</source>
             <translation>Er is niet direct overheen geschreven: een onderbreking zou het onvolledig laten.</translation>
         </message>
         <message>
-            <source>No se guardaron los cambios de los sitios: «%1» pasaría de %2 MB, más de lo que el programa puede volver a leer. El archivo conserva la lista anterior.</source>
-            <translation>De wijzigingen in de sites zijn niet opgeslagen: ‘%1’ zou groter worden dan %2 MB, meer dan het programma opnieuw kan lezen. Het bestand behoudt de vorige lijst.</translation>
+            <source>No se guardaron los cambios de los sitios: «%1» pasaría de %2, más de lo que el programa puede volver a leer. El archivo conserva la lista anterior.</source>
+            <translation>De wijzigingen in de sites zijn niet opgeslagen: ‘%1’ zou groter worden dan %2, meer dan het programma opnieuw kan inlezen. Het bestand behoudt de vorige lijst.</translation>
         </message>
         <message>
             <source>No se pudieron guardar las copias de seguridad de %1 — %2</source>
@@ -3512,6 +3624,14 @@ Kopieer het om het in een andere browser te openen, of installeer er een.</trans
             <translation>Een ander programma heeft het gewijzigd nadat je het opende. Als je het overschrijft, gaat verloren wat dat programma heeft geschreven.</translation>
         </message>
         <message>
+            <source>Otro programa manda un texto sin decir cuánto mide: ya van %1, y puede seguir hasta el límite de %3. Tomarlo ocupa por lo menos %2 de memoria</source>
+            <translation>Een ander programma stuurt een tekst zonder te zeggen hoe groot die is: al %1, en het kan doorgaan tot de limiet van %3. Die overnemen kost minstens %2 geheugen</translation>
+        </message>
+        <message>
+            <source>Otro programa modificó %1 mientras se preguntaba.</source>
+            <translation>Een ander programma heeft %1 gewijzigd terwijl de vraag openstond.</translation>
+        </message>
+        <message>
             <source>Otro programa ofrece un texto de %1 o más. Tomarlo ocupa unos %2 de memoria</source>
             <translation>Een ander programma biedt een tekst van %1 of meer aan. Die overnemen kost ongeveer %2 geheugen</translation>
         </message>
@@ -3648,12 +3768,12 @@ Kopieer het om het in een andere browser te openen, of installeer er een.</trans
             <translation>Je kunt het terughalen uit de prullenbak.</translation>
         </message>
         <message>
-            <source>Podés restaurar el contenido anterior o abrir los dos para compararlos.</source>
-            <translation>Je kunt de vorige inhoud herstellen of beide openen om ze te vergelijken.</translation>
+            <source>Podés restaurar el contenido anterior, abrir los dos para compararlos o decidir en el próximo inicio.</source>
+            <translation>Je kunt de vorige inhoud herstellen, beide openen om ze te vergelijken of bij de volgende start beslissen.</translation>
         </message>
         <message>
-            <source>Podés restaurar el contenido anterior, quedarte con el texto nuevo o abrir los dos para compararlos.</source>
-            <translation>Je kunt de vorige inhoud herstellen, de nieuwe tekst behouden of beide openen om ze te vergelijken.</translation>
+            <source>Podés restaurar el contenido anterior, quedarte con el texto nuevo, abrir los dos para compararlos o decidir en el próximo inicio.</source>
+            <translation>Je kunt de vorige inhoud herstellen, de nieuwe tekst houden, beide openen om ze te vergelijken of bij de volgende start beslissen.</translation>
         </message>
         <message>
             <source>Poner / quitar marcador</source>
@@ -3714,6 +3834,10 @@ Kopieer het om het in een andere browser te openen, of installeer er een.</trans
         <message>
             <source>Publicar en GitHub…</source>
             <translation>Publiceren op GitHub…</translation>
+        </message>
+        <message>
+            <source>Puede que otro programa la haya borrado o movido. Tu texto sigue en la pestaña: guardalo en otro lugar, o volvé a crear la carpeta y guardá de nuevo.</source>
+            <translation>Misschien heeft een ander programma hem verwijderd of verplaatst. Je tekst staat nog in het tabblad: sla hem ergens anders op, of maak de map opnieuw aan en sla opnieuw op.</translation>
         </message>
         <message>
             <source>Puerto</source>
@@ -4092,6 +4216,10 @@ Kopieer het om het in een andere browser te openen, of installeer er een.</trans
             <translation>Het importeren is geannuleerd.</translation>
         </message>
         <message>
+            <source>Se canceló la subida de %1 a %2.</source>
+            <translation>Het uploaden van %1 naar %2 is geannuleerd.</translation>
+        </message>
+        <message>
             <source>Se cerró la conexión SFTP con %1 (código %2).</source>
             <translation>De SFTP-verbinding met %1 is gesloten (code %2).</translation>
         </message>
@@ -4314,6 +4442,10 @@ Kopieer het om het in een andere browser te openen, of installeer er een.</trans
         <message>
             <source>Soltar igual</source>
             <translation>Toch neerzetten</translation>
+        </message>
+        <message>
+            <source>Su pregunta quedó sin respuesta y se cerró.</source>
+            <translation>De vraag ervan bleef onbeantwoord en is gesloten.</translation>
         </message>
         <message>
             <source>Subido %1 a %2</source>
@@ -4696,6 +4828,18 @@ Kopieer het om het in een andere browser te openen, of installeer er een.</trans
             <translation>ZudeZAR controleert PHP, JavaScript, JSON, XML, Python, Shell, Ruby en Perl (met de geïnstalleerde interpreters).</translation>
         </message>
         <message>
+            <source>ZudeZAR dejó solo para vos (permisos 0700) la carpeta %1, a la que lleva tu enlace %2: ahí guarda el texto que no guardaste, y otros usuarios podían leerlo.</source>
+            <translation>ZudeZAR heeft de map %1, waar je koppeling %2 naartoe leidt, alleen voor jou toegankelijk gemaakt (rechten 0700): daar bewaart het de tekst die je niet hebt opgeslagen, en andere gebruikers konden hem lezen.</translation>
+        </message>
+        <message>
+            <source>ZudeZAR guardó %1 entero mientras se preguntaba, así que no escribió nada más en él.</source>
+            <translation>ZudeZAR heeft %1 volledig opgeslagen terwijl de vraag openstond, dus het heeft er verder niets in geschreven.</translation>
+        </message>
+        <message>
+            <source>ZudeZAR no escribió nada. Las copias siguen guardadas y se volverá a preguntar en el próximo inicio.</source>
+            <translation>ZudeZAR heeft niets geschreven. De kopieën blijven bewaard en bij de volgende start wordt het opnieuw gevraagd.</translation>
+        </message>
+        <message>
             <source>ZudeZAR no lee los recursos de %1: %2</source>
             <translation>ZudeZAR leest de bronnen van %1 niet: %2</translation>
         </message>
@@ -4732,6 +4876,10 @@ Kopieer het om het in een andere browser te openen, of installeer er een.</trans
             <translation>ZudeZAR sloot af voordat %1 werd geschreven: het bestand heeft zijn vorige inhoud, volledig.</translation>
         </message>
         <message>
+            <source>ZudeZAR se cerró mientras escribía el texto nuevo en %1: lo que quedó en el disco mezcla el texto nuevo con el anterior.</source>
+            <translation>ZudeZAR sloot af terwijl het de nieuwe tekst naar %1 schreef: wat op de schijf staat mengt de nieuwe tekst met de vorige.</translation>
+        </message>
+        <message>
             <source>ZudeZAR se cerró mientras guardaba %1 escribiendo en el mismo archivo, y después otro programa lo modificó. ZudeZAR no escribe sobre ese cambio.</source>
             <translation>ZudeZAR werd gesloten tijdens het opslaan van %1 door in hetzelfde bestand te schrijven, en daarna heeft een ander programma het gewijzigd. ZudeZAR schrijft niet over die wijziging heen.</translation>
         </message>
@@ -4750,6 +4898,10 @@ Kopieer het om het in een andere browser te openen, of installeer er een.</trans
         <message>
             <source>ZudeZAR se cerró mientras guardaba %1, y en su lugar ahora hay otro archivo, que queda como está.</source>
             <translation>ZudeZAR werd gesloten tijdens het opslaan van %1, en op die plek staat nu een ander bestand, dat blijft zoals het is.</translation>
+        </message>
+        <message>
+            <source>ZudeZAR se cerró mientras restauraba el contenido anterior de %1: lo que quedó en el disco mezcla el texto nuevo con el anterior.</source>
+            <translation>ZudeZAR sloot af terwijl het de vorige inhoud van %1 herstelde: wat op de schijf staat mengt de nieuwe tekst met de vorige.</translation>
         </message>
         <message>
             <source>ZudeZAR usa el token para listar y crear repositorios, publicar gists y hacer push/pull por HTTPS sin volver a pedir la contraseña. Se guarda en el llavero del sistema (el que desbloqueás al iniciar sesión).</source>
@@ -5028,6 +5180,10 @@ Kopieer het om het in een andere browser te openen, of installeer er een.</trans
             <translation>‘%1’ bestaat al in %2 en is anders</translation>
         </message>
         <message>
+            <source>«Excluir» dejó fuera %1</source>
+            <translation>‘Uitsluiten’ liet %1 weg</translation>
+        </message>
+        <message>
             <source>«HEAD» es un nombre que git se reserva.</source>
             <translation>‘HEAD’ is een naam die git voor zichzelf reserveert.</translation>
         </message>
@@ -5100,6 +5256,10 @@ Kopieer het om het in een andere browser te openen, of installeer er een.</trans
             <translation>%1 tekst plakken?</translation>
         </message>
         <message>
+            <source>¿Pegar un texto de tamaño todavía desconocido?</source>
+            <translation>Een tekst van nog onbekende grootte plakken?</translation>
+        </message>
+        <message>
             <source>¿Preparar todos los cambios y confirmarlos?</source>
             <translation>Alle wijzigingen klaarzetten en vastleggen?</translation>
         </message>
@@ -5114,6 +5274,10 @@ Kopieer het om het in een andere browser te openen, of installeer er een.</trans
         <message>
             <source>¿Soltar %1 de texto?</source>
             <translation>%1 tekst neerzetten?</translation>
+        </message>
+        <message>
+            <source>¿Soltar un texto de tamaño todavía desconocido?</source>
+            <translation>Een tekst van nog onbekende grootte neerzetten?</translation>
         </message>
         <message>
             <source>¿Usar un árbol de trabajo fuera de la carpeta abierta?</source>

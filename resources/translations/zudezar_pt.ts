@@ -128,8 +128,12 @@ Tamanho UTF-8: </translation>
             <translation> parece um arquivo binário</translation>
         </message>
         <message>
-            <source> pesa </source>
-            <translation> pesa </translation>
+            <source> pesa %1. ZudeZAR abre archivos de hasta %2 (%3 en UTF-16).</source>
+            <translation> tem %1. O ZudeZAR abre arquivos de até %2 (%3 em UTF-16).</translation>
+        </message>
+        <message>
+            <source> pesa %1. ZudeZAR compara archivos de hasta %2 (%3 en UTF-16).</source>
+            <translation> tem %1. O ZudeZAR compara arquivos de até %2 (%3 em UTF-16).</translation>
         </message>
         <message>
             <source> resultados</source>
@@ -172,16 +176,20 @@ Tamanho UTF-8: </translation>
             <translation>%1 abre a paleta com todos os comandos · %2 vai para qualquer arquivo do projeto</translation>
         </message>
         <message>
+            <source>%1 archivos</source>
+            <translation>%1 arquivos</translation>
+        </message>
+        <message>
+            <source>%1 archivos no coinciden con «Incluir»</source>
+            <translation>%1 arquivos não correspondem a «Incluir»</translation>
+        </message>
+        <message>
             <source>%1 archivos omitidos (binarios)</source>
             <translation>%1 arquivos ignorados (binários)</translation>
         </message>
         <message>
             <source>%1 archivos omitidos (la expresión regular tarda demasiado)</source>
             <translation>%1 arquivos ignorados (a expressão regular demora demais)</translation>
-        </message>
-        <message>
-            <source>%1 archivos omitidos (más de 200 MB, demasiado grandes para abrirlos)</source>
-            <translation>%1 arquivos omitidos (mais de 200 MB, grandes demais para abrir)</translation>
         </message>
         <message>
             <source>%1 cambió después de un guardado interrumpido</source>
@@ -206,6 +214,10 @@ Tamanho UTF-8: </translation>
         <message>
             <source>%1 cambió mientras se leía: otro programa lo está escribiendo. Volvé a abrirlo en un momento.</source>
             <translation>%1 mudou enquanto era lido: outro programa está escrevendo nele. Abra-o de novo daqui a pouco.</translation>
+        </message>
+        <message>
+            <source>%1 carpetas</source>
+            <translation>%1 pastas</translation>
         </message>
         <message>
             <source>%1 cerró la conexión sin responder.</source>
@@ -284,8 +296,8 @@ Tamanho UTF-8: </translation>
             <translation>%1 passa por links simbólicos que formam um ciclo (ou são demais).</translation>
         </message>
         <message>
-            <source>%1 pesa más de %2 MB.</source>
-            <translation>%1 tem mais de %2 MB.</translation>
+            <source>%1 pesa más de %2.</source>
+            <translation>%1 tem mais de %2.</translation>
         </message>
         <message>
             <source>%1 pt</source>
@@ -304,6 +316,18 @@ Tamanho UTF-8: </translation>
             <translation>%1 recusou a conexão: a porta não está aberta.</translation>
         </message>
         <message>
+            <source>%1 se reemplazó por otro archivo mientras se preguntaba.</source>
+            <translation>%1 foi substituído por outro arquivo enquanto a pergunta era feita.</translation>
+        </message>
+        <message>
+            <source>%1 y %2</source>
+            <translation>%1 e %2</translation>
+        </message>
+        <message>
+            <source>%1 ya está guardado</source>
+            <translation>%1 já está salvo</translation>
+        </message>
+        <message>
             <source>%1 ya existe en esa carpeta.</source>
             <translation>%1 já existe nessa pasta.</translation>
         </message>
@@ -312,8 +336,16 @@ Tamanho UTF-8: </translation>
             <translation>%1 já não está no disco.</translation>
         </message>
         <message>
+            <source>%1 ya no está en el disco: se borró o se movió mientras se preguntaba.</source>
+            <translation>%1 não está mais no disco: foi apagado ou movido enquanto a pergunta era feita.</translation>
+        </message>
+        <message>
             <source>%1: %2</source>
             <translation>%1: %2</translation>
+        </message>
+        <message>
+            <source>%2 archivos omitidos (más de %1, demasiado grandes para abrirlos)</source>
+            <translation>%2 arquivos ignorados (mais de %1, grandes demais para abri-los)</translation>
         </message>
         <message>
             <source>(</source>
@@ -344,16 +376,16 @@ Tamanho UTF-8: </translation>
             <translation>. Use +10 / -10 para se mover em relação a ela.</translation>
         </message>
         <message>
-            <source>. ZudeZAR abre archivos de hasta 200 MB.</source>
-            <translation>. O ZudeZAR abre arquivos de até 200 MB.</translation>
-        </message>
-        <message>
-            <source>. ZudeZAR compara archivos de hasta 200 MB.</source>
-            <translation>. O ZudeZAR compara arquivos de até 200 MB.</translation>
-        </message>
-        <message>
             <source>/var/www/html  (vacío = carpeta del usuario)</source>
             <translation>/var/www/html  (vazio = pasta do usuário)</translation>
+        </message>
+        <message>
+            <source>1 archivo</source>
+            <translation>1 arquivo</translation>
+        </message>
+        <message>
+            <source>1 archivo no coincide con «Incluir»</source>
+            <translation>1 arquivo não corresponde a «Incluir»</translation>
         </message>
         <message>
             <source>1 archivo omitido (binario)</source>
@@ -364,8 +396,12 @@ Tamanho UTF-8: </translation>
             <translation>1 arquivo ignorado (a expressão regular demora demais)</translation>
         </message>
         <message>
-            <source>1 archivo omitido (más de 200 MB, demasiado grande para abrirlo)</source>
-            <translation>1 arquivo omitido (mais de 200 MB, grande demais para abrir)</translation>
+            <source>1 archivo omitido (más de %1, demasiado grande para abrirlo)</source>
+            <translation>1 arquivo ignorado (mais de %1, grande demais para abri-lo)</translation>
+        </message>
+        <message>
+            <source>1 carpeta</source>
+            <translation>1 pasta</translation>
         </message>
         <message>
             <source>42</source>
@@ -554,10 +590,6 @@ Tamanho UTF-8: </translation>
         <message>
             <source>Agente SSH / ~/.ssh/config</source>
             <translation>Agente SSH / ~/.ssh/config</translation>
-        </message>
-        <message>
-            <source>Ahora hay otro archivo con ese nombre.</source>
-            <translation>Agora há outro arquivo com esse nome.</translation>
         </message>
         <message>
             <source>Ajuste de línea</source>
@@ -1052,8 +1084,8 @@ Tamanho UTF-8: </translation>
             <translation>Com isto ativado você pode sair sem salvar e, ao voltar, encontra tudo como deixou.</translation>
         </message>
         <message>
-            <source>Con estos %1 servidores la lista de sitios pasaría de %2 MB, más de lo que el programa puede guardar; no se importó ninguno.</source>
-            <translation>Com estes %1 servidores a lista de sites passaria de %2 MB, mais do que o programa consegue salvar; nenhum foi importado.</translation>
+            <source>Con estos %1 servidores la lista de sitios pasaría de %2, más de lo que el programa puede guardar; no se importó ninguno.</source>
+            <translation>Com estes %1 servidores a lista de sites passaria de %2, mais do que o programa consegue salvar; nenhum foi importado.</translation>
         </message>
         <message>
             <source>Conectado a %1 (%2, %3)</source>
@@ -1524,8 +1556,28 @@ Tamanho UTF-8: </translation>
             <translation>O conteúdo anterior e o novo continuam guardados à parte: você pode abri-los para compará-los, ou decidir na próxima inicialização.</translation>
         </message>
         <message>
+            <source>El disco de %1 dio un error</source>
+            <translation>O disco de %1 deu um erro</translation>
+        </message>
+        <message>
+            <source>El disco de %1 no está conectado</source>
+            <translation>O disco de %1 não está conectado</translation>
+        </message>
+        <message>
+            <source>El disco de red o el programa que lo montaba (como sshfs) se desconectó. Tu texto sigue en la pestaña: guardalo en otro lugar, o volvé a conectar el disco y guardá de nuevo.</source>
+            <translation>O disco de rede ou o programa que o montava (como sshfs) se desconectou. Seu texto continua na aba: salve-o em outro lugar, ou conecte o disco de novo e salve de novo.</translation>
+        </message>
+        <message>
+            <source>El disco de red ya no encuentra %1</source>
+            <translation>O disco de rede não encontra mais %1</translation>
+        </message>
+        <message>
             <source>El disco es de solo lectura.</source>
             <translation>O disco é somente leitura.</translation>
+        </message>
+        <message>
+            <source>El disco no está conectado (se desconectó el disco de red o el programa que lo montaba).</source>
+            <translation>O disco não está conectado (o disco de rede ou o programa que o montava se desconectou).</translation>
         </message>
         <message>
             <source>El disco no respondió a tiempo.</source>
@@ -1560,8 +1612,8 @@ Tamanho UTF-8: </translation>
             <translation>A listagem de %1 foi interrompida: o servidor enviou uma entrada de mais de %2 KiB.</translation>
         </message>
         <message>
-            <source>El listado de %1 se detuvo: supera los %2 MB.</source>
-            <translation>A listagem de %1 foi interrompida: ela ultrapassa %2 MB.</translation>
+            <source>El listado de %1 se detuvo: supera los %2.</source>
+            <translation>A listagem de %1 foi interrompida: passa de %2.</translation>
         </message>
         <message>
             <source>El listado de %1 se detuvo: tiene más de %2 elementos.</source>
@@ -1624,6 +1676,30 @@ Tamanho UTF-8: </translation>
             <translation>O processo que desenhava a pré-visualização terminou.</translation>
         </message>
         <message>
+            <source>El programa del escritorio que abre las direcciones (xdg-open) terminó con un error (código %1) y no abrió:
+
+%2
+
+Copiala para abrirla en un navegador.</source>
+            <translation>O programa da área de trabalho que abre os endereços (xdg-open) terminou com um erro (código %1) e não abriu:
+
+%2
+
+Copie-o para abri-lo em um navegador.</translation>
+        </message>
+        <message>
+            <source>El programa del escritorio que abre los archivos (xdg-open) terminó con un error (código %1) y no abrió:
+
+%2
+
+Copiá la ruta para abrirla de otro modo.</source>
+            <translation>O programa da área de trabalho que abre os arquivos (xdg-open) terminou com um erro (código %1) e não abriu:
+
+%2
+
+Copie o caminho para abri-lo de outro modo.</translation>
+        </message>
+        <message>
             <source>El puerto tiene que estar entre 1 y 65535.</source>
             <translation>A porta precisa estar entre 1 e 65535.</translation>
         </message>
@@ -1658,6 +1734,10 @@ Tamanho UTF-8: </translation>
         <message>
             <source>El servidor dejó de enviar el listado; su conexión pasó a otra transferencia.</source>
             <translation>O servidor parou de enviar a listagem; a conexão passou para outra transferência.</translation>
+        </message>
+        <message>
+            <source>El servidor del disco de red ya no reconoce el archivo o su carpeta (se borró, se reemplazó o el servidor se reinició). Tu texto sigue en la pestaña: guardalo en otro lugar, o volvé a montar el disco y guardá de nuevo.</source>
+            <translation>O servidor do disco de rede não reconhece mais o arquivo ou sua pasta (foi apagado, substituído ou o servidor foi reiniciado). Seu texto continua na aba: salve-o em outro lugar, ou monte o disco de novo e salve de novo.</translation>
         </message>
         <message>
             <source>El servidor envió un paquete SFTP demasiado grande.</source>
@@ -1844,6 +1924,10 @@ Tamanho UTF-8: </translation>
             <translation>Na barra de ferramentas</translation>
         </message>
         <message>
+            <source>En la carpeta local hay un enlace o un archivo con ese nombre: se dejó como estaba.</source>
+            <translation>Na pasta local há um link ou um arquivo com esse nome: ele foi deixado como estava.</translation>
+        </message>
+        <message>
             <source>Entidades</source>
             <translation>Entidades</translation>
         </message>
@@ -1934,6 +2018,10 @@ Tamanho UTF-8: </translation>
         <message>
             <source>Esta operación no se admite para este ítem o en este disco.</source>
             <translation>Esta operação não é suportada para este item ou neste disco.</translation>
+        </message>
+        <message>
+            <source>Este documento es demasiado grande para la vista previa: pesa %1, que cuentan como %2 (las imágenes incrustadas, los scripts y los trazados cuentan un octavo), y la vista previa muestra documentos de hasta %3.</source>
+            <translation>Este documento é grande demais para a pré-visualização: tem %1, que contam como %2 (as imagens incorporadas, os scripts e os traçados contam um oitavo), e a pré-visualização mostra documentos de até %3.</translation>
         </message>
         <message>
             <source>Este documento es demasiado grande para la vista previa: pesa %1, y la vista previa muestra documentos de hasta %2.</source>
@@ -2102,6 +2190,10 @@ Tamanho UTF-8: </translation>
         <message>
             <source>Git no respondió en %1 s y se detuvo. Puede que un archivo que git lee (.gitignore, .git/HEAD o uno que incluya la configuración) no sea un archivo común.</source>
             <translation>O Git não respondeu em %1 s e foi parado. Talvez um arquivo que o git lê (.gitignore, .git/HEAD ou um incluído pela configuração) não seja um arquivo comum.</translation>
+        </message>
+        <message>
+            <source>Git no sabe quién firma el commit. Poné tu nombre y tu correo, por ejemplo desde la terminal: «git config --global user.name "Tu Nombre"» y «git config --global user.email tu@correo»; después volvé a confirmar.</source>
+            <translation>O Git não sabe quem assina o commit. Defina seu nome e seu e-mail, por exemplo pelo terminal: «git config --global user.name "Tu Nombre"» e «git config --global user.email tu@correo»; depois confirme de novo.</translation>
         </message>
         <message>
             <source>Git toma el nombre «-» como la rama anterior; no se puede cambiar a una rama que se llame así.</source>
@@ -2300,6 +2392,10 @@ Tamanho UTF-8: </translation>
             <translation>Histórico</translation>
         </message>
         <message>
+            <source>Hubo un error de lectura o escritura en el disco (puede estar fallando o desconectado). Tu texto sigue en la pestaña: guardalo en otro lugar.</source>
+            <translation>Houve um erro de leitura ou gravação no disco (ele pode estar falhando ou desconectado). Seu texto continua na aba: salve-o em outro lugar.</translation>
+        </message>
+        <message>
             <source>Idioma</source>
             <translation>Idioma</translation>
         </message>
@@ -2460,6 +2556,10 @@ Tamanho UTF-8: </translation>
             <translation>A pasta aberta não é um repositório Git.</translation>
         </message>
         <message>
+            <source>La carpeta de %1 no existe</source>
+            <translation>A pasta de %1 não existe</translation>
+        </message>
+        <message>
             <source>La carpeta ya tiene un repositorio Git.</source>
             <translation>A pasta já tem um repositório Git.</translation>
         </message>
@@ -2536,8 +2636,8 @@ Tamanho UTF-8: </translation>
             <translation>A resposta do GitHub não é a esperada: «%1» está faltando ou não tem o tipo correto.</translation>
         </message>
         <message>
-            <source>La respuesta de GitHub pasó de %1 MB y se descartó. Probá de nuevo más tarde.</source>
-            <translation>A resposta do GitHub passou de %1 MB e foi descartada. Tente de novo mais tarde.</translation>
+            <source>La respuesta de GitHub pasó de %1 y se descartó. Probá de nuevo más tarde.</source>
+            <translation>A resposta do GitHub passou de %1 e foi descartada. Tente de novo mais tarde.</translation>
         </message>
         <message>
             <source>La ruta tiene caracteres de control.</source>
@@ -2558,6 +2658,10 @@ Tamanho UTF-8: </translation>
         <message>
             <source>La vista previa no muestra tus últimos cambios: con un documento tan grande no se actualiza mientras escribís. Tocá «Actualizar» para verlos.</source>
             <translation>A pré-visualização não mostra suas últimas alterações: com um documento tão grande ela não se atualiza enquanto você digita. Clique em «Atualizar» para vê-las.</translation>
+        </message>
+        <message>
+            <source>La vista previa se quedó sin memoria: el proceso que dibujaba la página llegó a su límite y se cerró.</source>
+            <translation>A pré-visualização ficou sem memória: o processo que desenhava a página chegou ao seu limite e foi fechado.</translation>
         </message>
         <message>
             <source>La vista previa se quedó sin memoria: el sistema cerró el proceso que dibujaba la página.</source>
@@ -2594,6 +2698,10 @@ Tamanho UTF-8: </translation>
         <message>
             <source>Lista de pestañas</source>
             <translation>Lista de abas</translation>
+        </message>
+        <message>
+            <source>Lo que respondió git:</source>
+            <translation>O que o git respondeu:</translation>
         </message>
         <message>
             <source>Los archivos abiertos se modifican en el editor (se puede deshacer); los demás se guardan directamente en disco.</source>
@@ -3032,12 +3140,16 @@ Copie-o para abri-lo em outro navegador, ou instale um.</translation>
             <translation>O servidor %1 não foi encontrado. Verifique o nome.</translation>
         </message>
         <message>
+            <source>No se escribió en %1</source>
+            <translation>Nada foi gravado em %1</translation>
+        </message>
+        <message>
             <source>No se escribió encima directamente: un corte lo dejaría incompleto.</source>
             <translation>Não foi escrito por cima diretamente: uma interrupção o deixaria incompleto.</translation>
         </message>
         <message>
-            <source>No se guardaron los cambios de los sitios: «%1» pasaría de %2 MB, más de lo que el programa puede volver a leer. El archivo conserva la lista anterior.</source>
-            <translation>As alterações dos sites não foram salvas: «%1» passaria de %2 MB, mais do que o programa consegue ler de novo. O arquivo mantém a lista anterior.</translation>
+            <source>No se guardaron los cambios de los sitios: «%1» pasaría de %2, más de lo que el programa puede volver a leer. El archivo conserva la lista anterior.</source>
+            <translation>As alterações dos sites não foram salvas: «%1» passaria de %2, mais do que o programa consegue ler de volta. O arquivo mantém a lista anterior.</translation>
         </message>
         <message>
             <source>No se pudieron guardar las copias de seguridad de %1 — %2</source>
@@ -3512,6 +3624,14 @@ Copie-o para abri-lo em outro navegador, ou instale um.</translation>
             <translation>Outro programa o modificou depois que você o abriu. Se você sobrescrevê-lo, o que esse programa escreveu será perdido.</translation>
         </message>
         <message>
+            <source>Otro programa manda un texto sin decir cuánto mide: ya van %1, y puede seguir hasta el límite de %3. Tomarlo ocupa por lo menos %2 de memoria</source>
+            <translation>Outro programa envia um texto sem dizer o tamanho: já são %1, e pode continuar até o limite de %3. Recebê-lo ocupa pelo menos %2 de memória</translation>
+        </message>
+        <message>
+            <source>Otro programa modificó %1 mientras se preguntaba.</source>
+            <translation>Outro programa modificou %1 enquanto a pergunta era feita.</translation>
+        </message>
+        <message>
             <source>Otro programa ofrece un texto de %1 o más. Tomarlo ocupa unos %2 de memoria</source>
             <translation>Outro programa oferece um texto de %1 ou mais. Recebê-lo ocupa cerca de %2 de memória</translation>
         </message>
@@ -3648,12 +3768,12 @@ Copie-o para abri-lo em outro navegador, ou instale um.</translation>
             <translation>Você pode recuperá-lo da lixeira.</translation>
         </message>
         <message>
-            <source>Podés restaurar el contenido anterior o abrir los dos para compararlos.</source>
-            <translation>Você pode restaurar o conteúdo anterior ou abrir os dois para compará-los.</translation>
+            <source>Podés restaurar el contenido anterior, abrir los dos para compararlos o decidir en el próximo inicio.</source>
+            <translation>Você pode restaurar o conteúdo anterior, abrir os dois para compará-los ou decidir na próxima inicialização.</translation>
         </message>
         <message>
-            <source>Podés restaurar el contenido anterior, quedarte con el texto nuevo o abrir los dos para compararlos.</source>
-            <translation>Você pode restaurar o conteúdo anterior, ficar com o texto novo ou abrir os dois para compará-los.</translation>
+            <source>Podés restaurar el contenido anterior, quedarte con el texto nuevo, abrir los dos para compararlos o decidir en el próximo inicio.</source>
+            <translation>Você pode restaurar o conteúdo anterior, ficar com o texto novo, abrir os dois para compará-los ou decidir na próxima inicialização.</translation>
         </message>
         <message>
             <source>Poner / quitar marcador</source>
@@ -3714,6 +3834,10 @@ Copie-o para abri-lo em outro navegador, ou instale um.</translation>
         <message>
             <source>Publicar en GitHub…</source>
             <translation>Publicar no GitHub…</translation>
+        </message>
+        <message>
+            <source>Puede que otro programa la haya borrado o movido. Tu texto sigue en la pestaña: guardalo en otro lugar, o volvé a crear la carpeta y guardá de nuevo.</source>
+            <translation>Talvez outro programa a tenha apagado ou movido. Seu texto continua na aba: salve-o em outro lugar, ou crie a pasta de novo e salve de novo.</translation>
         </message>
         <message>
             <source>Puerto</source>
@@ -4092,6 +4216,10 @@ Copie-o para abri-lo em outro navegador, ou instale um.</translation>
             <translation>A importação foi cancelada.</translation>
         </message>
         <message>
+            <source>Se canceló la subida de %1 a %2.</source>
+            <translation>O envio de %1 para %2 foi cancelado.</translation>
+        </message>
+        <message>
             <source>Se cerró la conexión SFTP con %1 (código %2).</source>
             <translation>A conexão SFTP com %1 foi fechada (código %2).</translation>
         </message>
@@ -4314,6 +4442,10 @@ Copie-o para abri-lo em outro navegador, ou instale um.</translation>
         <message>
             <source>Soltar igual</source>
             <translation>Soltar mesmo assim</translation>
+        </message>
+        <message>
+            <source>Su pregunta quedó sin respuesta y se cerró.</source>
+            <translation>A pergunta dele ficou sem resposta e foi fechada.</translation>
         </message>
         <message>
             <source>Subido %1 a %2</source>
@@ -4696,6 +4828,18 @@ Copie-o para abri-lo em outro navegador, ou instale um.</translation>
             <translation>O ZudeZAR verifica PHP, JavaScript, JSON, XML, Python, Shell, Ruby e Perl (usando os interpretadores instalados).</translation>
         </message>
         <message>
+            <source>ZudeZAR dejó solo para vos (permisos 0700) la carpeta %1, a la que lleva tu enlace %2: ahí guarda el texto que no guardaste, y otros usuarios podían leerlo.</source>
+            <translation>O ZudeZAR deixou só para você (permissões 0700) a pasta %1, para a qual leva seu link %2: ali ele guarda o texto que você não salvou, e outros usuários podiam lê-lo.</translation>
+        </message>
+        <message>
+            <source>ZudeZAR guardó %1 entero mientras se preguntaba, así que no escribió nada más en él.</source>
+            <translation>O ZudeZAR salvou %1 inteiro enquanto a pergunta era feita, então não gravou mais nada nele.</translation>
+        </message>
+        <message>
+            <source>ZudeZAR no escribió nada. Las copias siguen guardadas y se volverá a preguntar en el próximo inicio.</source>
+            <translation>O ZudeZAR não gravou nada. As cópias continuam guardadas e a pergunta será feita de novo na próxima inicialização.</translation>
+        </message>
+        <message>
             <source>ZudeZAR no lee los recursos de %1: %2</source>
             <translation>O ZudeZAR não lê os recursos de %1: %2</translation>
         </message>
@@ -4732,6 +4876,10 @@ Copie-o para abri-lo em outro navegador, ou instale um.</translation>
             <translation>O ZudeZAR fechou antes de escrever %1: o arquivo tem seu conteúdo anterior, inteiro.</translation>
         </message>
         <message>
+            <source>ZudeZAR se cerró mientras escribía el texto nuevo en %1: lo que quedó en el disco mezcla el texto nuevo con el anterior.</source>
+            <translation>O ZudeZAR fechou enquanto gravava o texto novo em %1: o que ficou no disco mistura o texto novo com o anterior.</translation>
+        </message>
+        <message>
             <source>ZudeZAR se cerró mientras guardaba %1 escribiendo en el mismo archivo, y después otro programa lo modificó. ZudeZAR no escribe sobre ese cambio.</source>
             <translation>O ZudeZAR foi fechado enquanto salvava %1 gravando no mesmo arquivo, e depois outro programa o modificou. O ZudeZAR não grava por cima dessa mudança.</translation>
         </message>
@@ -4750,6 +4898,10 @@ Copie-o para abri-lo em outro navegador, ou instale um.</translation>
         <message>
             <source>ZudeZAR se cerró mientras guardaba %1, y en su lugar ahora hay otro archivo, que queda como está.</source>
             <translation>O ZudeZAR foi fechado enquanto salvava %1, e no lugar dele agora há outro arquivo, que fica como está.</translation>
+        </message>
+        <message>
+            <source>ZudeZAR se cerró mientras restauraba el contenido anterior de %1: lo que quedó en el disco mezcla el texto nuevo con el anterior.</source>
+            <translation>O ZudeZAR fechou enquanto restaurava o conteúdo anterior de %1: o que ficou no disco mistura o texto novo com o anterior.</translation>
         </message>
         <message>
             <source>ZudeZAR usa el token para listar y crear repositorios, publicar gists y hacer push/pull por HTTPS sin volver a pedir la contraseña. Se guarda en el llavero del sistema (el que desbloqueás al iniciar sesión).</source>
@@ -5028,6 +5180,10 @@ Copie-o para abri-lo em outro navegador, ou instale um.</translation>
             <translation>«%1» já existe em %2 e é diferente</translation>
         </message>
         <message>
+            <source>«Excluir» dejó fuera %1</source>
+            <translation>«Excluir» deixou de fora %1</translation>
+        </message>
+        <message>
             <source>«HEAD» es un nombre que git se reserva.</source>
             <translation>«HEAD» é um nome que o git reserva para si.</translation>
         </message>
@@ -5100,6 +5256,10 @@ Copie-o para abri-lo em outro navegador, ou instale um.</translation>
             <translation>Colar %1 de texto?</translation>
         </message>
         <message>
+            <source>¿Pegar un texto de tamaño todavía desconocido?</source>
+            <translation>Colar um texto de tamanho ainda desconhecido?</translation>
+        </message>
+        <message>
             <source>¿Preparar todos los cambios y confirmarlos?</source>
             <translation>Preparar todas as alterações e confirmá-las?</translation>
         </message>
@@ -5114,6 +5274,10 @@ Copie-o para abri-lo em outro navegador, ou instale um.</translation>
         <message>
             <source>¿Soltar %1 de texto?</source>
             <translation>Soltar %1 de texto?</translation>
+        </message>
+        <message>
+            <source>¿Soltar un texto de tamaño todavía desconocido?</source>
+            <translation>Soltar um texto de tamanho ainda desconhecido?</translation>
         </message>
         <message>
             <source>¿Usar un árbol de trabajo fuera de la carpeta abierta?</source>

@@ -128,8 +128,12 @@ Tamaño UTF-8: </source>
             <translation> похож на двоичный файл</translation>
         </message>
         <message>
-            <source> pesa </source>
-            <translation> весит </translation>
+            <source> pesa %1. ZudeZAR abre archivos de hasta %2 (%3 en UTF-16).</source>
+            <translation> занимает %1. ZudeZAR открывает файлы размером до %2 (%3 в UTF-16).</translation>
+        </message>
+        <message>
+            <source> pesa %1. ZudeZAR compara archivos de hasta %2 (%3 en UTF-16).</source>
+            <translation> занимает %1. ZudeZAR сравнивает файлы размером до %2 (%3 в UTF-16).</translation>
         </message>
         <message>
             <source> resultados</source>
@@ -172,16 +176,20 @@ Tamaño UTF-8: </source>
             <translation>%1 открывает палитру всех команд · %2 переходит к любому файлу проекта</translation>
         </message>
         <message>
+            <source>%1 archivos</source>
+            <translation>файлов: %1</translation>
+        </message>
+        <message>
+            <source>%1 archivos no coinciden con «Incluir»</source>
+            <translation>Файлов, не подходящих под «Включить»: %1</translation>
+        </message>
+        <message>
             <source>%1 archivos omitidos (binarios)</source>
             <translation>Пропущено файлов: %1 (двоичные)</translation>
         </message>
         <message>
             <source>%1 archivos omitidos (la expresión regular tarda demasiado)</source>
             <translation>Пропущено файлов: %1 (регулярное выражение выполняется слишком долго)</translation>
-        </message>
-        <message>
-            <source>%1 archivos omitidos (más de 200 MB, demasiado grandes para abrirlos)</source>
-            <translation>Пропущено файлов: %1 (больше 200 МБ, слишком большие для открытия)</translation>
         </message>
         <message>
             <source>%1 cambió después de un guardado interrumpido</source>
@@ -206,6 +214,10 @@ Tamaño UTF-8: </source>
         <message>
             <source>%1 cambió mientras se leía: otro programa lo está escribiendo. Volvé a abrirlo en un momento.</source>
             <translation>%1 изменился во время чтения: его записывает другая программа. Открой его снова чуть позже.</translation>
+        </message>
+        <message>
+            <source>%1 carpetas</source>
+            <translation>папок: %1</translation>
         </message>
         <message>
             <source>%1 cerró la conexión sin responder.</source>
@@ -284,8 +296,8 @@ Tamaño UTF-8: </source>
             <translation>%1 проходит через символические ссылки, образующие цикл (или их слишком много).</translation>
         </message>
         <message>
-            <source>%1 pesa más de %2 MB.</source>
-            <translation>%1 больше %2 МБ.</translation>
+            <source>%1 pesa más de %2.</source>
+            <translation>%1 больше %2.</translation>
         </message>
         <message>
             <source>%1 pt</source>
@@ -304,6 +316,18 @@ Tamaño UTF-8: </source>
             <translation>%1 отклонил подключение: порт не открыт.</translation>
         </message>
         <message>
+            <source>%1 se reemplazó por otro archivo mientras se preguntaba.</source>
+            <translation>%1 был заменён другим файлом, пока ожидался ответ на вопрос.</translation>
+        </message>
+        <message>
+            <source>%1 y %2</source>
+            <translation>%1 и %2</translation>
+        </message>
+        <message>
+            <source>%1 ya está guardado</source>
+            <translation>%1 уже сохранён</translation>
+        </message>
+        <message>
             <source>%1 ya existe en esa carpeta.</source>
             <translation>%1 уже есть в этой папке.</translation>
         </message>
@@ -312,8 +336,16 @@ Tamaño UTF-8: </source>
             <translation>%1 больше нет на диске.</translation>
         </message>
         <message>
+            <source>%1 ya no está en el disco: se borró o se movió mientras se preguntaba.</source>
+            <translation>%1 больше нет на диске: его удалили или переместили, пока ожидался ответ на вопрос.</translation>
+        </message>
+        <message>
             <source>%1: %2</source>
             <translation>%1: %2</translation>
+        </message>
+        <message>
+            <source>%2 archivos omitidos (más de %1, demasiado grandes para abrirlos)</source>
+            <translation>Пропущено файлов: %2 (больше %1, слишком большие для открытия)</translation>
         </message>
         <message>
             <source>(</source>
@@ -344,16 +376,16 @@ Tamaño UTF-8: </source>
             <translation>. Используй +10 / -10 для относительного перехода.</translation>
         </message>
         <message>
-            <source>. ZudeZAR abre archivos de hasta 200 MB.</source>
-            <translation>. ZudeZAR открывает файлы до 200 МБ.</translation>
-        </message>
-        <message>
-            <source>. ZudeZAR compara archivos de hasta 200 MB.</source>
-            <translation>. ZudeZAR сравнивает файлы до 200 МБ.</translation>
-        </message>
-        <message>
             <source>/var/www/html  (vacío = carpeta del usuario)</source>
             <translation>/var/www/html  (пусто = папка пользователя)</translation>
+        </message>
+        <message>
+            <source>1 archivo</source>
+            <translation>1 файл</translation>
+        </message>
+        <message>
+            <source>1 archivo no coincide con «Incluir»</source>
+            <translation>1 файл не подходит под «Включить»</translation>
         </message>
         <message>
             <source>1 archivo omitido (binario)</source>
@@ -364,8 +396,12 @@ Tamaño UTF-8: </source>
             <translation>Пропущен 1 файл (регулярное выражение выполняется слишком долго)</translation>
         </message>
         <message>
-            <source>1 archivo omitido (más de 200 MB, demasiado grande para abrirlo)</source>
-            <translation>Пропущен 1 файл (больше 200 МБ, слишком большой для открытия)</translation>
+            <source>1 archivo omitido (más de %1, demasiado grande para abrirlo)</source>
+            <translation>Пропущен 1 файл (больше %1, слишком большой для открытия)</translation>
+        </message>
+        <message>
+            <source>1 carpeta</source>
+            <translation>1 папка</translation>
         </message>
         <message>
             <source>42</source>
@@ -554,10 +590,6 @@ Tamaño UTF-8: </source>
         <message>
             <source>Agente SSH / ~/.ssh/config</source>
             <translation>Агент SSH / ~/.ssh/config</translation>
-        </message>
-        <message>
-            <source>Ahora hay otro archivo con ese nombre.</source>
-            <translation>Теперь под этим именем другой файл.</translation>
         </message>
         <message>
             <source>Ajuste de línea</source>
@@ -1052,8 +1084,8 @@ Tamaño UTF-8: </source>
             <translation>Если включено, можно выйти без сохранения и при возвращении найти всё как было.</translation>
         </message>
         <message>
-            <source>Con estos %1 servidores la lista de sitios pasaría de %2 MB, más de lo que el programa puede guardar; no se importó ninguno.</source>
-            <translation>С этими серверами (%1) список сайтов превысил бы %2 МБ — больше, чем программа может сохранить; ни один не импортирован.</translation>
+            <source>Con estos %1 servidores la lista de sitios pasaría de %2, más de lo que el programa puede guardar; no se importó ninguno.</source>
+            <translation>С этими серверами (%1) список сайтов превысил бы %2 — больше, чем программа может сохранить; ни один не импортирован.</translation>
         </message>
         <message>
             <source>Conectado a %1 (%2, %3)</source>
@@ -1524,8 +1556,28 @@ Tamaño UTF-8: </source>
             <translation>Прежнее и новое содержимое по-прежнему сохранены отдельно: можно открыть их, чтобы сравнить, или решить при следующем запуске.</translation>
         </message>
         <message>
+            <source>El disco de %1 dio un error</source>
+            <translation>Диск %1 сообщил об ошибке</translation>
+        </message>
+        <message>
+            <source>El disco de %1 no está conectado</source>
+            <translation>Диск %1 не подключён</translation>
+        </message>
+        <message>
+            <source>El disco de red o el programa que lo montaba (como sshfs) se desconectó. Tu texto sigue en la pestaña: guardalo en otro lugar, o volvé a conectar el disco y guardá de nuevo.</source>
+            <translation>Сетевой диск или программа, которая его монтировала (например, sshfs), отключились. Ваш текст остаётся во вкладке: сохраните его в другом месте или снова подключите диск и сохраните ещё раз.</translation>
+        </message>
+        <message>
+            <source>El disco de red ya no encuentra %1</source>
+            <translation>Сетевой диск больше не находит %1</translation>
+        </message>
+        <message>
             <source>El disco es de solo lectura.</source>
             <translation>Диск доступен только для чтения.</translation>
+        </message>
+        <message>
+            <source>El disco no está conectado (se desconectó el disco de red o el programa que lo montaba).</source>
+            <translation>Диск не подключён (отключился сетевой диск или программа, которая его монтировала).</translation>
         </message>
         <message>
             <source>El disco no respondió a tiempo.</source>
@@ -1560,8 +1612,8 @@ Tamaño UTF-8: </source>
             <translation>Получение списка %1 остановлено: сервер прислал запись больше %2 КиБ.</translation>
         </message>
         <message>
-            <source>El listado de %1 se detuvo: supera los %2 MB.</source>
-            <translation>Получение списка %1 остановлено: он больше %2 МБ.</translation>
+            <source>El listado de %1 se detuvo: supera los %2.</source>
+            <translation>Получение списка %1 остановлено: он превышает %2.</translation>
         </message>
         <message>
             <source>El listado de %1 se detuvo: tiene más de %2 elementos.</source>
@@ -1624,6 +1676,30 @@ Tamaño UTF-8: </source>
             <translation>Процесс, рисовавший предпросмотр, завершился.</translation>
         </message>
         <message>
+            <source>El programa del escritorio que abre las direcciones (xdg-open) terminó con un error (código %1) y no abrió:
+
+%2
+
+Copiala para abrirla en un navegador.</source>
+            <translation>Программа рабочего стола, открывающая адреса (xdg-open), завершилась с ошибкой (код %1) и не открыла:
+
+%2
+
+Скопируйте адрес, чтобы открыть его в браузере.</translation>
+        </message>
+        <message>
+            <source>El programa del escritorio que abre los archivos (xdg-open) terminó con un error (código %1) y no abrió:
+
+%2
+
+Copiá la ruta para abrirla de otro modo.</source>
+            <translation>Программа рабочего стола, открывающая файлы (xdg-open), завершилась с ошибкой (код %1) и не открыла:
+
+%2
+
+Скопируйте путь, чтобы открыть его другим способом.</translation>
+        </message>
+        <message>
             <source>El puerto tiene que estar entre 1 y 65535.</source>
             <translation>Порт должен быть от 1 до 65535.</translation>
         </message>
@@ -1658,6 +1734,10 @@ Tamaño UTF-8: </source>
         <message>
             <source>El servidor dejó de enviar el listado; su conexión pasó a otra transferencia.</source>
             <translation>Сервер перестал отправлять список; его соединение передано другой передаче.</translation>
+        </message>
+        <message>
+            <source>El servidor del disco de red ya no reconoce el archivo o su carpeta (se borró, se reemplazó o el servidor se reinició). Tu texto sigue en la pestaña: guardalo en otro lugar, o volvé a montar el disco y guardá de nuevo.</source>
+            <translation>Сервер сетевого диска больше не узнаёт файл или его папку (их удалили, заменили или сервер перезапустился). Ваш текст остаётся во вкладке: сохраните его в другом месте или заново смонтируйте диск и сохраните ещё раз.</translation>
         </message>
         <message>
             <source>El servidor envió un paquete SFTP demasiado grande.</source>
@@ -1844,6 +1924,10 @@ Tamaño UTF-8: </source>
             <translation>На панели инструментов</translation>
         </message>
         <message>
+            <source>En la carpeta local hay un enlace o un archivo con ese nombre: se dejó como estaba.</source>
+            <translation>В локальной папке есть ссылка или файл с таким именем: оставлено как было.</translation>
+        </message>
+        <message>
             <source>Entidades</source>
             <translation>Сущности</translation>
         </message>
@@ -1934,6 +2018,10 @@ Tamaño UTF-8: </source>
         <message>
             <source>Esta operación no se admite para este ítem o en este disco.</source>
             <translation>Эта операция не поддерживается для этого элемента или на этом диске.</translation>
+        </message>
+        <message>
+            <source>Este documento es demasiado grande para la vista previa: pesa %1, que cuentan como %2 (las imágenes incrustadas, los scripts y los trazados cuentan un octavo), y la vista previa muestra documentos de hasta %3.</source>
+            <translation>Этот документ слишком большой для предпросмотра: он занимает %1, что считается как %2 (встроенные изображения, скрипты и контуры считаются за одну восьмую), а предпросмотр показывает документы до %3.</translation>
         </message>
         <message>
             <source>Este documento es demasiado grande para la vista previa: pesa %1, y la vista previa muestra documentos de hasta %2.</source>
@@ -2102,6 +2190,10 @@ Tamaño UTF-8: </source>
         <message>
             <source>Git no respondió en %1 s y se detuvo. Puede que un archivo que git lee (.gitignore, .git/HEAD o uno que incluya la configuración) no sea un archivo común.</source>
             <translation>Git не ответил за %1 с и был остановлен. Возможно, файл, который читает git (.gitignore, .git/HEAD или включаемый конфигурацией), не является обычным файлом.</translation>
+        </message>
+        <message>
+            <source>Git no sabe quién firma el commit. Poné tu nombre y tu correo, por ejemplo desde la terminal: «git config --global user.name "Tu Nombre"» y «git config --global user.email tu@correo»; después volvé a confirmar.</source>
+            <translation>Git не знает, кто подписывает коммит. Укажите своё имя и почту, например в терминале: «git config --global user.name "Tu Nombre"» и «git config --global user.email tu@correo»; затем зафиксируйте снова.</translation>
         </message>
         <message>
             <source>Git toma el nombre «-» como la rama anterior; no se puede cambiar a una rama que se llame así.</source>
@@ -2300,6 +2392,10 @@ Tamaño UTF-8: </source>
             <translation>История</translation>
         </message>
         <message>
+            <source>Hubo un error de lectura o escritura en el disco (puede estar fallando o desconectado). Tu texto sigue en la pestaña: guardalo en otro lugar.</source>
+            <translation>Произошла ошибка чтения или записи на диске (возможно, он неисправен или отключён). Ваш текст остаётся во вкладке: сохраните его в другом месте.</translation>
+        </message>
+        <message>
             <source>Idioma</source>
             <translation>Язык</translation>
         </message>
@@ -2460,6 +2556,10 @@ Tamaño UTF-8: </source>
             <translation>Открытая папка не является репозиторием Git.</translation>
         </message>
         <message>
+            <source>La carpeta de %1 no existe</source>
+            <translation>Папка %1 не существует</translation>
+        </message>
+        <message>
             <source>La carpeta ya tiene un repositorio Git.</source>
             <translation>В папке уже есть репозиторий Git.</translation>
         </message>
@@ -2536,8 +2636,8 @@ Tamaño UTF-8: </source>
             <translation>Неожиданный ответ GitHub: «%1» отсутствует или имеет неверный тип.</translation>
         </message>
         <message>
-            <source>La respuesta de GitHub pasó de %1 MB y se descartó. Probá de nuevo más tarde.</source>
-            <translation>Ответ GitHub превысил %1 МБ и был отброшен. Попробуйте позже.</translation>
+            <source>La respuesta de GitHub pasó de %1 y se descartó. Probá de nuevo más tarde.</source>
+            <translation>Ответ GitHub превысил %1 и был отброшен. Попробуйте ещё раз позже.</translation>
         </message>
         <message>
             <source>La ruta tiene caracteres de control.</source>
@@ -2558,6 +2658,10 @@ Tamaño UTF-8: </source>
         <message>
             <source>La vista previa no muestra tus últimos cambios: con un documento tan grande no se actualiza mientras escribís. Tocá «Actualizar» para verlos.</source>
             <translation>Предпросмотр не показывает последние изменения: для такого большого документа он не обновляется, пока вы печатаете. Нажмите «Обновить», чтобы их увидеть.</translation>
+        </message>
+        <message>
+            <source>La vista previa se quedó sin memoria: el proceso que dibujaba la página llegó a su límite y se cerró.</source>
+            <translation>Предпросмотру не хватило памяти: процесс, рисовавший страницу, достиг своего предела и закрылся.</translation>
         </message>
         <message>
             <source>La vista previa se quedó sin memoria: el sistema cerró el proceso que dibujaba la página.</source>
@@ -2594,6 +2698,10 @@ Tamaño UTF-8: </source>
         <message>
             <source>Lista de pestañas</source>
             <translation>Список вкладок</translation>
+        </message>
+        <message>
+            <source>Lo que respondió git:</source>
+            <translation>Ответ git:</translation>
         </message>
         <message>
             <source>Los archivos abiertos se modifican en el editor (se puede deshacer); los demás se guardan directamente en disco.</source>
@@ -3032,12 +3140,16 @@ Copiala para abrirla en otro navegador, o instalá uno.</source>
             <translation>Сервер %1 не найден. Проверь имя.</translation>
         </message>
         <message>
+            <source>No se escribió en %1</source>
+            <translation>В %1 ничего не записано</translation>
+        </message>
+        <message>
             <source>No se escribió encima directamente: un corte lo dejaría incompleto.</source>
             <translation>Прямая перезапись не выполнена: обрыв оставил бы файл неполным.</translation>
         </message>
         <message>
-            <source>No se guardaron los cambios de los sitios: «%1» pasaría de %2 MB, más de lo que el programa puede volver a leer. El archivo conserva la lista anterior.</source>
-            <translation>Изменения сайтов не сохранены: «%1» превысил бы %2 МБ — больше, чем программа может прочитать снова. В файле остался прежний список.</translation>
+            <source>No se guardaron los cambios de los sitios: «%1» pasaría de %2, más de lo que el programa puede volver a leer. El archivo conserva la lista anterior.</source>
+            <translation>Изменения сайтов не сохранены: «%1» превысил бы %2 — больше, чем программа может прочитать обратно. В файле остался прежний список.</translation>
         </message>
         <message>
             <source>No se pudieron guardar las copias de seguridad de %1 — %2</source>
@@ -3512,6 +3624,14 @@ Copiala para abrirla en otro navegador, o instalá uno.</source>
             <translation>Другая программа изменила файл после того, как ты его открыл. Если перезаписать его, то, что записала та программа, будет потеряно.</translation>
         </message>
         <message>
+            <source>Otro programa manda un texto sin decir cuánto mide: ya van %1, y puede seguir hasta el límite de %3. Tomarlo ocupa por lo menos %2 de memoria</source>
+            <translation>Другая программа передаёт текст, не сообщая его размер: уже %1, и передача может продолжаться до предела %3. Чтобы взять его, нужно не меньше %2 памяти</translation>
+        </message>
+        <message>
+            <source>Otro programa modificó %1 mientras se preguntaba.</source>
+            <translation>Другая программа изменила %1, пока ожидался ответ на вопрос.</translation>
+        </message>
+        <message>
             <source>Otro programa ofrece un texto de %1 o más. Tomarlo ocupa unos %2 de memoria</source>
             <translation>Другая программа предлагает текст размером %1 или больше. Чтобы взять его, нужно около %2 памяти</translation>
         </message>
@@ -3648,12 +3768,12 @@ Copiala para abrirla en otro navegador, o instalá uno.</source>
             <translation>Его можно восстановить из корзины.</translation>
         </message>
         <message>
-            <source>Podés restaurar el contenido anterior o abrir los dos para compararlos.</source>
-            <translation>Можно восстановить прежнее содержимое или открыть оба, чтобы сравнить их.</translation>
+            <source>Podés restaurar el contenido anterior, abrir los dos para compararlos o decidir en el próximo inicio.</source>
+            <translation>Можно восстановить прежнее содержимое, открыть оба, чтобы сравнить, или решить при следующем запуске.</translation>
         </message>
         <message>
-            <source>Podés restaurar el contenido anterior, quedarte con el texto nuevo o abrir los dos para compararlos.</source>
-            <translation>Можно восстановить прежнее содержимое, оставить новый текст или открыть оба, чтобы сравнить их.</translation>
+            <source>Podés restaurar el contenido anterior, quedarte con el texto nuevo, abrir los dos para compararlos o decidir en el próximo inicio.</source>
+            <translation>Можно восстановить прежнее содержимое, оставить новый текст, открыть оба, чтобы сравнить, или решить при следующем запуске.</translation>
         </message>
         <message>
             <source>Poner / quitar marcador</source>
@@ -3714,6 +3834,10 @@ Copiala para abrirla en otro navegador, o instalá uno.</source>
         <message>
             <source>Publicar en GitHub…</source>
             <translation>Опубликовать на GitHub…</translation>
+        </message>
+        <message>
+            <source>Puede que otro programa la haya borrado o movido. Tu texto sigue en la pestaña: guardalo en otro lugar, o volvé a crear la carpeta y guardá de nuevo.</source>
+            <translation>Возможно, другая программа удалила или переместила её. Ваш текст остаётся во вкладке: сохраните его в другом месте или создайте папку заново и сохраните ещё раз.</translation>
         </message>
         <message>
             <source>Puerto</source>
@@ -4092,6 +4216,10 @@ Copiala para abrirla en otro navegador, o instalá uno.</source>
             <translation>Импорт отменён.</translation>
         </message>
         <message>
+            <source>Se canceló la subida de %1 a %2.</source>
+            <translation>Загрузка %1 на %2 отменена.</translation>
+        </message>
+        <message>
             <source>Se cerró la conexión SFTP con %1 (código %2).</source>
             <translation>Подключение SFTP к %1 закрыто (код %2).</translation>
         </message>
@@ -4314,6 +4442,10 @@ Copiala para abrirla en otro navegador, o instalá uno.</source>
         <message>
             <source>Soltar igual</source>
             <translation>Всё равно перетащить</translation>
+        </message>
+        <message>
+            <source>Su pregunta quedó sin respuesta y se cerró.</source>
+            <translation>Его вопрос остался без ответа и был закрыт.</translation>
         </message>
         <message>
             <source>Subido %1 a %2</source>
@@ -4696,6 +4828,18 @@ Copiala para abrirla en otro navegador, o instalá uno.</source>
             <translation>ZudeZAR проверяет PHP, JavaScript, JSON, XML, Python, Shell, Ruby и Perl (с помощью установленных интерпретаторов).</translation>
         </message>
         <message>
+            <source>ZudeZAR dejó solo para vos (permisos 0700) la carpeta %1, a la que lleva tu enlace %2: ahí guarda el texto que no guardaste, y otros usuarios podían leerlo.</source>
+            <translation>ZudeZAR сделал папку %1, на которую ведёт ваша ссылка %2, доступной только вам (права 0700): там хранится несохранённый вами текст, а другие пользователи могли его прочитать.</translation>
+        </message>
+        <message>
+            <source>ZudeZAR guardó %1 entero mientras se preguntaba, así que no escribió nada más en él.</source>
+            <translation>ZudeZAR полностью сохранил %1, пока ожидался ответ на вопрос, поэтому больше ничего в него не записал.</translation>
+        </message>
+        <message>
+            <source>ZudeZAR no escribió nada. Las copias siguen guardadas y se volverá a preguntar en el próximo inicio.</source>
+            <translation>ZudeZAR ничего не записал. Копии сохранены, и при следующем запуске вопрос будет задан снова.</translation>
+        </message>
+        <message>
             <source>ZudeZAR no lee los recursos de %1: %2</source>
             <translation>ZudeZAR не читает ресурсы из %1: %2</translation>
         </message>
@@ -4732,6 +4876,10 @@ Copiala para abrirla en otro navegador, o instalá uno.</source>
             <translation>ZudeZAR закрылся до записи %1: у файла прежнее содержимое, целиком.</translation>
         </message>
         <message>
+            <source>ZudeZAR se cerró mientras escribía el texto nuevo en %1: lo que quedó en el disco mezcla el texto nuevo con el anterior.</source>
+            <translation>ZudeZAR закрылся, когда записывал новый текст в %1: на диске смешались новый и прежний текст.</translation>
+        </message>
+        <message>
             <source>ZudeZAR se cerró mientras guardaba %1 escribiendo en el mismo archivo, y después otro programa lo modificó. ZudeZAR no escribe sobre ese cambio.</source>
             <translation>ZudeZAR закрылся во время сохранения %1 с записью в тот же файл, а потом другая программа его изменила. ZudeZAR не записывает поверх этого изменения.</translation>
         </message>
@@ -4750,6 +4898,10 @@ Copiala para abrirla en otro navegador, o instalá uno.</source>
         <message>
             <source>ZudeZAR se cerró mientras guardaba %1, y en su lugar ahora hay otro archivo, que queda como está.</source>
             <translation>ZudeZAR закрылся во время сохранения %1, и теперь на его месте другой файл; он остаётся без изменений.</translation>
+        </message>
+        <message>
+            <source>ZudeZAR se cerró mientras restauraba el contenido anterior de %1: lo que quedó en el disco mezcla el texto nuevo con el anterior.</source>
+            <translation>ZudeZAR закрылся, когда восстанавливал прежнее содержимое %1: на диске смешались новый и прежний текст.</translation>
         </message>
         <message>
             <source>ZudeZAR usa el token para listar y crear repositorios, publicar gists y hacer push/pull por HTTPS sin volver a pedir la contraseña. Se guarda en el llavero del sistema (el que desbloqueás al iniciar sesión).</source>
@@ -5028,6 +5180,10 @@ Copiala para abrirla en otro navegador, o instalá uno.</source>
             <translation>«%1» уже есть в %2 и отличается</translation>
         </message>
         <message>
+            <source>«Excluir» dejó fuera %1</source>
+            <translation>«Исключить» отсеяло %1</translation>
+        </message>
+        <message>
             <source>«HEAD» es un nombre que git se reserva.</source>
             <translation>«HEAD» — имя, которое git резервирует для себя.</translation>
         </message>
@@ -5100,6 +5256,10 @@ Copiala para abrirla en otro navegador, o instalá uno.</source>
             <translation>Вставить %1 текста?</translation>
         </message>
         <message>
+            <source>¿Pegar un texto de tamaño todavía desconocido?</source>
+            <translation>Вставить текст пока неизвестного размера?</translation>
+        </message>
+        <message>
             <source>¿Preparar todos los cambios y confirmarlos?</source>
             <translation>Подготовить все изменения и зафиксировать их?</translation>
         </message>
@@ -5114,6 +5274,10 @@ Copiala para abrirla en otro navegador, o instalá uno.</source>
         <message>
             <source>¿Soltar %1 de texto?</source>
             <translation>Перетащить %1 текста?</translation>
+        </message>
+        <message>
+            <source>¿Soltar un texto de tamaño todavía desconocido?</source>
+            <translation>Перетащить текст пока неизвестного размера?</translation>
         </message>
         <message>
             <source>¿Usar un árbol de trabajo fuera de la carpeta abierta?</source>

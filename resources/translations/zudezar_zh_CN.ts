@@ -128,8 +128,12 @@ UTF-8 大小：</translation>
             <translation> 似乎是二进制文件</translation>
         </message>
         <message>
-            <source> pesa </source>
-            <translation> 大小为 </translation>
+            <source> pesa %1. ZudeZAR abre archivos de hasta %2 (%3 en UTF-16).</source>
+            <translation> 大小为 %1。ZudeZAR 可打开不超过 %2（UTF-16 下为 %3）的文件。</translation>
+        </message>
+        <message>
+            <source> pesa %1. ZudeZAR compara archivos de hasta %2 (%3 en UTF-16).</source>
+            <translation> 大小为 %1。ZudeZAR 可比较不超过 %2（UTF-16 下为 %3）的文件。</translation>
         </message>
         <message>
             <source> resultados</source>
@@ -172,16 +176,20 @@ UTF-8 大小：</translation>
             <translation>%1 打开包含所有命令的面板 · %2 跳转到项目中的任意文件</translation>
         </message>
         <message>
+            <source>%1 archivos</source>
+            <translation>%1 个文件</translation>
+        </message>
+        <message>
+            <source>%1 archivos no coinciden con «Incluir»</source>
+            <translation>%1 个文件不匹配“包含”</translation>
+        </message>
+        <message>
             <source>%1 archivos omitidos (binarios)</source>
             <translation>已跳过 %1 个文件（二进制）</translation>
         </message>
         <message>
             <source>%1 archivos omitidos (la expresión regular tarda demasiado)</source>
             <translation>已跳过 %1 个文件（正则表达式耗时过长）</translation>
-        </message>
-        <message>
-            <source>%1 archivos omitidos (más de 200 MB, demasiado grandes para abrirlos)</source>
-            <translation>省略了 %1 个文件（超过 200 MB，太大无法打开）</translation>
         </message>
         <message>
             <source>%1 cambió después de un guardado interrumpido</source>
@@ -206,6 +214,10 @@ UTF-8 大小：</translation>
         <message>
             <source>%1 cambió mientras se leía: otro programa lo está escribiendo. Volvé a abrirlo en un momento.</source>
             <translation>%1 在读取时发生了变化：另一个程序正在写入它。请稍后再打开。</translation>
+        </message>
+        <message>
+            <source>%1 carpetas</source>
+            <translation>%1 个文件夹</translation>
         </message>
         <message>
             <source>%1 cerró la conexión sin responder.</source>
@@ -284,8 +296,8 @@ UTF-8 大小：</translation>
             <translation>%1 经过的符号链接形成了循环（或数量过多）。</translation>
         </message>
         <message>
-            <source>%1 pesa más de %2 MB.</source>
-            <translation>%1 超过 %2 MB。</translation>
+            <source>%1 pesa más de %2.</source>
+            <translation>%1 超过了 %2。</translation>
         </message>
         <message>
             <source>%1 pt</source>
@@ -304,6 +316,18 @@ UTF-8 大小：</translation>
             <translation>%1 拒绝了连接：端口未开放。</translation>
         </message>
         <message>
+            <source>%1 se reemplazó por otro archivo mientras se preguntaba.</source>
+            <translation>在询问期间，%1 被另一个文件替换了。</translation>
+        </message>
+        <message>
+            <source>%1 y %2</source>
+            <translation>%1 和 %2</translation>
+        </message>
+        <message>
+            <source>%1 ya está guardado</source>
+            <translation>%1 已保存</translation>
+        </message>
+        <message>
             <source>%1 ya existe en esa carpeta.</source>
             <translation>%1 已存在于该文件夹中。</translation>
         </message>
@@ -312,8 +336,16 @@ UTF-8 大小：</translation>
             <translation>%1 已不在磁盘上。</translation>
         </message>
         <message>
+            <source>%1 ya no está en el disco: se borró o se movió mientras se preguntaba.</source>
+            <translation>%1 已不在磁盘上：在询问期间被删除或移动了。</translation>
+        </message>
+        <message>
             <source>%1: %2</source>
             <translation>%1: %2</translation>
+        </message>
+        <message>
+            <source>%2 archivos omitidos (más de %1, demasiado grandes para abrirlos)</source>
+            <translation>已跳过 %2 个文件（超过 %1，太大无法打开）</translation>
         </message>
         <message>
             <source>(</source>
@@ -344,16 +376,16 @@ UTF-8 大小：</translation>
             <translation>。使用 +10 / -10 进行相对跳转。</translation>
         </message>
         <message>
-            <source>. ZudeZAR abre archivos de hasta 200 MB.</source>
-            <translation>。ZudeZAR 可打开最大 200 MB 的文件。</translation>
-        </message>
-        <message>
-            <source>. ZudeZAR compara archivos de hasta 200 MB.</source>
-            <translation>。ZudeZAR 可比较最大 200 MB 的文件。</translation>
-        </message>
-        <message>
             <source>/var/www/html  (vacío = carpeta del usuario)</source>
             <translation>/var/www/html  （留空 = 用户文件夹）</translation>
+        </message>
+        <message>
+            <source>1 archivo</source>
+            <translation>1 个文件</translation>
+        </message>
+        <message>
+            <source>1 archivo no coincide con «Incluir»</source>
+            <translation>1 个文件不匹配“包含”</translation>
         </message>
         <message>
             <source>1 archivo omitido (binario)</source>
@@ -364,8 +396,12 @@ UTF-8 大小：</translation>
             <translation>已跳过 1 个文件（正则表达式耗时过长）</translation>
         </message>
         <message>
-            <source>1 archivo omitido (más de 200 MB, demasiado grande para abrirlo)</source>
-            <translation>省略了 1 个文件（超过 200 MB，太大无法打开）</translation>
+            <source>1 archivo omitido (más de %1, demasiado grande para abrirlo)</source>
+            <translation>已跳过 1 个文件（超过 %1，太大无法打开）</translation>
+        </message>
+        <message>
+            <source>1 carpeta</source>
+            <translation>1 个文件夹</translation>
         </message>
         <message>
             <source>42</source>
@@ -554,10 +590,6 @@ UTF-8 大小：</translation>
         <message>
             <source>Agente SSH / ~/.ssh/config</source>
             <translation>SSH 代理 / ~/.ssh/config</translation>
-        </message>
-        <message>
-            <source>Ahora hay otro archivo con ese nombre.</source>
-            <translation>现在该名称下是另一个文件。</translation>
         </message>
         <message>
             <source>Ajuste de línea</source>
@@ -1052,8 +1084,8 @@ UTF-8 大小：</translation>
             <translation>开启后可以不保存就退出，下次回来时一切如旧。</translation>
         </message>
         <message>
-            <source>Con estos %1 servidores la lista de sitios pasaría de %2 MB, más de lo que el programa puede guardar; no se importó ninguno.</source>
-            <translation>加上这 %1 个服务器后，站点列表将超过 %2 MB，超出程序能保存的大小；未导入任何服务器。</translation>
+            <source>Con estos %1 servidores la lista de sitios pasaría de %2, más de lo que el programa puede guardar; no se importó ninguno.</source>
+            <translation>加上这 %1 个服务器，站点列表将超过 %2，超出程序能保存的大小；一个也没有导入。</translation>
         </message>
         <message>
             <source>Conectado a %1 (%2, %3)</source>
@@ -1524,8 +1556,28 @@ UTF-8 大小：</translation>
             <translation>原内容和新内容仍分别保存着：你可以打开它们进行比较，或在下次启动时再决定。</translation>
         </message>
         <message>
+            <source>El disco de %1 dio un error</source>
+            <translation>%1 所在磁盘出错</translation>
+        </message>
+        <message>
+            <source>El disco de %1 no está conectado</source>
+            <translation>%1 所在磁盘未连接</translation>
+        </message>
+        <message>
+            <source>El disco de red o el programa que lo montaba (como sshfs) se desconectó. Tu texto sigue en la pestaña: guardalo en otro lugar, o volvé a conectar el disco y guardá de nuevo.</source>
+            <translation>网络磁盘或挂载它的程序（如 sshfs）已断开连接。你的文本仍在标签页中：请将其保存到其他位置，或重新连接磁盘后再次保存。</translation>
+        </message>
+        <message>
+            <source>El disco de red ya no encuentra %1</source>
+            <translation>网络磁盘已找不到 %1</translation>
+        </message>
+        <message>
             <source>El disco es de solo lectura.</source>
             <translation>磁盘为只读。</translation>
+        </message>
+        <message>
+            <source>El disco no está conectado (se desconectó el disco de red o el programa que lo montaba).</source>
+            <translation>磁盘未连接（网络磁盘或挂载它的程序已断开连接）。</translation>
         </message>
         <message>
             <source>El disco no respondió a tiempo.</source>
@@ -1560,8 +1612,8 @@ UTF-8 大小：</translation>
             <translation>%1 的列表已停止：服务器发送了一个超过 %2 KiB 的条目。</translation>
         </message>
         <message>
-            <source>El listado de %1 se detuvo: supera los %2 MB.</source>
-            <translation>%1 的列表已停止：超过 %2 MB。</translation>
+            <source>El listado de %1 se detuvo: supera los %2.</source>
+            <translation>%1 的列表已停止：超过了 %2。</translation>
         </message>
         <message>
             <source>El listado de %1 se detuvo: tiene más de %2 elementos.</source>
@@ -1624,6 +1676,30 @@ UTF-8 大小：</translation>
             <translation>绘制预览的进程已结束。</translation>
         </message>
         <message>
+            <source>El programa del escritorio que abre las direcciones (xdg-open) terminó con un error (código %1) y no abrió:
+
+%2
+
+Copiala para abrirla en un navegador.</source>
+            <translation>打开网址的桌面程序（xdg-open）以错误结束（代码 %1），未能打开：
+
+%2
+
+请复制它，在浏览器中打开。</translation>
+        </message>
+        <message>
+            <source>El programa del escritorio que abre los archivos (xdg-open) terminó con un error (código %1) y no abrió:
+
+%2
+
+Copiá la ruta para abrirla de otro modo.</source>
+            <translation>打开文件的桌面程序（xdg-open）以错误结束（代码 %1），未能打开：
+
+%2
+
+请复制路径，用其他方式打开。</translation>
+        </message>
+        <message>
             <source>El puerto tiene que estar entre 1 y 65535.</source>
             <translation>端口必须在 1 到 65535 之间。</translation>
         </message>
@@ -1658,6 +1734,10 @@ UTF-8 大小：</translation>
         <message>
             <source>El servidor dejó de enviar el listado; su conexión pasó a otra transferencia.</source>
             <translation>服务器停止发送列表；其连接已转给另一个传输。</translation>
+        </message>
+        <message>
+            <source>El servidor del disco de red ya no reconoce el archivo o su carpeta (se borró, se reemplazó o el servidor se reinició). Tu texto sigue en la pestaña: guardalo en otro lugar, o volvé a montar el disco y guardá de nuevo.</source>
+            <translation>网络磁盘的服务器已无法识别该文件或其文件夹（已被删除、替换，或服务器已重启）。你的文本仍在标签页中：请将其保存到其他位置，或重新挂载磁盘后再次保存。</translation>
         </message>
         <message>
             <source>El servidor envió un paquete SFTP demasiado grande.</source>
@@ -1844,6 +1924,10 @@ UTF-8 大小：</translation>
             <translation>在工具栏中</translation>
         </message>
         <message>
+            <source>En la carpeta local hay un enlace o un archivo con ese nombre: se dejó como estaba.</source>
+            <translation>本地文件夹中有同名的链接或文件：已保持原样。</translation>
+        </message>
+        <message>
             <source>Entidades</source>
             <translation>实体</translation>
         </message>
@@ -1934,6 +2018,10 @@ UTF-8 大小：</translation>
         <message>
             <source>Esta operación no se admite para este ítem o en este disco.</source>
             <translation>此项目或此磁盘不支持该操作。</translation>
+        </message>
+        <message>
+            <source>Este documento es demasiado grande para la vista previa: pesa %1, que cuentan como %2 (las imágenes incrustadas, los scripts y los trazados cuentan un octavo), y la vista previa muestra documentos de hasta %3.</source>
+            <translation>此文档对预览来说过大：大小为 %1，计为 %2（嵌入的图像、脚本和路径按八分之一计算），而预览只显示不超过 %3 的文档。</translation>
         </message>
         <message>
             <source>Este documento es demasiado grande para la vista previa: pesa %1, y la vista previa muestra documentos de hasta %2.</source>
@@ -2102,6 +2190,10 @@ UTF-8 大小：</translation>
         <message>
             <source>Git no respondió en %1 s y se detuvo. Puede que un archivo que git lee (.gitignore, .git/HEAD o uno que incluya la configuración) no sea un archivo común.</source>
             <translation>Git 在 %1 秒内没有响应，已被停止。git 读取的某个文件（.gitignore、.git/HEAD 或配置包含的文件）可能不是普通文件。</translation>
+        </message>
+        <message>
+            <source>Git no sabe quién firma el commit. Poné tu nombre y tu correo, por ejemplo desde la terminal: «git config --global user.name "Tu Nombre"» y «git config --global user.email tu@correo»; después volvé a confirmar.</source>
+            <translation>Git 不知道由谁签署提交。请设置你的姓名和邮箱，例如在终端中执行：“git config --global user.name "Tu Nombre"”和“git config --global user.email tu@correo”；然后再次提交。</translation>
         </message>
         <message>
             <source>Git toma el nombre «-» como la rama anterior; no se puede cambiar a una rama que se llame así.</source>
@@ -2300,6 +2392,10 @@ UTF-8 大小：</translation>
             <translation>历史</translation>
         </message>
         <message>
+            <source>Hubo un error de lectura o escritura en el disco (puede estar fallando o desconectado). Tu texto sigue en la pestaña: guardalo en otro lugar.</source>
+            <translation>磁盘发生读写错误（可能出现故障或已断开连接）。你的文本仍在标签页中：请将其保存到其他位置。</translation>
+        </message>
+        <message>
             <source>Idioma</source>
             <translation>语言</translation>
         </message>
@@ -2460,6 +2556,10 @@ UTF-8 大小：</translation>
             <translation>打开的文件夹不是 Git 仓库。</translation>
         </message>
         <message>
+            <source>La carpeta de %1 no existe</source>
+            <translation>%1 的文件夹不存在</translation>
+        </message>
+        <message>
             <source>La carpeta ya tiene un repositorio Git.</source>
             <translation>该文件夹已经有一个 Git 仓库。</translation>
         </message>
@@ -2536,8 +2636,8 @@ UTF-8 大小：</translation>
             <translation>GitHub 的响应不符合预期：“%1”缺失或类型不正确。</translation>
         </message>
         <message>
-            <source>La respuesta de GitHub pasó de %1 MB y se descartó. Probá de nuevo más tarde.</source>
-            <translation>GitHub 的响应超过了 %1 MB，已被丢弃。请稍后再试。</translation>
+            <source>La respuesta de GitHub pasó de %1 y se descartó. Probá de nuevo más tarde.</source>
+            <translation>GitHub 的响应超过了 %1，已被丢弃。请稍后再试。</translation>
         </message>
         <message>
             <source>La ruta tiene caracteres de control.</source>
@@ -2558,6 +2658,10 @@ UTF-8 大小：</translation>
         <message>
             <source>La vista previa no muestra tus últimos cambios: con un documento tan grande no se actualiza mientras escribís. Tocá «Actualizar» para verlos.</source>
             <translation>预览没有显示你最近的更改：文档这么大时，输入期间不会更新。请点按“刷新”查看。</translation>
+        </message>
+        <message>
+            <source>La vista previa se quedó sin memoria: el proceso que dibujaba la página llegó a su límite y se cerró.</source>
+            <translation>预览内存不足：绘制页面的进程达到了上限并已关闭。</translation>
         </message>
         <message>
             <source>La vista previa se quedó sin memoria: el sistema cerró el proceso que dibujaba la página.</source>
@@ -2594,6 +2698,10 @@ UTF-8 大小：</translation>
         <message>
             <source>Lista de pestañas</source>
             <translation>标签页列表</translation>
+        </message>
+        <message>
+            <source>Lo que respondió git:</source>
+            <translation>git 的回复：</translation>
         </message>
         <message>
             <source>Los archivos abiertos se modifican en el editor (se puede deshacer); los demás se guardan directamente en disco.</source>
@@ -3032,12 +3140,16 @@ Copiala para abrirla en otro navegador, o instalá uno.</source>
             <translation>找不到服务器 %1。请检查名称。</translation>
         </message>
         <message>
+            <source>No se escribió en %1</source>
+            <translation>未写入 %1</translation>
+        </message>
+        <message>
             <source>No se escribió encima directamente: un corte lo dejaría incompleto.</source>
             <translation>没有直接覆盖写入：中途中断会让它不完整。</translation>
         </message>
         <message>
-            <source>No se guardaron los cambios de los sitios: «%1» pasaría de %2 MB, más de lo que el programa puede volver a leer. El archivo conserva la lista anterior.</source>
-            <translation>站点的更改未保存：“%1”将超过 %2 MB，超出程序能重新读取的大小。该文件保留之前的列表。</translation>
+            <source>No se guardaron los cambios de los sitios: «%1» pasaría de %2, más de lo que el programa puede volver a leer. El archivo conserva la lista anterior.</source>
+            <translation>站点的更改未保存：“%1”将超过 %2，超出程序能重新读取的大小。文件保留原来的列表。</translation>
         </message>
         <message>
             <source>No se pudieron guardar las copias de seguridad de %1 — %2</source>
@@ -3512,6 +3624,14 @@ Copiala para abrirla en otro navegador, o instalá uno.</source>
             <translation>在你打开之后，另一个程序修改了此文件。如果覆盖，该程序写入的内容将会丢失。</translation>
         </message>
         <message>
+            <source>Otro programa manda un texto sin decir cuánto mide: ya van %1, y puede seguir hasta el límite de %3. Tomarlo ocupa por lo menos %2 de memoria</source>
+            <translation>另一个程序正在发送文本但未说明大小：已有 %1，并可能持续到 %3 的上限。接收它至少占用 %2 内存</translation>
+        </message>
+        <message>
+            <source>Otro programa modificó %1 mientras se preguntaba.</source>
+            <translation>在询问期间，另一个程序修改了 %1。</translation>
+        </message>
+        <message>
             <source>Otro programa ofrece un texto de %1 o más. Tomarlo ocupa unos %2 de memoria</source>
             <translation>另一个程序提供了 %1 或更大的文本。接收它大约占用 %2 内存</translation>
         </message>
@@ -3648,12 +3768,12 @@ Copiala para abrirla en otro navegador, o instalá uno.</source>
             <translation>可以从回收站恢复。</translation>
         </message>
         <message>
-            <source>Podés restaurar el contenido anterior o abrir los dos para compararlos.</source>
-            <translation>你可以恢复原内容，或者把两者都打开进行比较。</translation>
+            <source>Podés restaurar el contenido anterior, abrir los dos para compararlos o decidir en el próximo inicio.</source>
+            <translation>你可以恢复原内容、打开两者进行比较，或在下次启动时再决定。</translation>
         </message>
         <message>
-            <source>Podés restaurar el contenido anterior, quedarte con el texto nuevo o abrir los dos para compararlos.</source>
-            <translation>你可以恢复原内容、保留新文本，或者把两者都打开进行比较。</translation>
+            <source>Podés restaurar el contenido anterior, quedarte con el texto nuevo, abrir los dos para compararlos o decidir en el próximo inicio.</source>
+            <translation>你可以恢复原内容、保留新文本、打开两者进行比较，或在下次启动时再决定。</translation>
         </message>
         <message>
             <source>Poner / quitar marcador</source>
@@ -3714,6 +3834,10 @@ Copiala para abrirla en otro navegador, o instalá uno.</source>
         <message>
             <source>Publicar en GitHub…</source>
             <translation>发布到 GitHub…</translation>
+        </message>
+        <message>
+            <source>Puede que otro programa la haya borrado o movido. Tu texto sigue en la pestaña: guardalo en otro lugar, o volvé a crear la carpeta y guardá de nuevo.</source>
+            <translation>可能是另一个程序删除或移动了它。你的文本仍在标签页中：请将其保存到其他位置，或重新创建文件夹后再次保存。</translation>
         </message>
         <message>
             <source>Puerto</source>
@@ -4092,6 +4216,10 @@ Copiala para abrirla en otro navegador, o instalá uno.</source>
             <translation>导入已取消。</translation>
         </message>
         <message>
+            <source>Se canceló la subida de %1 a %2.</source>
+            <translation>已取消将 %1 上传到 %2。</translation>
+        </message>
+        <message>
             <source>Se cerró la conexión SFTP con %1 (código %2).</source>
             <translation>与 %1 的 SFTP 连接已关闭（代码 %2）。</translation>
         </message>
@@ -4314,6 +4442,10 @@ Copiala para abrirla en otro navegador, o instalá uno.</source>
         <message>
             <source>Soltar igual</source>
             <translation>仍然放下</translation>
+        </message>
+        <message>
+            <source>Su pregunta quedó sin respuesta y se cerró.</source>
+            <translation>它的询问未得到回答，已关闭。</translation>
         </message>
         <message>
             <source>Subido %1 a %2</source>
@@ -4696,6 +4828,18 @@ Copiala para abrirla en otro navegador, o instalá uno.</source>
             <translation>ZudeZAR 可检查 PHP、JavaScript、JSON、XML、Python、Shell、Ruby 和 Perl（使用已安装的解释器）。</translation>
         </message>
         <message>
+            <source>ZudeZAR dejó solo para vos (permisos 0700) la carpeta %1, a la que lleva tu enlace %2: ahí guarda el texto que no guardaste, y otros usuarios podían leerlo.</source>
+            <translation>ZudeZAR 已将你的链接 %2 指向的文件夹 %1 设为仅你可用（权限 0700）：那里保存着你未保存的文本，而其他用户之前可以读取它。</translation>
+        </message>
+        <message>
+            <source>ZudeZAR guardó %1 entero mientras se preguntaba, así que no escribió nada más en él.</source>
+            <translation>在询问期间 ZudeZAR 已完整保存了 %1，因此没有再向其中写入任何内容。</translation>
+        </message>
+        <message>
+            <source>ZudeZAR no escribió nada. Las copias siguen guardadas y se volverá a preguntar en el próximo inicio.</source>
+            <translation>ZudeZAR 没有写入任何内容。副本仍然保留，下次启动时会再次询问。</translation>
+        </message>
+        <message>
             <source>ZudeZAR no lee los recursos de %1: %2</source>
             <translation>ZudeZAR 不读取 %1 的资源：%2</translation>
         </message>
@@ -4732,6 +4876,10 @@ Copiala para abrirla en otro navegador, o instalá uno.</source>
             <translation>ZudeZAR 在写入 %1 之前关闭了：文件保留着完整的原内容。</translation>
         </message>
         <message>
+            <source>ZudeZAR se cerró mientras escribía el texto nuevo en %1: lo que quedó en el disco mezcla el texto nuevo con el anterior.</source>
+            <translation>ZudeZAR 在将新文本写入 %1 时关闭了：磁盘上的内容混合了新文本和原文本。</translation>
+        </message>
+        <message>
             <source>ZudeZAR se cerró mientras guardaba %1 escribiendo en el mismo archivo, y después otro programa lo modificó. ZudeZAR no escribe sobre ese cambio.</source>
             <translation>ZudeZAR 在通过写入同一文件保存 %1 时关闭了，之后另一个程序修改了它。ZudeZAR 不会覆盖该修改。</translation>
         </message>
@@ -4750,6 +4898,10 @@ Copiala para abrirla en otro navegador, o instalá uno.</source>
         <message>
             <source>ZudeZAR se cerró mientras guardaba %1, y en su lugar ahora hay otro archivo, que queda como está.</source>
             <translation>ZudeZAR 在保存 %1 时关闭了，现在其位置上是另一个文件，它保持不变。</translation>
+        </message>
+        <message>
+            <source>ZudeZAR se cerró mientras restauraba el contenido anterior de %1: lo que quedó en el disco mezcla el texto nuevo con el anterior.</source>
+            <translation>ZudeZAR 在恢复 %1 的原内容时关闭了：磁盘上的内容混合了新文本和原文本。</translation>
         </message>
         <message>
             <source>ZudeZAR usa el token para listar y crear repositorios, publicar gists y hacer push/pull por HTTPS sin volver a pedir la contraseña. Se guarda en el llavero del sistema (el que desbloqueás al iniciar sesión).</source>
@@ -5028,6 +5180,10 @@ Copiala para abrirla en otro navegador, o instalá uno.</source>
             <translation>“%1” 已存在于 %2 中且内容不同</translation>
         </message>
         <message>
+            <source>«Excluir» dejó fuera %1</source>
+            <translation>“排除”过滤掉了 %1</translation>
+        </message>
+        <message>
             <source>«HEAD» es un nombre que git se reserva.</source>
             <translation>“HEAD”是 git 保留的名称。</translation>
         </message>
@@ -5100,6 +5256,10 @@ Copiala para abrirla en otro navegador, o instalá uno.</source>
             <translation>粘贴 %1 的文本？</translation>
         </message>
         <message>
+            <source>¿Pegar un texto de tamaño todavía desconocido?</source>
+            <translation>粘贴大小尚未知的文本？</translation>
+        </message>
+        <message>
             <source>¿Preparar todos los cambios y confirmarlos?</source>
             <translation>暂存所有更改并提交？</translation>
         </message>
@@ -5114,6 +5274,10 @@ Copiala para abrirla en otro navegador, o instalá uno.</source>
         <message>
             <source>¿Soltar %1 de texto?</source>
             <translation>放下 %1 的文本？</translation>
+        </message>
+        <message>
+            <source>¿Soltar un texto de tamaño todavía desconocido?</source>
+            <translation>放下大小尚未知的文本？</translation>
         </message>
         <message>
             <source>¿Usar un árbol de trabajo fuera de la carpeta abierta?</source>
