@@ -6,6 +6,7 @@
 
 #include "App/CommandServices.h"
 #include "Platform/Beep.h"
+#include "Platform/LiteralText.h"
 #include "Platform/Localization.h"
 #include "Platform/MainQueue.h"
 #include "Remote/RemoteManager.h"
@@ -63,7 +64,7 @@ void uploadActive(RemoteManager &manager, Workspace &workspace)
     manager.home(*siteID, [&manager, ws, path = *path, id = *siteID, name, siteName](const RemoteStatusSource::HomeResult &home) {
         if (!home.folder) {
             if (ws)
-                ws->log(L("No se pudo subir %1 a %2: %3").arg(name, siteName, home.error), true, true);
+                ws->log(L("No se pudo subir %1 a %2: %3").arg(LiteralText::isolatedLine(name), LiteralText::isolatedLine(siteName), home.error), true, true);
             return;
         }
         manager.upload(QStringList{path}, id, *home.folder);

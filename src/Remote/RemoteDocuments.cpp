@@ -98,7 +98,7 @@ void RemoteManager::openFile(const QUuid &siteID, const QString &path, std::opti
     const std::stop_token stop = opening.stop.get_token();
     Q_EMIT openingChanged(ref);
     const QString name = RemotePath::lastComponent(path);
-    workspace_.showToast(L("Descargando %1…").arg(name));
+    workspace_.showToast(L("Descargando %1…").arg(LiteralText::isolatedLine(name)));
 
     struct Download {
         std::optional<RemoteFileInfo> info;
@@ -120,7 +120,7 @@ void RemoteManager::openFile(const QUuid &siteID, const QString &path, std::opti
             return;
         workspace_.setToast(std::nullopt);
         if (outcome.error)
-            Alerts::error(L("No se pudo abrir %1").arg(name), *outcome.error);
+            Alerts::error(L("No se pudo abrir %1").arg(LiteralText::isolatedLine(name)), *outcome.error);
     };
     // The bytes as they come, for the row that shows the open.
     auto progress = std::make_shared<TransferJobs::Progress>([this, ref, current, alive = alive_](
@@ -303,7 +303,7 @@ bool RemoteManager::upload(EditorDocument &document, std::function<void(bool)> d
         return upload(document, std::move(done));
     }
     // Set before returning, so a quit right now sees the upload.
-    document.setStatus(L("Subiendo a %1…").arg(site->name));
+    document.setStatus(L("Subiendo a %1…").arg(LiteralText::isolatedLine(site->name)));
     document.setStatusBusy(true);
     document.setStatusIsError(false);
     startUpload(QPointer<EditorDocument>(&document), *site, *ref, std::move(text), std::move(done));
@@ -331,7 +331,7 @@ void RemoteManager::startUpload(QPointer<EditorDocument> doc, const RemoteSite &
             SaveJob{doc, site, ref, text, std::move(finish), addWriteTransfer(RemotePath::lastComponent(ref.path), site)});
         if (doc) {
             // A job that waited behind another starts its own busy text again.
-            doc->setStatus(L("Subiendo a %1…").arg(site.name));
+            doc->setStatus(L("Subiendo a %1…").arg(LiteralText::isolatedLine(site.name)));
             doc->setStatusBusy(true);
             doc->setStatusIsError(false);
         }
@@ -386,7 +386,7 @@ void RemoteManager::saveFailed(const std::shared_ptr<SaveJob> &save, const QStri
         save->doc->setStatus(L("Error al subir: %1").arg(error));
         save->doc->setStatusIsError(true);
     }
-    workspace_.log(L("Error al subir %1: %2").arg(save->ref.path, error), true);
+    workspace_.log(L("Error al subir %1: %2").arg(LiteralText::isolatedLine(save->ref.path), error), true);
     Beep::play();
     save->transfer->finish(Transfer::State::failed, error);
     save->finish({error, false});
@@ -430,7 +430,7 @@ void RemoteManager::askServerChanged(const std::shared_ptr<SaveJob> &save, const
         message = L("Alguien lo modificó después de que lo abriste (%1). ¿Qué querés hacer?").arg(shownTime(server));
     if (leftCopy)
         message += QStringLiteral("\n\n") + RemoteError::leftCopyNote(*leftCopy);
-    const int answer = Alerts::choose(L("%1 cambió en el servidor").arg(name), message,
+    const int answer = Alerts::choose(L("%1 cambió en el servidor").arg(LiteralText::isolatedLine(name)), message,
                                       {L("Sobrescribir"), L("Comparar"), L("Cancelar")});
     if (answer == 0) {
         // Over the file just seen, and nothing newer: checked again before the rename, by its
@@ -544,8 +544,8 @@ void RemoteManager::writeDocument(const std::shared_ptr<SaveJob> &save,
                 doc->setStatusBusy(false);
                 // Typed meanwhile: saved up to the text that went.
                 doc->markSaved(save->text.savedAt);
-                doc->setStatus((inPlace ? L("Subido a %1 sin archivo temporal").arg(siteName)
-                                        : L("Subido a %1").arg(siteName))
+                doc->setStatus((inPlace ? L("Subido a %1 sin archivo temporal").arg(LiteralText::isolatedLine(siteName))
+                                        : L("Subido a %1").arg(LiteralText::isolatedLine(siteName)))
                                + QStringLiteral(" ✓"));
                 MainQueue::after(uploadedStatusMs, [doc] {
                     if (doc && !doc->statusBusy() && !doc->statusIsError())
@@ -553,9 +553,9 @@ void RemoteManager::writeDocument(const std::shared_ptr<SaveJob> &save,
                 });
             }
             if (inPlace)
-                workspace_.log(L("Subido %1 a %2 directamente, sin archivo temporal: %3").arg(ref.path, siteName, *inPlace));
+                workspace_.log(L("Subido %1 a %2 directamente, sin archivo temporal: %3").arg(LiteralText::isolatedLine(ref.path), LiteralText::isolatedLine(siteName), *inPlace));
             else
-                workspace_.log(L("Subido %1 a %2").arg(ref.path, siteName));
+                workspace_.log(L("Subido %1 a %2").arg(LiteralText::isolatedLine(ref.path), LiteralText::isolatedLine(siteName)));
             Q_EMIT fileWritten(save->site.id, ref.path);
             endTransfer(*save->transfer, {}, RemotePath::parent(ref.path));
             save->finish({});
@@ -575,8 +575,8 @@ bool RemoteManager::askInPlace(const RemoteSite &site, const QString &name, cons
                    "directamente en %1 cuando haga falta?");
     const int answer = Alerts::choose(
         (upload ? L("No se pudo subir %1 a través de un archivo temporal") : L("No se pudo guardar %1 a través de un archivo temporal"))
-            .arg(name),
-        why + QStringLiteral("\n\n") + message.arg(site.name), {L("Escribir directamente"), L("Cancelar")});
+            .arg(LiteralText::isolatedLine(name)),
+        why + QStringLiteral("\n\n") + message.arg(LiteralText::isolatedLine(site.name)), {L("Escribir directamente"), L("Cancelar")});
     if (answer != 0)
         return false;
     inPlaceSites_.insert(site.id);
@@ -666,7 +666,7 @@ void RemoteManager::localFileSaved(const QString &path)
         const QString relative = *relativeTarget;
         home(site, [this, site, path, relative](const HomeResult &base) {
             if (!base.folder) {
-                workspace_.log(L("No se pudo subir %1 a %2: %3").arg(relative, site.name, base.error), true, true);
+                workspace_.log(L("No se pudo subir %1 a %2: %3").arg(LiteralText::isolatedLine(relative), LiteralText::isolatedLine(site.name), base.error), true, true);
                 return;
             }
             const QString target = RemotePath::join(*base.folder, relative);
@@ -714,14 +714,14 @@ void RemoteManager::uploadLocal(const RemoteSite &site, const QString &localPath
         if (*inPlaceNeeded && outcome.error && !inPlace && askInPlace(site, shown, *outcome.error))
             return uploadLocal(site, localPath, remotePath, shown, *outcome.error);
         if (inPlace && !outcome.error)
-            workspace_.log(L("Subido %1 a %2 directamente, sin archivo temporal: %3").arg(shown, site.name, *inPlace));
+            workspace_.log(L("Subido %1 a %2 directamente, sin archivo temporal: %3").arg(LiteralText::isolatedLine(shown), LiteralText::isolatedLine(site.name), *inPlace));
         if (outcome.error) {
-            workspace_.log(L("No se pudo subir %1 a %2: %3").arg(shown, site.name, *outcome.error), true, true);
+            workspace_.log(L("No se pudo subir %1 a %2: %3").arg(LiteralText::isolatedLine(shown), LiteralText::isolatedLine(site.name), *outcome.error), true, true);
             return;
         }
         Q_EMIT fileWritten(site.id, remotePath);
-        workspace_.showToast(L("Subido a %1").arg(site.name) + QStringLiteral(": ") + shown);
-        workspace_.log(L("Despliegue") + QStringLiteral(": %1 → %2:%3").arg(shown, site.name, remotePath));
+        workspace_.showToast(L("Subido a %1").arg(LiteralText::isolatedLine(site.name)) + QStringLiteral(": ") + LiteralText::isolatedLine(shown));
+        workspace_.log(L("Despliegue") + QStringLiteral(": %1 → %2:%3").arg(LiteralText::isolatedLine(shown), LiteralText::isolatedLine(site.name), LiteralText::isolatedLine(remotePath)));
     });
 }
 

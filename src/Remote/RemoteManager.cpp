@@ -6,6 +6,7 @@
 #include <future>
 
 #include "Platform/Keychain.h"
+#include "Platform/LiteralText.h"
 #include "Platform/Localization.h"
 #include "Platform/MainQueue.h"
 #include "Platform/WorkerPool.h"
@@ -184,8 +185,8 @@ void RemoteManager::client(const RemoteSite &site, std::function<void(const Conn
                                 && (site.savePassword || site.proto == RemoteProtocol::sftp);
             if (!stored) {
                 const QString user = site.user.isEmpty() ? QStringLiteral("anonymous") : site.user;
-                password = Alerts::secretPrompt(L("Contraseña de %1").arg(site.name),
-                                                QStringLiteral("Usuario ") + user + QStringLiteral(" en ") + site.host);
+                password = Alerts::secretPrompt(L("Contraseña de %1").arg(LiteralText::isolatedLine(site.name)),
+                                                QStringLiteral("Usuario ") + LiteralText::isolatedLine(user) + QStringLiteral(" en ") + LiteralText::isolatedLine(site.host));
                 if (!password) {
                     answer({nullptr, L("Conexión cancelada.")});
                     return;
@@ -294,7 +295,7 @@ void RemoteManager::finishConnect(const RemoteSite &site, const Client &client, 
         connection.error = L("Conexión cancelada.");
     } else {
         workspace_.log(L("Conectado a %1 (%2, %3)")
-                           .arg(site.name, RemoteProtocols::label(site.proto), site.label()));
+                           .arg(LiteralText::isolatedLine(site.name), RemoteProtocols::label(site.proto), LiteralText::isolatedLine(site.label())));
         setConnected(id, true);
         connection.client = client;
         // What a save cut short left beside its file last time, and of it in the local copies.

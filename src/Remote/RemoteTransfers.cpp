@@ -4,6 +4,7 @@
 #include <atomic>
 #include <future>
 
+#include "Platform/LiteralText.h"
 #include "Platform/Localization.h"
 #include "Platform/MainQueue.h"
 #include "Platform/WorkerPool.h"
@@ -27,16 +28,16 @@ TransferJobs::ClashAnswer askClash(const TransferJobs::ClashQuestion &question, 
     request.style = Alerts::Style::warning;
     const QString apart = TransferJobs::copyName(RemotePath::lastComponent(name), 1);
     if (question.upload) {
-        request.title = L("«%1» ya está en %2 y no es el que viste allí").arg(name, where);
+        request.title = L("«%1» ya está en %2 y no es el que viste allí").arg(LiteralText::isolatedLine(name), LiteralText::isolatedLine(where));
         request.message = L("El archivo del servidor cambió desde que se listó su carpeta, o no se había listado. "
                             "«Conservar ambos» sube el tuyo como «%1».")
-                              .arg(apart);
+                              .arg(LiteralText::isolatedLine(apart));
         request.buttons = {L("Conservar ambos"), L("Reemplazar"), L("Conservar el del servidor")};
     } else {
-        request.title = L("«%1» ya existe en %2 y es distinto").arg(name, where);
+        request.title = L("«%1» ya existe en %2 y es distinto").arg(LiteralText::isolatedLine(name), LiteralText::isolatedLine(where));
         request.message = L("El archivo local no es igual al que se descarga. «Conservar ambos» guarda el del servidor "
                             "como «%1».")
-                              .arg(apart);
+                              .arg(LiteralText::isolatedLine(apart));
         request.buttons = {L("Conservar ambos"), L("Reemplazar"), L("Conservar el local")};
     }
     // The first answer (the default) and the last (Escape) lose nothing.
@@ -273,7 +274,7 @@ void RemoteManager::runUpload(const std::shared_ptr<Transfer> &transfer, const R
     };
     auto ended = [=, this](const UploadSerializer::Outcome &outcome) {
         if (const QStringList written = inPlace->written(); !written.isEmpty())
-            workspace_.log(L("Subido a %1 directamente, sin archivo temporal:").arg(site.name) + QLatin1Char(' ')
+            workspace_.log(L("Subido a %1 directamente, sin archivo temporal:").arg(LiteralText::isolatedLine(site.name)) + QLatin1Char(' ')
                            + written.join(QLatin1Char(' ')));
         // Asked once for the site; then the files left as they were go again, alone.
         if (outcome.error && *leftOut && !inPlace->allowed && transfer->state() == Transfer::State::running

@@ -32,6 +32,7 @@
 #endif
 
 #include "Platform/FileOperations.h"
+#include "Platform/LiteralText.h"
 #include "Platform/Localization.h"
 #include "Platform/MainQueue.h"
 #include "Remote/LocalFileOpen.h"
@@ -137,7 +138,7 @@ QString notRegularMessage()
 void InPlace::wrote(const QString &name, const QString &why)
 {
     std::lock_guard lock(lock_);
-    written_ << QStringLiteral("«%1»: %2").arg(name, why);
+    written_ << QStringLiteral("«%1»: %2").arg(LiteralText::isolatedLine(name), why);
 }
 
 QStringList InPlace::written() const

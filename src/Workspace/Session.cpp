@@ -41,6 +41,7 @@
 #include "Editor/DecodedFile.h"
 #include "Editor/ParkedTextView.h"
 #include "Platform/FileOperations.h"
+#include "Platform/LiteralText.h"
 #include "Platform/Localization.h"
 #include "Platform/MainQueue.h"
 #include "Platform/OwnFiles.h"
@@ -901,7 +902,7 @@ void Workspace::tellWriteProblems(const QHash<QUuid, int> &errors, const QSet<QU
         backupProblemsTold_.insert(doc->id());
         if (!titles.contains(*failed))
             reasons << *failed;
-        titles[*failed] << doc->title();
+        titles[*failed] << LiteralText::isolatedLine(doc->title());
     }
     QStringList messages;
     for (const int error : reasons) {

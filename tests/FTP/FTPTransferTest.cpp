@@ -21,6 +21,7 @@
 #include "Remote/RemoteTesting.h"
 #include "Remote/TransferJobs.h"
 #include "Remote/UploadFolderFixture.h"
+#include "support/TestEnvironment.h"
 
 namespace {
 
@@ -356,7 +357,7 @@ TEST(FTPTransferTest, ServersRefusingTheTemporaryFileOrTheRenameGetTheFileInPlac
         EXPECT_EQ(servedNames(scratch), QStringList({"a.txt"}));
         EXPECT_EQ(first.commands(c.name, {"STOR"}).size(), c.allowedStores);
         ASSERT_EQ(allowed->written().size(), 1);
-        EXPECT_TRUE(allowed->written().front().startsWith("«a.txt»: El servidor no deja"))
+        EXPECT_TRUE(allowed->written().front().startsWith("«" + TestSupport::named("a.txt") + "»: El servidor no deja"))
             << allowed->written().front().toStdString();
 
         FTPTesting::CommandLog later;

@@ -16,6 +16,7 @@
 #include "Remote/RemoteSiteStore.h"
 #include "Workspace/Alerts.h"
 #include "Workspace/WorkspaceFixture.h"
+#include "support/TestEnvironment.h"
 
 namespace {
 
@@ -133,7 +134,7 @@ TEST_F(RemoteManagerFTP, ASameSizeWriteInTheSecondOfASaveIsAskedAboutWhateverThe
         answers = {2}; // Cancelar
         ASSERT_TRUE(save(*doc, "<?php echo 4;\n"));
         ASSERT_EQ(asked.size(), 1u);
-        EXPECT_EQ(asked[0].title, QStringLiteral("page.php cambió en el servidor"));
+        EXPECT_EQ(asked[0].title, TestSupport::named("page.php") + " cambió en el servidor");
         EXPECT_EQ(served(path), "<?php echo 3;\n");
         EXPECT_TRUE(doc->isDirty());
         ws->close(doc, nullptr, true);
@@ -185,7 +186,7 @@ TEST_F(RemoteManagerFTP, ACopyTheServerWillNotDeleteIsNamedInTheQuestion)
     answers = {1}; // Cancelar
     ASSERT_TRUE(save(*doc, "dos\n"));
     ASSERT_EQ(asked.size(), 1u);
-    EXPECT_EQ(asked[0].title, QStringLiteral("No se pudo guardar page.php a través de un archivo temporal"));
+    EXPECT_EQ(asked[0].title, "No se pudo guardar " + TestSupport::named("page.php") + " a través de un archivo temporal");
     const QStringList names = QDir(FTPTesting::servedRoot() + folder).entryList(QDir::Files | QDir::Hidden);
     ASSERT_EQ(names.size(), 2);
     const QString copy = folder + u'/' + names.filter(".page.php.zudezar-").value(0);

@@ -369,7 +369,7 @@ TEST_F(RemoteFileActionsTest, AnUploadAsksAboutAServerFileOnlyWhenItIsNotWhatThe
     press(2); // the server's kept
     ASSERT_TRUE(uploaded());
     ASSERT_EQ(asked.size(), 1u);
-    EXPECT_EQ(asked[0].title, "«index.php» ya está en web y no es el que viste allí");
+    EXPECT_EQ(asked[0].title, "«" + TestSupport::named("index.php") + "» ya está en " + TestSupport::named("web") + " y no es el que viste allí");
     EXPECT_EQ(asked[0].buttons, (QStringList{"Conservar ambos", "Reemplazar", "Conservar el del servidor"}));
     EXPECT_EQ(contents("/www/index.php"), "<?php echo 'de otro';");
 }

@@ -12,12 +12,14 @@
 #include <QTimeZone>
 
 #include <atomic>
+#include <functional>
 #include <semaphore>
 #include <sys/stat.h>
 #include <thread>
 
 #include "App/RemoteCommands.h"
 #include "Platform/Keychain.h"
+#include "Platform/LiteralText.h"
 #include "Remote/RemoteCache.h"
 #include "Remote/RemoteTesting.h"
 #include "Remote/RemoteManager.h"
@@ -30,6 +32,7 @@
 #include "Workspace/WorkspaceFiles.h"
 #include "Workspace/WorkspaceFixture.h"
 #include "support/MemoryFileSystem.h"
+#include "support/TestEnvironment.h"
 
 using TestSupport::MemoryFileSystem;
 using TestSupport::flushEvents;
@@ -359,7 +362,7 @@ TEST_F(RemoteManagerTest, CallersShareOneConnectAndTheStatesFollowIt)
     EXPECT_EQ(results[0].client, results[1].client);
     EXPECT_TRUE(manager.busy().isEmpty());
     EXPECT_EQ(manager.connected(), QSet<QUuid>{site.id});
-    EXPECT_EQ(logTexts().filter("Conectado a web (SFTP (SSH), ana@example.org)").size(), 1) << logTexts().join("|").toStdString();
+    EXPECT_EQ(logTexts().filter("Conectado a " + TestSupport::named("web") + " (SFTP (SSH), " + TestSupport::named("ana@example.org") + ")").size(), 1) << logTexts().join("|").toStdString();
 
     // Connected already: the same client, no new line.
     EXPECT_EQ(connectNow(site).client, results[0].client);
@@ -440,8 +443,8 @@ TEST_F(RemoteManagerTest, FtpSitesWithoutAStoredPasswordAreAsked)
     EXPECT_TRUE(made.empty());
     ASSERT_EQ(asked.size(), 1u);
     EXPECT_EQ(asked[0].kind, Alerts::Kind::secretPrompt);
-    EXPECT_EQ(asked[0].title, QStringLiteral("Contraseña de web"));
-    EXPECT_EQ(asked[0].message, QStringLiteral("Usuario anonymous en example.org"));
+    EXPECT_EQ(asked[0].title, "Contraseña de " + TestSupport::named("web"));
+    EXPECT_EQ(asked[0].message, "Usuario " + TestSupport::named("anonymous") + " en " + TestSupport::named("example.org"));
 
     typed = QString(); // an empty password is a password
     EXPECT_TRUE(connectNow(ftp).client);
@@ -595,14 +598,14 @@ TEST_F(RemoteManagerTest, SavingUploadsAndMarksCleanUnlessEditedMeanwhile)
     EXPECT_TRUE(manager.upload(*doc));
     // Busy before anything ran, so a quit now waits for it.
     EXPECT_TRUE(doc->statusBusy());
-    EXPECT_EQ(doc->status(), std::optional<QString>("Subiendo a web…"));
+    EXPECT_EQ(doc->status(), std::optional<QString>("Subiendo a " + TestSupport::named("web") + "…"));
     ASSERT_TRUE(waitIdle(*doc));
     EXPECT_EQ(serverBytes("/srv/s.txt"), QByteArray("b\n"));
     EXPECT_FALSE(doc->isDirty());
-    EXPECT_EQ(doc->status(), std::optional<QString>("Subido a web ✓"));
+    EXPECT_EQ(doc->status(), std::optional<QString>("Subido a " + TestSupport::named("web") + " ✓"));
     EXPECT_EQ(doc->remoteStamp()->size, 2u);
     EXPECT_EQ(manager.cachedText(*doc->remote()), std::optional<QString>("b\n"));
-    EXPECT_TRUE(logTexts().contains("Subido /srv/s.txt a web"));
+    EXPECT_TRUE(logTexts().contains("Subido " + TestSupport::named("/srv/s.txt") + " a " + TestSupport::named("web")));
 
     // An edit while the write runs stays unsaved.
     made[0]->writeHeld = true;
@@ -692,7 +695,7 @@ TEST_F(RemoteManagerTest, ConflictsAreAskedByTheTable)
         ASSERT_TRUE(waitIdle(*doc));
         EXPECT_EQ(!asked.empty(), c.asks);
         if (c.asks) {
-            EXPECT_EQ(asked[0].title, QStringLiteral("c.txt cambió en el servidor"));
+            EXPECT_EQ(asked[0].title, TestSupport::named("c.txt") + " cambió en el servidor");
             EXPECT_EQ(asked[0].buttons, (QStringList{"Sobrescribir", "Comparar", "Cancelar"}));
             EXPECT_EQ(asked[0].message.contains("fecha desconocida"), !c.serverHasTime);
             // The server's time as the interface's language writes it, not the C locale.
@@ -770,7 +773,7 @@ TEST_F(RemoteManagerTest, AWriteOfAnotherClientDuringTheUploadIsNeverReplaced)
     ASSERT_TRUE(manager.upload(*doc));
     ASSERT_TRUE(waitIdle(*doc));
     ASSERT_EQ(asked.size(), 1u);
-    EXPECT_EQ(asked[0].title, QStringLiteral("w.txt cambió en el servidor"));
+    EXPECT_EQ(asked[0].title, TestSupport::named("w.txt") + " cambió en el servidor");
     EXPECT_TRUE(asked[0].message.startsWith("Alguien lo modificó mientras se guardaba")) << asked[0].message.toStdString();
     EXPECT_EQ(serverBytes("/srv/w.txt"), QByteArray("otro cliente\n"));
     EXPECT_TRUE(doc->isDirty());
@@ -786,7 +789,7 @@ TEST_F(RemoteManagerTest, AWriteOfAnotherClientDuringTheUploadIsNeverReplaced)
     EXPECT_TRUE(asked[0].message.startsWith("Alguien lo modificó después de que lo abriste"));
     EXPECT_EQ(serverBytes("/srv/w.txt"), QByteArray("mío\n"));
     EXPECT_FALSE(doc->isDirty());
-    EXPECT_EQ(doc->status(), std::optional<QString>("Subido a web ✓"));
+    EXPECT_EQ(doc->status(), std::optional<QString>("Subido a " + TestSupport::named("web") + " ✓"));
     EXPECT_EQ(made[0]->lastChecks, 2);
 
     // Where the server kept the save's temporary file, the question says where it is.
@@ -828,15 +831,15 @@ TEST_F(RemoteManagerTest, WritingInPlaceIsAskedOncePerSiteAndSaid)
         ASSERT_TRUE(waitIdle(*doc));
         ASSERT_EQ(asked.size(), save.answer < 0 ? 0u : 1u);
         if (!asked.empty()) {
-            EXPECT_EQ(asked[0].title, QStringLiteral("No se pudo guardar p.txt a través de un archivo temporal"));
+            EXPECT_EQ(asked[0].title, "No se pudo guardar " + TestSupport::named("p.txt") + " a través de un archivo temporal");
             EXPECT_TRUE(asked[0].message.contains("si la conexión se corta a mitad de camino, el archivo queda "
                                                   "incompleto en el servidor"));
             EXPECT_EQ(asked[0].buttons, (QStringList{"Escribir directamente", "Cancelar"}));
         }
         if (save.written) {
             EXPECT_EQ(serverBytes("/srv/p.txt"), QByteArray(save.text));
-            EXPECT_EQ(doc->status(), std::optional<QString>("Subido a web sin archivo temporal ✓"));
-            EXPECT_FALSE(logTexts().filter("Subido /srv/p.txt a web directamente, sin archivo temporal: ").isEmpty());
+            EXPECT_EQ(doc->status(), std::optional<QString>("Subido a " + TestSupport::named("web") + " sin archivo temporal ✓"));
+            EXPECT_FALSE(logTexts().filter("Subido " + TestSupport::named("/srv/p.txt") + " a " + TestSupport::named("web") + " directamente, sin archivo temporal: ").isEmpty());
         } else {
             EXPECT_EQ(serverBytes("/srv/p.txt"), QByteArray("a"));
             EXPECT_EQ(doc->status(), std::optional<QString>("Error al subir: " + *made[0]->inPlaceOnly));
@@ -864,7 +867,7 @@ TEST_F(RemoteManagerTest, ASaveCutMidwayIsNotBlamedOnAnotherClient)
     ASSERT_TRUE(manager.upload(*doc));
     ASSERT_TRUE(waitIdle(*doc));
     ASSERT_EQ(asked.size(), 1u);
-    EXPECT_EQ(asked[0].title, QStringLiteral("k.txt cambió en el servidor"));
+    EXPECT_EQ(asked[0].title, TestSupport::named("k.txt") + " cambió en el servidor");
     EXPECT_FALSE(asked[0].message.contains("Alguien")) << asked[0].message.toStdString();
     EXPECT_TRUE(asked[0].message.startsWith("El último guardado de este archivo no terminó"));
     EXPECT_EQ(serverBytes("/srv/k.txt"), QByteArray("abcdefghijklmnopqrst"));
@@ -1072,6 +1075,86 @@ TEST_F(RemoteManagerTest, CompareShowsTheServerCopyAndUploadsNothing)
     EXPECT_TRUE(doc->isDirty());
 }
 
+// Every message of a remote save or open that quotes the file keeps its name on one line: a
+// name with a line feed cannot write a line of its own that reads as the program's words.
+TEST_F(RemoteManagerTest, ANameNeverWritesALineOfItsOwnInTheSaveMessages)
+{
+    const QString spoof = "nombre\nSe subió bien.txt";
+    const auto question = [&] { return asked.empty() ? QStringList() : QStringList{asked.back().title, asked.back().message}; };
+    struct Case {
+        const char *what;
+        QString folder;
+        std::function<QStringList(const QString &path)> act; // the texts to look at
+        bool wholePath = false; // the message quotes the path, not the name
+    };
+    const Case cases[] = {
+        {"uploaded", "/srv/a", [&](const QString &path) {
+             auto doc = openAndWait(path);
+             doc->setText("b", false);
+             doc->noteUnsavedChange();
+             EXPECT_TRUE(manager.upload(*doc));
+             EXPECT_TRUE(waitIdle(*doc));
+             return logTexts().filter("Subido ");
+         }, true},
+        {"upload failed", "/srv/b", [&](const QString &path) {
+             auto doc = openAndWait(path);
+             removeNode(path);
+             removeNode("/srv/b");
+             doc->setText("b", false);
+             doc->noteUnsavedChange();
+             EXPECT_TRUE(manager.upload(*doc));
+             EXPECT_TRUE(waitIdle(*doc));
+             return logTexts().filter("Error al subir ");
+         }, true},
+        {"changed on the server", "/srv/c", [&](const QString &path) {
+             auto doc = openAndWait(path);
+             made[0]->beforeRename = [&, path] { memory->addFile(path, "otro cliente\n"); };
+             answers = {2};
+             doc->setText("b", false);
+             doc->noteUnsavedChange();
+             EXPECT_TRUE(manager.upload(*doc));
+             EXPECT_TRUE(waitIdle(*doc));
+             made[0]->beforeRename = nullptr;
+             return question();
+         }},
+        {"only in place", "/srv/d", [&](const QString &path) {
+             auto doc = openAndWait(path);
+             made[0]->inPlaceOnly = QStringLiteral("El servidor no deja renombrar.");
+             answers = {1};
+             doc->setText("b", false);
+             doc->noteUnsavedChange();
+             EXPECT_TRUE(manager.upload(*doc));
+             EXPECT_TRUE(waitIdle(*doc));
+             made[0]->inPlaceOnly.reset();
+             return question();
+         }},
+        {"open failed", "/srv/e", [&](const QString &path) {
+             removeNode(path);
+             manager.openFile(site.id, path);
+             EXPECT_TRUE(waitUntil([&] { return !asked.empty(); }));
+             // The reason is the client's, not composed here.
+             return asked.empty() ? QStringList() : QStringList{asked.back().title};
+         }},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString path = c.folder + "/" + spoof;
+        memory->addFolder(c.folder);
+        memory->addFile(path, "a\n");
+        asked.clear();
+        answers.clear();
+        const QStringList texts = c.act(path);
+        ASSERT_FALSE(texts.isEmpty());
+        const QString shown = LiteralText::message(texts.join('\n'));
+        EXPECT_TRUE(shown.contains(TestSupport::named(c.wholePath ? path : spoof))) << shown.toStdString();
+        for (const QString &line : shown.split('\n'))
+            EXPECT_FALSE(line.startsWith("Se subió")) << shown.toStdString();
+        for (const auto &doc : ws->documents())
+            doc->markSaved();
+        ws->closeAll();
+    }
+}
+
 TEST_F(RemoteManagerTest, FailuresAndRefusalsAreReported)
 {
     memory->addFolder("/srv");
@@ -1087,7 +1170,7 @@ TEST_F(RemoteManagerTest, FailuresAndRefusalsAreReported)
     EXPECT_TRUE(doc->statusIsError());
     EXPECT_TRUE(doc->status()->startsWith("Error al subir: "));
     EXPECT_TRUE(doc->isDirty());
-    EXPECT_EQ(logTexts().filter("Error al subir /srv/f.txt: ").size(), 1);
+    EXPECT_EQ(logTexts().filter("Error al subir " + TestSupport::named("/srv/f.txt") + ": ").size(), 1);
 
     // Nothing to start: a local document, a site that is gone, the encoding question declined.
     auto local = makeDocument(DocOrigin::local(dir.filePath("l.txt")), "x");
@@ -1159,7 +1242,7 @@ TEST_F(RemoteManagerTest, SavedLocalFilesReachEveryMirroringSite)
     EXPECT_EQ(serverBytes("/var/www/css/app.css"), QByteArray("body{}"));
     const QString home = RemoteTesting::offMain([&] { return made.back()->home(); });
     EXPECT_EQ(serverBytes(RemotePath::join(home, "css/app.css")), QByteArray("body{}"));
-    EXPECT_TRUE(logTexts().contains("Despliegue: css/app.css → web:/var/www/css/app.css"));
+    EXPECT_TRUE(logTexts().contains("Despliegue: " + TestSupport::named("css/app.css") + " → " + TestSupport::named("web") + ":" + TestSupport::named("/var/www/css/app.css")));
     EXPECT_TRUE(logTexts().filter("Error").isEmpty());
 }
 
@@ -1225,7 +1308,7 @@ TEST_F(RemoteManagerTest, UploadOfTheActiveFileStopsWhenItsSaveOrStartFolderFail
     answers = {0};
     RemoteCommands::uploadActive(manager, *ws);
     ASSERT_TRUE(waitUntil([&] { return !logTexts().filter("No se pudo subir").isEmpty(); }));
-    EXPECT_TRUE(logTexts().contains("No se pudo subir b.txt a web: inalcanzable"));
+    EXPECT_TRUE(logTexts().contains("No se pudo subir " + TestSupport::named("b.txt") + " a " + TestSupport::named("web") + ": inalcanzable"));
     EXPECT_TRUE(ws->output().back().isError);
 
     // The site the remote browser shows takes it into its folder without a question.

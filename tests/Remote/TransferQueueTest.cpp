@@ -31,6 +31,7 @@
 #include "Workspace/Alerts.h"
 #include "Workspace/WorkspaceFixture.h"
 #include "support/MemoryFileSystem.h"
+#include "support/TestEnvironment.h"
 
 using TestSupport::MemoryFileSystem;
 using TestSupport::waitUntil;
@@ -317,7 +318,7 @@ TEST_F(TransferQueueTest, UploadsWriteInPlaceOnlyOnceTheUserAllowedItForTheSite)
                                               "no deja renombrar"))
         << refused->failure().toStdString();
     ASSERT_EQ(asked.size(), 1u);
-    EXPECT_EQ(asked[0].title, QStringLiteral("No se pudo subir a.txt a través de un archivo temporal"));
+    EXPECT_EQ(asked[0].title, "No se pudo subir " + TestSupport::named("a.txt") + " a través de un archivo temporal");
     EXPECT_TRUE(asked[0].message.contains("el archivo queda incompleto en el servidor (el archivo local no cambia)"));
     EXPECT_EQ(asked[0].buttons, (QStringList{"Escribir directamente", "Cancelar"}));
     EXPECT_EQ(serverBytes("/srv/site/a.txt"), QByteArray("old"));
@@ -330,7 +331,7 @@ TEST_F(TransferQueueTest, UploadsWriteInPlaceOnlyOnceTheUserAllowedItForTheSite)
     EXPECT_EQ(lone->state(), Transfer::State::failed);
     EXPECT_EQ(lone->failure(), "El servidor no deja renombrar un archivo temporal sobre el archivo. (/srv/lone.txt)");
     ASSERT_EQ(asked.size(), 1u);
-    EXPECT_EQ(asked[0].title, QStringLiteral("No se pudo subir lone.txt a través de un archivo temporal"));
+    EXPECT_EQ(asked[0].title, "No se pudo subir " + TestSupport::named("lone.txt") + " a través de un archivo temporal");
     EXPECT_EQ(serverBytes("/srv/lone.txt"), QByteArray("old"));
     EXPECT_TRUE(logTexts().filter("directamente").isEmpty());
 
@@ -342,16 +343,16 @@ TEST_F(TransferQueueTest, UploadsWriteInPlaceOnlyOnceTheUserAllowedItForTheSite)
     EXPECT_EQ(serverBytes("/srv/site/a.txt"), QByteArray("new a"));
     EXPECT_EQ(serverBytes("/srv/site/b.txt"), QByteArray("new b"));
     // One line names every file written in place, in the order they ended (they run at once).
-    const QStringList inPlace = logTexts().filter("Subido a web directamente, sin archivo temporal: ");
+    const QStringList inPlace = logTexts().filter("Subido a " + TestSupport::named("web") + " directamente, sin archivo temporal: ");
     ASSERT_EQ(inPlace.size(), 1) << logTexts().join("|").toStdString();
-    EXPECT_TRUE(inPlace[0].contains("«a.txt»: ") && inPlace[0].contains("«b.txt»: ")) << inPlace[0].toStdString();
+    EXPECT_TRUE(inPlace[0].contains("«" + TestSupport::named("a.txt") + "»: ") && inPlace[0].contains("«" + TestSupport::named("b.txt") + "»: ")) << inPlace[0].toStdString();
 
     asked.clear();
     auto later = uploadOne(local("lone.txt"));
     EXPECT_EQ(later->state(), Transfer::State::done) << later->failure().toStdString();
     EXPECT_TRUE(asked.empty());
     EXPECT_EQ(serverBytes("/srv/lone.txt"), QByteArray("new lone"));
-    EXPECT_EQ(logTexts().filter("Subido a web directamente, sin archivo temporal: «lone.txt»: ").size(), 1);
+    EXPECT_EQ(logTexts().filter("Subido a " + TestSupport::named("web") + " directamente, sin archivo temporal: «" + TestSupport::named("lone.txt") + "»: ").size(), 1);
 }
 
 TEST_F(TransferQueueTest, CancellingStopsAStalledFileAndTheFolderAroundIt)

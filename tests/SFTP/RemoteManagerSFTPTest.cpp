@@ -24,6 +24,7 @@
 #include "SSHServer.h"
 #include "Workspace/Alerts.h"
 #include "Workspace/WorkspaceFixture.h"
+#include "support/TestEnvironment.h"
 
 namespace {
 
@@ -116,7 +117,7 @@ TEST_F(RemoteManagerSFTP, OpensEditsSavesAndCatchesAServerChange)
     doc->noteUnsavedChange();
     ASSERT_TRUE(manager.upload(*doc));
     ASSERT_TRUE(waitUntil([&] { return !doc->statusBusy(); }));
-    EXPECT_EQ(doc->status(), std::optional<QString>("Subido a prueba ✓"));
+    EXPECT_EQ(doc->status(), std::optional<QString>("Subido a " + TestSupport::named("prueba") + " ✓"));
     EXPECT_EQ(readFile(path), QByteArray("<?php echo 2;\n"));
     EXPECT_FALSE(doc->isDirty());
 
@@ -132,7 +133,7 @@ TEST_F(RemoteManagerSFTP, OpensEditsSavesAndCatchesAServerChange)
     ASSERT_TRUE(manager.upload(*doc));
     ASSERT_TRUE(waitUntil([&] { return !doc->statusBusy(); }));
     ASSERT_EQ(asked.size(), 1u);
-    EXPECT_EQ(asked[0].title, QStringLiteral("index.php cambió en el servidor"));
+    EXPECT_EQ(asked[0].title, TestSupport::named("index.php") + " cambió en el servidor");
     EXPECT_EQ(readFile(path), QByteArray("<?php echo 'otro';\n"));
     EXPECT_TRUE(doc->isDirty());
 }
@@ -198,7 +199,7 @@ TEST_F(RemoteManagerSFTP, ASaveOfAFileWithOtherNamesAsksAndKeepsThemTogether)
         ASSERT_TRUE(waitUntil([&] { return !doc->statusBusy(); }));
     }
     ASSERT_EQ(asked.size(), 2u);
-    EXPECT_EQ(asked[0].title, QStringLiteral("No se pudo guardar shared.php a través de un archivo temporal"));
+    EXPECT_EQ(asked[0].title, "No se pudo guardar " + TestSupport::named("shared.php") + " a través de un archivo temporal");
     EXPECT_TRUE(asked[0].message.startsWith("El archivo tiene otros nombres en el servidor (enlaces duros)"))
         << asked[0].message.toStdString();
     EXPECT_EQ(readFile(path), QByteArray("tres\n"));
@@ -206,7 +207,7 @@ TEST_F(RemoteManagerSFTP, ASaveOfAFileWithOtherNamesAsksAndKeepsThemTogether)
     struct stat st {};
     ASSERT_EQ(::stat(QFile::encodeName(path).constData(), &st), 0);
     EXPECT_EQ(st.st_nlink, 2u);
-    EXPECT_EQ(doc->status(), std::optional<QString>("Subido a prueba sin archivo temporal ✓"));
+    EXPECT_EQ(doc->status(), std::optional<QString>("Subido a " + TestSupport::named("prueba") + " sin archivo temporal ✓"));
 }
 
 TEST_F(RemoteManagerSFTP, TransfersStreamFoldersBothWays)

@@ -800,8 +800,8 @@ TEST_F(SessionTest, AFailedBackupAfterARestoreLosesNothingAtTheNextCrash)
     flushEvents();
     ASSERT_TRUE(broken->isDirty());
     EXPECT_FALSE(w->saveSessionNow());
-    EXPECT_EQ(told(*w), QStringList{"No se pudieron guardar las copias de seguridad de " + rescued->title() + ", "
-                                    + broken->title() + " — El texto tiene caracteres que UTF-8 no puede guardar."});
+    EXPECT_EQ(told(*w), QStringList{"No se pudieron guardar las copias de seguridad de " + TestSupport::named(rescued->title()) + ", "
+                                    + TestSupport::named(broken->title()) + " — El texto tiene caracteres que UTF-8 no puede guardar."});
     EXPECT_EQ(read(Workspace::backupPath(d.id)), "rescate");
     const auto onDisk = SessionData::fromJson(read(SessionData::filePath()));
     ASSERT_TRUE(onDisk);
@@ -1223,7 +1223,7 @@ TEST_F(SessionTest, AWriteThatFailsIsToldOnceUntilOneSucceedsAgain)
         QString told; // before the reason
     };
     const Case cases[] = {
-        {"backup", &disk.backupError, "No se pudo guardar la copia de seguridad de " + doc->title() + " — "},
+        {"backup", &disk.backupError, "No se pudo guardar la copia de seguridad de " + TestSupport::named(doc->title()) + " — "},
         {"session", &disk.sessionError, "No se pudo guardar la sesión — "},
     };
     for (const Case &c : cases) {

@@ -5,6 +5,7 @@
 #include <QUrl>
 
 #include "Platform/FileOperations.h"
+#include "Platform/LiteralText.h"
 #include "Platform/Localization.h"
 #include "Platform/UrlOpener.h"
 #include "Views/Shared/PlainText.h"
@@ -111,7 +112,7 @@ void upload(const QString &path, const QUuid &siteID, RemoteStatusSource &remote
         if (!result.folder) {
             // Uploading to "/" instead would drop the files where nobody expects them.
             const QString name = path.mid(path.lastIndexOf(QLatin1Char('/')) + 1);
-            Alerts::error(L("No se pudo subir «%1»").arg(name), result.error);
+            Alerts::error(L("No se pudo subir «%1»").arg(LiteralText::isolatedLine(name)), result.error);
             return;
         }
         source->upload({path}, siteID, *result.folder);

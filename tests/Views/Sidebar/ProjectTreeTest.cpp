@@ -21,6 +21,7 @@
 #include "Views/Sidebar/ProjectTreeModel.h"
 #include "Views/Shared/SidebarHeader.h"
 #include "Views/Shared/ViewStyle.h"
+#include "support/TestEnvironment.h"
 
 namespace {
 
@@ -523,7 +524,7 @@ TEST_F(ProjectTreeTest, UploadGoesToTheShownFolderOrTheSiteHomeAndNowhereWhenThe
     flushEvents();
     EXPECT_EQ(remote.uploads.size(), 2u) << "nothing goes to \"/\"";
     ASSERT_EQ(alerts.asked().size(), 1u);
-    EXPECT_EQ(alerts.asked()[0].title, "No se pudo subir «a.txt»");
+    EXPECT_EQ(alerts.asked()[0].title, "No se pudo subir «" + TestSupport::named("a.txt") + "»");
     EXPECT_EQ(alerts.asked()[0].message, "Permiso denegado");
 }
 
