@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include "Platform/LiteralText.h"
 #include "Platform/UrlOpener.h"
 #include "Remote/RemoteTesting.h"
 #include "support/ScriptedPanels.h"
@@ -347,31 +348,38 @@ TEST_F(RemoteFileActionsTest, UploadsGoIntoTheChosenFolderAndReloadIt)
 TEST_F(RemoteFileActionsTest, AnUploadAsksAboutAServerFileOnlyWhenItIsNotWhatTheTreeShowed)
 {
     // What the tree lists of the folder is what the user saw there: a file still as listed is
-    // replaced; one changed on the server since is asked about (here: kept as it is).
-    QTemporaryDir local;
-    QFile file(local.filePath("index.php"));
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write("<?php echo 2;");
-    file.close();
-    const auto uploaded = [&] {
-        const size_t before = manager.transfers().size();
-        browser.upload({local.filePath("index.php")}, row("/www"), site);
-        return waitUntil([&] {
-            return manager.transfers().size() > before && manager.transfers().front()->state() != Transfer::State::running;
-        });
-    };
-    ASSERT_TRUE(uploaded());
-    EXPECT_TRUE(asked.empty());
-    EXPECT_EQ(contents("/www/index.php"), "<?php echo 2;");
-    settle();
+    // replaced; one changed on the server since is asked about (here: kept as it is). A name with
+    // a line feed stays on its line in the question.
+    for (const QString &name : {QStringLiteral("index.php"), QStringLiteral("nombre\nSe subió bien.php")}) {
+        SCOPED_TRACE(name.toStdString());
+        asked.clear();
+        QTemporaryDir local;
+        QFile file(local.filePath(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("<?php echo 2;");
+        file.close();
+        const auto uploaded = [&] {
+            const size_t before = manager.transfers().size();
+            browser.upload({local.filePath(name)}, row("/www"), site);
+            return waitUntil([&] {
+                return manager.transfers().size() > before && manager.transfers().front()->state() != Transfer::State::running;
+            });
+        };
+        ASSERT_TRUE(uploaded());
+        EXPECT_TRUE(asked.empty());
+        EXPECT_EQ(contents("/www/" + name), "<?php echo 2;");
+        settle();
 
-    server().addFile("/www/index.php", "<?php echo 'de otro';");
-    press(2); // the server's kept
-    ASSERT_TRUE(uploaded());
-    ASSERT_EQ(asked.size(), 1u);
-    EXPECT_EQ(asked[0].title, "«" + TestSupport::named("index.php") + "» ya está en " + TestSupport::named("web") + " y no es el que viste allí");
-    EXPECT_EQ(asked[0].buttons, (QStringList{"Conservar ambos", "Reemplazar", "Conservar el del servidor"}));
-    EXPECT_EQ(contents("/www/index.php"), "<?php echo 'de otro';");
+        server().addFile("/www/" + name, "<?php echo 'de otro';");
+        press(2); // the server's kept
+        ASSERT_TRUE(uploaded());
+        ASSERT_EQ(asked.size(), 1u);
+        EXPECT_EQ(asked[0].title, "«" + TestSupport::named(name) + "» ya está en " + TestSupport::named("web") + " y no es el que viste allí");
+        EXPECT_EQ(asked[0].buttons, (QStringList{"Conservar ambos", "Reemplazar", "Conservar el del servidor"}));
+        for (const QString &line : (LiteralText::message(asked[0].title) + '\n' + LiteralText::message(asked[0].message)).split('\n'))
+            EXPECT_FALSE(line.startsWith("Se subió")) << line.toStdString();
+        EXPECT_EQ(contents("/www/" + name), "<?php echo 'de otro';");
+    }
 }
 
 TEST_F(RemoteFileActionsTest, DownloadBringsAFolderWithItsContent)
