@@ -381,7 +381,7 @@ Tamaño UTF-8: </source>
         </message>
         <message>
             <source>1 archivo</source>
-            <translation>1 файл</translation>
+            <translation>файлов: 1</translation>
         </message>
         <message>
             <source>1 archivo no coincide con «Incluir»</source>
@@ -401,7 +401,7 @@ Tamaño UTF-8: </source>
         </message>
         <message>
             <source>1 carpeta</source>
-            <translation>1 папка</translation>
+            <translation>папок: 1</translation>
         </message>
         <message>
             <source>42</source>
@@ -5181,7 +5181,7 @@ Copiala para abrirla en otro navegador, o instalá uno.</source>
         </message>
         <message>
             <source>«Excluir» dejó fuera %1</source>
-            <translation>«Исключить» отсеяло %1</translation>
+            <translation>отсеяно фильтром «Исключить» (%1)</translation>
         </message>
         <message>
             <source>«HEAD» es un nombre que git se reserva.</source>
