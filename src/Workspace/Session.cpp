@@ -1101,12 +1101,12 @@ void Workspace::restoreSessionWith(RestoreReads *preRead)
                                                                                 maxUntitledNumber)));
             problems << L("La copia de respaldo de «%1» (%2) no se pudo leer. Quedó en su lugar y se volverá a "
                           "intentar la próxima vez que abras ZudeZAR.")
-                            .arg(entryName(entry), path);
+                            .arg(LiteralText::isolatedLine(entryName(entry)), LiteralText::isolatedLine(path));
             continue;
         }
         if (read.movedTo)
             problems << L("La copia de respaldo de «%1» no es texto UTF-8 válido; quedó guardada aparte en %2.")
-                            .arg(entryName(entry), *read.movedTo);
+                            .arg(LiteralText::isolatedLine(entryName(entry)), LiteralText::isolatedLine(*read.movedTo));
         std::shared_ptr<EditorDocument> doc;
         if (entry.kind == QLatin1String("local"))
             doc = restoreLocal(entry, entryRead);

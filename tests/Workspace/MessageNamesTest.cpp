@@ -1,9 +1,11 @@
 // Every message that quotes a file's name or path (opening, reading, saving, discarding,
-// renaming, deleting, copying, the recovery of an interrupted save) keeps the name on one line:
-// a name with a line feed cannot write a line of its own that reads as the program's words.
+// renaming, deleting, copying, the recovery of an interrupted save or of a session's backups)
+// keeps the name on one line: a name with a line feed cannot write a line of its own that
+// reads as the program's words.
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QUuid>
 
 #include <functional>
 
@@ -16,6 +18,8 @@
 #include "Workspace/Alerts.h"
 #include "Workspace/FileExplorer.h"
 #include "Workspace/InterruptedSaves.h"
+#include "Workspace/Session.h"
+#include "Workspace/Workspace.h"
 #include "support/CutShortWrites.h"
 #include "support/EventLoop.h"
 #include "support/TestEnvironment.h"
@@ -72,6 +76,34 @@ TEST_F(MessageNames, ANameNeverWritesALineOfItsOwn)
         EXPECT_TRUE(doc);
         type(*doc, "nuevo");
         return doc;
+    };
+    // A session naming the spoof, edited, whose backup holds `backup`, restored by a new window.
+    const auto restoreWithBackup = [&](const QByteArray &backup) {
+        write(spoof, "viejo\n");
+        SessionData::Doc entry;
+        entry.id = QUuid::createUuid();
+        entry.kind = "local";
+        entry.path = target;
+        entry.language = "plain";
+        entry.encoding = "utf-8";
+        entry.lineEnding = "lf";
+        entry.dirty = true;
+        SessionData session;
+        session.docs = {entry};
+        session.panes = {{{entry.id}, entry.id}};
+        QFile file(SessionData::filePath());
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(session.toJson());
+        file.close();
+        QFile copy(Workspace::backupPath(entry.id));
+        ASSERT_TRUE(copy.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        copy.write(backup);
+        copy.close();
+        auto restored = makeWorkspace();
+        restored->restoreSession();
+        TestSupport::flushEvents();
+        restored.reset();
+        clearSupportFolder();
     };
     std::vector<Alerts::Request> asked;
     struct Case {
@@ -133,6 +165,11 @@ TEST_F(MessageNames, ANameNeverWritesALineOfItsOwn)
              TestSupport::cutInPlace(target, QByteArray(8192, 'n'), copies, 4096);
              InterruptedSaves::settle(*ws);
              QDir(copies).removeRecursively();
+         }},
+        {"recovery: a backup that is not UTF-8, set aside", {}, [&] { restoreWithBackup("mal\xff"); }},
+        {"recovery: a backup past the limit, kept", {}, [&] {
+             DocumentLimit limit(100);
+             restoreWithBackup(QByteArray(301, 'a'));
          }},
     };
     for (const Case &c : cases) {

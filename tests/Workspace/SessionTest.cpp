@@ -884,8 +884,9 @@ TEST_F(SessionTest, AnUnreadableSessionOrBackupIsKeptAsideNeverReplaced)
     EXPECT_EQ(read(AppPaths::backups() + "/" + backups[0]), "mal\xff");
     ASSERT_EQ(script.asked().size(), 1u);
     EXPECT_EQ(script.asked()[0].title, "No se pudo recuperar texto sin guardar");
-    EXPECT_EQ(script.asked()[0].message, "La copia de respaldo de «Sin título» no es texto UTF-8 válido; quedó guardada "
-                                         "aparte en " + AppPaths::backups() + "/" + backups[0] + ".");
+    EXPECT_EQ(script.asked()[0].message, "La copia de respaldo de «" + TestSupport::named("Sin título")
+                                             + "» no es texto UTF-8 válido; quedó guardada aparte en "
+                                             + TestSupport::named(AppPaths::backups() + "/" + backups[0]) + ".");
     w->saveSessionNow();
     EXPECT_EQ(backupFiles(), backups);
 }
@@ -933,8 +934,8 @@ TEST_F(SessionTest, BackupsPastTheOpeningLimitAreRestoredOrKeptNeverDropped)
         w = restored();
         ASSERT_EQ(script.asked().size(), 1u);
         EXPECT_EQ(script.asked()[0].title, "No se pudo recuperar texto sin guardar");
-        EXPECT_EQ(script.asked()[0].message, "La copia de respaldo de «Sin título 2» (" + Workspace::backupPath(untitled.id)
-                                                 + ") no se pudo leer. Quedó en su lugar y se volverá a intentar la "
+        EXPECT_EQ(script.asked()[0].message, "La copia de respaldo de «" + TestSupport::named("Sin título 2") + "» ("
+                                                 + TestSupport::named(Workspace::backupPath(untitled.id)) + ") no se pudo leer. Quedó en su lugar y se volverá a intentar la "
                                                    "próxima vez que abras ZudeZAR.");
     }
     ASSERT_EQ(texts(*w), QStringList{edited});
