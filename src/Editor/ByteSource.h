@@ -28,18 +28,19 @@ public:
     virtual void readingAs(bool wide) { Q_UNUSED(wide); }
 };
 
-// TextCodec::decode over a source; the text is the only large buffer it holds.
-DecodedText decodeSource(ByteSource &source, const std::optional<TextEncodingOption> &forced,
-                         const TextCodec::Settings &settings);
-
-// TextCodec::convert over a source: its bytes in `charset`, or nothing when one does not convert;
-// no mark or line break is touched. The text is the only large buffer it holds.
-std::optional<QString> convertSource(ByteSource &source, const QByteArray &charset);
-
 // What a decoding is for: a document, whatever its bytes, or only text (TextCodec::decodeText:
 // bytes the editor would open as binary are answered without converting them where that is
 // known from their first bytes).
 enum class DecodeFor { document, textOnly };
+
+// TextCodec::decode over a source; the text is the only large buffer it holds. For text only,
+// bytes that open as binary come back without their text, as TextCodec::decodeText answers.
+DecodedText decodeSource(ByteSource &source, const std::optional<TextEncodingOption> &forced,
+                         const TextCodec::Settings &settings, DecodeFor purpose = DecodeFor::document);
+
+// TextCodec::convert over a source: its bytes in `charset`, or nothing when one does not convert;
+// no mark or line break is touched. The text is the only large buffer it holds.
+std::optional<QString> convertSource(ByteSource &source, const QByteArray &charset);
 
 // Takes a decoded text a slice at a time. Each slice ends just after a line feed, but the last,
 // which holds what follows the last line feed (and may be empty), and those of a line of a

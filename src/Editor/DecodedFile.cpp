@@ -48,6 +48,32 @@ private:
     qint64 length_ = 0;
 };
 
+// Bytes held whole, read as a file within a limit is: any reading but UTF-16 ends at once when
+// they pass `narrow`.
+class HeldBytes final : public ByteSource
+{
+public:
+    HeldBytes(QByteArrayView bytes, qint64 narrow) : bytes_(bytes), narrow_(narrow) {}
+    QByteArrayView from(qint64 offset) override
+    {
+        return !tooLarge && offset < bytes_.size() ? bytes_.sliced(qsizetype(offset)) : QByteArrayView();
+    }
+    qint64 expectedSize() const override { return bytes_.size(); }
+    void readingAs(bool wide) override
+    {
+        // Once held, as SafeFile::Pieces::narrowTo holds a file: a later reading as UTF-16 (the
+        // fallback) does not widen it again.
+        if (!wide && bytes_.size() > narrow_)
+            tooLarge = true;
+    }
+
+    bool tooLarge = false;
+
+private:
+    QByteArrayView bytes_;
+    qint64 narrow_;
+};
+
 }
 
 DecodedFile DecodedFile::read(const QString &path, const std::optional<TextEncodingOption> &forced,
@@ -100,6 +126,18 @@ DecodedText DecodedFile::decode(SafeFile::Pieces &file, const std::optional<Text
 {
     FilePieces source(file, piece, maxSize);
     return decodeSource(source, forced, settings);
+}
+
+std::optional<DecodedText> DecodedFile::decodeBytes(QByteArrayView bytes, const TextCodec::Settings &settings,
+                                                    qint64 maxSize, DecodeFor purpose)
+{
+    if (bytes.size() > byteLimit(maxSize))
+        return std::nullopt;
+    HeldBytes source(bytes, maxSize);
+    DecodedText decoded = decodeSource(source, std::nullopt, settings, purpose);
+    if (source.tooLarge)
+        return std::nullopt;
+    return decoded;
 }
 
 DecodedText DecodedFile::decodeKeeping(SafeFile::Pieces &file, const TextEncodingOption &own,

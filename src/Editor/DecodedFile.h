@@ -5,18 +5,19 @@
 // of SafeFile::readSettled: only a regular file within the limit, read again while another
 // program is writing it.
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 
 #include <memory>
 #include <optional>
 
+#include "Editor/ByteSource.h"
 #include "Editor/ReadSizes.h"
 #include "Editor/TextEncoding.h"
 #include "Platform/SafeFilePieces.h"
 
 class LineIndex;
 class SerialQueue;
-class TextSlices;
 
 struct DecodedFile {
     SafeFile::ReadResult file; // status and stamp; never bytes
@@ -66,6 +67,13 @@ struct DecodedFile {
     static DecodedText decode(SafeFile::Pieces &file, const std::optional<TextEncodingOption> &forced,
                               const TextCodec::Settings &settings, qint64 piece = 0,
                               qint64 maxSize = SafeFile::documentLimit());
+    // Bytes read whole, within byteLimit(maxSize), decoded as a file is opened (no encoding
+    // forced): none when a reading other than UTF-16 takes them and they pass `maxSize`, as the
+    // open holds such a reading. For text only, bytes that open as binary come back without
+    // their text (TextCodec::decodeText).
+    static std::optional<DecodedText> decodeBytes(QByteArrayView bytes, const TextCodec::Settings &settings,
+                                                  qint64 maxSize = SafeFile::documentLimit(),
+                                                  DecodeFor purpose = DecodeFor::document);
     // The guess, unless `own` reads the bytes the same way (ASCII written over a windows-1252
     // file): then `own`, so that saving does not change the file's encoding. Bytes that are
     // all ASCII are decoded once; others are decoded again with `own` and compared.

@@ -989,7 +989,9 @@ DecodedText decodeInto(ByteSource &source, const std::optional<TextEncodingOptio
     } else if (auto guess = guessUTF16Of(bytes)) {
         choice = *guess;
     } else if (purpose == DecodeFor::textOnly && TextCodec::looksBinary(bytes) && !isUTF16(fallback)) {
-        // UTF-8, the fallback and ISO-8859-1 all open these bytes as binary.
+        // UTF-8, the fallback and ISO-8859-1 all open these bytes as binary; a source held to
+        // fewer bytes for such readings is told, as if it were read.
+        source.readingAs(false);
         out.begin();
         DecodedText binary;
         binary.encoding = fallback;
@@ -1053,9 +1055,9 @@ DecodedText decodeWhole(ByteSource &source, const std::optional<TextEncodingOpti
 }
 
 DecodedText decodeSource(ByteSource &source, const std::optional<TextEncodingOption> &forced,
-                         const TextCodec::Settings &settings)
+                         const TextCodec::Settings &settings, DecodeFor purpose)
 {
-    return decodeWhole(source, forced, settings, DecodeFor::document);
+    return decodeWhole(source, forced, settings, purpose);
 }
 
 DecodedText decodeSourceInSlices(ByteSource &source, const std::optional<TextEncodingOption> &forced,

@@ -1,5 +1,6 @@
 #include "Tools/FindInFiles.h"
 
+#include "Editor/DecodedFile.h"
 #include "Platform/ByteSize.h"
 #include "Platform/FileOperations.h"
 #include "Platform/Localization.h"
@@ -329,9 +330,11 @@ void FindInFiles::finish(qint64 examined, qint64 skipped, qint64 tooLarge, qint6
     };
     omitted(skipped, L("1 archivo omitido (la expresión regular tarda demasiado)"),
             L("%1 archivos omitidos (la expresión regular tarda demasiado)"));
-    const QString most = ByteSize::text(SafeFile::maxDocumentSize);
-    omitted(tooLarge, L("1 archivo omitido (más de %1, demasiado grande para abrirlo)").arg(most),
-            L("%2 archivos omitidos (más de %1, demasiado grandes para abrirlos)").arg(most));
+    // The open's limits: a file read as UTF-16 opens with twice the bytes.
+    const QString most = ByteSize::text(SafeFile::documentLimit());
+    const QString wide = ByteSize::text(DecodedFile::byteLimit(SafeFile::documentLimit()));
+    omitted(tooLarge, L("1 archivo omitido (más de %1, o de %2 en UTF-16: demasiado grande para abrirlo)").arg(most, wide),
+            L("%3 archivos omitidos (más de %1, o de %2 en UTF-16: demasiado grandes para abrirlos)").arg(most, wide));
     omitted(binary, L("1 archivo omitido (binario)"), L("%1 archivos omitidos (binarios)"));
     // What the filters left out is said: a search that found nothing because «Excluir» took
     // the only file must not read as a folder without it.

@@ -101,7 +101,8 @@ public:
     // Files over this size are searched as they are decoded, a run of lines at a time, when no
     // match of the query can hold a line feed, and otherwise read whole one at a time, whichever
     // reader meets them, so the readers never hold several large files at once; files the
-    // editor would not open (over maxDocumentSize) are left out and counted in the summary, and
+    // editor would not open (weighed as it weighs them: SafeFile::documentLimit, twice that in
+    // bytes for UTF-16) are left out and counted in the summary, and
     // so are those it would open as binary. Every other file is read in the encoding the editor
     // would open it with (UTF-16 with or without its mark among them).
     static constexpr qint64 largeFileSize = 8388608;

@@ -1,6 +1,7 @@
 // Replacing across the results of a search, and opening a result.
 #include "Tools/FindInFiles.h"
 
+#include "Editor/DecodedFile.h"
 #include "Editor/DocumentJob.h"
 #include "Editor/PaneEditor.h"
 #include "Editor/TextEncoding.h"
@@ -33,6 +34,7 @@ QString failure(const QString &where, const QString &why) { return PathBytes::sh
 
 QString tooSlow() { return L("la expresión regular tarda demasiado"); }
 QString badTemplate() { return L("la plantilla de reemplazo no es válida"); }
+QString tooLarge() { return L("es demasiado grande para abrirlo"); }
 
 WorkerPool &replacePool()
 {
@@ -75,15 +77,21 @@ FileOutcome replaceInFile(const QString &path, const QString &target, RegexMatch
                           const TextCodec::Settings &codec, const std::function<int(const QString &)> &writeError,
                           ReplaceRecord &record)
 {
-    SafeFile::ReadResult read = SafeFile::read(target);
+    // Weighed as the open weighs a file: UTF-16 may take twice the bytes of any other reading.
+    const qint64 limit = SafeFile::documentLimit();
+    SafeFile::ReadResult read = SafeFile::read(target, DecodedFile::byteLimit(limit));
     if (!read.ok()) {
         const QString why = read.status == SafeFile::ReadStatus::unreadable ? FileOperations::errorText(read.error)
-                                                                          : L("no se pudo leer");
+                            : read.status == SafeFile::ReadStatus::tooLarge ? tooLarge()
+                                                                            : L("no se pudo leer");
         return {false, failure(path, why)};
     }
     if (const int error = writeError(target))
         return {false, failure(path, FileOperations::errorText(error))};
-    DecodedText decoded = TextCodec::decode(read.bytes, std::nullopt, codec);
+    std::optional<DecodedText> weighed = DecodedFile::decodeBytes(read.bytes, codec, limit);
+    if (!weighed)
+        return {false, failure(path, tooLarge())};
+    DecodedText decoded = std::move(*weighed);
     // As the search reads files: one the editor would open as binary is not text to rewrite.
     if (decoded.looksBinary)
         return {false, failure(path, L("parece un archivo binario"))};

@@ -3,6 +3,7 @@
 #include "Tools/FindInFiles.h"
 
 #include "Editor/ByteSource.h"
+#include "Editor/DecodedFile.h"
 #include "Editor/ReadSizes.h"
 #include "Editor/TextEncoding.h"
 #include "Platform/FileWalk.h"
@@ -57,6 +58,10 @@ struct FindInFiles::Walk {
     TextCodec::Settings codec;
     std::shared_ptr<std::atomic<bool>> cancelled;
     int readers = 0;
+    // The most units of text a file may make and still open (SafeFile::documentLimit): a file
+    // read as UTF-16 may take twice as many bytes (DecodedFile::byteLimit), any other reading
+    // no more bytes than this.
+    qint64 limit = 0;
     // Held while a reader reads and searches a file over largeFileSize.
     std::shared_ptr<std::mutex> largeFile = std::make_shared<std::mutex>();
 
@@ -70,8 +75,8 @@ enum class Streamed { absent, readWhole, unreadable, tooLarge };
 // Whether a large file is plain ASCII without the literal, told by reading it in slices through
 // a buffer the reader keeps for the whole search: no memory the size of the file, so several
 // readers may do it at once and none pays for fresh pages. Leaves the file at its start when it
-// has to be read whole.
-Streamed streamAbsent(int fd, QByteArrayView literal, bool caseSensitive, std::vector<char> &slice)
+// has to be read whole. Plain ASCII reads as UTF-8, so past `limit` bytes it is too large.
+Streamed streamAbsent(int fd, QByteArrayView literal, bool caseSensitive, std::vector<char> &slice, qint64 limit)
 {
     // Room for the literal and a byte past what is kept of the slice before.
     const size_t sliceSize = std::max(size_t(ReadSizes::current().searchPiece), size_t(literal.size()) + 1);
@@ -90,7 +95,7 @@ Streamed streamAbsent(int fd, QByteArrayView literal, bool caseSensitive, std::v
         if (n == 0)
             return Streamed::absent;
         total += n;
-        if (total > SafeFile::maxDocumentSize)
+        if (total > limit)
             return Streamed::tooLarge;
         const size_t filled = held + size_t(n);
         if (!ByteSearch::absentFromPlainAscii(QByteArrayView(slice.data(), qsizetype(filled)), literal, caseSensitive))
@@ -101,17 +106,21 @@ Streamed streamAbsent(int fd, QByteArrayView literal, bool caseSensitive, std::v
 }
 
 // An opened file's bytes a piece at a time, read where asked (decoding may start again from the
-// first byte), through a buffer the reader keeps. A read error or growth past the editor's limit
-// ends the bytes early and is told apart.
+// first byte), through a buffer the reader keeps. A read error, or bytes past what the open
+// admits for the reading under way (DecodedFile::byteLimit of `limit` for UTF-16, `limit` for
+// any other), ends the bytes early and is told apart.
 class OpenedBytes final : public ByteSource
 {
 public:
-    OpenedBytes(int fd, qint64 size, std::vector<char> &buffer) : fd_(fd), size_(size), buffer_(buffer)
+    OpenedBytes(int fd, qint64 size, std::vector<char> &buffer, qint64 limit)
+        : fd_(fd), size_(size), buffer_(buffer), limit_(limit), most_(DecodedFile::byteLimit(limit))
     {
         buffer_.resize(size_t(ReadSizes::current().searchPiece));
     }
     QByteArrayView from(qint64 offset) override
     {
+        if (failed || tooLarge)
+            return QByteArrayView();
         if (offset == offset_)
             return QByteArrayView(buffer_.data(), qsizetype(length_));
         offset_ = offset;
@@ -126,21 +135,33 @@ public:
                 break;
             length_ += size_t(n);
         }
-        if (offset + qint64(length_) > SafeFile::maxDocumentSize)
+        if (offset + qint64(length_) > most_)
             tooLarge = true;
         if (failed || tooLarge)
             length_ = 0;
         return QByteArrayView(buffer_.data(), qsizetype(length_));
     }
     qint64 expectedSize() const override { return size_; }
+    // Held to `limit` once read other than as UTF-16, as the open holds a file (never widened
+    // again by a later reading as UTF-16).
+    void readingAs(bool wide) override
+    {
+        if (wide)
+            return;
+        most_ = std::min(most_, limit_);
+        if (size_ > most_)
+            tooLarge = true;
+    }
 
     bool failed = false;
-    bool tooLarge = false; // grew past the limit while it was read
+    bool tooLarge = false; // past what the reading admits, or grew past it while it was read
 
 private:
     int fd_;
     qint64 size_;
     std::vector<char> &buffer_;
+    qint64 limit_;
+    qint64 most_;
     qint64 offset_ = -1;
     size_t length_ = 0;
 };
@@ -191,6 +212,7 @@ void FindInFiles::startWalk(const QStringList &roots, const Regex &regex)
     cancelled_ = std::make_shared<std::atomic<bool>>(false);
     walk.cancelled = cancelled_;
     walk.readers = readers_;
+    walk.limit = SafeFile::documentLimit();
     FindInFilesSupport::searchPool().async(std::move(walk));
 }
 
@@ -340,14 +362,18 @@ struct FindInFiles::Reader {
                 std::optional<FileWalk::Known> known;
                 if (::fstat(job.fd, &st) == 0 && S_ISREG(st.st_mode)) {
                     known = FileWalk::Known{true, qint64(st.st_size)};
-                    if (st.st_size > SafeFile::maxDocumentSize) {
+                    // Weighed as the open weighs it: on the text it makes, so UTF-16 (two bytes a
+                    // unit) may take up to twice the bytes; the reading decides past `limit`.
+                    if (st.st_size > DecodedFile::byteLimit(walk.limit)) {
                         ::close(job.fd);
                         ++found.tooLarge;
                         continue;
                     }
                     if (st.st_size > largeFileSize) {
-                        const Streamed streamed = walk.literal ? streamAbsent(job.fd, *walk.literal, walk.caseSensitive, slice)
-                                                               : Streamed::readWhole;
+                        // Past the limit only UTF-16 opens, which is never plain ASCII.
+                        const Streamed streamed = walk.literal && st.st_size <= walk.limit
+                                                      ? streamAbsent(job.fd, *walk.literal, walk.caseSensitive, slice, walk.limit)
+                                                      : Streamed::readWhole;
                         if (streamed != Streamed::readWhole) {
                             ::close(job.fd);
                             found.tooLarge += streamed == Streamed::tooLarge ? 1 : 0; // grew past the limit
@@ -357,7 +383,7 @@ struct FindInFiles::Reader {
                         if (walk.staysInLines) {
                             // Decoded and searched a run of lines at a time: neither the bytes nor
                             // the text are ever whole in memory.
-                            OpenedBytes source(job.fd, st.st_size, slice);
+                            OpenedBytes source(job.fd, st.st_size, slice, walk.limit);
                             FindInFilesStream::Result result = FindInFilesStream::search(
                                 source, walk.codec, matcher, maxMatchesPerFile, walk.cancelled.get());
                             ::close(job.fd);
@@ -371,27 +397,50 @@ struct FindInFiles::Reader {
                             continue;
                         }
                         large = std::unique_lock(*walk.largeFile);
+                        // Decoded from its pieces, so that its bytes are never whole beside its
+                        // text and a reading the open would refuse ends at once.
+                        OpenedBytes source(job.fd, st.st_size, slice, walk.limit);
+                        DecodedText file = decodeSource(source, std::nullopt, walk.codec, DecodeFor::textOnly);
+                        ::close(job.fd);
+                        found.tooLarge += source.tooLarge ? 1 : 0;
+                        if (source.failed || source.tooLarge)
+                            continue;
+                        if (file.looksBinary) {
+                            ++found.binary;
+                            continue;
+                        }
+                        decoded = std::move(file.text);
                     }
                 }
-                QByteArrayView bytes;
-                const FileWalk::ReadStatus read = FileWalk::readOpened(job.fd, SafeFile::maxDocumentSize, buffer, &bytes, known);
-                if (read == FileWalk::ReadStatus::tooLarge)
-                    ++found.tooLarge; // grew past the limit while it was read
-                if (read != FileWalk::ReadStatus::ok)
-                    continue;
-                if (walk.literal && ByteSearch::absentFromPlainAscii(bytes, *walk.literal, walk.caseSensitive)) {
-                    // Plain ASCII (so not binary) without the literal: the decoded search would
-                    // find nothing.
-                    ++found.examined;
-                    continue;
+                if (!large.owns_lock()) {
+                    QByteArrayView bytes;
+                    const FileWalk::ReadStatus read =
+                        FileWalk::readOpened(job.fd, DecodedFile::byteLimit(walk.limit), buffer, &bytes, known);
+                    if (read == FileWalk::ReadStatus::tooLarge)
+                        ++found.tooLarge; // grew past the limit while it was read
+                    if (read != FileWalk::ReadStatus::ok)
+                        continue;
+                    if (walk.literal && bytes.size() <= walk.limit
+                        && ByteSearch::absentFromPlainAscii(bytes, *walk.literal, walk.caseSensitive)) {
+                        // Plain ASCII (so not binary) without the literal: the decoded search
+                        // would find nothing.
+                        ++found.examined;
+                        continue;
+                    }
+                    // Read as the editor would open it, or passed over as it would ask about it
+                    // or refuse it.
+                    std::optional<DecodedText> file =
+                        DecodedFile::decodeBytes(bytes, walk.codec, walk.limit, DecodeFor::textOnly);
+                    if (!file) {
+                        ++found.tooLarge;
+                        continue;
+                    }
+                    if (file->looksBinary) {
+                        ++found.binary;
+                        continue;
+                    }
+                    decoded = std::move(file->text);
                 }
-                // Read as the editor would open it, or passed over as it would ask about it.
-                DecodedText file = TextCodec::decodeText(bytes, walk.codec);
-                if (file.looksBinary) {
-                    ++found.binary;
-                    continue;
-                }
-                decoded = std::move(file.text);
                 text = decoded;
             }
             bool timedOut = false;

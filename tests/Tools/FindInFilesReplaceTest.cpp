@@ -17,9 +17,11 @@
 #include <unistd.h>
 #include <utime.h>
 
+#include "Editor/DecodedFile.h"
 #include "Editor/DocumentJob.h"
 #include "Platform/LiteralText.h"
 #include "Platform/PathBytes.h"
+#include "Platform/SafeFile.h"
 #include "Text/StowedText.h"
 #include "Tools/ReplaceRecord.h"
 #include "Views/Search/SearchResultsModel.h"
@@ -202,6 +204,82 @@ TEST_F(ReplaceInFilesTest, EveryFileIsSearchedAndReplacedInTheEncodingTheEditorO
         EXPECT_TRUE(model.results().isEmpty());
         EXPECT_TRUE(model.summary().endsWith(QStringLiteral(" · 1 archivo omitido (binario)"))) << model.summary().toStdString();
     }
+}
+
+// A file is searched and replaced when the open would take it, weighed on the text it makes:
+// read as UTF-16, with its mark or without, up to twice the limit in bytes, read any other way up
+// to the limit. What the open refuses is counted and said to be too large, whichever way the
+// query is searched (a literal, which may skip decoding plain ASCII; an expression whose matches
+// may hold a line feed); a file that grew past the limit after the search is left by the replace
+// and told. Each file's verdict is the open's own.
+TEST_F(ReplaceInFilesTest, FilesAreWeighedOnTheirTextAsTheOpenWeighsThem)
+{
+    const qint64 limit = 64;
+    SafeFile::setDocumentLimit(limit);
+    const auto restore = qScopeGuard([] { SafeFile::setDocumentLimit(SafeFile::maxDocumentSize); });
+    struct Case {
+        const char *name;
+        const char *encoding;
+        qsizetype units; // of text
+        QChar fill;      // ahead of " foo\n"; none: no "foo" at all
+        bool opens;
+    };
+    const Case cases[] = {
+        {"utf16le-mark.txt", "utf-16le", 40, u'x', true},            // 82 bytes
+        {"utf16be-mark-edge.txt", "utf-16be", 63, u'\u00f1', true},    // 128 bytes: twice the limit
+        {"utf16le-mark-over.txt", "utf-16le", 64, u'x', false},      // 130 bytes
+        {"utf16le-guessed-edge.txt", "utf-16le-nobom", 64, u'x', true},
+        {"utf16be-guessed-over.txt", "utf-16be-nobom", 65, u'x', false},
+        {"utf8-edge.txt", "utf-8", 64, u'x', true},
+        {"utf8-over.txt", "utf-8", 65, u'x', false},
+        {"latin1-over.txt", "latin-1", 65, u'\u00f1', false},         // no UTF-8: windows-1252
+        {"ascii-without-over.txt", "utf-8", 100, QChar(), false},    // plain ASCII, no "foo"
+        {"ascii-without.txt", "utf-8", 60, QChar(), true},
+    };
+    const auto textOf = [](const Case &c, const QString &word) {
+        return c.fill.isNull() ? QString(c.units, u'x') : QString(c.units - 5, c.fill) + u' ' + word + u'\n';
+    };
+    std::set<QString> searched;
+    int refused = 0;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString text = textOf(c, QStringLiteral("foo"));
+        ASSERT_EQ(text.size(), c.units);
+        write(QString::fromLatin1(c.name), encoded(text, c.encoding));
+        const DecodedFile opened = DecodedFile::read(root + u'/' + QString::fromLatin1(c.name), std::nullopt,
+                                                     TextCodec::Settings::from(prefs));
+        EXPECT_EQ(opened.file.ok(), c.opens);
+        EXPECT_EQ(opened.file.status == SafeFile::ReadStatus::tooLarge, !c.opens);
+        if (c.opens && !c.fill.isNull())
+            searched.insert(QStringLiteral("proj/") + QString::fromLatin1(c.name));
+        refused += c.opens ? 0 : 1;
+    }
+    const QString told = QStringLiteral(" · %1 archivos omitidos (más de 64 bytes, o de 128 bytes en UTF-16: demasiado "
+                                        "grandes para abrirlos)").arg(refused);
+    for (const bool expression : {false, true}) {
+        SCOPED_TRACE(expression ? "an expression" : "a literal");
+        model.setUseRegex(expression);
+        search(expression ? QStringLiteral("fo\\s*o") : QStringLiteral("foo"));
+        EXPECT_EQ(shown(), searched);
+        EXPECT_EQ(examined(), int(std::size(cases)) - refused);
+        EXPECT_TRUE(model.summary().endsWith(told)) << model.summary().toStdString();
+    }
+
+    model.setUseRegex(false);
+    search(QStringLiteral("foo"));
+    // Grown past the limit after the search: left as it is, and told.
+    const Case grown{"utf8-edge.txt", "utf-8", 65, u'x', false};
+    write(QString::fromLatin1(grown.name), encoded(textOf(grown, QStringLiteral("foo")), grown.encoding));
+    model.setReplacement(QStringLiteral("bar"));
+    replaceAll();
+    EXPECT_EQ(ws->toast(), QStringLiteral("Reemplazado en %1 archivos; 1 sin cambiar").arg(searched.size() - 1));
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const Case &now = std::string_view(c.name) == grown.name ? grown : c;
+        const bool replaced = now.opens && !now.fill.isNull();
+        EXPECT_EQ(read(QString::fromLatin1(c.name)), encoded(textOf(now, replaced ? QStringLiteral("bar") : QStringLiteral("foo")), c.encoding));
+    }
+    EXPECT_EQ(errorLines(), QStringList{root + QStringLiteral("/utf8-edge.txt: es demasiado grande para abrirlo")});
 }
 
 // A replacement acts on what the settings shown find: when the query, an option, a filter or

@@ -457,7 +457,7 @@ TEST_F(FindInFilesTest, LargeFilesAreSearchedAndThoseTooLargeToOpenAreCounted)
         EXPECT_EQ(shown(), (std::set<QString>{"proj/under.txt", "proj/over.txt", "proj/accents.txt", "proj/opened.log",
                                               "proj/seam.txt", "proj/late.txt"}));
         EXPECT_EQ(examined(), 8);
-        EXPECT_TRUE(model.summary().endsWith(" · 1 archivo omitido (más de 200 MiB, demasiado grande para abrirlo)"))
+        EXPECT_TRUE(model.summary().endsWith(" · 1 archivo omitido (más de 200 MiB, o de 400 MiB en UTF-16: demasiado grande para abrirlo)"))
             << model.summary().toStdString();
     }
 }
