@@ -14,8 +14,14 @@
 //   long_line_scroll_ms  a horizontal page on a 20 MB single line;
 //   long_line_below_key_ms  that line with a short line below it, both on screen after Ctrl+End:
 //                        a character typed on the short line, the recolouring and the frame;
+//   dump_key_ms          a SQL dump of 80 INSERT lines of 250 KB (20 MB), the screen full of them:
+//                        a digit typed into a row on screen and its frame, then, its rescan run
+//                        untimed (a worker's work in the program), the rescan's landing with the
+//                        recolouring it asks for and that frame; dump_recolour_ms the landing
+//                        and recolouring alone, dump_frame_ms that frame alone;
 // and first_paint_ratio, scroll_frame_ratio (ours / floor), long_line_below_key_ratio (the key
-// beside the long line / a horizontal page of it).
+// beside the long line / a horizontal page of it). With the argument "dump" only the dump's
+// figures are measured.
 #include <QApplication>
 #include <QImage>
 #include <QPainter>
@@ -87,14 +93,66 @@ QString syntheticSource(qint64 lines)
 // 200 MB here, where the program does it on a worker).
 struct Scans {
     bool allowed = true;
+    // Held scans wait in `held` until run (a worker's time, not the main thread's).
+    bool hold = false;
+    std::vector<std::function<void()>> held;
     SyntaxHighlighter::Worker worker()
     {
         return [this](std::function<void()> job) {
-            if (allowed)
+            if (hold)
+                held.push_back(std::move(job));
+            else if (allowed)
                 job();
         };
     }
+    void runHeld()
+    {
+        while (!held.empty()) {
+            auto jobs = std::move(held);
+            held.clear();
+            for (auto &job : jobs)
+                job();
+        }
+    }
 };
+
+// A database dump as mysqldump writes it: one INSERT a line of rows (strings with escaped quotes,
+// numbers, NULLs, dates), each line about `lineUnits` long.
+QString sqlDump(int lines, qsizetype lineUnits)
+{
+    static const char *const names[] = {"Ana", "Bruno", "Carla", "Diego", "Elena", "Facundo", "Gimena", "Hernán"};
+    static const char *const notes[] = {"NULL", "'pedido entregado'", "'it\\'s \\'quoted\\''", "NULL", "'línea con \\\\ barra'"};
+    QString out;
+    out.reserve(lines * (lineUnits + 200));
+    quint32 seed = 116;
+    const auto next = [&seed](quint32 n) {
+        seed = seed * 1664525u + 1013904223u;
+        return (seed >> 8) % n;
+    };
+    qint64 row = 1;
+    for (int l = 0; l < lines; ++l) {
+        const qsizetype start = out.size();
+        out += QStringLiteral("INSERT INTO `t` VALUES ");
+        while (out.size() - start < lineUnits) {
+            if (out.size() - start > 24)
+                out += u',';
+            out += QStringLiteral("(%1,'%2 %3',%4,%5,%6.%7,%8,'20%9-0%10-1%11 12:34:56',%12)")
+                       .arg(row++)
+                       .arg(QString::fromUtf8(names[next(8)]), QString::fromUtf8(names[next(8)]))
+                       .arg(next(7) == 0 ? QStringLiteral("NULL") : QStringLiteral("'x%1@example.com'").arg(next(10000)))
+                       .arg(next(10) == 0 ? QStringLiteral("NULL") : QString::number(18 + next(70)))
+                       .arg(next(100000))
+                       .arg(10 + next(90))
+                       .arg(QString::fromUtf8(notes[next(5)]))
+                       .arg(10 + next(15))
+                       .arg(1 + next(9))
+                       .arg(next(10))
+                       .arg(next(2));
+        }
+        out += QStringLiteral(";\n");
+    }
+    return out;
+}
 
 void frame(QWidget &w, QImage &image)
 {
@@ -110,6 +168,53 @@ void bareFrame(BaseTextView &v, QImage &image)
     v.render(&p);
 }
 
+// Keys typed into a row of a dump of long lines, the screen full of them.
+void dumpKeys(Scans &scans, const QSize &size, QImage &image)
+{
+    scans.allowed = true;
+    auto dump = std::make_shared<EditorDocument>(sqlDump(80, 250'000), DocOrigin::untitled(), Languages::sql(), std::nullopt,
+                                                 std::nullopt, scans.worker());
+    settle();
+    Preferences::shared().set_wordWrap(false);
+    EditorView view(dump, QUuid::createUuid());
+    view.resize(size);
+    CodeTextView &t = *view.textView();
+    t.scrollToLine(30);
+    view.refreshVisible();
+    frame(view, image);
+    // Inside a row's number, a few rows along line 40.
+    const qint64 at = dump->lines().start(40) + 100;
+    t.setSelectedRange(TextRange(at, 0));
+    view.refreshVisible();
+    frame(view, image);
+    std::vector<double> keys, recolours, frames;
+    scans.hold = true;
+    for (int i = 0; i < 40; ++i) {
+        // The key and its frame, then the rescan (untimed: a worker's), its landing with the
+        // recolouring it asks for, and that frame.
+        auto t0 = Clock::now();
+        t.insertText(QStringLiteral("7"));
+        settle();
+        frame(view, image);
+        const double key = msSince(t0);
+        scans.runHeld();
+        t0 = Clock::now();
+        settle();
+        const double recolour = msSince(t0);
+        t0 = Clock::now();
+        frame(view, image);
+        const double paint = msSince(t0);
+        keys.push_back(key + recolour + paint);
+        recolours.push_back(recolour);
+        frames.push_back(paint);
+    }
+    scans.hold = false;
+    printFigure("dump_key_ms", median(keys));
+    printFigure("dump_recolour_ms", median(recolours));
+    printFigure("dump_frame_ms", median(frames));
+    view.tearDown();
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -121,6 +226,10 @@ int main(int argc, char **argv)
     QImage image(size, QImage::Format_ARGB32_Premultiplied);
 
     Scans scans;
+    if (argc > 1 && qstrcmp(argv[1], "dump") == 0) {
+        dumpKeys(scans, size, image);
+        return 0;
+    }
     auto doc = std::make_shared<EditorDocument>(syntheticSource(5'000'000), DocOrigin::untitled(), Languages::javascript(),
                                                 std::nullopt, std::nullopt, scans.worker());
     settle(); // the scan's result arrives
@@ -315,5 +424,6 @@ int main(int argc, char **argv)
         printFigure("long_line_below_key_ratio", median(keys) / std::max(median(pages), 0.001));
         below.tearDown();
     }
+    dumpKeys(scans, size, image);
     return 0;
 }

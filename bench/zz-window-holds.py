@@ -155,6 +155,14 @@ until the program is idle. Scenarios (all without arguments):
             /proc/meminfo say: each question «Abrir X puede agotar la memoria» told with the file
             it names ("SCENARIO.asked N title T at_s S") and its screen shot (ZZ_WINDOW_SHOTS),
             answered «Abrir igual» (Return) or «Cancelar» (Escape)
+  sql       dump-150m.sql (a database dump as mysqldump writes it: 150 MB of INSERT lines of about
+            250 KB, rows of strings, numbers, NULLs and dates) opened (open), five keys at its top a
+            key a span (top-1 … top-5), then five in line 300, reached with Ctrl+L (line300-1 …)
+  sql-small  the same on dump-20m.sql (80 such lines)
+  js-find   big.js opened (open), Ctrl+Home, Ctrl+F and a phrase found once near the end typed a
+            key every 0.1 s (find-typed), Return (find-return: to the match), Return again
+            (find-again); "js-find.phrase" tells the phrase
+  sql-find  the same on dump-150m.sql
 Each span prints "SCENARIO.SPAN hold_ms H over_250 N vmhwm_x X rss_x R unnamed_x U seconds S faults F anon_x A
 mapped_x M": the longest time the window did not answer, how many pings waited over 0.25 s, the
 process's resident peak during the span (VmHWM, reset at the span's start), its size at the end and
@@ -295,6 +303,48 @@ def html(limit):
     return "".join(out).encode()
 
 
+# A database dump as mysqldump writes it: a header, then one INSERT a line of rows (strings with
+# escaped quotes and accents, numbers, NULLs, dates) until the line holds about `line_bytes`.
+def sql_dump(limit, line_bytes=250_000):
+    import random
+    rnd = random.Random(116)
+    names = ("Ana", "Bruno", "Carla", "Diego", "Elena", "Facundo", "Gimena", "Hernán", "Inés", "Julián",
+             "Lucía", "Martín", "Nahuel", "Olivia", "Pilar", "Ramiro", "Sofía", "Tomás", "Valentina", "Ñandú")
+    words = ("pedido entregado en término", "cliente pidió factura A", "reclamo por demora",
+             "pago con tarjeta", "envío a domicilio", "devolución parcial", "it\\'s \\'quoted\\' here",
+             "línea con \\\\ barra", "nota: revisar stock", "sin observaciones")
+    head = ("-- MySQL dump 10.13  Distrib 8.0.36, for Linux (x86_64)\n--\n-- Host: localhost    Database: tienda\n"
+            "-- ------------------------------------------------------\n-- Server version\t8.0.36\n\n"
+            "/*!40101 SET @OLD_CHARACTER_SET_CLIENT=@@CHARACTER_SET_CLIENT */;\n/*!40101 SET NAMES utf8mb4 */;\n"
+            "/*!40103 SET @OLD_TIME_ZONE=@@TIME_ZONE */;\n/*!40103 SET TIME_ZONE='+00:00' */;\n\n"
+            "--\n-- Table structure for table `t`\n--\n\nDROP TABLE IF EXISTS `t`;\nCREATE TABLE `t` (\n"
+            "  `id` int NOT NULL,\n  `name` varchar(64) NOT NULL,\n  `email` varchar(128) DEFAULT NULL,\n"
+            "  `age` int DEFAULT NULL,\n  `balance` decimal(12,2) NOT NULL,\n  `note` text,\n"
+            "  `created` datetime NOT NULL,\n  `active` tinyint(1) NOT NULL,\n  PRIMARY KEY (`id`)\n"
+            ") ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;\n\n--\n-- Dumping data for table `t`\n--\n\n"
+            "LOCK TABLES `t` WRITE;\n/*!40000 ALTER TABLE `t` DISABLE KEYS */;\n")
+    tail = "/*!40000 ALTER TABLE `t` ENABLE KEYS */;\nUNLOCK TABLES;\n"
+    out, size, row = [head], len(head.encode()) + len(tail), 1
+    while size < limit:
+        rows, length = [], 0
+        while length < line_bytes:
+            name = rnd.choice(names)
+            email = "NULL" if rnd.random() < 0.15 else "'%s.%d@example.com'" % (name.lower(), rnd.randrange(10000))
+            note = "NULL" if rnd.random() < 0.4 else "'%s'" % rnd.choice(words)
+            r = "(%d,'%s %s',%s,%s,%d.%02d,%s,'20%02d-%02d-%02d %02d:%02d:%02d',%d)" % (
+                row, name, rnd.choice(names), email, "NULL" if rnd.random() < 0.1 else str(rnd.randrange(18, 90)),
+                rnd.randrange(100000), rnd.randrange(100), note, rnd.randrange(10, 25), rnd.randrange(1, 13),
+                rnd.randrange(1, 29), rnd.randrange(24), rnd.randrange(60), rnd.randrange(60), rnd.randrange(2))
+            rows.append(r)
+            length += len(r) + 1
+            row += 1
+        line = "INSERT INTO `t` VALUES " + ",".join(rows) + ";\n"
+        out.append(line)
+        size += len(line.encode())
+    out.append(tail)
+    return "".join(out).encode()
+
+
 FILES = {"big.js": lambda: javascript(200 * MIB), "short.js": lambda: short_lines(200_000_000),
          "big.json": lambda: one_line_json(150_000_000),
          "big.md": lambda: markdown(50 * MIB),
@@ -302,7 +352,9 @@ FILES = {"big.js": lambda: javascript(200 * MIB), "short.js": lambda: short_line
          "small.md": lambda: markdown(64 * 1024),
          "small.js": lambda: javascript(64 * 1024),
          "nolf.json": lambda: one_line_json(150_000_000),
-         "cjk.txt": lambda: b"\n"}
+         "cjk.txt": lambda: b"\n",
+         "dump-150m.sql": lambda: sql_dump(150_000_000),
+         "dump-20m.sql": lambda: sql_dump(20_000_000)}
 
 
 def stat_fields(pid):
@@ -1498,6 +1550,77 @@ def scenario_five_no(r):
     five_at_once(r, "five-no", ["Escape"])
 
 
+# Keys in a dump of long lines: five at its top a key every second, then five in line 300 (reached
+# with Ctrl+L), each a span of its own (PREFIX.top-1 … PREFIX.line300-5).
+def dump_keys(r, prefix):
+    r.report(prefix + ".open", r.idle())
+    r.focus()
+    r.keys("ctrl+Home")
+    r.idle()
+    for i in range(1, 6):
+        r.mark()
+        r.keys("k")
+        r.report("%s.top-%d" % (prefix, i), r.idle())
+    r.keys("ctrl+l")
+    time.sleep(0.3)
+    r.tool("xdotool", "type", "--delay", "20", "300")
+    r.keys("Return")
+    r.idle()
+    for i in range(1, 6):
+        r.mark()
+        r.keys("k")
+        r.report("%s.line300-%d" % (prefix, i), r.idle())
+
+
+def scenario_sql(r):
+    dump_keys(r, "sql")
+
+
+def scenario_sql_small(r):
+    dump_keys(r, "sql-small")
+
+
+# A phrase found once near the end of the file: a row's id in the dump's last line, a label of
+# one of big.js's last functions.
+def phrase_near_end(path):
+    import re
+    with open(path, "rb") as f:
+        f.seek(max(0, os.path.getsize(path) - 65536))
+        tail = f.read().decode("utf-8", "replace")
+    if path.endswith(".sql"):
+        return re.findall(r"\((\d+),'", tail)[-50] .join(("(", ",'"))
+    return re.findall(r'"sum-\d+"', tail)[-3][1:]
+
+
+# Ctrl+Home, Ctrl+F, a phrase found once near the end typed a key every 0.1 s (find-typed: the
+# live search), then Return (find-return: to the match) and Return again (find-again: the one
+# match again, from after it).
+def find_near_end(r, prefix):
+    phrase = phrase_near_end(r.path)
+    print("%s.phrase %s" % (prefix, phrase), flush=True)
+    r.report(prefix + ".open", r.idle())
+    r.focus()
+    r.keys("ctrl+Home")
+    r.idle()
+    r.mark()
+    r.keys("ctrl+f")
+    time.sleep(0.3)
+    r.tool("xdotool", "type", "--delay", "100", phrase)
+    r.report(prefix + ".find-typed", r.idle())
+    for span in ("find-return", "find-again"):
+        r.mark()
+        r.keys("Return")
+        r.report("%s.%s" % (prefix, span), r.idle())
+
+
+def scenario_js_find(r):
+    find_near_end(r, "js-find")
+
+
+def scenario_sql_find(r):
+    find_near_end(r, "sql-find")
+
+
 SCENARIOS = {"js-early": ("big.js", scenario_js_early),
              "five-commands": ("big.js", scenario_five_commands),
              "js-close": ("big.js", scenario_js_close),
@@ -1542,7 +1665,11 @@ SCENARIOS = {"js-early": ("big.js", scenario_js_early),
              "history": ("big.js", scenario_history),
              "five": ("small.js", scenario_five),
              "five-yes": ("small.js", scenario_five_yes),
-             "five-no": ("small.js", scenario_five_no)}
+             "five-no": ("small.js", scenario_five_no),
+             "sql": ("dump-150m.sql", scenario_sql),
+             "sql-small": ("dump-20m.sql", scenario_sql_small),
+             "js-find": ("big.js", scenario_js_find),
+             "sql-find": ("dump-150m.sql", scenario_sql_find)}
 
 
 # The scenarios run on a machine of less memory than this one: the shim (built beside the files
