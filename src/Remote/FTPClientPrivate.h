@@ -9,13 +9,15 @@
 #include <exception>
 #include <optional>
 
+#include "Platform/LiteralText.h"
 #include "Remote/FTPClient.h"
 #include "Remote/RemoteFileSystem.h"
 
-// " (path)", naming what a message is about.
+// " (path)", naming what a message is about; the path kept on one line, isolated, as a name in
+// a message.
 inline QString ftpAbout(const QString &path)
 {
-    return QStringLiteral(" (%1)").arg(RemotePath::displayName(RemotePath::toBytes(path)));
+    return QStringLiteral(" (%1)").arg(LiteralText::isolatedLine(RemotePath::displayName(RemotePath::toBytes(path))));
 }
 
 struct FTPClient::Options {

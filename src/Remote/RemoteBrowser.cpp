@@ -2,6 +2,7 @@
 
 #include <QPointer>
 
+#include "Platform/LiteralText.h"
 #include "Platform/Localization.h"
 #include "Platform/MainQueue.h"
 #include "Remote/RemoteManager.h"
@@ -124,7 +125,7 @@ void RemoteBrowser::open(const RemoteSite &site, const std::optional<QString> &p
         if (!current())
             return;
         setLoading(true);
-        setStatus(L("Conectando con %1…").arg(site.host));
+        setStatus(L("Conectando con %1…").arg(LiteralText::isolatedLine(site.host)));
         auto start = [this, current](const QString &folder) {
             go(folder, [this, current] {
                 if (!current())
@@ -262,7 +263,7 @@ void RemoteBrowser::cancel(RemoteNode *node)
         root_->listingStop = {};
         root_->loading = false;
     }
-    setStatus(L("Se canceló el listado de %1.").arg(rootPath_.isEmpty() ? QStringLiteral("/") : rootPath_));
+    setStatus(L("Se canceló el listado de %1.").arg(LiteralText::isolatedLine(rootPath_.isEmpty() ? QStringLiteral("/") : rootPath_)));
     setLoading(false);
 }
 

@@ -72,6 +72,8 @@ public:
     const std::optional<QUuid> &siteID() const { return siteID_; }
     const std::vector<RemoteNode *> &rows() const { return rows_; }
     const QString &rootPath() const { return rootPath_; }
+    // A message of the program's own, names in it as LiteralText::isolatedLine puts them; shown
+    // through LiteralText::message.
     const std::optional<QString> &status() const { return status_; }
     bool loading() const { return loading_; }
     const std::optional<QString> &selection() const { return selection_; }

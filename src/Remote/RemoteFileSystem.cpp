@@ -2,6 +2,7 @@
 
 #include "Remote/TemporaryNotes.h"
 
+#include "Platform/LiteralText.h"
 #include "Platform/Localization.h"
 #include "Platform/MainQueue.h"
 #include "Platform/PathBytes.h"
@@ -43,7 +44,7 @@ QString RemoteError::leftCopyNote(const QString &temporary)
 {
     return L("Quedó en el servidor una copia de lo que se estaba guardando, en %1 (un archivo oculto), porque no se "
              "pudo borrar: podés borrarla a mano.")
-        .arg(temporary);
+        .arg(LiteralText::isolatedLine(temporary));
 }
 
 QString RemoteFileInfo::permissionsString() const

@@ -1,6 +1,7 @@
 // Downloads and uploads over SFTP with a sliding window of requests.
 #include "Remote/SFTPClient.h"
 
+#include "Platform/LiteralText.h"
 #include "Platform/Localization.h"
 #include "Platform/MainQueue.h"
 #include "Remote/DelayWindow.h"
@@ -371,7 +372,7 @@ quint64 SFTPClient::uploadInPlace(const QByteArray &handle, const QString &path,
         const bool full = diskFull(path);
         cleanUp();
         if (full)
-            throw RemoteError(L("No hay lugar en el servidor: el disco está lleno (%1).").arg(path));
+            throw RemoteError(L("No hay lugar en el servidor: el disco está lleno (%1).").arg(LiteralText::isolatedLine(path)));
         throw;
     } catch (...) {
         cleanUp();
@@ -655,7 +656,7 @@ std::optional<quint64> SFTPClient::uploadBeside(const QString &path, const QStri
         if (full)
             throw RemoteInPlaceNeeded(L("No hay lugar en el servidor para una copia entera de %1 al lado del "
                                         "original: el disco está lleno.")
-                                          .arg(RemotePath::lastComponent(path)));
+                                          .arg(LiteralText::isolatedLine(RemotePath::lastComponent(path))));
         if (*left)
             e.setLeftCopy(temp);
         throw;
@@ -704,7 +705,7 @@ quint64 SFTPClient::upload(const QString &path, const Source &source, const Remo
     const bool regular = target && target->permissions && (*target->permissions & fileTypeMask) == typeRegular;
     bool replaceable = regular && target->uid && target->gid && session_.extension("posix-rename@openssh.com");
     // Why an existing file would be written in place; the caller may want to know first.
-    QString inPlaceReason = L("El servidor no sabe reemplazar %1 de una vez.").arg(RemotePath::lastComponent(path));
+    QString inPlaceReason = L("El servidor no sabe reemplazar %1 de una vez.").arg(LiteralText::isolatedLine(RemotePath::lastComponent(path)));
     // A new file in its place would have one name: its other names would keep the old text. A
     // caller that must know first is told; only such a caller pays for finding out.
     if (replaceable && (source.wholeOrNothing || source.beforeReplace)) {
@@ -752,7 +753,7 @@ quint64 SFTPClient::upload(const QString &path, const Source &source, const Remo
                     tempGone = true;
                     return *total;
                 }
-                inPlaceReason = L("El servidor no deja dar a un archivo nuevo el dueño de %1.").arg(RemotePath::lastComponent(path));
+                inPlaceReason = L("El servidor no deja dar a un archivo nuevo el dueño de %1.").arg(LiteralText::isolatedLine(RemotePath::lastComponent(path)));
                 if (left)
                     inPlaceReason += u' ' + RemoteError::leftCopyNote(temp);
             } catch (RemoteInPlaceNeeded &e) {
@@ -764,7 +765,7 @@ quint64 SFTPClient::upload(const QString &path, const Source &source, const Remo
             }
         } else {
             tempGone = true; // never made
-            inPlaceReason = L("El servidor no deja crear un archivo temporal junto a %1.").arg(RemotePath::lastComponent(path));
+            inPlaceReason = L("El servidor no deja crear un archivo temporal junto a %1.").arg(LiteralText::isolatedLine(RemotePath::lastComponent(path)));
         }
     }
     if (regular && !missing && source.wholeOrNothing)

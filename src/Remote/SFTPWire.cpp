@@ -1,5 +1,6 @@
 #include "Remote/SFTPWire.h"
 
+#include "Platform/LiteralText.h"
 #include "Platform/Localization.h"
 
 #include <QtEndian>
@@ -116,7 +117,8 @@ std::optional<RemoteError> statusError(const Packet &p, const std::optional<QStr
     }
     if (code == Status::ok)
         return std::nullopt;
-    const QString suffix = path ? QStringLiteral(" (") + *path + u')' : QString();
+    // The path is a name among the program's words: one line, isolated.
+    const QString suffix = path ? QStringLiteral(" (") + LiteralText::isolatedLine(*path) + u')' : QString();
     switch (code) {
     case Status::eof: return RemoteError(L("Fin de archivo"));
     case Status::noSuchFile: return RemoteError(L("No existe el archivo o la carpeta") + suffix);

@@ -133,7 +133,8 @@ Attrs readAttrs(Reader &r);
 RemoteFileInfo infoOf(const QString &name, const QString &path, const Attrs &a);
 
 // The error of a STATUS reply with a non-zero code; none for other replies and code 0.
-// `path` (when given) is added as " (path)", except to "Fin de archivo".
+// `path` (when given) is added as " (path)", except to "Fin de archivo", as a name in a message
+// (LiteralText::isolatedLine): a line feed in it cannot start a line of the message.
 std::optional<RemoteError> statusError(const Packet &p, const std::optional<QString> &path);
 // Throws the STATUS error, or "Respuesta SFTP inesperada" for anything but a STATUS (code 0
 // included is fine).

@@ -20,6 +20,7 @@
 #include "Remote/FTPClient.h"
 #include "Remote/ListingBounds.h"
 #include "Remote/RemoteTesting.h"
+#include "support/TestEnvironment.h"
 
 namespace {
 
@@ -67,7 +68,7 @@ TEST(FTPClientTest, RealFailuresGiveTheirMessages)
     auto ana = client(Server::plain);
     const QString missing = errorOf([&] { ana->read(scratch + "/missing"); });
     EXPECT_TRUE(missing.startsWith("No existe el archivo o la carpeta. 550 ")) << missing.toStdString();
-    EXPECT_TRUE(missing.endsWith(" (" + scratch + "/missing)")) << missing.toStdString();
+    EXPECT_TRUE(missing.endsWith(" (" + TestSupport::named(scratch + "/missing") + ")")) << missing.toStdString();
     EXPECT_FALSE(ana->isConnected());
 
     auto reader = client(Server::plain, "lector", FTPTesting::readerPassword);

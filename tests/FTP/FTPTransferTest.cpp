@@ -270,7 +270,7 @@ TEST(FTPTransferTest, AnInterruptedUploadLeavesTheOldFileWholeOrNoFileAndNothing
                     },
                     {}, stop.get_token());
             });
-            EXPECT_EQ(error, QString(c.error).replace("PATH", scratch + "/page.bin"));
+            EXPECT_EQ(error, QString(c.error).replace("PATH", TestSupport::named(scratch + "/page.bin")));
             if (existing) {
                 EXPECT_TRUE(served(scratch + "/page.bin") == old);
             }
@@ -570,7 +570,7 @@ TEST(FTPTransferTest, ATemporaryFileTheServerKeepsIsNamedInTheError)
         }
         const QString copy = scratch + u'/' + names.filter(".page.php.zudezar-").value(0);
         EXPECT_EQ(served(copy), bytes);
-        EXPECT_TRUE(message.contains("Quedó en el servidor una copia de lo que se estaba guardando, en " + copy))
+        EXPECT_TRUE(message.contains("Quedó en el servidor una copia de lo que se estaba guardando, en " + TestSupport::named(copy)))
             << message.toStdString();
         if (c.lastCheckFails) {
             EXPECT_EQ(leftCopy, std::optional(copy));

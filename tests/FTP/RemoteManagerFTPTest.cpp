@@ -192,7 +192,7 @@ TEST_F(RemoteManagerFTP, ACopyTheServerWillNotDeleteIsNamedInTheQuestion)
     const QString copy = folder + u'/' + names.filter(".page.php.zudezar-").value(0);
     EXPECT_EQ(served(copy), "dos\n");
     EXPECT_EQ(served(path), "uno\n");
-    const QString note = "Quedó en el servidor una copia de lo que se estaba guardando, en " + copy + " (un archivo oculto)";
+    const QString note = "Quedó en el servidor una copia de lo que se estaba guardando, en " + TestSupport::named(copy) + " (un archivo oculto)";
     EXPECT_TRUE(asked[0].message.contains(note)) << asked[0].message.toStdString();
     EXPECT_TRUE(doc->statusIsError());
     EXPECT_TRUE(doc->status()->contains(note));

@@ -4,6 +4,7 @@
 #include "Remote/RemoteBrowserFixture.h"
 
 #include "Workspace/WindowServices.h"
+#include "support/TestEnvironment.h"
 
 using namespace RemoteBrowserTesting;
 using TestSupport::waitUntil;
@@ -40,7 +41,7 @@ TEST_F(RemoteBrowserTest, OpeningShowsTheStartFolderAfterAConnectingStatus)
     EXPECT_EQ(ws->sidebarMode(), SidebarMode::remote);
     EXPECT_EQ(manager.browserSite(), site.id);
     ASSERT_TRUE(waitUntil([&] { return statuses.size() >= 3 && !browser.loading(); }));
-    EXPECT_EQ(statuses, (QStringList{"-", "- (cargando)", "Conectando con web.example.org… (cargando)",
+    EXPECT_EQ(statuses, (QStringList{"-", "- (cargando)", "Conectando con " + TestSupport::named("web.example.org") + "… (cargando)",
                                      "- (cargando)", "-"}));
     EXPECT_EQ(browser.status(), std::nullopt);
     EXPECT_EQ(browser.rootPath(), "/");

@@ -804,8 +804,8 @@ TEST_F(RemoteManagerTest, AWriteOfAnotherClientDuringTheUploadIsNeverReplaced)
     ASSERT_EQ(asked.size(), 1u);
     EXPECT_TRUE(asked[0].message.startsWith("Alguien lo modificó mientras se guardaba")) << asked[0].message.toStdString();
     EXPECT_TRUE(asked[0].message.endsWith("Quedó en el servidor una copia de lo que se estaba guardando, en "
-                                          "/srv/.w.txt.zudezar-x1 (un archivo oculto), porque no se pudo borrar: "
-                                          "podés borrarla a mano."))
+                                          + TestSupport::named("/srv/.w.txt.zudezar-x1")
+                                          + " (un archivo oculto), porque no se pudo borrar: podés borrarla a mano."))
         << asked[0].message.toStdString();
 }
 

@@ -16,6 +16,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "Platform/LiteralText.h"
 #include "Remote/RemoteBrowser.h"
 #include "Remote/RemoteManager.h"
 #include "Remote/RemoteSiteStore.h"
@@ -344,6 +345,64 @@ int sshChildren()
     return count;
 }
 
+// A refusal of the server names the path it is about among the program's words: wherever it is
+// shown (the open's dialog, the remote browser's status, the connection's log) the path stays on
+// its line, and a legitimate name reads as it is written.
+TEST_F(RemoteManagerSFTP, ARefusalKeepsThePathItNamesOnItsLine)
+{
+    std::vector<Alerts::Request> asked;
+    Alerts::setResponder([&](const Alerts::Request &r) {
+        asked.push_back(r);
+        return Alerts::Response{int(r.buttons.size()) - 1, {}};
+    });
+    const struct {
+        QString name;
+        QString shown;
+    } names[] = {
+        {"nombre\nSe guardó bien", "nombre\u240ASe guardó bien"},
+        {"año, שלום y 😀", "año, שלום y 😀"},
+    };
+    for (const auto &n : names) {
+        SCOPED_TRACE(n.shown.toStdString());
+        const QString there = folder.filePath(n.name);
+        const QString shownThere = folder.path() + "/" + n.shown;
+        // `text` as it is shown names the path starting with `shownStart`, on a line of its own.
+        const auto check = [&](const char *what, const QString &text, const QString &shownStart) {
+            SCOPED_TRACE(what);
+            const QString shown = LiteralText::message(text);
+            EXPECT_TRUE(shown.contains("(\u2068" + shownStart)) << shown.toStdString();
+            for (const QString &line : shown.split('\n'))
+                EXPECT_FALSE(line.startsWith("Se guardó")) << shown.toStdString();
+        };
+
+        asked.clear();
+        manager.openFile(site.id, there + "/falta.txt");
+        ASSERT_TRUE(waitUntil([&] { return !asked.empty(); }));
+        check("open", asked.back().title + "\n" + asked.back().message, shownThere + "/falta.txt\u2069)");
+
+        RemoteBrowser browser(manager, sites, *ws, prefs);
+        browser.open(site, there);
+        ASSERT_TRUE(waitUntil([&] { return browser.status() && !browser.loading(); }));
+        check("remote browser", *browser.status(), shownThere + "\u2069)");
+        browser.close();
+
+        ASSERT_TRUE(QDir().mkpath(there));
+        writeFile(there + "/a.txt", "a\n");
+        const std::shared_ptr<EditorDocument> doc = opened(there + "/a.txt");
+        ASSERT_TRUE(doc);
+        ASSERT_TRUE(QDir(there).removeRecursively());
+        doc->setText("b\n", false);
+        doc->noteUnsavedChange();
+        const size_t logged = ws->output().size();
+        ASSERT_TRUE(manager.upload(*doc));
+        ASSERT_TRUE(waitUntil([&] { return !doc->statusBusy(); }));
+        ASSERT_GT(ws->output().size(), logged);
+        check("log", ws->output().back().text, shownThere + "/");
+        doc->markSaved();
+        ws->closeAll();
+    }
+}
+
 // The first connection to a site whose server has not answered yet, cancelled where it shows:
 // its ssh ends at once, and when the server answers afterwards nothing logs in.
 TEST_F(RemoteManagerSFTP, ACancelledFirstConnectionEndsItsSshAndNeverConnects)
@@ -364,7 +423,7 @@ TEST_F(RemoteManagerSFTP, ACancelledFirstConnectionEndsItsSshAndNeverConnects)
         EXPECT_TRUE(manager.busy().contains(site.id));
         if (wait == Wait::folder) {
             browser.cancel(nullptr);
-            EXPECT_EQ(browser.status(), std::optional<QString>("Se canceló el listado de /."));
+            EXPECT_EQ(browser.status(), std::optional<QString>("Se canceló el listado de " + TestSupport::named("/") + "."));
         } else {
             manager.cancelOpen({site.id, file});
             EXPECT_FALSE(manager.opening({site.id, file}));

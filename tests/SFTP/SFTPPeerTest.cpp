@@ -12,6 +12,7 @@
 #include "Remote/ListingBounds.h"
 #include "Remote/RemoteContract.h"
 #include "Remote/SFTPClient.h"
+#include "support/TestEnvironment.h"
 
 namespace {
 
@@ -175,6 +176,7 @@ TEST(SFTPPeer, AnUploadThatFailsOnItsWayLeavesNothingAtItsName)
     // but takes the temporary one, the rename follows the close at once, and a refused write or
     // close removes what it moved to the target. So a refused write, close or rename leaves the
     // target as it was (missing, or the peer's "existing" file) and no temporary file behind.
+    using TestSupport::named;
     const struct {
         const char *path;
         qsizetype size;
@@ -182,24 +184,25 @@ TEST(SFTPPeer, AnUploadThatFailsOnItsWayLeavesNothingAtItsName)
         QStringList requests; // a run of WRITEs as one
         bool wholeOrNothing = false;
     } cases[] = {
-        {"/d/write-fails.txt", 3 * 32768 + 5, "disk full (/d/write-fails.txt)",
+        {"/d/write-fails.txt", 3 * 32768 + 5, "disk full (" + named("/d/write-fails.txt") + ")",
          {"OPEN target", "WRITE target", "CLOSE target", "REMOVE target"}},
-        {"/d/close-fails.txt", 100, "quota exceeded (/d/close-fails.txt)",
+        {"/d/close-fails.txt", 100, "quota exceeded (" + named("/d/close-fails.txt") + ")",
          {"OPEN target", "WRITE target", "CLOSE target", "REMOVE target"}},
         {"/d/fine.txt", 3 * 32768 + 5, "no error", {"OPEN target", "WRITE target", "CLOSE target"}},
-        {"/d/existing-close-fails.txt", 3 * 32768 + 5, "quota exceeded (/d/existing-close-fails.txt)",
+        {"/d/existing-close-fails.txt", 3 * 32768 + 5, "quota exceeded (" + named("/d/existing-close-fails.txt") + ")",
          {"OPEN target", "OPEN temp", "WRITE temp", "CLOSE temp", "REMOVE temp"}},
-        {"/d/existing-write-fails.txt", 100, "disk full (/d/existing-write-fails.txt)",
+        {"/d/existing-write-fails.txt", 100, "disk full (" + named("/d/existing-write-fails.txt") + ")",
          {"OPEN target", "OPEN temp", "WRITE temp", "CLOSE temp", "REMOVE temp"}},
-        {"/d/existing-rename-fails.txt", 100, "rename refused (/d/existing-rename-fails.txt)",
+        {"/d/existing-rename-fails.txt", 100, "rename refused (" + named("/d/existing-rename-fails.txt") + ")",
          {"OPEN target", "OPEN temp", "WRITE temp", "CLOSE temp", "RENAME", "REMOVE temp"}},
         {"/d/existing-fine.txt", 100, "no error", {"OPEN target", "OPEN temp", "WRITE temp", "CLOSE temp", "RENAME"}},
         {"/d/existing-exclusive-ignored.txt", 100, "no error",
          {"OPEN target", "CLOSE target", "OPEN temp", "WRITE temp", "CLOSE temp", "RENAME"}},
         // The close, and the rename behind it, went before the write's refusal came back.
-        {"/d/own-name-refused-write-fails.txt", 100, "disk full (/d/own-name-refused-write-fails.txt)",
+        {"/d/own-name-refused-write-fails.txt", 100, "disk full (" + named("/d/own-name-refused-write-fails.txt") + ")",
          {"OPEN target", "OPEN temp", "WRITE temp", "CLOSE temp", "RENAME", "REMOVE target"}},
-        {"/d/own-name-refused-close-fails.txt", 3 * 32768 + 5, "quota exceeded (/d/own-name-refused-close-fails.txt)",
+        {"/d/own-name-refused-close-fails.txt", 3 * 32768 + 5,
+         "quota exceeded (" + named("/d/own-name-refused-close-fails.txt") + ")",
          {"OPEN target", "OPEN temp", "WRITE temp", "CLOSE temp", "RENAME", "REMOVE target"}},
         {"/d/own-name-refused.txt", 3 * 32768 + 5, "no error",
          {"OPEN target", "OPEN temp", "WRITE temp", "CLOSE temp", "RENAME"}},
@@ -207,13 +210,14 @@ TEST(SFTPPeer, AnUploadThatFailsOnItsWayLeavesNothingAtItsName)
         // in place where the old file's room is the new one's; a caller that wants to know before
         // a write in place is told when no temporary file can be made.
         {"/no-room/existing-write-fails.txt", 100,
-         "No hay lugar en el servidor para una copia entera de existing-write-fails.txt al lado del original: el "
-         "disco está lleno.",
+         "No hay lugar en el servidor para una copia entera de " + named("existing-write-fails.txt")
+             + " al lado del original: el disco está lleno.",
          {"OPEN target", "OPEN temp", "WRITE temp", "CLOSE temp", "REMOVE temp"}, true},
-        {"/no-room/write-fails.txt", 100, "No hay lugar en el servidor: el disco está lleno (/no-room/write-fails.txt).",
+        {"/no-room/write-fails.txt", 100,
+         "No hay lugar en el servidor: el disco está lleno (" + named("/no-room/write-fails.txt") + ").",
          {"OPEN target", "WRITE target", "CLOSE target", "REMOVE target"}},
         {"/d/existing-no-temporary.txt", 100,
-         "El servidor no deja crear un archivo temporal junto a existing-no-temporary.txt.",
+         "El servidor no deja crear un archivo temporal junto a " + named("existing-no-temporary.txt") + ".",
          {"OPEN target", "OPEN temp"}, true},
         {"/d/existing-no-temporary.txt", 100, "no error",
          {"OPEN target", "OPEN temp", "OPEN target", "WRITE target", "CLOSE target"}},

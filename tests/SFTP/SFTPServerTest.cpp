@@ -17,6 +17,7 @@
 #include "Remote/TransferJobs.h"
 #include "SSHServer.h"
 #include "support/EventLoop.h"
+#include "support/TestEnvironment.h"
 
 namespace {
 
@@ -290,7 +291,7 @@ TEST_F(SFTPServer, ReplacingAFileKeepsItsModeAndWritesThroughLinks)
 
     // Refused: the old bytes stay and nothing is left beside them.
     auto readOnly = connected(server.readOnlyPort());
-    EXPECT_EQ(errorOf([&] { readOnly->write("x", path); }), QStringLiteral("Permiso denegado (%1)").arg(path));
+    EXPECT_EQ(errorOf([&] { readOnly->write("x", path); }), QStringLiteral("Permiso denegado (%1)").arg(TestSupport::named(path)));
     EXPECT_EQ(readLocal(path), QByteArray("through the link"));
 }
 

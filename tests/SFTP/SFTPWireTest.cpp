@@ -2,7 +2,9 @@
 // replies too short for what they announce.
 #include <gtest/gtest.h>
 
+#include "Platform/LiteralText.h"
 #include "Remote/SFTPWire.h"
+#include "support/TestEnvironment.h"
 
 namespace {
 
@@ -116,6 +118,7 @@ Packet status(std::uint32_t code, const QByteArray &message)
 
 TEST(SFTPWire, StatusRepliesBecomeSpanishMessages)
 {
+    using TestSupport::named;
     const QString path = QStringLiteral("/var/www/a.txt");
     const struct {
         Packet packet;
@@ -124,18 +127,36 @@ TEST(SFTPWire, StatusRepliesBecomeSpanishMessages)
     } cases[] = {
         {status(0, "OK"), path, {}},
         {status(1, "EOF"), path, QStringLiteral("Fin de archivo")},
-        {status(2, "No such file"), path, QStringLiteral("No existe el archivo o la carpeta (/var/www/a.txt)")},
-        {status(3, "Permission denied"), path, QStringLiteral("Permiso denegado (/var/www/a.txt)")},
-        {status(4, "Failure"), QStringLiteral("/x"), QStringLiteral("Failure (/x)")},
+        {status(2, "No such file"), path, "No existe el archivo o la carpeta (" + named("/var/www/a.txt") + ")"},
+        {status(3, "Permission denied"), path, "Permiso denegado (" + named("/var/www/a.txt") + ")"},
+        {status(4, "Failure"), QStringLiteral("/x"), "Failure (" + named("/x") + ")"},
         {status(4, "Failure"), std::nullopt, QStringLiteral("Failure")},
-        {status(8, ""), QStringLiteral("/x"), QStringLiteral("El servidor rechazó la operación (/x)")},
-        {{raw(T::status), hex("0000")}, QStringLiteral("/x"), QStringLiteral("El servidor rechazó la operación (/x)")},
+        {status(8, ""), QStringLiteral("/x"), "El servidor rechazó la operación (" + named("/x") + ")"},
+        {{raw(T::status), hex("0000")}, QStringLiteral("/x"), "El servidor rechazó la operación (" + named("/x") + ")"},
         {{raw(T::handle), hex("00000001 68")}, path, {}},
         {{201, QByteArray()}, path, {}},
     };
     for (const auto &c : cases) {
         const auto error = statusError(c.packet, c.path);
         EXPECT_EQ(error ? error->message() : QString(), c.message) << c.message.toStdString();
+    }
+    // The path is a name among the program's words: as shown, a line feed in it starts no line
+    // and a byte that is not UTF-8 is written out; a legitimate name reads as it is written.
+    const struct {
+        QString path;
+        QString shown;
+    } paths[] = {
+        {QStringLiteral("/srv/nombre\nSe guardó bien.txt"), QStringLiteral("/srv/nombre\u240ASe guardó bien.txt")},
+        {QStringLiteral("/srv/a\r\nb"), QStringLiteral("/srv/a\u240D\u240Ab")},
+        {QStringLiteral("/srv/mal") + QChar(0xDCFF), QStringLiteral("/srv/mal\\xFF")},
+        {QStringLiteral("/srv/tit\u202Eexe.txt"), QStringLiteral("/srv/tit<U+202E>exe.txt")},
+        {QStringLiteral("/srv/año/canción.txt"), QStringLiteral("/srv/año/canción.txt")},
+        {QStringLiteral("/srv/שלום/مرحبا 😀.txt"), QStringLiteral("/srv/שלום/مرحبا 😀.txt")},
+    };
+    for (const auto &p : paths) {
+        SCOPED_TRACE(p.shown.toStdString());
+        const QString shown = LiteralText::message(statusError(status(2, "No such file"), p.path)->message());
+        EXPECT_EQ(shown, "No existe el archivo o la carpeta (" + LiteralText::isolated(p.shown) + ")");
     }
     // A name that is not UTF-8 in the server's text is read as Latin-1.
     EXPECT_EQ(statusError(status(4, "fall\xf3"), std::nullopt)->message(), QStringLiteral("falló"));
@@ -147,14 +168,14 @@ TEST(SFTPWire, HandlesAndAcknowledgementsRefuseOtherReplies)
     EXPECT_EQ(handle({raw(T::handle), hex("00000002 6869")}, QStringLiteral("/f")), QByteArray("hi"));
     EXPECT_EQ(errorOf([&] { handle(status(0, ""), QStringLiteral("/f")); }), unexpected);
     EXPECT_EQ(errorOf([&] { handle({201, QByteArray()}, QStringLiteral("/f")); }), unexpected);
-    EXPECT_EQ(errorOf([&] { handle(status(3, ""), QStringLiteral("/f")); }), QStringLiteral("Permiso denegado (/f)"));
+    EXPECT_EQ(errorOf([&] { handle(status(3, ""), QStringLiteral("/f")); }), "Permiso denegado (" + TestSupport::named("/f") + ")");
     EXPECT_EQ(errorOf([&] { handle({raw(T::handle), hex("000000")}, QStringLiteral("/f")); }),
               QStringLiteral("Respuesta SFTP incompleta"));
 
     EXPECT_EQ(errorOf([&] { expectOK(status(0, ""), QStringLiteral("/f")); }), QStringLiteral("no error"));
     EXPECT_EQ(errorOf([&] { expectOK({raw(T::data), hex("00000000")}, QStringLiteral("/f")); }), unexpected);
     EXPECT_EQ(errorOf([&] { expectOK(status(2, ""), QStringLiteral("/f")); }),
-              QStringLiteral("No existe el archivo o la carpeta (/f)"));
+              "No existe el archivo o la carpeta (" + TestSupport::named("/f") + ")");
 }
 
 TEST(SFTPWire, LongNamesGiveTheLinkCountOnlyInTheFormOfLs)

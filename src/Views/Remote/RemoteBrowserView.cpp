@@ -23,6 +23,7 @@
 #include <QToolTip>
 #include <QVBoxLayout>
 
+#include "Platform/LiteralText.h"
 #include "Platform/Localization.h"
 #include "Platform/MainQueue.h"
 #include "Platform/OutsideData.h"
@@ -118,7 +119,7 @@ public:
                 return true;
             }
             if (node->error && g.warning.adjusted(-2, -4, 2, 4).contains(event->pos())) {
-                QToolTip::showText(event->globalPos(), plainToolTipLines(*node->error), view);
+                QToolTip::showText(event->globalPos(), plainToolTipMessage(*node->error), view);
                 return true;
             }
         }
@@ -503,7 +504,7 @@ void RemoteBrowserView::showState()
     up_->setEnabled(root != QStringLiteral("/"));
     const auto &status = browser_.status();
     if (status) {
-        statusText_->setText(ViewText::literalLines(*status));
+        statusText_->setText(LiteralText::message(*status));
         spinner_->setVisible(browser_.loading());
         warning_->setVisible(!browser_.loading());
         retry_->setVisible(!browser_.loading());

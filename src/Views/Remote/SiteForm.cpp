@@ -15,6 +15,7 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 
+#include "Platform/LiteralText.h"
 #include "Platform/Localization.h"
 #include "Platform/MainQueue.h"
 #include "Remote/SiteManagerModel.h"
@@ -329,7 +330,7 @@ void SiteForm::refresh()
         resultIcon_->setPixmap(SymbolImage::pixmap(
             result->ok ? QStringLiteral("checkmark.circle.fill") : QStringLiteral("xmark.octagon.fill"), color, 16,
             devicePixelRatioF()));
-        resultLabel->setText(ViewText::literalLines(result->message));
+        resultLabel->setText(LiteralText::message(result->message));
     }
 }
 

@@ -12,6 +12,7 @@
 #include "Platform/Localization.h"
 #include "Remote/Transfer.h"
 #include "Views/Shared/DenseList.h"
+#include "Views/Shared/PlainText.h"
 #include "Views/Shared/SymbolImage.h"
 #include "Views/Remote/TransferRows.h"
 #include "Views/Shared/ViewStyle.h"
@@ -126,7 +127,7 @@ void TransferRowDelegate::paint(QPainter *painter, const QStyleOptionViewItem &o
     y += nameMetrics.height() + 2;
 
     // Names and a server's words are in it.
-    const QString status = LiteralText::line(statusText(*transfer));
+    const QString status = LiteralText::messageLine(statusText(*transfer));
     switch (transfer->state()) {
     case Transfer::State::running: {
         QStyleOptionProgressBar bar;
@@ -203,7 +204,7 @@ bool TransferRowDelegate::helpEvent(QHelpEvent *event, QAbstractItemView *view, 
     // A finished row's whole text, which one line may cut.
     if (event->type() == QEvent::ToolTip && transfer && transfer->state() != Transfer::State::running
         && !transfer->summary().isEmpty()) {
-        QToolTip::showText(event->globalPos(), statusText(*transfer), view);
+        QToolTip::showText(event->globalPos(), plainToolTipMessage(statusText(*transfer)), view);
         return true;
     }
     QToolTip::hideText();

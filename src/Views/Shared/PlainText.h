@@ -22,6 +22,15 @@ inline QString plainToolTipLines(const QString &text)
     return QStringLiteral("<p style='white-space:pre'>") + LiteralText::lines(text).toHtmlEscaped() + QStringLiteral("</p>");
 }
 
+// A message of the program's own (a status, a failure with a server's words): each name composed
+// into it through LiteralText::isolatedLine stands as it is, the rest literal, lines kept.
+inline QString plainToolTipMessage(const QString &text)
+{
+    if (text.isEmpty())
+        return text;
+    return QStringLiteral("<p style='white-space:pre'>") + LiteralText::message(text).toHtmlEscaped() + QStringLiteral("</p>");
+}
+
 inline QString plainMenuText(const QString &text)
 {
     return LiteralText::line(text).replace(QLatin1Char('&'), QLatin1String("&&"));

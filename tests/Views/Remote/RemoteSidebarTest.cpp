@@ -25,6 +25,7 @@
 #include "Views/Remote/SiteListModel.h"
 #include "Views/Remote/SiteListView.h"
 #include "Workspace/WindowServices.h"
+#include "support/TestEnvironment.h"
 
 using namespace RemoteBrowserTesting;
 using TestSupport::waitUntil;
@@ -293,7 +294,7 @@ TEST_F(RemoteSidebarTest, TheStatusShowsASpinnerWhileConnectingAndRetryAfterAFai
     EXPECT_EQ(pane->content()->currentWidget(), pane->statusPage());
     EXPECT_TRUE(pane->spinner()->isVisible());
     EXPECT_FALSE(pane->retryButton()->isVisible());
-    EXPECT_EQ(pane->statusText()->text(), "Conectando con web.example.org…");
+    EXPECT_EQ(pane->statusText()->text(), "Conectando con " + TestSupport::named("web.example.org") + "…");
     made.back()->homeGate.release();
     ASSERT_TRUE(waitUntil([&] { return !browser.loading(); }));
     EXPECT_EQ(pane->content()->currentWidget(), pane->list());
@@ -322,7 +323,7 @@ TEST_F(RemoteSidebarTest, AWaitShowsCancelWhereItRunsAndEndsAtOnceThere)
     EXPECT_FALSE(pane->retryButton()->isVisible());
     pane->cancelButton()->click();
     EXPECT_FALSE(browser.loading());
-    EXPECT_EQ(pane->statusText()->text(), "Se canceló el listado de /.");
+    EXPECT_EQ(pane->statusText()->text(), "Se canceló el listado de " + TestSupport::named("/") + ".");
     EXPECT_FALSE(pane->cancelButton()->isVisible());
     EXPECT_TRUE(pane->retryButton()->isVisible());
     made.back()->holdHome = false;
