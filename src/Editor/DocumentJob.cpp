@@ -182,6 +182,9 @@ bool start(EditorDocument &document, Job job)
         // What a job over a large text built and dropped stays with the allocator otherwise.
         const bool large = text.length() >= largeText;
         text = TextSnapshot(); // the text it read goes as soon as it is read
+        // So does what the work kept (an undo's reader keeps the file its text lies in): the
+        // landing may close the document before this task is let go (Platform/TaskEnd.h).
+        work = nullptr;
         MainQueue::async([document, version, stop, hold, job = std::move(job), landing = std::move(landing), large, plainVersion,
                           stowsAhead]() mutable {
             // Last of all, what waited for the job goes on.

@@ -3,6 +3,8 @@
 #include <future>
 #include <pthread.h>
 
+#include "Platform/TaskEnd.h"
+
 namespace {
 thread_local const SerialQueue *currentQueue = nullptr;
 }
@@ -78,6 +80,8 @@ void SerialQueue::run()
             tasks_.pop_front();
         }
         task();
+        TaskEnd::reached(label_);
+        task = nullptr;
         --unfinished_;
     }
 }

@@ -6,6 +6,8 @@
 #include <mutex>
 #include <pthread.h>
 
+#include "Platform/TaskEnd.h"
+
 struct WorkerPool::State {
     QString label;
     int idleMs;
@@ -35,6 +37,7 @@ void work(const std::shared_ptr<WorkerPool::State> &state)
         state->tasks.pop_front();
         lock.unlock();
         task();
+        TaskEnd::reached(state->label);
         task = nullptr; // release what the task captured before waiting again
         lock.lock();
     }

@@ -500,8 +500,9 @@ TEST(ClosedDocuments, KeepNoFileOfTheirHistoryOpen)
 // without saving closes every file its history and its text lie in, whatever step made them: a
 // key typed, a case tool, Base64, a sort and a replace all, each as it landed, undone, and undone
 // and done again, their texts long enough to live in files and the whole text selected first
-// (a long selection is offered sharing the text's pieces). Nothing of the closed document stays
-// open, nor the document itself.
+// (a long selection is offered sharing the text's pieces, and most steps close with the whole
+// text still offered). Nothing of the closed document stays open, nor the document itself,
+// even while the workers of its finished jobs and scans wait to be scheduled again.
 TEST_F(TextCommandsTest, DISABLED_ClosingADocumentClosesEveryFileOfItsHistory)
 {
     ASSERT_EQ(QGuiApplication::platformName(), "xcb");
@@ -527,25 +528,27 @@ TEST_F(TextCommandsTest, DISABLED_ClosingADocumentClosesEveryFileOfItsHistory)
         const char *name;
         std::function<void(CodeTextView &)> step;
         bool selectsAll; // the whole text is selected first (Ctrl+A)
+        bool closesOffered; // and it is still selected, and offered, when the document closes
     } steps[] = {
         {"a key typed", [](CodeTextView &v) {
              v.setSelectedRange(TextRange(0, 0));
              v.insertAtCaret(QStringLiteral("k"));
-         }, false},
-        {"a case tool", [this](CodeTextView &) { run("edit.upper"); }, true},
-        {"Base64", [this](CodeTextView &) { run("enc.b64e"); }, true},
-        {"a sort", [this](CodeTextView &) { run("text.sortAsc"); }, true},
+         }, false, false},
+        {"a case tool", [this](CodeTextView &) { run("edit.upper"); }, true, true},
+        {"Base64", [this](CodeTextView &) { run("enc.b64e"); }, true, true},
+        {"a sort", [this](CodeTextView &) { run("text.sortAsc"); }, true, true},
         {"a replace all", [&find](CodeTextView &) {
              find.setQuery(QStringLiteral("texto"));
              find.setReplacement(QStringLiteral("TEXTO"));
              find.liveWork().cancel();
              EXPECT_EQ(find.replaceAll(), -1);
-         }, true},
+         }, true, false},
     };
     enum class Then { landed, undone, redone };
     for (const auto &s : steps) {
         for (const Then then : {Then::landed, Then::undone, Then::redone}) {
             SCOPED_TRACE(std::string(s.name) + (then == Then::landed ? "" : then == Then::undone ? ", undone" : ", redone"));
+            const TestSupport::TaskEndsHeld held({QStringLiteral("zudezar.document"), QStringLiteral("zudezar.highlight")});
             std::weak_ptr<EditorDocument> weak = documentWithEditor("a.txt", loaded);
             auto *editor = dynamic_cast<EditorView *>(ws->activeEditor());
             ASSERT_NE(editor, nullptr);
@@ -578,6 +581,11 @@ TEST_F(TextCommandsTest, DISABLED_ClosingADocumentClosesEveryFileOfItsHistory)
             settle();
             if (s.selectsAll) {
                 EXPECT_GT(TestSupport::unnamedBytesHeld(), 0) << "the history keeps files";
+            }
+            if (s.closesOffered) {
+                const ClipboardText *own = offered();
+                ASSERT_NE(own, nullptr) << "the document closes with its selection offered";
+                EXPECT_EQ(own->units().length(), text().size()) << "the whole text, sharing its pieces";
             }
             closeActive();
             settle();

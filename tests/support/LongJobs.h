@@ -1,15 +1,22 @@
 #pragma once
 // While one of these lives, every long job of a document (DocumentJob) goes to a worker, however
 // short its text: tests take the worker's road on small fixtures. WritesHeld holds the writes of
-// long texts' files halfway.
+// long texts' files halfway. TaskEndsHeld holds finished tasks before they let go of what they
+// captured.
 #include <gtest/gtest.h>
 
+#include <QString>
+#include <QStringList>
+
+#include <condition_variable>
 #include <functional>
+#include <mutex>
 #include <optional>
 #include <utility>
 
 #include "Editor/DocumentJob.h"
 #include "Editor/SaveOnWorker.h"
+#include "Platform/TaskEnd.h"
 
 namespace TestSupport {
 
@@ -47,6 +54,55 @@ public:
     ~WritesHeld() { SaveOnWorker::beforeEachSlice = nullptr; }
     WritesHeld(const WritesHeld &) = delete;
     WritesHeld &operator=(const WritesHeld &) = delete;
+};
+
+// While one lives, every task of the queues named `labels` ("zudezar.document") waits on its
+// worker once its body has returned, with what it captured still held, until this is gone: what
+// a finished task would keep while its worker waits to be scheduled again is kept meanwhile.
+class TaskEndsHeld
+{
+public:
+    explicit TaskEndsHeld(QStringList labels)
+    {
+        {
+            std::lock_guard lock(gate().mutex);
+            gate().labels = std::move(labels);
+        }
+        TaskEnd::hookForTesting = &wait;
+    }
+    ~TaskEndsHeld()
+    {
+        TaskEnd::hookForTesting = nullptr;
+        {
+            std::lock_guard lock(gate().mutex);
+            gate().labels.clear();
+            ++gate().opened;
+        }
+        gate().changed.notify_all();
+    }
+    TaskEndsHeld(const TaskEndsHeld &) = delete;
+    TaskEndsHeld &operator=(const TaskEndsHeld &) = delete;
+
+private:
+    struct Gate {
+        std::mutex mutex;
+        std::condition_variable changed;
+        QStringList labels;
+        quint64 opened = 0;
+    };
+    static Gate &gate()
+    {
+        static Gate held;
+        return held;
+    }
+    static void wait(const QString &label)
+    {
+        std::unique_lock lock(gate().mutex);
+        if (!gate().labels.contains(label))
+            return;
+        const quint64 opened = gate().opened;
+        gate().changed.wait(lock, [opened] { return gate().opened != opened; });
+    }
 };
 
 }
