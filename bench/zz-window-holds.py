@@ -44,8 +44,9 @@ until the program is idle. Scenarios (all without arguments):
             later at rest (rest)
   case-close  big.js opened (open), all selected and «MAYÚSCULAS» (upper), Ctrl+W answered «No
             guardar» (close), then five seconds later (rest): "case-close.closed" tells the file
-            watches before and after the close (one fewer: the document went); unnamed_x at rest is
-            what the closed document left open
+            watches before and after the close (one fewer: the document went), "case-close.primary"
+            whether the upper-case text selected was offered as the primary selection before the
+            close and after it; unnamed_x at rest is what the closed document left open
   commands  big.js opened, "k" typed, then each whole-text command after Ctrl+A, in a row: sort
             (sort), comment (comment), Tab (tab), Shift+Tab (backtab), join (join), remove
             duplicates (unique); each span from the command until idle
@@ -805,6 +806,7 @@ def scenario_case_close(r):
     r.command("MAYÚSCULAS")
     r.report("case-close.upper", r.idle())
     watches = file_watches(r.app.pid)
+    offered_before = primary_offered(r)
     r.mark()
     r.keys("ctrl+w")
     deadline = time.monotonic() + 30
@@ -818,6 +820,14 @@ def scenario_case_close(r):
     time.sleep(5)
     r.report("case-close.rest", r.idle())
     print("case-close.closed file_watches %d then %d" % (watches, file_watches(r.app.pid)), flush=True)
+    print("case-close.primary offered %s then %s" % (offered_before, primary_offered(r)), flush=True)
+
+
+# Whether the primary selection is offered (its targets answered), asked as another program.
+def primary_offered(r):
+    got = subprocess.run(["xclip", "-o", "-selection", "primary", "-t", "TARGETS"], env=r.env,
+                         stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True, timeout=20)
+    return "yes" if got.returncode == 0 and "UTF8_STRING" in got.stdout else "no"
 
 
 # A large command's result undone and done again, the text read back from the history's files on
