@@ -127,7 +127,7 @@ bool isSafeName(const QString &name)
 
 QString unsafeNameMessage(const QString &name)
 {
-    return L("Nombre de archivo no válido en el servidor: «%1»").arg(name);
+    return L("Nombre de archivo no válido en el servidor: «%1»").arg(LiteralText::isolatedLine(name));
 }
 
 QString notRegularMessage()
@@ -212,7 +212,7 @@ QString someNames(QStringList names)
     constexpr qsizetype shown = 5;
     QStringList quoted;
     for (qsizetype i = 0; i < names.size() && i < shown; ++i)
-        quoted << QStringLiteral("«%1»").arg(names[i]);
+        quoted << QStringLiteral("«%1»").arg(LiteralText::isolatedLine(names[i]));
     QString text = quoted.join(QStringLiteral(", "));
     if (names.size() > shown)
         text += QLatin1Char(' ') + L("y %1 más").arg(names.size() - shown);
@@ -772,19 +772,6 @@ void listLocal(const QString &root, const QString &relative, std::vector<LocalEn
     }
 }
 
-// A name as it can be shown: control characters as their pictures ("␛").
-QString printable(const QString &name)
-{
-    QString out = name;
-    for (QChar &c : out) {
-        if (c.unicode() < 0x20)
-            c = QChar(0x2400 + c.unicode());
-        else if (c.unicode() == 0x7F)
-            c = QChar(0x2421);
-    }
-    return out;
-}
-
 // The entries a folder job leaves out, each with its reason, and everything below a folder
 // left out. The job goes on with the rest and then fails, naming them in listing order
 // (`order`: the entry's place in the listing), whichever lane found them.
@@ -794,7 +781,7 @@ public:
     void add(size_t order, const QString &relative, const QString &why, bool folder)
     {
         std::lock_guard lock(lock_);
-        lines_.emplace_back(order, QStringLiteral("«%1»: %2").arg(printable(relative), why));
+        lines_.emplace_back(order, QStringLiteral("«%1»: %2").arg(LiteralText::isolatedLine(relative), why));
         if (folder)
             folders_ << relative + QLatin1Char('/');
     }
@@ -1028,9 +1015,9 @@ void downloadFile(RemoteFileSystem &client, const RemoteFileInfo &entry, const Q
         throw RemoteError(unsafeNameMessage(entry.name));
     Fd dir(openFolder(localFolder));
     if (QFile::encodeName(entry.name).size() > nameLimit(dir.get()))
-        throw RemoteError(nameTooLong() + QStringLiteral(" (%1)").arg(printable(entry.name)));
+        throw RemoteError(nameTooLong() + QStringLiteral(" (%1)").arg(LiteralText::isolatedLine(entry.name)));
     if (entry.isSpecial || (entry.isSymlink && leadsToSpecial(client, entry)))
-        throw RemoteError(notRegularMessage() + QStringLiteral(" (%1)").arg(printable(entry.name)));
+        throw RemoteError(notRegularMessage() + QStringLiteral(" (%1)").arg(LiteralText::isolatedLine(entry.name)));
     FileCount count{progress};
     Clashes unasked;
     receiveFile(client, entry.path, dir.get(), entry.name, fileMode(client, entry), entry.name,
@@ -1058,7 +1045,7 @@ void downloadFolder(RemoteFileSystem &client, const RemoteFileInfo &entry, const
         failWithErrno(errno);
     const int root = ::openat(destination.get(), rootName.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
     if (root < 0 && (errno == ELOOP || errno == ENOTDIR))
-        throw RemoteError(notAFolderHere() + QStringLiteral(" (%1)").arg(printable(entry.name)));
+        throw RemoteError(notAFolderHere() + QStringLiteral(" (%1)").arg(LiteralText::isolatedLine(entry.name)));
     if (root < 0)
         failWithErrno(errno);
     LocalTree tree(root);

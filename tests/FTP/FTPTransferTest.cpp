@@ -397,13 +397,13 @@ TEST(FTPTransferTest, AFolderUploadLeavesFilesOnlyAWriteInPlaceCouldReplaceAndGo
         others = e.others;
         EXPECT_TRUE(e.reason.startsWith("El servidor no deja renombrar un archivo temporal sobre el archivo."));
     }
-    EXPECT_TRUE(message.startsWith("Algunos elementos no se transfirieron; el resto sí: «a.txt»: El servidor no deja "
-                                   "renombrar"))
+    EXPECT_TRUE(message.startsWith("Algunos elementos no se transfirieron; el resto sí: «" + TestSupport::named("a.txt")
+                                   + "»: El servidor no deja renombrar"))
         << message.toStdString();
-    EXPECT_TRUE(message.contains("No se escribió encima directamente: un corte lo dejaría incompleto. «b.txt»: "));
+    EXPECT_TRUE(message.contains("No se escribió encima directamente: un corte lo dejaría incompleto. «" + TestSupport::named("b.txt") + "»: "));
     EXPECT_EQ(files, QStringList({"a.txt", "b.txt"}));
     ASSERT_EQ(others.size(), 1);
-    EXPECT_TRUE(others.front().startsWith("«pipe»: No es un archivo común"));
+    EXPECT_TRUE(others.front().startsWith("«" + TestSupport::named("pipe") + "»: No es un archivo común"));
     EXPECT_EQ(served(scratch + "/site/a.txt"), "old a");
     EXPECT_EQ(served(scratch + "/site/b.txt"), "old b");
     EXPECT_EQ(served(scratch + "/site/c.txt"), "new c.txt");
@@ -733,8 +733,8 @@ TEST(FTPTransferTest, NamesWithControlCharactersAreDroppedOrSkippedByFolderDownl
         TransferJobs::Progress progress([](quint64, quint64, const QString &) {});
         const QString why = "El nombre tiene caracteres de control, que FTP no puede transferir.";
         EXPECT_EQ(errorOf([&] { TransferJobs::downloadFolder(*ftp, folder, local.path(), progress, {}); }),
-                  QString("Algunos elementos no se transfirieron; el resto sí: «d\u241be»: %1 «b\u241bc.txt»: %1")
-                      .arg(why));
+                  QString("Algunos elementos no se transfirieron; el resto sí: «%1»: %3 «%2»: %3")
+                      .arg(TestSupport::named("d\x1b" "e"), TestSupport::named("b\x1b" "c.txt"), why));
         EXPECT_EQ(QDir(local.filePath("site")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
                   QStringList({"a.txt", "z.txt"}));
         QFile z(local.filePath("site/z.txt"));

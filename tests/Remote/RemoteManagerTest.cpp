@@ -1075,8 +1075,8 @@ TEST_F(RemoteManagerTest, CompareShowsTheServerCopyAndUploadsNothing)
     EXPECT_TRUE(doc->isDirty());
 }
 
-// Every message of a remote save or open that quotes the file keeps its name on one line: a
-// name with a line feed cannot write a line of its own that reads as the program's words.
+// Every message of a remote save, open or transfer that quotes the file keeps its name on one
+// line: a name with a line feed cannot write a line of its own that reads as the program's words.
 TEST_F(RemoteManagerTest, ANameNeverWritesALineOfItsOwnInTheSaveMessages)
 {
     const QString spoof = "nombre\nSe subió bien.txt";
@@ -1127,6 +1127,16 @@ TEST_F(RemoteManagerTest, ANameNeverWritesALineOfItsOwnInTheSaveMessages)
              EXPECT_TRUE(waitIdle(*doc));
              made[0]->inPlaceOnly.reset();
              return question();
+         }},
+        {"a folder's upload: what was left out", "/srv/f", [&](const QString &) {
+             const QString local = dir.filePath("subir");
+             QDir().mkpath(local);
+             EXPECT_EQ(::mkfifo(QFile::encodeName(local + "/" + spoof).constData(), 0600), 0);
+             manager.upload({local}, site, "/srv/f");
+             const auto transfer = manager.transfers().front();
+             EXPECT_TRUE(waitUntil([&] { return transfer->state() != Transfer::State::running; }));
+             QDir(local).removeRecursively();
+             return QStringList{transfer->failure()};
          }},
         {"open failed", "/srv/e", [&](const QString &path) {
              removeNode(path);

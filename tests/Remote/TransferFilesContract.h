@@ -30,6 +30,7 @@
 #include "Remote/RemoteSiteStore.h"
 #include "Workspace/Alerts.h"
 #include "Workspace/WorkspaceFixture.h"
+#include "support/TestEnvironment.h"
 
 namespace RemoteTesting {
 
@@ -290,19 +291,20 @@ TYPED_TEST_P(TransferFilesContract, AFileInTheWayIsReplacedOnlyWhenItIsTheSameOr
         // What the file in the way holds after, and the copy kept beside it ("" for none).
         QByteArray after;
         QByteArray apart;
-        const char *summary;
+        QString summary;
     } cases[] = {
         {false, absent, replace, server, "", ""},
         {false, same, keep, server, "", ""},
-        {false, differs, replace, server, "", "reemplazó «doc.txt»"},
-        {false, differs, keep, local, "", "dejó como estaban «doc.txt»"},
-        {false, differs, keepBoth, local, server, "guardó aparte «doc copia.txt»"},
+        {false, differs, replace, server, "", "reemplazó «" + TestSupport::named("doc.txt") + "»"},
+        {false, differs, keep, local, "", "dejó como estaban «" + TestSupport::named("doc.txt") + "»"},
+        {false, differs, keepBoth, local, server, "guardó aparte «" + TestSupport::named("doc copia.txt") + "»"},
         // Uploads: the server's file is the same when it is still what its listing showed.
         {true, absent, keep, local, "", ""},
         {true, same, keep, local, "", ""},
-        {true, differs, replace, local, "", "reemplazó en el servidor «doc.txt»"},
-        {true, differs, keep, server + "cambiado\n", "", "dejó como estaban en el servidor «doc.txt»"},
-        {true, differs, keepBoth, server + "cambiado\n", local, "guardó aparte «doc copia.txt»"},
+        {true, differs, replace, local, "", "reemplazó en el servidor «" + TestSupport::named("doc.txt") + "»"},
+        {true, differs, keep, server + "cambiado\n", "",
+         "dejó como estaban en el servidor «" + TestSupport::named("doc.txt") + "»"},
+        {true, differs, keepBoth, server + "cambiado\n", local, "guardó aparte «" + TestSupport::named("doc copia.txt") + "»"},
     };
     int number = 0;
     for (const Case &c : cases) {
@@ -336,7 +338,7 @@ TYPED_TEST_P(TransferFilesContract, AFileInTheWayIsReplacedOnlyWhenItIsTheSameOr
         }
         EXPECT_EQ(t->state(), Transfer::State::done) << t->failure().toStdString();
         EXPECT_EQ(this->asked.size(), c.standing == differs ? 1u : 0u);
-        EXPECT_EQ(t->summary(), QString::fromUtf8(c.summary));
+        EXPECT_EQ(t->summary(), c.summary);
     }
 }
 
@@ -356,7 +358,8 @@ TYPED_TEST_P(TransferFilesContract, OneAnswerCoversTheRestOfAFolderWhenAskedTo)
     EXPECT_EQ(this->asked.front().checkBox, QStringLiteral("Hacer lo mismo con los demás"));
     for (const char *name : {"a.txt", "b.txt", "c.txt"})
         EXPECT_EQ(this->contents(here.filePath(QStringLiteral("carpeta/") + name)), "del servidor\n") << name;
-    EXPECT_EQ(t->summary(), QStringLiteral("reemplazó «a.txt», «b.txt», «c.txt»"));
+    EXPECT_EQ(t->summary(), "reemplazó «" + TestSupport::named("a.txt") + "», «" + TestSupport::named("b.txt") + "», «"
+                                + TestSupport::named("c.txt") + "»");
 
     // Up again, over files nobody listed: asked once, kept as they are on the server.
     this->asked.clear();
@@ -366,7 +369,8 @@ TYPED_TEST_P(TransferFilesContract, OneAnswerCoversTheRestOfAFolderWhenAskedTo)
     t = this->upload(here.filePath("carpeta"), this->backend.root(), {});
     EXPECT_EQ(t->state(), Transfer::State::done) << t->failure().toStdString();
     EXPECT_EQ(this->asked.size(), 1u);
-    EXPECT_EQ(t->summary(), QStringLiteral("dejó como estaban en el servidor «a.txt», «b.txt», «c.txt»"));
+    EXPECT_EQ(t->summary(), "dejó como estaban en el servidor «" + TestSupport::named("a.txt") + "», «"
+                                + TestSupport::named("b.txt") + "», «" + TestSupport::named("c.txt") + "»");
     for (const char *name : {"a.txt", "b.txt", "c.txt"})
         EXPECT_EQ(this->served(RemotePath::join(folder, name)), "del servidor\n") << name;
 }

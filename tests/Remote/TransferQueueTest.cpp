@@ -314,8 +314,8 @@ TEST_F(TransferQueueTest, UploadsWriteInPlaceOnlyOnceTheUserAllowedItForTheSite)
     answers = {1}; // Cancelar
     auto refused = uploadOne(local("site"));
     EXPECT_EQ(refused->state(), Transfer::State::failed);
-    EXPECT_TRUE(refused->failure().startsWith("Algunos elementos no se transfirieron; el resto sí: «a.txt»: El servidor "
-                                              "no deja renombrar"))
+    EXPECT_TRUE(refused->failure().startsWith("Algunos elementos no se transfirieron; el resto sí: «"
+                                              + TestSupport::named("a.txt") + "»: El servidor no deja renombrar"))
         << refused->failure().toStdString();
     ASSERT_EQ(asked.size(), 1u);
     EXPECT_EQ(asked[0].title, "No se pudo subir " + TestSupport::named("a.txt") + " a través de un archivo temporal");
@@ -434,7 +434,7 @@ TEST_F(TransferQueueTest, Downloads)
     auto t = downloadOne(remoteEntry("/srv/page.html"), down(""));
     EXPECT_EQ(t->state(), Transfer::State::done);
     EXPECT_EQ(t->detail(), down(""));
-    EXPECT_EQ(t->summary(), QStringLiteral("reemplazó «page.html»"));
+    EXPECT_EQ(t->summary(), "reemplazó «" + TestSupport::named("page.html") + "»");
     EXPECT_EQ(t->bytes(), 6u);
     EXPECT_EQ(readLocal(down("page.html")), QByteArray("<html>"));
     EXPECT_EQ(asked.size(), 1u);
@@ -490,8 +490,8 @@ TEST_F(TransferQueueTest, AFolderDownloadSkipsALinkOnlyWhenItLeadsNowhere)
     memory->addLink("/srv/links/alias", "/srv/links/a.txt");
     memory->addLink("/srv/links/broken", "/srv/nowhere");
     auto t = downloadOne(remoteEntry("/srv/links"), down("1"));
-    EXPECT_EQ(t->failure(), "Algunos elementos no se transfirieron; el resto sí: «broken»: El enlace no lleva a "
-                            "ningún archivo: su destino no existe o forma un ciclo.");
+    EXPECT_EQ(t->failure(), "Algunos elementos no se transfirieron; el resto sí: «" + TestSupport::named("broken")
+                                + "»: El enlace no lleva a ningún archivo: su destino no existe o forma un ciclo.");
     EXPECT_EQ(QDir(down("1/links")).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
               QStringList({"a.txt", "alias"}));
 
@@ -521,7 +521,8 @@ TEST_F(TransferQueueTest, NamesTooLongForTheLocalDiskAreSkippedAndNamed)
     const QString why = "El nombre es demasiado largo para el disco local.";
     EXPECT_EQ(t->state(), Transfer::State::failed);
     EXPECT_EQ(t->failure(),
-              QString("Algunos elementos no se transfirieron; el resto sí: «%1»: %3 «%2»: %3").arg(folder, file, why));
+              QString("Algunos elementos no se transfirieron; el resto sí: «%1»: %3 «%2»: %3")
+                  .arg(TestSupport::named(folder), TestSupport::named(file), why));
     EXPECT_EQ(readLocal(down("big/a.txt")), QByteArray("a"));
     EXPECT_EQ(readLocal(down("big/z.txt")), QByteArray("z"));
     EXPECT_EQ(QDir(down("big")).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
@@ -536,7 +537,7 @@ TEST_F(TransferQueueTest, NamesTooLongForTheLocalDiskAreSkippedAndNamed)
 
     // A single file is refused before anything moves.
     t = downloadOne(remoteEntry("/srv/big/" + file), down(""));
-    EXPECT_EQ(t->failure(), why + " (" + file + ")");
+    EXPECT_EQ(t->failure(), why + " (" + TestSupport::named(file) + ")");
     EXPECT_EQ(QDir(down("")).entryList({".zudezar-*"}, QDir::Hidden | QDir::Files), QStringList());
 }
 
@@ -563,13 +564,13 @@ TEST_F(TransferQueueTest, ServerNamesAndLocalLinksCannotLeadOutOfTheFolder)
         const QString into = down("h-" + QString::number(manager.transfers().size()));
         auto t = downloadOne(entry("h", "/srv/h", true), into);
         EXPECT_EQ(t->state(), Transfer::State::failed);
-        EXPECT_EQ(t->failure(), QStringLiteral("Nombre de archivo no válido en el servidor: «%1»").arg(listed.name));
+        EXPECT_EQ(t->failure(), QStringLiteral("Nombre de archivo no válido en el servidor: «%1»").arg(TestSupport::named(listed.name)));
         EXPECT_FALSE(QFileInfo::exists(into + "/x"));
         EXPECT_FALSE(QFileInfo::exists(into + "/h/a"));
     }
     // The item itself.
     auto t = downloadOne(entry("..", "/srv/.."), down(""));
-    EXPECT_EQ(t->failure(), QStringLiteral("Nombre de archivo no válido en el servidor: «..»"));
+    EXPECT_EQ(t->failure(), "Nombre de archivo no válido en el servidor: «" + TestSupport::named("..") + "»");
 
     // A local link (or a file) where a folder would go is not entered: it is named, and the rest
     // is downloaded; where the folder itself would go, the download names it and writes nothing.
@@ -590,8 +591,9 @@ TEST_F(TransferQueueTest, ServerNamesAndLocalLinksCannotLeadOutOfTheFolder)
             writeLocal(into + "/h/sub", "mío");
         t = downloadOne(remoteEntry("/srv/h"), into);
         EXPECT_EQ(t->state(), Transfer::State::failed);
-        EXPECT_TRUE(t->failure().contains("«sub»: En la carpeta local hay un enlace o un archivo con ese nombre: se dejó "
-                                          "como estaba."))
+        EXPECT_TRUE(t->failure().contains("«" + TestSupport::named("sub")
+                                          + "»: En la carpeta local hay un enlace o un archivo con ese nombre: se dejó "
+                                            "como estaba."))
             << t->failure().toStdString();
         EXPECT_FALSE(QFileInfo::exists(local("outside/f")));
         EXPECT_EQ(readLocal(into + "/h/top.txt"), QByteArray("top"));
@@ -605,7 +607,8 @@ TEST_F(TransferQueueTest, ServerNamesAndLocalLinksCannotLeadOutOfTheFolder)
     ASSERT_TRUE(QFile::link(local("outside"), down("o/h")));
     t = downloadOne(remoteEntry("/srv/h"), down("o"));
     EXPECT_EQ(t->state(), Transfer::State::failed);
-    EXPECT_EQ(t->failure(), "En la carpeta local hay un enlace o un archivo con ese nombre: se dejó como estaba. (h)");
+    EXPECT_EQ(t->failure(),
+              "En la carpeta local hay un enlace o un archivo con ese nombre: se dejó como estaba. (" + TestSupport::named("h") + ")");
     EXPECT_TRUE(QDir(local("outside")).isEmpty());
 }
 

@@ -12,6 +12,8 @@
 
 #include <sys/stat.h>
 
+#include "Platform/LiteralText.h"
+
 namespace RemoteTesting {
 
 struct UploadFolderFixture {
@@ -46,8 +48,9 @@ struct UploadFolderFixture {
                   {"sub/page.html", "<p>"}, {"sub/up.php", "<?php"}};
         const QString outside = "El enlace lleva fuera de la carpeta que se sube.";
         const QString pipe = "No es un archivo común: es una tubería, un dispositivo o un socket.";
-        f.message = "Algunos elementos no se transfirieron; el resto sí: «id»: " + outside + " «pipe»: " + pipe
-                    + " «sub/key.txt»: " + outside;
+        const auto quoted = [](const QString &name) { return "«" + LiteralText::isolatedLine(name) + "»: "; };
+        f.message = "Algunos elementos no se transfirieron; el resto sí: " + quoted("id") + outside + " " + quoted("pipe")
+                    + pipe + " " + quoted("sub/key.txt") + outside;
         return f;
     }
 

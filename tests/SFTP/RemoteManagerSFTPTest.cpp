@@ -273,7 +273,8 @@ TEST_F(RemoteManagerSFTP, AFolderDownloadSkipsPipesAndTheSiteStaysUsable)
     ASSERT_TRUE(waitUntil([&] { return down->state() != Transfer::State::running; }));
     const QString why = "No es un archivo común: es una tubería, un dispositivo o un socket.";
     EXPECT_EQ(down->failure(),
-              "Algunos elementos no se transfirieron; el resto sí: «pipe»: " + why + " «to-pipe»: " + why);
+              "Algunos elementos no se transfirieron; el resto sí: «" + TestSupport::named("pipe") + "»: " + why + " «"
+                  + TestSupport::named("to-pipe") + "»: " + why);
     EXPECT_EQ(readFile(local.filePath("box/a.txt")), QByteArray("a"));
 
     // The pipe chosen on its own is refused before anything is asked of the server.
@@ -284,7 +285,7 @@ TEST_F(RemoteManagerSFTP, AFolderDownloadSkipsPipesAndTheSiteStaysUsable)
     manager.download({pipe}, site, local.path());
     auto single = manager.transfers().front();
     ASSERT_TRUE(waitUntil([&] { return single->state() != Transfer::State::running; }));
-    EXPECT_EQ(single->failure(), why + " (pipe)");
+    EXPECT_EQ(single->failure(), why + " (" + TestSupport::named("pipe") + ")");
 
     std::optional<QString> error = QStringLiteral("pending");
     std::vector<RemoteFileInfo> listed;

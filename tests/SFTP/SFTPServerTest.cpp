@@ -198,9 +198,9 @@ TEST_F(SFTPServer, FolderDownloadsSkipLinksThatLeadNowhereAndTakeTheRest)
     TransferJobs::Progress progress([](quint64, quint64, const QString &) {});
     const QString why = QStringLiteral("El enlace no lleva a ningún archivo: su destino no existe o forma un ciclo.");
     EXPECT_EQ(errorOf([&] { TransferJobs::downloadFolder(*client, folder, local.path(), progress, {}); }),
-              QStringLiteral("Algunos elementos no se transfirieron; el resto sí: «sub/gone»: %1 «broken»: %1 "
-                             "«ping»: %1 «pong»: %1 «self»: %1")
-                  .arg(why));
+              QStringLiteral("Algunos elementos no se transfirieron; el resto sí: «%1»: %6 «%2»: %6 «%3»: %6 «%4»: %6 «%5»: %6")
+                  .arg(TestSupport::named("sub/gone"), TestSupport::named("broken"), TestSupport::named("ping"),
+                       TestSupport::named("pong"), TestSupport::named("self"), why));
     const QString copy = local.filePath(QStringLiteral("site"));
     EXPECT_EQ(QDir(copy).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name),
               QStringList({"a.txt", "alias", "sub", "z.txt"}));
