@@ -39,6 +39,7 @@ ReadSizesForTesting::ReadSizesForTesting(const ReadSizes &sizes) : before_(ReadS
     set.searchPiece = std::max<qint64>(set.searchPiece, 1);
     set.longLineSlice = std::max<qsizetype>(set.longLineSlice, 1);
     set.encodeSlice = std::max<qsizetype>(set.encodeSlice, 1);
+    set.searchWholeUpTo = std::max<qint64>(set.searchWholeUpTo, 0);
     setSizes(set);
 }
 

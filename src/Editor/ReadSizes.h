@@ -1,6 +1,7 @@
 #pragma once
 // The sizes the readers and writers of files and backups cut their work by: the decoder's
-// block, a file's piece, find in files' piece, the slice of a line that runs on, the slice a
+// block, a file's piece (the open's, and a download's as it lands), find in files' piece and
+// the size past which it reads a file in pieces, the slice of a line that runs on, the slice a
 // save encodes. A reader reads the same text
 // whatever these are; tests and fuzz targets set them to a few bytes (ReadSizesForTesting) so
 // that small inputs reach every edge of a block and a piece. Never a setting users see.
@@ -20,12 +21,16 @@ struct ReadSizes {
     // Units of text encoded at a time for a save or a backup (EncodedStream): a slice runs on
     // to its line feed, up to four times this.
     qsizetype encodeSlice = qsizetype(1) << 18;
+    // Bytes of a file find in files reads whole; a larger one is read a piece at a time (0:
+    // every file).
+    qint64 searchWholeUpTo = qint64(8) << 20;
 
     // The sizes in force: these defaults unless a test set others.
     static ReadSizes current();
 };
 
-// Sets `sizes` (each at least 1) until it ends, then puts back what was in force.
+// Sets `sizes` (each at least 1, the size read whole at least 0) until it ends, then puts back
+// what was in force.
 class ReadSizesForTesting
 {
 public:

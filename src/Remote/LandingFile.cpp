@@ -5,8 +5,12 @@
 
 #include <unistd.h>
 
+#include "Editor/ReadSizes.h"
+
+// A piece holds at least a byte (the open's does too): a read of none before the end would end
+// the decoding there.
 LandingFile::LandingFile(int fd, qint64 expected, qint64 piece)
-    : fd_(fd), expected_(expected), piece_(std::max<qint64>(piece, 16))
+    : fd_(fd), expected_(expected), piece_(piece > 0 ? piece : ReadSizes::current().filePiece)
 {
 }
 

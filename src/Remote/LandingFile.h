@@ -16,7 +16,8 @@ class LandingFile final : public ByteSource
 {
 public:
     // Reads through `fd` (not owned); `expected` is the file's likely size, when known (-1).
-    LandingFile(int fd, qint64 expected, qint64 piece);
+    // Pieces of `piece` bytes; 0 takes the open's (ReadSizes' `filePiece`, as a test set it).
+    LandingFile(int fd, qint64 expected, qint64 piece = 0);
 
     // The download's side.
     void landed(qint64 size);

@@ -25,6 +25,7 @@
 #include <vector>
 
 #include "Editor/EditorDocument.h"
+#include "Editor/ReadSizes.h"
 #include "Platform/Regex.h"
 #include "Text/TextSnapshot.h"
 
@@ -105,7 +106,8 @@ public:
     // bytes for UTF-16) are left out and counted in the summary, and
     // so are those it would open as binary. Every other file is read in the encoding the editor
     // would open it with (UTF-16 with or without its mark among them).
-    static constexpr qint64 largeFileSize = 8388608;
+    // (ReadSizes' `searchWholeUpTo`, this unless a test set another.)
+    static constexpr qint64 largeFileSize = ReadSizes().searchWholeUpTo;
     static constexpr int deliveryIntervalMs = 250;
     static constexpr qsizetype maxDisplayUnits = 240;
     static constexpr qsizetype contextUnits = 60;

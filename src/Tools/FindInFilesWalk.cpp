@@ -62,7 +62,9 @@ struct FindInFiles::Walk {
     // read as UTF-16 may take twice as many bytes (DecodedFile::byteLimit), any other reading
     // no more bytes than this.
     qint64 limit = 0;
-    // Held while a reader reads and searches a file over largeFileSize.
+    // Files over this many bytes are large (ReadSizes' `searchWholeUpTo`).
+    qint64 wholeUpTo = FindInFiles::largeFileSize;
+    // Held while a reader reads and searches a large file.
     std::shared_ptr<std::mutex> largeFile = std::make_shared<std::mutex>();
 
     void operator()();
@@ -213,6 +215,7 @@ void FindInFiles::startWalk(const QStringList &roots, const Regex &regex)
     walk.cancelled = cancelled_;
     walk.readers = readers_;
     walk.limit = SafeFile::documentLimit();
+    walk.wholeUpTo = ReadSizes::current().searchWholeUpTo;
     FindInFilesSupport::searchPool().async(std::move(walk));
 }
 
@@ -369,7 +372,7 @@ struct FindInFiles::Reader {
                         ++found.tooLarge;
                         continue;
                     }
-                    if (st.st_size > largeFileSize) {
+                    if (st.st_size > walk.wholeUpTo) {
                         // Past the limit only UTF-16 opens, which is never plain ASCII.
                         const Streamed streamed = walk.literal && st.st_size <= walk.limit
                                                       ? streamAbsent(job.fd, *walk.literal, walk.caseSensitive, slice, walk.limit)

@@ -1,17 +1,25 @@
 // Every reader that cuts a file's bytes by size, run with blocks and pieces of a few bytes, must
 // read what the plain form reads over the whole buffer (ICU converting the bytes at once): the
 // open's decoder, its slices (compare, find in files), a backup's conversion, a file read from
-// disk both ways, find in files' streamed search, and a backup written a few units at a time. The inputs put multi-byte sequences, CRLF,
-// marks, surrogate pairs and invalid bytes at every offset, so some piece or block ends inside
-// each of them.
+// disk both ways, a download's copy decoded as it lands, find in files' streamed search, a
+// folder search that reads every file in pieces, and a backup written a few units at a time.
+// The inputs put multi-byte sequences, CRLF, marks, surrogate pairs and invalid bytes at every
+// offset, so some piece or block ends inside each of them.
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 
+#include <fcntl.h>
+#include <map>
 #include <optional>
+#include <set>
+#include <thread>
+#include <unistd.h>
 #include <vector>
 
+#include "FindFixture.h"
 #include "Editor/ByteSource.h"
 #include "Editor/DecodedFile.h"
 #include "Editor/EncodedStream.h"
@@ -20,6 +28,7 @@
 #include "Platform/Regex.h"
 #include "Platform/SafeFile.h"
 #include "Tools/FindInFiles.h"
+#include "Remote/LandingFile.h"
 #include "Tools/FindInFilesStream.h"
 #include "support/PieceBytes.h"
 
@@ -110,12 +119,13 @@ QList<LineMatch> withoutIDs(QList<LineMatch> found)
     return found;
 }
 
+using TinySizes = FindTesting::SearchTest;
+
 }
 
-TEST(TinySizes, EveryReaderReadsWhatTheWholeBufferReads)
+TEST_F(TinySizes, EveryReaderReadsWhatTheWholeBufferReads)
 {
     const TextCodec::Settings settings;
-    QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     const QString path = dir.filePath(QStringLiteral("file.txt"));
     const std::optional<Regex> regex = Regex::compile(QStringLiteral("b"), true, Regex::Source::literal);
@@ -148,7 +158,7 @@ TEST(TinySizes, EveryReaderReadsWhatTheWholeBufferReads)
 
         for (const Sizes sizes : tinySizes) {
             SCOPED_TRACE(testing::Message() << "blocks of " << sizes.block << ", pieces of " << sizes.piece);
-            const ReadSizesForTesting tiny({sizes.block, sizes.piece, sizes.piece, 3, sizes.block});
+            const ReadSizesForTesting tiny({sizes.block, sizes.piece, sizes.piece, 3, sizes.block, 0});
 
             PieceBytes source(in.bytes, qsizetype(sizes.piece));
             const DecodedText decoded = decodeSource(source, in.forced, settings);
@@ -169,6 +179,27 @@ TEST(TinySizes, EveryReaderReadsWhatTheWholeBufferReads)
             ASSERT_TRUE(sameAnswer(read.decoded)) << read.decoded.encoding.id.toStdString();
             const DecodedFile::Converted backup = DecodedFile::readConverted(path, "UTF-8", SafeFile::documentLimit(), false);
             ASSERT_EQ(backup.text, TextCodec::convert(in.bytes, "UTF-8", false));
+
+            // A download's copy decoded while it lands, its bytes told a few at a time: each read
+            // waits for a whole piece, as the open reads the finished file.
+            {
+                const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+                ASSERT_GE(fd, 0);
+                const auto closeFd = qScopeGuard([fd] { ::close(fd); });
+                LandingFile landing(fd, -1);
+                std::thread download([&] {
+                    for (qint64 n = 0; n < in.bytes.size();) {
+                        n = std::min<qint64>(in.bytes.size(), n + 1 + n % 3);
+                        landing.landed(n);
+                    }
+                    landing.finished();
+                });
+                const DecodedText landed = decodeSource(landing, in.forced, settings);
+                download.join();
+                ASSERT_TRUE(landing.whole());
+                ASSERT_EQ(landed.text, whole.text);
+                ASSERT_TRUE(sameAnswer(landed)) << landed.encoding.id.toStdString();
+            }
 
             // A backup written as a save writes, a few units encoded at a time, is the bytes of
             // the text encoded whole, and reads back as the text (once a size: a thread a slice).
@@ -195,6 +226,63 @@ TEST(TinySizes, EveryReaderReadsWhatTheWholeBufferReads)
                 if (!found.binary) {
                     ASSERT_EQ(withoutIDs(found.matches), wholeMatches);
                 }
+            }
+        }
+    }
+
+    // A folder search, every file past the size read whole: a literal searched as the lines are
+    // decoded (or told absent from plain ASCII without decoding), and an expression that may
+    // hold a line feed, searched in the text decoded from the pieces. Each file's matches are
+    // those of its bytes decoded whole, at the production sizes too.
+    std::map<QString, QByteArray> files; // by the name the results show
+    {
+        std::set<QByteArray> seen;
+        for (const Input &in : inputs())
+            if (!in.forced && seen.insert(in.bytes).second) {
+                const QString name = QStringLiteral("guessed-%1.txt").arg(files.size());
+                write(name, in.bytes);
+                files.emplace(QStringLiteral("proj/") + name, in.bytes);
+            }
+    }
+    ws->setProjectFolders({root});
+    const TextCodec::Settings walkSettings = TextCodec::Settings::from(prefs);
+    struct Query {
+        const char *text;
+        bool regex;
+    };
+    for (const Query query : {Query{"b", false}, Query{"y", false}, Query{"b\\s", true}}) {
+        SCOPED_TRACE(query.text);
+        SearchQuery asked;
+        asked.query = QString::fromUtf8(query.text);
+        asked.useRegex = query.regex;
+        const std::optional<Regex> compiled = asked.compile();
+        ASSERT_TRUE(compiled);
+        std::map<QString, QList<LineMatch>> expected;
+        for (const auto &[name, bytes] : files) {
+            const DecodedText whole = TextCodec::decode(bytes, std::nullopt, walkSettings);
+            RegexMatcher matcher(*compiled);
+            QList<LineMatch> found = withoutIDs(FindInFiles::search(whole.text, matcher, FindInFiles::maxMatchesPerFile));
+            if (!whole.looksBinary && !found.isEmpty())
+                expected.emplace(name, std::move(found));
+        }
+        model.setUseRegex(query.regex);
+        std::vector<std::optional<Sizes>> runs{std::nullopt};
+        runs.insert(runs.end(), std::begin(tinySizes), std::end(tinySizes));
+        for (const std::optional<Sizes> &sizes : runs) {
+            SCOPED_TRACE(sizes ? testing::Message() << "blocks of " << sizes->block << ", pieces of " << sizes->piece
+                               : testing::Message() << "production sizes");
+            std::optional<ReadSizesForTesting> tiny;
+            if (sizes)
+                tiny.emplace(ReadSizes{sizes->block, sizes->piece, sizes->piece, 3, sizes->block, 0});
+            search(asked.query);
+            std::map<QString, QList<LineMatch>> got;
+            for (const FileMatches &file : model.results())
+                got.emplace(file.display, withoutIDs(file.matches));
+            ASSERT_EQ(got.size(), expected.size());
+            for (const auto &[name, matches] : expected) {
+                const auto it = got.find(name);
+                ASSERT_NE(it, got.end()) << name.toStdString() << " " << files.at(name).toHex(' ').toStdString();
+                ASSERT_EQ(it->second, matches) << name.toStdString() << " " << files.at(name).toHex(' ').toStdString();
             }
         }
     }
