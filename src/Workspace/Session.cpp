@@ -16,6 +16,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -1000,43 +1001,121 @@ struct Workspace::RestoreReads {
         SessionRestore::EntryRead read;
     };
     std::map<QUuid, Entry> entries;
+    // Entries a later job reads: restoreSessionWith leaves them to restoreSessionRest.
+    QSet<QUuid> later;
+};
+
+struct Workspace::Restored {
+    std::shared_ptr<EditorDocument> doc;
+    bool backupRead = false;
+    bool fromBackup = false;
+    std::optional<BackupRead::Journal> journal; // of the backup it was made of
+    qint64 selection = 0;
+    qint64 scrollLine = 0;
 };
 
 void Workspace::restoreSessionSoon()
 {
-    struct Large {
+    struct Ahead {
         SessionData::Doc entry;
         QString backup;
     };
-    std::vector<Large> large;
+    // What the panes show, and the rest.
+    std::vector<Ahead> shown, rest;
     if (preferences_.restoreSession()) {
         const SafeFile::ReadResult read = SafeFile::readSettled(SessionData::filePath(), SafeFile::maxDocumentSize, false);
-        if (const auto session = read.ok() ? SessionData::fromJson(read.bytes) : std::nullopt)
+        if (const auto session = read.ok() ? SessionData::fromJson(read.bytes) : std::nullopt) {
+            QSet<QUuid> showing;
+            for (const SessionData::PaneData &pane : session->panes)
+                if (pane.active && pane.tabs.contains(*pane.active))
+                    showing.insert(*pane.active);
+                else if (!pane.tabs.isEmpty())
+                    showing.insert(pane.tabs.last());
+            QSet<QUuid> seen;
             for (const SessionData::Doc &entry : session->docs) {
-                // A large file, or a backup as large: read, decoded and indexed on the open worker.
+                if (seen.contains(entry.id))
+                    continue;
+                seen.insert(entry.id);
+                // A file or a backup of a mebibyte or more: read, decoded, its journal applied and
+                // indexed on the open worker, so that the window goes on answering keys.
                 const QString backup = backupPath(entry.id);
                 const std::optional<qint64> backupBytes = regularFileSize(backup);
-                const bool largeFile = entry.kind == QLatin1String("local") && entry.path && readsAhead(*entry.path);
-                if ((largeFile || (backupBytes && *backupBytes >= readAheadBytes))
-                    && std::none_of(large.begin(), large.end(), [&](const Large &l) { return l.entry.id == entry.id; }))
-                    large.push_back({entry, backup});
+                const std::optional<qint64> fileBytes =
+                    entry.kind == QLatin1String("local") && entry.path ? regularFileSize(*entry.path) : std::nullopt;
+                if ((fileBytes && *fileBytes >= restoreAheadBytes) || (backupBytes && *backupBytes >= restoreAheadBytes))
+                    (showing.contains(entry.id) ? shown : rest).push_back({entry, backup});
             }
+        }
     }
-    if (large.empty()) {
+    if (shown.empty() && rest.empty()) {
         restoreSession();
         return;
     }
-    auto reads = std::make_shared<RestoreReads>();
-    landAfter(
-        [large = std::move(large), reads, settings = TextCodec::Settings::current()] {
-            for (const Large &item : large)
-                reads->entries.insert_or_assign(item.entry.id,
-                                                RestoreReads::Entry{item.entry, readEntry(item.entry, item.backup, settings, true)});
-        },
-        [this, reads] { restoreSessionWith(reads.get()); });
+    const auto readEach = [settings = TextCodec::Settings::current()](const std::vector<Ahead> &items, RestoreReads &reads) {
+        for (const Ahead &item : items)
+            reads.entries.insert_or_assign(item.entry.id, RestoreReads::Entry{item.entry, readEntry(item.entry, item.backup, settings, true)});
+    };
+    // The documents shown land with the panes (those small enough read then); the rest are read
+    // after them and land in their tabs.
+    auto first = std::make_shared<RestoreReads>();
+    for (const Ahead &item : rest)
+        first->later.insert(item.entry.id);
+    std::function<void()> readShown;
+    if (!shown.empty())
+        readShown = [readEach, shown = std::move(shown), first] { readEach(shown, *first); };
+    landAfter(std::move(readShown), [this, first] { restoreSessionWith(first.get()); });
+    if (rest.empty())
+        return;
+    auto then = std::make_shared<RestoreReads>();
+    landAfter([readEach, rest = std::move(rest), then] { readEach(rest, *then); },
+              [this, then] { restoreSessionRest(then.get()); });
 }
 
 void Workspace::restoreSession() { restoreSessionWith(nullptr); }
+
+std::optional<Workspace::Restored> Workspace::restoreEntry(const SessionData::Doc &entry, const EntryRead &entryRead,
+                                                           qsizetype pane, QStringList &problems, int &highestUntitled)
+{
+    const BackupRead &read = entryRead.backup;
+    if (read.unreadable && !read.movedTo) {
+        // The only copy of unsaved text may be in it: the entry stays in the session.
+        if (std::none_of(unrestored_.begin(), unrestored_.end(), [&](const UnrestoredDoc &d) { return d.entry.id == entry.id; }))
+            unrestored_.push_back({entry, pane});
+        // Its number stays taken.
+        highestUntitled = std::max(highestUntitled, int(std::clamp<qint64>(entry.untitledNumber.value_or(1), 1,
+                                                                            maxUntitledNumber)));
+        problems << L("La copia de respaldo de «%1» (%2) no se pudo leer. Quedó en su lugar y se volverá a "
+                      "intentar la próxima vez que abras ZudeZAR.")
+                        .arg(LiteralText::isolatedLine(entryName(entry)), LiteralText::isolatedLine(backupPath(entry.id)));
+        return std::nullopt;
+    }
+    if (read.movedTo)
+        problems << L("La copia de respaldo de «%1» no es texto UTF-8 válido; quedó guardada aparte en %2.")
+                        .arg(LiteralText::isolatedLine(entryName(entry)), LiteralText::isolatedLine(*read.movedTo));
+    std::shared_ptr<EditorDocument> doc;
+    if (entry.kind == QLatin1String("local"))
+        doc = restoreLocal(entry, entryRead);
+    else if (entry.kind == QLatin1String("remote"))
+        doc = restoreRemote(entry, entryRead);
+    else
+        doc = restoreUntitled(entry, entryRead);
+    if (!doc)
+        return std::nullopt;
+    // The same identifier as before keeps naming the same backup file.
+    if (!document(entry.id))
+        doc->restoreID(entry.id);
+    QSet<qint64> marks;
+    const qint64 lineCount = doc->lines().count();
+    for (qint64 line : entry.bookmarks.value_or(QList<qint64>()))
+        if (line >= 0 && line < lineCount)
+            marks.insert(line);
+    doc->setBookmarks(marks);
+    highestUntitled = std::max(highestUntitled, doc->untitledNumber());
+    // Its backup holds this very text (the document was made of it).
+    const bool fromBackup = entryRead.fromBackup() && doc->isDirty();
+    return Restored{doc, entryRead.backupFound, fromBackup, fromBackup ? read.journal : std::nullopt, entry.selection,
+                    entry.scrollLine};
+}
 
 void Workspace::restoreSessionWith(RestoreReads *preRead)
 {
@@ -1068,68 +1147,31 @@ void Workspace::restoreSessionWith(RestoreReads *preRead)
     setBottomHeight(std::max(std::min(session->bottomHeight, 700.0), 100.0));
     setSplitVertical(session->splitVertical);
 
-    struct Restored {
-        std::shared_ptr<EditorDocument> doc;
-        bool backupRead;
-        bool fromBackup;
-        std::optional<BackupRead::Journal> journal; // of the backup it was made of
-        qint64 selection;
-        qint64 scrollLine;
-    };
     std::map<QUuid, Restored> restored;
     int highestUntitled = 0;
     unrestored_.clear();
+    restoring_ = {};
     QStringList problems;
     for (const SessionData::Doc &entry : session->docs) {
-        if (restored.count(entry.id))
+        if (restored.count(entry.id) || restoring_.later.contains(entry.id))
             continue;
-        const QString path = backupPath(entry.id);
+        restoring_.documents.push_back(entry.id);
+        // Read on the worker after the documents shown: it lands in its tab then, and every
+        // session written until then names it as the session did.
+        if (preRead && preRead->later.contains(entry.id)) {
+            restoring_.later.insert(entry.id);
+            unrestored_.push_back({entry, paneHolding(*session, entry.id)});
+            continue;
+        }
         // Read on the worker already, unless the session named it otherwise then.
         std::optional<EntryRead> early;
         if (preRead)
             if (auto taken = preRead->entries.extract(entry.id); taken && taken.mapped().entry == entry)
                 early = std::move(taken.mapped().read);
-        const EntryRead entryRead = early ? std::move(*early) : readEntry(entry, path, TextCodec::Settings::current(), false);
+        const EntryRead entryRead = early ? std::move(*early) : readEntry(entry, backupPath(entry.id), TextCodec::Settings::current(), false);
         early.reset();
-        const BackupRead &read = entryRead.backup;
-        if (read.unreadable && !read.movedTo) {
-            // The only copy of unsaved text may be in it: the entry stays in the session.
-            if (std::none_of(unrestored_.begin(), unrestored_.end(), [&](const UnrestoredDoc &d) { return d.entry.id == entry.id; }))
-                unrestored_.push_back({entry, paneHolding(*session, entry.id)});
-            // Its number stays taken.
-            highestUntitled = std::max(highestUntitled, int(std::clamp<qint64>(entry.untitledNumber.value_or(1), 1,
-                                                                                maxUntitledNumber)));
-            problems << L("La copia de respaldo de «%1» (%2) no se pudo leer. Quedó en su lugar y se volverá a "
-                          "intentar la próxima vez que abras ZudeZAR.")
-                            .arg(LiteralText::isolatedLine(entryName(entry)), LiteralText::isolatedLine(path));
-            continue;
-        }
-        if (read.movedTo)
-            problems << L("La copia de respaldo de «%1» no es texto UTF-8 válido; quedó guardada aparte en %2.")
-                            .arg(LiteralText::isolatedLine(entryName(entry)), LiteralText::isolatedLine(*read.movedTo));
-        std::shared_ptr<EditorDocument> doc;
-        if (entry.kind == QLatin1String("local"))
-            doc = restoreLocal(entry, entryRead);
-        else if (entry.kind == QLatin1String("remote"))
-            doc = restoreRemote(entry, entryRead);
-        else
-            doc = restoreUntitled(entry, entryRead);
-        if (!doc)
-            continue;
-        // The same identifier as before keeps naming the same backup file.
-        if (!document(entry.id))
-            doc->restoreID(entry.id);
-        QSet<qint64> marks;
-        const qint64 lineCount = doc->lines().count();
-        for (qint64 line : entry.bookmarks.value_or(QList<qint64>()))
-            if (line >= 0 && line < lineCount)
-                marks.insert(line);
-        doc->setBookmarks(marks);
-        highestUntitled = std::max(highestUntitled, doc->untitledNumber());
-        // Its backup holds this very text (the document was made of it).
-        const bool fromBackup = entryRead.fromBackup() && doc->isDirty();
-        restored[entry.id] = {doc, entryRead.backupFound, fromBackup, fromBackup ? read.journal : std::nullopt,
-                              entry.selection, entry.scrollLine};
+        if (std::optional<Restored> made = restoreEntry(entry, entryRead, paneHolding(*session, entry.id), problems, highestUntitled))
+            restored[entry.id] = std::move(*made);
     }
     untitledCounter_ = std::max(untitledCounter_, highestUntitled);
     if (!problems.isEmpty())
@@ -1138,13 +1180,24 @@ void Workspace::restoreSessionWith(RestoreReads *preRead)
         });
 
     std::vector<std::shared_ptr<Pane>> kept;
-    for (const SessionData::PaneData &data : session->panes) {
-        QList<QUuid> tabs;
+    // Each kept pane's tabs in the session's order, those that land later included, and the
+    // kept pane of each of the session's.
+    std::vector<QList<QUuid>> keptOrder;
+    std::vector<qsizetype> keptFor(size_t(session->panes.size()), -1);
+    for (qsizetype i = 0; i < session->panes.size(); ++i) {
+        const SessionData::PaneData &data = session->panes[i];
+        QList<QUuid> tabs, order;
         for (const QUuid &old : data.tabs) {
+            if (restoring_.later.contains(old)) {
+                if (!order.contains(old))
+                    order.push_back(old);
+                continue;
+            }
             const auto it = restored.find(old);
             if (it == restored.end() || tabs.contains(it->second.doc->id()))
                 continue;
             tabs.push_back(it->second.doc->id());
+            order.push_back(it->second.doc->id());
             addDocumentSilently(it->second.doc);
         }
         if (tabs.isEmpty())
@@ -1161,6 +1214,10 @@ void Workspace::restoreSessionWith(RestoreReads *preRead)
                 if (!merged.contains(id))
                     merged.push_back(id);
             last.setTabs(merged);
+            for (const QUuid &id : order)
+                if (!keptOrder.back().contains(id))
+                    keptOrder.back().push_back(id);
+            keptFor[size_t(i)] = qsizetype(kept.size()) - 1;
             continue;
         }
         auto pane = std::make_shared<Pane>();
@@ -1172,7 +1229,11 @@ void Workspace::restoreSessionWith(RestoreReads *preRead)
             pane->setActiveID(tabs.last());
         }
         kept.push_back(std::move(pane));
+        keptOrder.push_back(order);
+        keptFor[size_t(i)] = qsizetype(kept.size()) - 1;
     }
+    for (const qsizetype k : keptFor)
+        restoring_.panes.push_back(k < 0 ? Restoring::MadePane{} : Restoring::MadePane{kept[size_t(k)], keptOrder[size_t(k)]});
     if (kept.empty())
         return;
 
@@ -1188,7 +1249,109 @@ void Workspace::restoreSessionWith(RestoreReads *preRead)
         activate(doc, &activePane());
     if (const auto &changed = FileServices::shared().repositoryChanged)
         changed();
+    settleRestored(restored);
+}
 
+void Workspace::restoreSessionRest(RestoreReads *reads)
+{
+    const Restoring left = std::exchange(restoring_, {});
+    if (left.later.isEmpty())
+        return;
+    // Taken out of the entries the session names as they were; those that do not land go back.
+    std::vector<UnrestoredDoc> waiting;
+    std::erase_if(unrestored_, [&](const UnrestoredDoc &item) {
+        if (!left.later.contains(item.entry.id))
+            return false;
+        waiting.push_back(item);
+        return true;
+    });
+    std::map<QUuid, Restored> restored;
+    QStringList problems;
+    int highestUntitled = 0;
+    // The panes that get tabs, with the session's order of each and the documents landed in it.
+    struct Landing {
+        std::shared_ptr<Pane> pane;
+        QList<QUuid> order;
+        QList<QUuid> landed;
+    };
+    std::vector<Landing> landings;
+    for (const UnrestoredDoc &item : waiting) {
+        const SessionData::Doc &entry = item.entry;
+        std::optional<EntryRead> early;
+        if (auto taken = reads->entries.extract(entry.id); taken && taken.mapped().entry == entry)
+            early = std::move(taken.mapped().read);
+        // A document opened on its file meanwhile keeps it; unsaved text of this one stays in
+        // its backup, named by the session, for the next launch.
+        if (entry.kind == QLatin1String("local") && entry.path && documentOnFile(*entry.path)) {
+            if (entry.dirty || (early && early->backupFound))
+                unrestored_.push_back(item);
+            continue;
+        }
+        const EntryRead entryRead = early ? std::move(*early) : readEntry(entry, backupPath(entry.id), TextCodec::Settings::current(), false);
+        early.reset();
+        std::optional<Restored> made = restoreEntry(entry, entryRead, item.pane, problems, highestUntitled);
+        if (!made)
+            continue;
+        addDocumentSilently(made->doc);
+        // Its tab goes in the pane made for its pane of the session, or the active one when that
+        // one has gone.
+        std::shared_ptr<Pane> pane;
+        QList<QUuid> order;
+        if (item.pane >= 0 && size_t(item.pane) < left.panes.size())
+            if (auto kept = left.panes[size_t(item.pane)].pane.lock(); kept && std::find(panes_.begin(), panes_.end(), kept) != panes_.end()) {
+                pane = kept;
+                order = left.panes[size_t(item.pane)].order;
+            }
+        if (!pane)
+            for (const auto &shown : panes_)
+                if (shown.get() == &activePane())
+                    pane = shown;
+        auto landing = std::find_if(landings.begin(), landings.end(), [&](const Landing &l) { return l.pane == pane; });
+        if (landing == landings.end())
+            landing = landings.insert(landings.end(), Landing{pane, order, {}});
+        landing->landed.push_back(made->doc->id());
+        restored[entry.id] = std::move(*made);
+    }
+    // Each pane's tabs in the session's order, the tabs opened meanwhile after them.
+    for (const Landing &landing : landings) {
+        const QList<QUuid> now = landing.pane->tabs();
+        QSet<QUuid> present(now.begin(), now.end());
+        present.unite(QSet<QUuid>(landing.landed.begin(), landing.landed.end()));
+        QList<QUuid> sorted;
+        QSet<QUuid> placed;
+        for (const QList<QUuid> *from : {&landing.order, &now, &landing.landed})
+            for (const QUuid &id : *from)
+                if (present.contains(id) && !placed.contains(id)) {
+                    sorted.push_back(id);
+                    placed.insert(id);
+                }
+        landing.pane->setTabs(sorted);
+    }
+    untitledCounter_ = std::max(untitledCounter_, highestUntitled);
+    if (!problems.isEmpty())
+        MainQueue::async([message = problems.join(QStringLiteral("\n\n"))] {
+            Alerts::error(L("No se pudo recuperar texto sin guardar"), message);
+        });
+    if (restored.empty())
+        return;
+    // The documents in the session's order, those opened meanwhile after them.
+    QHash<QUuid, qsizetype> places;
+    for (qsizetype i = 0; i < left.documents.size(); ++i)
+        places.insert(left.documents[i], i);
+    const auto rank = [&places, last = left.documents.size()](const std::shared_ptr<EditorDocument> &doc) {
+        return places.value(doc->id(), last);
+    };
+    std::stable_sort(documents_.begin(), documents_.end(),
+                     [&rank](const auto &a, const auto &b) { return rank(a) < rank(b); });
+    Q_EMIT documentsChanged();
+    Q_EMIT changed();
+    if (const auto &changed = FileServices::shared().repositoryChanged)
+        changed();
+    settleRestored(restored);
+}
+
+void Workspace::settleRestored(const std::map<QUuid, Restored> &restored)
+{
     // Carets and scroll positions once the editors exist. The backups read are this run's
     // now: removed once a session that no longer names them is written.
     QSet<QUuid> adopted;

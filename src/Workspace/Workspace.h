@@ -37,6 +37,9 @@ struct DecodedFile;
 class SessionWriter;
 class Preferences;
 class UserDefaults;
+namespace SessionRestore {
+struct EntryRead;
+}
 
 enum class SidebarMode { explorer, remote, search, git, symbols };
 namespace SidebarModes {
@@ -398,12 +401,15 @@ public:
     // Waits for the session writes queued so far.
     void waitForSessionWrites();
     void restoreSession();
-    // restoreSession() for the launch: when the session names a local file that openSoon would
-    // read on a worker, or a document whose backup is that large, such documents' files and
-    // backups are read there first (a backup decoded and its journal applied there, each
-    // document's line index built there) and the session is restored on a later turn, ahead of
-    // every openSoon asked for meanwhile (whenOpened waits for it too).
+    // restoreSession() for the launch: the documents whose file or backup is restoreAheadBytes
+    // or more are read on the open worker (a backup decoded and its journal applied there, each
+    // document's line index built there) and the session is restored on later turns, ahead of
+    // every openSoon asked for meanwhile (whenOpened waits for it too). The documents each pane
+    // shows are read first and land with the panes, so that keys typed meanwhile reach the
+    // active one; the other documents land in their tabs once read, named by every session
+    // written until then. A session of smaller documents is restored at once.
     void restoreSessionSoon();
+    static constexpr qint64 restoreAheadBytes = qint64(1) << 20;
     // Removes closed documents' backups.
     void discardBackups(std::vector<QUuid> documentIDs);
 
@@ -513,8 +519,29 @@ private:
     // What restoreSessionSoon read on the open worker: the backups and files of the session's
     // large documents, by entry (Session.cpp).
     struct RestoreReads;
-    // restoreSession(), with what `preRead` holds already read (taken out as used).
+    // restoreSession(), with what `preRead` holds already read (taken out as used); the entries
+    // it names for later are left to restoreSessionRest.
     void restoreSessionWith(RestoreReads *preRead);
+    // Lands the entries restoreSessionWith left for later, read into `reads`, in their tabs.
+    void restoreSessionRest(RestoreReads *reads);
+    // One restored document and what the rest of the restore does with it (Session.cpp).
+    struct Restored;
+    std::optional<Restored> restoreEntry(const SessionData::Doc &entry, const SessionRestore::EntryRead &read,
+                                         qsizetype pane, QStringList &problems, int &highestUntitled);
+    void settleRestored(const std::map<QUuid, Restored> &restored);
+    // What restoreSessionWith left for restoreSessionRest: the entries (in unrestored_ too until
+    // they land, so that a session written meanwhile names them), the pane made for each pane of
+    // the session with its tabs in the session's order, and the session's order of documents.
+    struct Restoring {
+        QSet<QUuid> later;
+        struct MadePane {
+            std::weak_ptr<Pane> pane;
+            QList<QUuid> order;
+        };
+        std::vector<MadePane> panes;
+        QList<QUuid> documents;
+    };
+    Restoring restoring_;
     // open(), with the file's text already read when `preRead` is given.
     std::shared_ptr<EditorDocument> openRead(const QString &path, DecodedFile *preRead, std::optional<qint64> line,
                                              qint64 column, Pane *pane, bool activate);

@@ -1364,7 +1364,7 @@ private:
 }
 
 // An unsaved text comes back exactly as it was when the program was ended, a large one (its
-// file or its backup of 16 MiB or more) read on the open worker: its backup decoded there, its
+// file or its backup of a mebibyte or more) read on the open worker: its backup decoded there, its
 // journal's edits applied there and its line index built there, while the window answers; the
 // document edited, without undo steps, in its file's encoding. A journal cut or damaged by the
 // end keeps the edits before the damage; a file changed on disk since does not win over the
@@ -1379,6 +1379,9 @@ TEST_F(SessionTest, AnUnsavedTextComesBackExactlyALargeOneReadOnTheOpenWorker)
     utf16.append(reinterpret_cast<const char *>(ascii.utf16()), ascii.size() * 2);
     const QByteArray utf8 = QStringLiteral("año ñandú «cita»\n").toUtf8() + lines;
     const QByteArray latin = lines + "caf\xe9 \xf1u\n"; // not UTF-8: windows-1252
+    QByteArray mebibytes; // under the size a file is opened on a worker at
+    while (mebibytes.size() < 2 * Workspace::restoreAheadBytes)
+        mebibytes += "const linea = 'texto'; // comentario\n";
 
     struct Edit {
         double at; // of the text's length
@@ -1399,6 +1402,8 @@ TEST_F(SessionTest, AnUnsavedTextComesBackExactlyALargeOneReadOnTheOpenWorker)
     } cases[] = {
         {"small", "uno\ndos\n", "utf-8", {{{1, 0, "tres"}}}, Damage::none, false, false},
         {"large", utf8, "utf-8", {{{0, 0, "k"}}}, Damage::none, false, true},
+        {"two mebibytes with a journal", mebibytes, "utf-8", {{{0, 0, "k"}}, {{0.5, 10, "mitad\n"}}, {{1, 0, "fin"}}},
+         Damage::none, false, true},
         {"large with a journal of several edits", utf8, "utf-8",
          {{{0, 0, "k"}}, {{0.5, 10, "mitad\n"}, {0.25, 0, "😀"}}, {{1, 0, "fin"}}, {{0.75, 3, ""}}}, Damage::none,
          false, true},
@@ -1485,6 +1490,103 @@ TEST_F(SessionTest, AnUnsavedTextComesBackExactlyALargeOneReadOnTheOpenWorker)
         if (c.onWorker) {
             EXPECT_EQ(restoredDoc->lines().wholeTextPasses(), 0) << "its line index came from the worker";
         }
+        w.reset();
+    }
+}
+
+// The documents the panes show come back first, with the panes, while the others are read on the
+// open worker (their journals applied there): keys typed meanwhile reach the active one, and a
+// session written meanwhile names them all. They land in their tabs in the session's order, the
+// active one still shown, each text as it was.
+TEST_F(SessionTest, TheShownDocumentComesBackFirstTheOthersLandInTheirTabs)
+{
+    QByteArray lines;
+    while (lines.size() < Workspace::restoreAheadBytes + 1000)
+        lines += "const linea = 'texto'; // comentario\n";
+    for (const bool activeLarge : {false, true}) {
+        SCOPED_TRACE(activeLarge ? "the active document large" : "the active document small");
+        clearSupportFolder();
+        const QStringList paths = {write("uno.txt", lines), write("dos.txt", lines + "dos\n"),
+                                   write("activo.txt", activeLarge ? lines + "activo\n" : QByteArray("activo\n"))};
+        ws = makeWorkspace();
+        std::vector<std::shared_ptr<EditorDocument>> docs;
+        for (const QString &path : paths) {
+            docs.push_back(ws->open(path));
+            ASSERT_NE(docs.back(), nullptr);
+            docs.back()->storage().replace(TextRange(0, 0), "k");
+        }
+        flushEvents();
+        ASSERT_TRUE(ws->saveSessionNow());
+        // The second's next edits go to its journal.
+        docs[1]->storage().replace(TextRange(docs[1]->storage().length() / 2, 3), "mitad");
+        docs[1]->storage().replace(TextRange(docs[1]->storage().length(), 0), "fin");
+        flushEvents();
+        ws->writeBackups();
+        ws->waitForSessionWrites();
+        ASSERT_TRUE(QFile::exists(Workspace::backupPath(docs[1]->id()).chopped(4) + ".journal"));
+        ASSERT_EQ(ws->activeDocument(), docs[2]);
+        QStringList expected;
+        QList<QUuid> ids;
+        for (const auto &doc : docs) {
+            expected << doc->text();
+            ids << doc->id();
+        }
+        docs.clear();
+        ws.reset(); // nothing more written, as after a kill
+
+        auto w = makeWorkspace();
+        // The documents there when the panes land.
+        std::optional<QList<QUuid>> atPanes;
+        QObject::connect(w.get(), &Workspace::panesChanged, w.get(), [&] {
+            if (atPanes)
+                return;
+            atPanes.emplace();
+            for (const auto &doc : w->documents())
+                *atPanes << doc->id();
+        });
+        {
+            OpenWorkerHeld held;
+            w->restoreSessionSoon();
+            EXPECT_TRUE(w->isOpening());
+            if (!activeLarge) {
+                ASSERT_EQ(w->documents().size(), 1u);
+                ASSERT_NE(w->activeDocument(), nullptr);
+                EXPECT_EQ(w->activeDocument()->id(), ids[2]);
+                w->activeDocument()->storage().replace(TextRange(0, 0), "x");
+                expected[2].prepend(u'x');
+                ASSERT_TRUE(w->saveSessionNow());
+                const std::optional<SessionData> written = SessionData::fromJson(read(SessionData::filePath()));
+                ASSERT_TRUE(written);
+                QList<QUuid> named;
+                for (const SessionData::Doc &d : written->docs)
+                    named << d.id;
+                std::sort(named.begin(), named.end());
+                QList<QUuid> all = ids;
+                std::sort(all.begin(), all.end());
+                EXPECT_EQ(named, all);
+                EXPECT_TRUE(QFile::exists(Workspace::backupPath(ids[0])));
+                EXPECT_TRUE(QFile::exists(Workspace::backupPath(ids[1])));
+            }
+            held.release();
+        }
+        ASSERT_TRUE(TestSupport::waitUntil([&] { return !w->isOpening(); }));
+        flushEvents();
+        EXPECT_EQ(atPanes, std::optional(QList<QUuid>{ids[2]}));
+        ASSERT_EQ(w->panes().size(), 1u);
+        EXPECT_EQ(w->panes()[0]->tabs(), ids);
+        ASSERT_NE(w->activeDocument(), nullptr);
+        EXPECT_EQ(w->activeDocument()->id(), ids[2]);
+        QList<QUuid> order;
+        for (const auto &doc : w->documents())
+            order << doc->id();
+        EXPECT_EQ(order, ids);
+        const QStringList got = texts(*w);
+        ASSERT_EQ(got.size(), expected.size());
+        for (qsizetype i = 0; i < got.size(); ++i) {
+            EXPECT_TRUE(got[i] == expected[i]) << "document " << i;
+            EXPECT_TRUE(w->documents()[size_t(i)]->isDirty());
+        }
+        EXPECT_EQ(w->documents()[1]->lines().wholeTextPasses(), 0) << "its line index came from the worker";
         w.reset();
     }
 }
