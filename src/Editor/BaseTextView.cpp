@@ -316,9 +316,9 @@ void BaseTextView::mapChange(const TextChange &change)
     for (int k = 0; k < 3; ++k) {
         if (k == int(TemporaryAttribute::Foreground)) {
             if (!runs_[k].empty())
-                cutRuns(runs_[k], PackedChanges(std::vector<TextChange>{change}));
+                runs_[k].cut(PackedChanges(std::vector<TextChange>{change}));
         } else
-            shiftRuns(runs_[k], location, removed, inserted);
+            runs_[k].shift(location, removed, inserted);
     }
     topOffset_ = mapOffset(topOffset_, location, removed, inserted);
     // A hidden range that the edit touches is shown again; later ones move with the text.
@@ -434,19 +434,10 @@ void BaseTextView::mapSimultaneous(const PackedChanges &changes)
         s.anchor = point(s.anchor);
         s.head = point(s.head);
     }
-    cutRuns(runs_[int(TemporaryAttribute::Foreground)], changes);
-    for (int k = 0; k < 3; ++k) {
-        if (k == int(TemporaryAttribute::Foreground))
-            continue;
-        RunList &runs = runs_[k];
-        RunList mapped;
-        for (const auto &[start, run] : runs) {
-            const qint64 a = point(start), b = runEnd(run.end);
-            if (b > a)
-                mapped.emplace_hint(mapped.end(), a, Run{b, run.value});
-        }
-        runs.swap(mapped);
-    }
+    runs_[int(TemporaryAttribute::Foreground)].cut(changes);
+    for (int k = 0; k < 3; ++k)
+        if (k != int(TemporaryAttribute::Foreground))
+            runs_[k].mapEach(point, runEnd);
     topOffset_ = point(topOffset_);
     // (Spans that follow the document's folds move with them.)
     if (!hidden_.empty() && !hidden_.followsFolds()) {

@@ -35,6 +35,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "Editor/ColourRuns.h"
 #include "Editor/HiddenText.h"
 #include "Text/TextRange.h"
 #include "Text/UndoManager.h"
@@ -147,6 +148,9 @@ public:
     // Replaces every run of `kind` inside `range` with `runs` (sorted, inside `range`, not
     // overlapping): one pass for a screenful of colours.
     void setTemporaryAttributes(TemporaryAttribute kind, TextRange range, const std::vector<std::pair<TextRange, QColor>> &runs);
+    // Drops the runs of `kind` outside `ranges` (sorted, apart): the colours of a screen left far
+    // behind, which edits would otherwise go on moving.
+    void keepTemporaryAttributesWithin(TemporaryAttribute kind, const TextRanges &ranges);
     std::optional<QColor> temporaryAttribute(TemporaryAttribute kind, qint64 offset) const;
 
     // ---- Per-view hidden text (folds): hidden characters take no space; a line whose
@@ -270,11 +274,6 @@ private:
         qreal goalX = -1; // column kept by vertical moves
         TextRange range() const { return TextRange::fromBounds(std::min(anchor, head), std::max(anchor, head)); }
     };
-    struct Run {
-        qint64 end;
-        QColor value;
-    };
-    using RunList = std::map<qint64, Run>; // start -> run; runs do not overlap
     struct LineLayout;
     // The indexes of sels_ whose ranges meet [from, to]: sorted and apart, their ends ascend too.
     std::pair<size_t, size_t> selectionsMeeting(qint64 from, qint64 to) const;
@@ -380,12 +379,6 @@ private:
     qint64 documentOffset(const LineLayout &l, int displayIndex) const;
     // Content x (from column 0 of the text) of `offset` in a piece.
     qreal contentX(const LineLayout &l, qint64 offset) const;
-    void applyRun(RunList &runs, TextRange range, const std::optional<QColor> &value);
-    static void shiftRuns(RunList &runs, qint64 location, qint64 removed, qint64 inserted);
-    // Syntax colours: text typed into a run is not the run's (it may end a string or make a
-    // keyword a name); the run keeps its parts outside every replaced range, moved. `changes`
-    // are simultaneous, ascending.
-    static void cutRuns(RunList &runs, const PackedChanges &changes);
 
     // Mouse.
     void extendDragTo(const QPointF &point);
@@ -442,7 +435,9 @@ private:
     bool scrollsPastEnd_ = true;
     int insetX_ = 4, insetY_ = 4;
     QColor background_, foreground_, selection_, caret_;
-    RunList runs_[3];
+    // Syntax colours follow edits as ColourRuns::cut takes them (text typed into a run is not
+    // the run's: it may end a string or make a keyword a name), the others as shift takes them.
+    ColourRuns runs_[3];
     HiddenText hidden_;
     // Where the caret showed (none: off screen) as the folds were about to change.
     std::optional<std::optional<qreal>> heldCaretY_;

@@ -335,28 +335,24 @@ BaseTextView::LineLayout &BaseTextView::piece(qint64 line, qint64 slice) const
     QList<QTextLayout::FormatRange> formats;
     const qint64 ls = l.start, le = l.end();
     for (int k = 0; k < 3; ++k) {
-        const RunList &runs = runs_[k];
-        auto ri = runs.upper_bound(ls);
-        if (ri != runs.begin() && std::prev(ri)->second.end > ls)
-            --ri;
-        for (; ri != runs.end() && ri->first < le; ++ri) {
-            const int a = displayIndex(l, std::max(ri->first, ls));
-            const int b = displayIndex(l, std::min(ri->second.end, le));
+        runs_[k].forEachMeeting(ls, le, [&](const ColourRuns::Run &run) {
+            const int a = displayIndex(l, std::max(run.start, ls));
+            const int b = displayIndex(l, std::min(run.end, le));
             if (b <= a)
-                continue;
+                return;
             QTextLayout::FormatRange f;
             f.start = a;
             f.length = b - a;
             if (k == int(TemporaryAttribute::Foreground))
-                f.format.setForeground(ri->second.value);
+                f.format.setForeground(run.value);
             else if (k == int(TemporaryAttribute::Background))
-                f.format.setBackground(ri->second.value);
+                f.format.setBackground(run.value);
             else {
                 f.format.setUnderlineStyle(QTextCharFormat::SingleUnderline);
-                f.format.setUnderlineColor(ri->second.value);
+                f.format.setUnderlineColor(run.value);
             }
             formats.append(f);
-        }
+        });
     }
     l.layout.setFormats(formats);
 

@@ -73,7 +73,7 @@ EditorView::EditorView(const std::shared_ptr<EditorDocument> &document, const QU
     document_->highlighter().addObserver(observerID_, [self] {
         if (!self)
             return;
-        self->appliedVersion_ = -1;
+        // The refresh sees the new version and colours again what it changed.
         self->scheduleRefresh();
         self->minimap_->update();
         self->gutter_->update();
@@ -566,19 +566,21 @@ void EditorView::refreshVisible()
                                              [&](const TextRange &a) { return a.end() < s.end(); });
         return it != appliedRanges_.end() && it->location <= s.location;
     };
-    if (appliedVersion_ == highlighter.version() && std::all_of(shown.begin(), shown.end(), coloured)) {
+    const bool covered = std::all_of(shown.begin(), shown.end(), coloured);
+    if (appliedVersion_ == highlighter.version() && covered) {
         refreshDecorations();
         return;
     }
+    // The screen still within what was coloured, only what the scans since changed is coloured
+    // again (a key costs the tokens it changed, not the lines on screen); else all of it.
+    const std::optional<TextRange> changed =
+        covered && appliedVersion_ >= 0 ? highlighter.changedSince(appliedVersion_) : std::nullopt;
     const TextRanges ranges = visibleCharRanges(1.5);
     const qint64 length = document_->storage().length();
-    for (const TextRange &range : ranges) {
-        const TextRange x = range.intersection(TextRange(0, length));
-        if (x.length < 1)
-            continue;
+    const EditorTheme &theme = textView_->theme();
+    const auto colour = [&](TextRange x) {
         // Tokens of an older text (between an edit and the next scan) are read only where they
         // start inside the current text, and cut at its end.
-        const EditorTheme &theme = textView_->theme();
         std::vector<std::pair<TextRange, QColor>> runs;
         for (TokenCursor c = highlighter.tokensFrom(x.location); c && c->start < x.end(); ++c) {
             const Token &t = *c;
@@ -592,8 +594,27 @@ void EditorView::refreshVisible()
                 runs.emplace_back(span, *colour);
         }
         textView_->setTemporaryAttributes(TemporaryAttribute::Foreground, x, runs);
+    };
+    for (const TextRange &range : ranges) {
+        TextRange x = range.intersection(TextRange(0, length));
+        if (changed) {
+            x = x.intersection(*changed);
+            if (x.length < 1)
+                continue;
+            // Whole tokens, so that one the stretch cuts is not left in two runs.
+            if (TokenCursor c = highlighter.tokensFrom(x.location); c && c->start < x.location)
+                x = TextRange::fromBounds(std::max<qint64>(c->start, range.location), x.end());
+            if (TokenCursor c = highlighter.tokensFrom(x.end() - 1); c && c->start < x.end())
+                x = TextRange::fromBounds(x.location, std::clamp<qint64>(c->end(), x.end(), std::min(range.end(), length)));
+        }
+        if (x.length >= 1)
+            colour(x);
     }
-    appliedRanges_ = ranges;
+    if (!changed) {
+        // What lies outside the screen's reach goes: edits would go on moving it.
+        textView_->keepTemporaryAttributesWithin(TemporaryAttribute::Foreground, ranges);
+        appliedRanges_ = ranges;
+    }
     appliedVersion_ = highlighter.version();
     refreshDecorations();
 }

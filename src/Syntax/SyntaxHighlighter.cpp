@@ -10,6 +10,7 @@
 #include "Platform/MainQueue.h"
 #include "Platform/ReleaseElsewhere.h"
 #include "Platform/SerialQueue.h"
+#include "Platform/TaskEnd.h"
 #include "Syntax/Language.h"
 #include "Syntax/LineIndex.h"
 #include "Syntax/Rescan.h"
@@ -304,6 +305,49 @@ void SyntaxHighlighter::record(qint64 location, qint64 removed, qint64 inserted)
     length_ += inserted - removed;
     edits_.push_back(LoggedEdit{textVersion_, location, removed, inserted, length_});
     sinceTokens_.add(location, removed, inserted);
+    // The stretches changed so far follow the text; one the edit reaches into takes it in.
+    for (Changed &c : changed_) {
+        c.from = c.from < location ? c.from : c.from >= location + removed ? c.from + inserted - removed : location;
+        c.to = c.to < location ? c.to : c.to >= location + removed ? c.to + inserted - removed : location + inserted;
+    }
+}
+
+void SyntaxHighlighter::noteChanged(qint64 from, qint64 to)
+{
+    // The edits left in the log are those made after the scanned text.
+    for (const LoggedEdit &e : edits_) {
+        from = from < e.location ? from : from >= e.location + e.removed ? from + e.inserted - e.removed : e.location;
+        to = to < e.location ? to : to >= e.location + e.removed ? to + e.inserted - e.removed : e.location + e.inserted;
+    }
+    changed_.push_back(Changed{version_ + 1, from, std::max(from, to)});
+    // A view that many results went by recolours what it shows whole.
+    constexpr size_t kept = 64;
+    if (changed_.size() > kept) {
+        unknownThrough_ = changed_.front().version;
+        changed_.erase(changed_.begin());
+    }
+}
+
+void SyntaxHighlighter::noteChangedUnknown()
+{
+    changed_.clear();
+    unknownThrough_ = version_ + 1;
+}
+
+std::optional<TextRange> SyntaxHighlighter::changedSince(qint64 version) const
+{
+    if (version < unknownThrough_)
+        return std::nullopt;
+    qint64 from = std::numeric_limits<qint64>::max(), to = 0;
+    for (const Changed &c : changed_)
+        if (c.version > version) {
+            from = std::min(from, c.from);
+            to = std::max(to, c.to);
+        }
+    if (from > to)
+        return TextRange(0, 0);
+    const qint64 length = textLength();
+    return TextRange::fromBounds(std::min(from, length), std::clamp(to, std::min(from, length), length));
 }
 
 void SyntaxHighlighter::invalidate()
@@ -354,6 +398,7 @@ void SyntaxHighlighter::forgetAll()
     }
     foldsFor_ = -1;
     forgetBase();
+    noteChangedUnknown();
     // They describe the current text now; a running scan of an older one hands in nothing.
     edits_.clear();
     sinceTokens_.clear();
@@ -380,6 +425,7 @@ void SyntaxHighlighter::setLanguage(const Language &language)
     language_ = &language;
     if (changed) {
         forgetBase();
+        noteChangedUnknown();
         wholeChange_ = true;
         // The colours of another language say nothing of this text.
         record(0, length_, length_);
@@ -513,8 +559,9 @@ void SyntaxHighlighter::schedule()
     // text to show.
     const bool early = wholeChange_;
     QPointer<SyntaxHighlighter> self(this);
-    worker_([text, language, scannedVersion, tuning, checkpointed, early, base, prefix, edit, changed,
-             visible = visibleEnd_, stop = stop_, self]() {
+    // The text goes before the result is handed back (Platform/TaskEnd.h).
+    worker_(TaskEnd::handingBack([text, language, scannedVersion, tuning, checkpointed, early, base, prefix, edit, changed,
+                                  visible = visibleEnd_, stop = stop_, self]() -> TaskEnd::Landing {
         auto result = std::make_shared<Result>();
         result->language = language;
         result->base = base;
@@ -580,11 +627,11 @@ void SyntaxHighlighter::schedule()
                 result->tail = std::move(tail);
             }
         }
-        MainQueue::async([self, scannedVersion, result] {
+        return [self, scannedVersion, result] {
             if (self)
                 self->apply(scannedVersion, std::move(*result));
-        });
-    });
+        };
+    }));
 }
 
 void SyntaxHighlighter::deliver(qint64 scannedVersion, qint64 from, TokenList tokens)
@@ -607,6 +654,7 @@ void SyntaxHighlighter::deliver(qint64 scannedVersion, qint64 from, TokenList to
         // Past the start the checkpoints no longer have their tokens.
         baseTo_ = std::min(baseTo_, from);
     }
+    noteChangedUnknown();
     ++version_;
     publish();
 }
@@ -622,6 +670,7 @@ void SyntaxHighlighter::show(qint64 scannedVersion, const std::shared_ptr<const 
     shownFrom_ = std::min(shownFrom_, from);
     shownTo_ = oldTo;
     advanceTo(scannedVersion);
+    noteChanged(from, shown.oldTo + shown.delta);
     ++version_;
     publish();
 }
@@ -684,11 +733,15 @@ void SyntaxHighlighter::apply(qint64 scannedVersion, Result result)
             checkpoints_ = r.checkpoints;
             baseTo_ = checkpoints_->textLength;
             advanceTo(scannedVersion);
+            noteChanged(r.from, r.oldTo + r.delta);
             applied = true;
         }
     } else if (usable && result.tail) {
         applied = applyTail(scannedVersion, *result.tail);
+        if (applied)
+            noteChangedUnknown();
     } else if (usable && result.whole) {
+        noteChangedUnknown();
         if (deliveredVersion_ == scannedVersion)
             tokens_.append(std::move(result.tokens));
         else

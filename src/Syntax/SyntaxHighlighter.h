@@ -143,6 +143,12 @@ public:
     const FoldList &indentationFolds() const { return indentFolds_; }
     // Results applied so far.
     qint64 version() const { return version_; }
+    // The stretch of the current text whose tokens the results applied after `version` (an
+    // earlier version()) changed, as lookups read them: an empty range when none did; none when
+    // it is not known (a scan to the end, the whole text or the language replaced, many results
+    // since), and anything may have. Text edited since reads as plain in both, so a view that
+    // took the colours at `version` and followed the edits needs only this stretch again.
+    std::optional<TextRange> changedSince(qint64 version) const;
     qint64 textVersion() const { return textVersion_; }
     bool isScanning() const { return scanning_; }
     bool isScanOwed() const { return pending_; }
@@ -185,6 +191,10 @@ private:
         qint64 lengthAfter;
     };
     void record(qint64 location, qint64 removed, qint64 inserted);
+    // The result about to be published changed [from, to) of the scanned text: noted in the
+    // current text (through the edits made since). Unknown: it may have changed anything.
+    void noteChanged(qint64 from, qint64 to);
+    void noteChangedUnknown();
     void schedule();
     void deliver(qint64 scannedVersion, qint64 from, TokenList tokens);
     void show(qint64 scannedVersion, const std::shared_ptr<const ScanCheckpoints> &base, Rescan shown);
@@ -253,6 +263,14 @@ private:
     std::shared_ptr<std::atomic<bool>> stop_;
     std::shared_ptr<std::atomic<qint64>> visibleEnd_ = std::make_shared<std::atomic<qint64>>(-1);
     qint64 version_ = 0;
+    // What each result since unknownThrough_ changed, in the current text, oldest first.
+    struct Changed {
+        qint64 version;
+        qint64 from;
+        qint64 to;
+    };
+    std::vector<Changed> changed_;
+    qint64 unknownThrough_ = 0;
     qint64 textVersion_ = 0;
     bool scanning_ = false;
     bool pending_ = false;

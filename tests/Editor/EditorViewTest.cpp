@@ -303,6 +303,65 @@ TEST(EditorView, ARefreshOfManyLongLinesReadsWhatTheScreenShows)
     }
 }
 
+// A refresh after a scan colours again only what the scans since changed: whatever an edit
+// does (a string or comment opened and closed again, lines split and joined, on short lines
+// and on long rows), what the screen shows is coloured exactly as the tokens read there.
+TEST(EditorView, ColoursAfterEachEditAreTheTokensOnScreen)
+{
+    struct Edit {
+        const char *near; // the edit goes just before the first of these at or after `from`
+        int from;
+        int removed;
+        const char *inserted;
+    };
+    struct Case {
+        const char *name;
+        QString text;
+        const Language *language;
+        std::vector<Edit> edits;
+    };
+    const QString rows = (QStringLiteral("INSERT INTO t VALUES ")
+                          + QStringLiteral("(1,'a b',NULL,2.5,'it\\'s'),").repeated(400) + QStringLiteral("(9,'z');\n"))
+                             .repeated(30);
+    const QString code = QStringLiteral("function f(a) {\n  let s = \"x\"; // note\n  return a + 1;\n}\n").repeated(60);
+    const Case cases[] = {
+        {"sql rows", rows, &Languages::sql(),
+         {{"NULL", 20000, 0, "'"}, {"'", 20000, 1, ""}, {"2.5", 40000, 0, "77"}, {"(1,", 40000, 0, "\n"},
+          {"(1,", 40000, 1, ""}, {"NULL", 0, 0, "/*"}, {"2.5", 0, 0, "*/"}, {"/*", 0, 2, ""}}},
+        {"javascript", code, &Languages::javascript(),
+         {{"let", 200, 0, "/*"}, {"return", 600, 0, "*/"}, {"/*", 0, 2, ""}, {"\"x", 300, 1, ""},
+          {"x\"", 300, 0, "\""}, {"let", 900, 0, "\n\n"}, {"note", 0, 0, "`"}, {"`", 0, 1, "k"}}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        auto doc = makeDocument(c.text, *c.language);
+        // Checkpoints close together, so that rescans meet the old scan, and some give way.
+        doc->highlighter().setTuning({64, 256, 256});
+        Editor e(doc);
+        const EditorTheme &theme = e.text().theme();
+        for (const Edit &edit : c.edits) {
+            const qint64 at = e.offsetOf(QString::fromUtf8(edit.near), edit.from);
+            ASSERT_GE(at, 0) << edit.near;
+            e.text().scrollRangeToVisible(TextRange(at, 0));
+            flushEvents();
+            e.text().replaceText({TextRange(at, edit.removed)}, {QString::fromUtf8(edit.inserted)});
+            flushEvents();
+            SyntaxHighlighter &h = e.doc->highlighter();
+            int wrong = 0;
+            for (const TextRange &shown : e.view->visibleCharRanges(0.5))
+                for (qint64 p = shown.location; p < std::min(shown.end(), e.doc->storage().length()) && wrong < 3; ++p) {
+                    const std::optional<Token> t = h.token(p);
+                    const std::optional<QColor> expected =
+                        t && t->kind != TokenKind::plain ? theme.color(t->kind) : std::optional<QColor>();
+                    if (foreground(e, p) != expected) {
+                        ++wrong;
+                        ADD_FAILURE() << "after \"" << edit.inserted << "\" at " << at << ": offset " << p;
+                    }
+                }
+        }
+    }
+}
+
 TEST(EditorView, GoingToALineClampsAndRevealsFoldedText)
 {
     Editor e(numberedLines(9) + QStringLiteral("last"));
