@@ -22,6 +22,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "Editor/DecodedFile.h"
 #include "Platform/Localization.h"
 #include "Platform/SafeFile.h"
 #include "Platform/SerialQueue.h"
@@ -402,7 +403,8 @@ std::optional<EditorDocument::RemoteStamp> readStamp(const QUuid &siteID, const 
 std::optional<QByteArray> read(const QUuid &siteID, const QString &remotePath, const QString &root)
 {
     settle();
-    const auto result = SafeFile::read(filePath(siteID, remotePath, root), SafeFile::maxDocumentSize, false);
+    const auto result =
+        SafeFile::read(filePath(siteID, remotePath, root), DecodedFile::byteLimit(SafeFile::documentLimit()), false);
     if (!result.ok())
         return std::nullopt;
     return result.bytes;

@@ -103,7 +103,9 @@ void settle();
 // this program or another. sweepAllParts() does it for every site's folder under `root`.
 void sweepParts(const QUuid &siteID, const QString &root = {});
 void sweepAllParts(const QString &root = {});
-// The copy's bytes; none when absent or unreadable.
+// The copy's bytes, up to what a document's text within the limit may take
+// (DecodedFile::byteLimit: a UTF-16 file twice the limit); none when absent, unreadable or past
+// that.
 std::optional<QByteArray> read(const QUuid &siteID, const QString &remotePath, const QString &root = {});
 // The server's stamp of the copy's bytes; none when it was not known or is unreadable.
 std::optional<EditorDocument::RemoteStamp> readStamp(const QUuid &siteID, const QString &remotePath,

@@ -138,7 +138,7 @@ DecodedText downloadText(RemoteFileSystem &client, const QString &path, RemoteCa
         return decodeCopy(copy, forced, settings);
     }
     const auto closeFd = qScopeGuard([fd] { ::close(fd); });
-    LandingFile landing(fd, expected, DecodedFile::defaultPiece);
+    LandingFile landing(fd, expected);
     std::optional<DecodedText> decoded;
     std::thread decoder([&] {
         try {
@@ -223,7 +223,9 @@ quint64 sendFile(RemoteFileSystem &client, const QString &localPath, const QStri
             }
         } catch (const ReadStopped &) {
         }
-    });
+        // Up to the most bytes a document the editor opens may take: a saved UTF-16 text of the
+        // limit's units is twice the limit in bytes.
+    }, DecodedFile::byteLimit(SafeFile::documentLimit()));
     if (!read.ok())
         throw RemoteError(read.error ? FileOperations::errorText(read.error) : L("No se pudo leer el archivo."));
     return sent;

@@ -84,10 +84,10 @@ DecodedText fetchText(RemoteFileSystem &client, const QString &path, const std::
                       const TextCodec::Settings &settings, const QString &folder = TempFolder::path());
 
 // Uploads the local file a block at a time as it is on disk now, read with SafeFile's checks
-// and size limit, making the remote folders when the first try fails; sent again (up to three
-// times) when the file changed meanwhile. A file that cannot be read whole fails the upload
-// before it ends, so the server keeps what it had where the client can keep it.
-// `wholeOrNothing` as the source's.
+// and within the most bytes a document may take (DecodedFile::byteLimit), making the remote
+// folders when the first try fails; sent again (up to three times) when the file changed
+// meanwhile. A file that cannot be read whole fails the upload before it ends, so the server
+// keeps what it had where the client can keep it. `wholeOrNothing` as the source's.
 quint64 sendFile(RemoteFileSystem &client, const QString &localPath, const QString &remotePath,
                  const RemoteProgress &progress = {}, std::stop_token stop = {}, bool wholeOrNothing = false);
 

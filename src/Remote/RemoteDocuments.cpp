@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QLocale>
 
+#include "Editor/DecodedFile.h"
 #include "Editor/PaneEditor.h"
 #include "Editor/TextEncoding.h"
 #include "Git/GitServices.h"
@@ -278,7 +279,11 @@ std::optional<QString> RemoteManager::cachedText(const RemoteRef &ref) const
     const auto bytes = RemoteCache::read(ref.siteID, ref.path, cacheRoot_);
     if (!bytes)
         return std::nullopt;
-    return TextCodec::decode(*bytes).text;
+    // Weighed as the open weighs a local file: on its text.
+    std::optional<DecodedText> decoded = DecodedFile::decodeBytes(*bytes, TextCodec::Settings::current());
+    if (!decoded)
+        return std::nullopt;
+    return std::move(decoded->text);
 }
 
 // ---- Saving back.

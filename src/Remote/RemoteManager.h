@@ -113,7 +113,8 @@ public:
     // the site is gone, the encoding question was declined). `done` gets whether the server
     // now holds the document's text.
     bool upload(EditorDocument &document, std::function<void(bool uploaded)> done = {});
-    // The text of the local copy of a remote file.
+    // The text of the local copy of a remote file; none when it is missing or past what the
+    // open takes (weighed on its text, as a local file is).
     std::optional<QString> cachedText(const RemoteRef &ref) const;
     // Whether the server's bytes were seen to match `stamp` once its second was over, so the
     // next save trusts it without reading the file.

@@ -15,6 +15,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -182,6 +183,25 @@ TYPED_TEST_P(DocumentTransferContract, LocalFilesAndParkedCopiesGoUpWhole)
     EXPECT_EQ(offMain([&] { return RemoteDocumentTransfer::sendFile(this->fs(), file, target); }), quint64(bytes.size()));
     EXPECT_TRUE(this->served(target) == bytes);
 
+    // A saved UTF-16 document whose bytes pass the limit, its text within it, goes up as it
+    // opens: a document's file may take twice the limit in bytes.
+    const QString text(qsizetype(1) << 20, QChar(0x00f1));
+    const QByteArray wide(reinterpret_cast<const char *>(text.utf16()), text.size() * 2);
+    const QString wideFile = local.filePath("wide.txt");
+    {
+        QFile out(wideFile);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write(wide);
+    }
+    {
+        SafeFile::setDocumentLimit(text.size());
+        const auto restore = qScopeGuard([] { SafeFile::setDocumentLimit(SafeFile::maxDocumentSize); });
+        EXPECT_EQ(offMain([&] { return RemoteDocumentTransfer::sendFile(this->fs(), wideFile, this->at("wide.txt")); }),
+                  quint64(wide.size()));
+    }
+    const QString wideTarget = this->at("wide.txt");
+    EXPECT_TRUE(this->served(wideTarget) == wide);
+
     // A copy made on the server through scratch space, as duplicating does.
     QTemporaryDir scratch;
     const QString copy = this->at("copy.css");
@@ -207,8 +227,9 @@ TYPED_TEST_P(DocumentTransferContract, ALocalFileThatFailsOnTheWayKeepsTheServer
         ASSERT_TRUE(out.open(QIODevice::WriteOnly));
         out.write(bytes);
     }
-    // The file grows past the size limit while it goes up: what went is not the file.
-    SafeFile::setDocumentLimit(bytes.size() + 1024);
+    // The file grows past the size limit (twice the document limit, as a UTF-16 document's bytes
+    // may be) while it goes up: what went is not the file.
+    SafeFile::setDocumentLimit((bytes.size() + 1024) / 2);
     bool grown = false;
     const QString error = RemoteTesting::errorOf([&] {
         RemoteDocumentTransfer::sendFile(this->fs(), file, target, [&](quint64 n) {

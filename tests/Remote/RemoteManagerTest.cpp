@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QLocale>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTimeZone>
 
@@ -20,6 +21,7 @@
 #include "App/RemoteCommands.h"
 #include "Platform/Keychain.h"
 #include "Platform/LiteralText.h"
+#include "Platform/SafeFile.h"
 #include "Remote/RemoteCache.h"
 #include "Remote/RemoteTesting.h"
 #include "Remote/RemoteManager.h"
@@ -521,6 +523,34 @@ TEST_F(RemoteManagerTest, OpensOnceCachesAndActivatesWhatIsOpen)
     flushEvents();
     EXPECT_EQ(memory->requests(), requests);
     EXPECT_EQ(ws->documents().size(), 1u);
+}
+
+// The local copy a session brings a remote document back from is weighed as the open weighs a
+// local file, on its text: a UTF-16 copy past the limit in bytes, its text within it, comes
+// back; a copy read any other way past the limit does not.
+TEST_F(RemoteManagerTest, TheLocalCopyIsWeighedOnItsTextAsAFileIsOpened)
+{
+    SafeFile::setDocumentLimit(64);
+    const auto restore = qScopeGuard([] { SafeFile::setDocumentLimit(SafeFile::maxDocumentSize); });
+    const QString text = QString(35, u'x') + QStringLiteral(" se lee\n"); // 43 units
+    QByteArray wide("\xFF\xFE");
+    wide.append(reinterpret_cast<const char *>(text.utf16()), text.size() * 2); // 88 bytes
+    const struct {
+        const char *path;
+        QByteArray bytes;
+        std::optional<QString> copy;
+    } cases[] = {
+        {"/srv/wide.txt", wide, text},
+        {"/srv/narrow.txt", (text + text).toUtf8(), std::nullopt}, // 86 bytes
+        {"/srv/edge.txt", QByteArray(64, 'y'), QString(64, u'y')},
+    };
+    memory->addFolder("/srv");
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.path);
+        memory->addFile(c.path, c.bytes);
+        ASSERT_TRUE(openAndWait(c.path));
+        EXPECT_EQ(manager.cachedText({site.id, c.path}), c.copy);
+    }
 }
 
 TEST_F(RemoteManagerTest, LargeAndBinaryFilesAskFirst)
