@@ -19,6 +19,7 @@
 #include <memory>
 
 #include "App/PlainTextPrint.h"
+#include "Platform/LiteralText.h"
 #include "Platform/Localization.h"
 #include "Platform/UrlOpener.h"
 #include "Workspace/WorkspaceFiles.h"
@@ -51,8 +52,8 @@ public:
     QStringList chooseToOpen(const OpenOptions &options) override
     {
         std::unique_ptr<QFileDialog> owned = options.files && options.folders
-                                                 ? std::make_unique<FilesAndFoldersDialog>(QApplication::activeWindow(), options.message)
-                                                 : std::make_unique<QFileDialog>(QApplication::activeWindow(), options.message);
+                                                 ? std::make_unique<FilesAndFoldersDialog>(QApplication::activeWindow(), LiteralText::messageLine(options.message))
+                                                 : std::make_unique<QFileDialog>(QApplication::activeWindow(), LiteralText::messageLine(options.message));
         QFileDialog &dialog = *owned;
         dialog.setOption(QFileDialog::DontUseNativeDialog, true);
         dialog.setAcceptMode(QFileDialog::AcceptOpen);

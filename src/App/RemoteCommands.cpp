@@ -42,11 +42,11 @@ void uploadActive(RemoteManager &manager, Workspace &workspace)
     } else {
         QStringList buttons;
         for (size_t i = 0; i < sites.size() && i < 3; ++i)
-            buttons << sites[i].name;
+            buttons << LiteralText::isolatedLine(sites[i].name);
         const int offered = int(buttons.size());
         buttons << L("Cancelar");
         const int answer = Alerts::choose(
-            L("¿A qué servidor?"), L("Se sube %1 a la carpeta abierta en el explorador del servidor.").arg(name), buttons);
+            L("¿A qué servidor?"), L("Se sube %1 a la carpeta abierta en el explorador del servidor.").arg(LiteralText::isolatedLine(name)), buttons);
         if (answer < 0 || answer >= offered)
             return;
         siteID = sites[size_t(answer)].id;

@@ -5,6 +5,7 @@
 #include "Git/GitPool.h"
 #include "Git/GitWatcher.h"
 #include "Platform/FileOperations.h"
+#include "Platform/LiteralText.h"
 #include "Platform/Localization.h"
 #include "Platform/PathBytes.h"
 #include "Platform/Published.h"
@@ -162,9 +163,9 @@ QString refusedWorkTree(const WorkTree &tree, const QString &top)
     if (tree.kind == WorkTree::Kind::never)
         return L("El repositorio de %1 toma %2 como su árbol de trabajo. ZudeZAR no usa la raíz del sistema ni la "
                  "carpeta personal como repositorio.")
-            .arg(PathBytes::escaped(tree.opened), PathBytes::escaped(top));
+            .arg(LiteralText::isolatedLine(tree.opened), LiteralText::isolatedLine(top));
     return L("El repositorio de %1 tiene su árbol de trabajo en %2, fuera de la carpeta abierta. ZudeZAR no lo usa.")
-        .arg(PathBytes::escaped(tree.opened), PathBytes::escaped(top));
+        .arg(LiteralText::isolatedLine(tree.opened), LiteralText::isolatedLine(top));
 }
 
 // Why git refused the repository it found from `folder`, in the user's words and git's own;
@@ -174,7 +175,7 @@ std::optional<QString> refusedRepository(const QString &folder, const GitResult 
     const QString reason = result.err().trimmed();
     if (result.status != 128 || reason.contains(QLatin1String("not a git repository")))
         return std::nullopt;
-    const QString shown = PathBytes::escaped(folder);
+    const QString shown = LiteralText::isolatedLine(folder);
     if (reason.contains(QLatin1String("dubious ownership")))
         return L("El repositorio de %1 pertenece a otro usuario y git no lo abre (dubious ownership). Si confiás en "
                  "esta carpeta, agregala como segura con el comando que indica git:")
@@ -241,8 +242,8 @@ bool GitManager::useWorkTree(const QString &opened, const QString &top)
     const int answer =
         Alerts::choose(L("¿Usar un árbol de trabajo fuera de la carpeta abierta?"),
                        L("El repositorio de %1 tiene su árbol de trabajo en %2. ZudeZAR leerá y vigilará esa carpeta.")
-                           .arg(PathBytes::escaped(opened), PathBytes::escaped(top)),
-                       {L("Usar %1").arg(PathBytes::escaped(top)), L("Cancelar")});
+                           .arg(LiteralText::isolatedLine(opened), LiteralText::isolatedLine(top)),
+                       {L("Usar %1").arg(LiteralText::isolatedLine(top)), L("Cancelar")});
     workTreeAnswers_.insert(key, answer == 0);
     return answer == 0;
 }

@@ -4,8 +4,8 @@
 #include "Git/GitPool.h"
 #include "Git/GitServices.h"
 #include "Platform/FileOperations.h"
+#include "Platform/LiteralText.h"
 #include "Platform/Localization.h"
-#include "Platform/PathBytes.h"
 #include "Settings/AppLanguage.h"
 #include "Workspace/Alerts.h"
 #include "Workspace/Workspace.h"
@@ -171,7 +171,7 @@ void GitManager::checkout(const QString &branch, std::function<void(bool)> done)
 
 QString GitManager::branchNameProblem(const QString &name)
 {
-    const auto refused = [&name](const QString &why) { return L("«%1» no sirve como nombre de rama: %2").arg(name, why); };
+    const auto refused = [&name](const QString &why) { return L("«%1» no sirve como nombre de rama: %2").arg(LiteralText::isolatedLine(name), why); };
     if (name.isEmpty())
         return {};
     if (name == QLatin1String("HEAD"))
@@ -215,12 +215,12 @@ void GitManager::createBranch(std::function<void(bool)> done)
 
 void GitManager::askBranch(std::function<void(bool)> done, const QString &value, const QString &refusal)
 {
-    Alerts::NameQuestion question{L("Nueva rama"), L("Nombre de la rama (se crea desde %1):").arg(branch_), value};
+    Alerts::NameQuestion question{L("Nueva rama"), L("Nombre de la rama (se crea desde %1):").arg(LiteralText::isolatedLine(branch_)), value};
     question.refuse = [this](const QString &name) {
         if (const QString problem = branchNameProblem(name); !problem.isEmpty())
             return problem;
         if (branches_.contains(name))
-            return L("Ya existe una rama «%1».").arg(name);
+            return L("Ya existe una rama «%1».").arg(LiteralText::isolatedLine(name));
         return QString();
     };
     question.refusal = refusal;
@@ -482,7 +482,7 @@ void GitManager::discard(const GitChange &change, std::function<void()> done)
     const bool untracked = change.index == u'?';
     Alerts::Request ask{Alerts::Kind::choose,
                         Alerts::Style::critical,
-                        L("¿Descartar los cambios de %1?").arg(PathBytes::escaped(change.path)),
+                        L("¿Descartar los cambios de %1?").arg(LiteralText::isolatedLine(change.path)),
                         untracked ? L("El archivo se moverá a la papelera.") : L("Se perderán los cambios sin confirmar."),
                         {L("Descartar"), L("Cancelar")},
                         {},

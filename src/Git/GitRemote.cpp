@@ -1,6 +1,7 @@
 // Push, pull and fetch, and the web pages of the "origin" remote.
 #include "Git/GitManager.h"
 
+#include "Platform/LiteralText.h"
 #include "Platform/Localization.h"
 #include "Platform/UrlOpener.h"
 #include "Workspace/Alerts.h"
@@ -159,7 +160,7 @@ void GitManager::openPullRequest(std::function<void()> done)
             return;
         }
         if (ahead_ > 0 || upstream_.isEmpty()) {
-            if (Alerts::choose(L("La rama %1 tiene commits sin enviar").arg(branch_),
+            if (Alerts::choose(L("La rama %1 tiene commits sin enviar").arg(LiteralText::isolatedLine(branch_)),
                                L("¿Hacer push antes de abrir el pull request?"), {L("Push y continuar"), L("Cancelar")})
                 != 0) {
                 done();

@@ -2,6 +2,7 @@
 #include "Remote/FTPClient.h"
 #include "Remote/FTPClientPrivate.h"
 
+#include "Platform/LiteralText.h"
 #include "Platform/Localization.h"
 
 #include <QScopeGuard>
@@ -451,7 +452,8 @@ std::optional<quint64> FTPClient::uploadBeside(const QString &path, const Source
         if (made && *made && !(*made)->owner.isEmpty()
             && ((*made)->owner != target->owner || (*made)->group != target->group)) {
             return notReplaced(L("Un archivo nuevo en su lugar cambiaría su dueño o su grupo (%1:%2 → %3:%4).")
-                                   .arg(target->owner, target->group, (*made)->owner, (*made)->group),
+                                   .arg(LiteralText::isolatedLine(target->owner), LiteralText::isolatedLine(target->group),
+                                        LiteralText::isolatedLine((*made)->owner), LiteralText::isolatedLine((*made)->group)),
                                kept());
         }
     }

@@ -4,6 +4,7 @@
 #include "Platform/ByteSize.h"
 #include "Platform/FileOperations.h"
 #include "Platform/Keychain.h"
+#include "Platform/LiteralText.h"
 #include "Platform/Localization.h"
 #include "Platform/MainQueue.h"
 #include "Platform/OwnFiles.h"
@@ -318,9 +319,9 @@ RemoteSiteStore::Imported RemoteSiteStore::readFileZilla(const QString &path, co
     case SafeFile::ReadStatus::ok:
         break;
     case SafeFile::ReadStatus::notRegular:
-        throw RemoteError(L("%1 no es un archivo común.").arg(path));
+        throw RemoteError(L("%1 no es un archivo común.").arg(LiteralText::isolatedLine(path)));
     case SafeFile::ReadStatus::tooLarge:
-        throw RemoteError(L("%1 pesa más de %2.").arg(path, ByteSize::text(OwnFiles::maxConfigSize)));
+        throw RemoteError(L("%1 pesa más de %2.").arg(LiteralText::isolatedLine(path), ByteSize::text(OwnFiles::maxConfigSize)));
     case SafeFile::ReadStatus::missing:
     case SafeFile::ReadStatus::unreadable:
     case SafeFile::ReadStatus::changing:

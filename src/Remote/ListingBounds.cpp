@@ -5,13 +5,14 @@
 #include <vector>
 
 #include "Platform/ByteSize.h"
+#include "Platform/LiteralText.h"
 #include "Platform/Localization.h"
 
 namespace {
 
 QString shown(const QString &path)
 {
-    return RemotePath::displayName(RemotePath::toBytes(path));
+    return LiteralText::isolatedLine(RemotePath::displayName(RemotePath::toBytes(path)));
 }
 
 }
@@ -25,8 +26,7 @@ void ListingBudget::tooMany() const
 void ListingBudget::tooLong() const
 {
     throw ListingTooLarge(L("El listado de %1 se detuvo: el servidor envió una entrada de más de %2 KiB.")
-                              .arg(shown(path_))
-                              .arg(limits_.entryBytes / 1024));
+                              .arg(shown(path_), QString::number(limits_.entryBytes / 1024)));
 }
 
 void ListingBudget::received(qint64 size)

@@ -272,7 +272,7 @@ void RemoteBrowser::uploadFiles(RemoteNode *into)
     options.files = true;
     options.folders = true;
     options.multiple = true;
-    options.message = L("Elegí archivos o carpetas para subir a %1").arg(folder);
+    options.message = L("Elegí archivos o carpetas para subir a %1").arg(LiteralText::isolatedLine(folder));
     options.acceptLabel = L("Subir");
     const QStringList chosen = FilePanels::shared().chooseToOpen(options);
     if (chosen.isEmpty())
@@ -331,7 +331,7 @@ void RemoteBrowser::download(RemoteNode &node)
     options.files = false;
     options.folders = true;
     options.multiple = false;
-    options.message = L("Elegí dónde guardar «%1»").arg(info.name);
+    options.message = L("Elegí dónde guardar «%1»").arg(LiteralText::isolatedLine(info.name));
     options.acceptLabel = L("Descargar aquí");
     const QStringList chosen = FilePanels::shared().chooseToOpen(options);
     if (chosen.isEmpty())

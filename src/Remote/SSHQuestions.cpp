@@ -7,6 +7,7 @@
 #include <future>
 #include <memory>
 
+#include "Platform/LiteralText.h"
 #include "Platform/Localization.h"
 #include "Platform/MainQueue.h"
 #include "Workspace/Alerts.h"
@@ -16,13 +17,13 @@ namespace SSHQuestions {
 std::optional<QByteArray> ask(const RemoteSite &site, const AskpassPipe::Question &question)
 {
     const QString prompt = QString::fromUtf8(question.prompt).trimmed();
-    const QString title = L("ssh pide un dato para conectar con %1").arg(site.name);
+    const QString title = L("ssh pide un dato para conectar con %1").arg(LiteralText::isolatedLine(site.name));
     QString message = prompt;
     if (!question.own)
         message += QStringLiteral("\n\n")
                    + L("No lo pide el servidor de «%1» sino otro paso de la conexión (un servidor intermedio o un "
                        "programa de la configuración de ssh): la contraseña guardada del sitio no se le envía.")
-                         .arg(site.name);
+                         .arg(LiteralText::isolatedLine(site.name));
     if (question.confirm) {
         const int chosen = Alerts::choose(title, message, {L("Sí"), L("No")});
         return chosen == 0 ? QByteArray("yes") : QByteArray("no");

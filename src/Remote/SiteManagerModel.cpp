@@ -3,6 +3,7 @@
 #include <QPointer>
 
 #include "Platform/Keychain.h"
+#include "Platform/LiteralText.h"
 #include "Platform/Localization.h"
 #include "Platform/MainQueue.h"
 #include "Platform/WorkerPool.h"
@@ -203,7 +204,7 @@ void SiteManagerModel::test()
             client->connect();
             const QString folder = site.remotePath.isEmpty() ? client->home() : site.remotePath;
             const auto entries = client->list(folder);
-            result = {true, L("Conexión correcta. %1 tiene %2 elementos.").arg(folder).arg(entries.size())};
+            result = {true, L("Conexión correcta. %1 tiene %2 elementos.").arg(LiteralText::isolatedLine(folder), QString::number(entries.size()))};
         } catch (const RemoteError &e) {
             result = {false, e.message()};
         } catch (const std::exception &e) {

@@ -20,6 +20,7 @@
 #include "Editor/EditorDocument.h"
 #include "Platform/Beep.h"
 #include "Platform/ChildProcess.h"
+#include "Platform/LiteralText.h"
 #include "Platform/Localization.h"
 #include "Platform/UrlOpener.h"
 #include "Remote/RemoteSiteStore.h"
@@ -266,7 +267,7 @@ std::optional<QUrl> LocalServer::start(const QString &root)
     process_ = child;
     root_ = root;
     url_ = QUrl(QStringLiteral("http://127.0.0.1:%1/").arg(port));
-    workspace_.log(L("Servidor PHP en %1 (raíz %2)").arg(url_->toString(), root));
+    workspace_.log(L("Servidor PHP en %1 (raíz %2)").arg(url_->toString(), LiteralText::isolatedLine(root)));
     Q_EMIT stateChanged();
     return url_;
 }

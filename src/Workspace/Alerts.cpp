@@ -82,7 +82,8 @@ Response runDialog(const Request &r)
         const auto role = i == r.destructiveButton ? QMessageBox::DestructiveRole
                           : i == 0                 ? QMessageBox::AcceptRole
                                                    : QMessageBox::RejectRole;
-        QPushButton *b = box.addButton(r.buttons[i], role);
+        // A button may name what it does it to ("Usar /ruta"): on one line, the name isolated.
+        QPushButton *b = box.addButton(LiteralText::messageLine(r.buttons[i], fitted), role);
         buttons << b;
         if (i == 0)
             box.setDefaultButton(b);

@@ -281,7 +281,7 @@ TEST(FTPClientTest, ListingsThatNeverEndStopAtACapOrWhenStopped)
         ftp->setListingLimits(c.limits);
         FTPTesting::CommandLog log;
         const QString path = scratch + '/' + c.folder;
-        EXPECT_EQ(errorOf([&] { ftp->list(path); }), "El listado de " + path + " se detuvo: " + c.why);
+        EXPECT_EQ(errorOf([&] { ftp->list(path); }), "El listado de " + TestSupport::named(path) + " se detuvo: " + c.why);
         EXPECT_EQ(RemoteTesting::names(offMain([&] { return ftp->list(scratch); })), folders);
         EXPECT_EQ(log.commands("hostile", {"MLSD", "LIST"}), QStringList({"MLSD", "MLSD"}));
     }

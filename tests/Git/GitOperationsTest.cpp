@@ -12,6 +12,7 @@
 #include "Editor/SaveOnWorker.h"
 #include "support/LongJobs.h"
 #include "support/ScriptedPanels.h"
+#include "support/TestEnvironment.h"
 
 using namespace GitTesting;
 
@@ -403,7 +404,7 @@ TEST_F(GitOperations, CreateBranchAsksForATrimmedNameAndKeepsARefusedOne)
     for (int i = 0; i < 2; ++i)
         EXPECT_EQ(await([&](auto done) { git->createBranch(done); }), false);
     EXPECT_EQ(alerts.asked().at(0).title, QStringLiteral("Nueva rama"));
-    EXPECT_EQ(alerts.asked().at(0).message, QStringLiteral("Nombre de la rama (se crea desde main):"));
+    EXPECT_EQ(alerts.asked().at(0).message, "Nombre de la rama (se crea desde " + TestSupport::named("main") + "):");
     EXPECT_EQ(await([&](auto done) { git->createBranch(done); }), true);
     EXPECT_EQ(git->branch(), QStringLiteral("nueva"));
 
@@ -413,8 +414,8 @@ TEST_F(GitOperations, CreateBranchAsksForATrimmedNameAndKeepsARefusedOne)
     EXPECT_EQ(alerts.asked().at(4).kind, Alerts::Kind::prompt);
     EXPECT_EQ(alerts.asked().at(4).fieldValue, QStringLiteral("mi rama"));
     EXPECT_EQ(alerts.asked().at(4).refusal,
-              QStringLiteral("«mi rama» no sirve como nombre de rama: no puede tener espacios (podés usar «-» o «_», "
-                             "como en «mi-rama»)."));
+              "«" + TestSupport::named("mi rama")
+                  + "» no sirve como nombre de rama: no puede tener espacios (podés usar «-» o «_», como en «mi-rama»).");
     EXPECT_EQ(git->branch(), QStringLiteral("nueva"));
 
     // One git refuses all the same (a branch made behind the model's back) is asked for again,
@@ -713,7 +714,7 @@ TEST_F(GitOperations, DiscardAsksThenTrashesOrChecksOutAndReloadsOnlyOnSuccess)
     bool done = false;
     git->discard({"-a.txt", u' ', u'M'}, [&] { done = true; });
     EXPECT_TRUE(done);
-    EXPECT_EQ(alerts.asked().at(0).title, QStringLiteral("¿Descartar los cambios de -a.txt?"));
+    EXPECT_EQ(alerts.asked().at(0).title, "¿Descartar los cambios de " + TestSupport::named("-a.txt") + "?");
     EXPECT_EQ(alerts.asked().at(0).message, QStringLiteral("Se perderán los cambios sin confirmar."));
     EXPECT_EQ(alerts.asked().at(0).style, Alerts::Style::critical);
     EXPECT_EQ(alerts.asked().at(0).buttons, (QStringList{"Descartar", "Cancelar"}));

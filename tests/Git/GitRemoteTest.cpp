@@ -1,5 +1,7 @@
 #include "GitFixture.h"
 
+#include "support/TestEnvironment.h"
+
 using namespace GitTesting;
 
 namespace {
@@ -176,7 +178,7 @@ TEST_F(GitRemote, WebPagesOfFilesAndPullRequests)
     done = false;
     git->openPullRequest([&] { done = true; });
     ASSERT_TRUE(waitUntil([&] { return done; }));
-    EXPECT_EQ(alerts.asked().at(1).title, QStringLiteral("La rama feature/login tiene commits sin enviar"));
+    EXPECT_EQ(alerts.asked().at(1).title, "La rama " + TestSupport::named("feature/login") + " tiene commits sin enviar");
     EXPECT_EQ(alerts.asked().at(1).buttons, (QStringList{"Push y continuar", "Cancelar"}));
     EXPECT_EQ(opened.urls().size(), before);
 

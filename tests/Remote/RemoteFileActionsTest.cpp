@@ -330,7 +330,7 @@ TEST_F(RemoteFileActionsTest, UploadsGoIntoTheChosenFolderAndReloadIt)
     browser.uploadFiles(row("/www/index.php"));
     ASSERT_EQ(panels.opened.size(), size_t(1));
     EXPECT_EQ(panels.opened[0].acceptLabel, "Subir");
-    EXPECT_EQ(panels.opened[0].message, "Elegí archivos o carpetas para subir a /www");
+    EXPECT_EQ(panels.opened[0].message, "Elegí archivos o carpetas para subir a " + TestSupport::named("/www"));
     ASSERT_TRUE(waitForRow("/www/a.txt"));
     ASSERT_TRUE(waitForRow("/www/tema"));
     // A folder's files go up on several connections, in any order: wait for each.

@@ -245,12 +245,12 @@ TEST_F(SiteManagerModelTest, TestsWithATemporaryClientAndNeverTheKeyring)
     runTest();
     ASSERT_TRUE(model.testResult());
     EXPECT_TRUE(model.testResult()->ok);
-    EXPECT_EQ(model.testResult()->message, QStringLiteral("Conexión correcta. / tiene 2 elementos.")) << "the home";
+    EXPECT_EQ(model.testResult()->message, "Conexión correcta. " + TestSupport::named("/") + " tiene 2 elementos.") << "the home";
     EXPECT_FALSE(fs->isConnected()) << "closed after the test";
 
     model.edit([](RemoteSite &d) { d.remotePath = QStringLiteral("/var/www"); });
     runTest();
-    EXPECT_EQ(model.testResult()->message, QStringLiteral("Conexión correcta. /var/www tiene 1 elementos."));
+    EXPECT_EQ(model.testResult()->message, "Conexión correcta. " + TestSupport::named("/var/www") + " tiene 1 elementos.");
     model.edit([](RemoteSite &d) { d.name = QStringLiteral("edited"); });
     EXPECT_TRUE(model.testResult()) << "edits keep the result";
 

@@ -118,9 +118,11 @@ TEST(SFTPPeer, ListingsPastACapEndWithTheirMessageAndTheConnectionGoesOn)
         QString message;
     } cases[] = {
         {"/endless", fewEntries,
-         QString("El listado de /endless se detuvo: tiene más de %1 elementos.").arg(QLocale().toString(1000))},
-        {"/endless", fewBytes, "El listado de /endless se detuvo: supera los 1 MiB."},
-        {"/long-name", {}, "El listado de /long-name se detuvo: el servidor envió una entrada de más de 64 KiB."},
+         QString("El listado de %1 se detuvo: tiene más de %2 elementos.")
+             .arg(TestSupport::named("/endless"), QLocale().toString(1000))},
+        {"/endless", fewBytes, "El listado de " + TestSupport::named("/endless") + " se detuvo: supera los 1 MiB."},
+        {"/long-name", {},
+         "El listado de " + TestSupport::named("/long-name") + " se detuvo: el servidor envió una entrada de más de 64 KiB."},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.folder);

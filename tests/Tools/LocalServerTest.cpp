@@ -198,7 +198,7 @@ TEST_F(LocalServerTest, OneChildPerRootAndARestartForAnother)
     EXPECT_EQ(url->path(), "/");
     EXPECT_GE(url->port(), server.ports.first);
     EXPECT_EQ(server.start(first), url);
-    EXPECT_EQ(logged("Servidor PHP en " + url->toString() + " (raíz " + first + ")"), 1);
+    EXPECT_EQ(logged("Servidor PHP en " + url->toString() + " (raíz " + TestSupport::named(first) + ")"), 1);
 
     ASSERT_TRUE(TestSupport::waitUntil([&] { return accepts(*url); }, 10000));
     const auto other = server.start(second);

@@ -16,6 +16,7 @@
 #include <QVBoxLayout>
 
 #include "Git/GitManager.h"
+#include "Platform/LiteralText.h"
 #include "Platform/Localization.h"
 #include "Views/Shared/BusySpinner.h"
 #include "Views/Shared/ElidedLabel.h"
@@ -24,7 +25,6 @@
 #include "Views/Shared/SymbolImage.h"
 #include "Views/Shared/SecondaryText.h"
 #include "Views/Shared/ViewStyle.h"
-#include "Views/Shared/ViewText.h"
 #include "Workspace/Workspace.h"
 
 namespace {
@@ -414,7 +414,7 @@ void GitRepositoryPanel::updateChanges()
     // "Sin cambios" only when git said so.
     const std::optional<QString> &problem = git_.problem();
     problemBox_->setVisible(problem.has_value());
-    problemLabel_->setText(ViewText::literalLines(problem.value_or(QString())));
+    problemLabel_->setText(LiteralText::message(problem.value_or(QString())));
     noChanges_->setVisible(unstaged.empty() && !problem);
     stagedList_->setChanges(std::move(staged));
     changeList_->setChanges(std::move(unstaged));

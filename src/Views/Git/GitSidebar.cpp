@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 
 #include "Git/GitManager.h"
+#include "Platform/LiteralText.h"
 #include "Platform/Localization.h"
 #include "Views/Git/GitRepositoryPanel.h"
 #include "Views/Shared/BranchList.h"
@@ -17,7 +18,6 @@
 #include "Views/Shared/SidebarHeader.h"
 #include "Views/Shared/SecondaryText.h"
 #include "Views/Shared/ViewStyle.h"
-#include "Views/Shared/ViewText.h"
 #include "Workspace/Workspace.h"
 
 namespace {
@@ -171,7 +171,7 @@ void GitSidebar::update()
     // to read again, and never to create one over it.
     const std::optional<QString> &problem = git_.problem();
     if (problem)
-        noRepositoryLabel_->setText(ViewText::literalLines(*problem));
+        noRepositoryLabel_->setText(LiteralText::message(*problem));
     else
         noRepositoryLabel_->setText(hasFolders ? L("La carpeta abierta no es un repositorio Git.")
                                                : L("Abrí una carpeta para usar Git."));

@@ -12,6 +12,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "Platform/LiteralText.h"
 #include "Platform/Localization.h"
 #include "Platform/MainQueue.h"
 #include "Platform/UrlOpener.h"
@@ -273,7 +274,7 @@ void SiteListView::confirmDelete(const RemoteSite &site)
     Alerts::Request request;
     request.kind = Alerts::Kind::choose;
     request.style = Alerts::Style::critical;
-    request.title = L("¿Eliminar el servidor «%1»?").arg(site.name);
+    request.title = L("¿Eliminar el servidor «%1»?").arg(LiteralText::isolatedLine(site.name));
     request.message = L("Se borran también su contraseña guardada en el llavero.");
     request.buttons = {L("Eliminar"), L("Cancelar")};
     request.destructiveButton = 0;

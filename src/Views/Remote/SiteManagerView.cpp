@@ -12,6 +12,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "Platform/LiteralText.h"
 #include "Platform/Localization.h"
 #include "Remote/RemoteSiteStore.h"
 #include "Remote/SiteManagerModel.h"
@@ -202,7 +203,7 @@ void SiteManagerView::deleteSelected()
     const auto site = model_.selectedSite();
     if (!site)
         return;
-    Alerts::Request ask{Alerts::Kind::choose, Alerts::Style::critical, L("¿Eliminar «%1»?").arg(site->name),
+    Alerts::Request ask{Alerts::Kind::choose, Alerts::Style::critical, L("¿Eliminar «%1»?").arg(LiteralText::isolatedLine(site->name)),
                         L("También se borra la contraseña guardada."), {L("Eliminar"), L("Cancelar")}, {}, {}};
     ask.destructiveButton = 0;
     if (Alerts::run(ask).button == 0)

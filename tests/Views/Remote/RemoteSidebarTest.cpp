@@ -180,7 +180,7 @@ TEST_F(RemoteSidebarTest, DeletingASiteAsksThenDisconnectsAndForgetsIt)
     press(1);
     sidebar->siteList()->confirmDelete(site);
     EXPECT_TRUE(sites.site(site.id));
-    EXPECT_EQ(asked.back().title, "¿Eliminar el servidor «web»?");
+    EXPECT_EQ(asked.back().title, "¿Eliminar el servidor «" + TestSupport::named("web") + "»?");
     press(0);
     sidebar->siteList()->confirmDelete(site);
     EXPECT_FALSE(sites.site(site.id));

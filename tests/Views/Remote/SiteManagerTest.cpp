@@ -293,7 +293,7 @@ TEST_F(SiteManagerViewTest, DeletesAfterAskingAndDuplicates)
         ScriptedAlerts alerts;
         alerts.answer(1);
         view.deleteButton->click();
-        EXPECT_EQ(alerts.asked()[0].title, QStringLiteral("¿Eliminar «B»?"));
+        EXPECT_EQ(alerts.asked()[0].title, "¿Eliminar «" + TestSupport::named("B") + "»?");
         EXPECT_EQ(alerts.asked()[0].style, Alerts::Style::critical);
         EXPECT_EQ(alerts.asked()[0].destructiveButton, 0);
         EXPECT_TRUE(store.site(b.id));
