@@ -1,12 +1,19 @@
 #pragma once
 // An editor view over a real document whose highlighter scans on the calling thread (its
 // result arrives on the next turn of the event loop), with the preferences it reads put back
-// afterwards and the workspace hooks recorded.
+// afterwards and the workspace hooks recorded. The view is a window of the size asked, on
+// screen and settled before a test reads it; a size the screen cannot hold fails the test
+// there (a platform or window manager may cut such a window), not some check after it.
+#include <gtest/gtest.h>
+
 #include <QApplication>
 #include <QImage>
 #include <QPainter>
+#include <QScreen>
+#include <QWindow>
 
 #include <memory>
+#include <string>
 
 #include "Editor/CodeLayoutManager.h"
 #include "Editor/CodeTextView.h"
@@ -64,7 +71,15 @@ struct Editor {
         view = std::make_unique<EditorView>(doc, QUuid::createUuid(), std::move(hooks));
         view->resize(size);
         view->show();
-        flushEvents(); // the first scan and the first refresh
+        if (const QScreen *screen = view->screen(); screen && !QRect(QPoint(), screen->availableGeometry().size()).contains(QRect(QPoint(), size)))
+            ADD_FAILURE() << "a view of " << size.width() << "x" << size.height() << " on a screen of "
+                          << screen->availableGeometry().width() << "x" << screen->availableGeometry().height();
+        // Shown at the size asked, then the first scan and the first refresh.
+        const bool settled = TestSupport::waitUntil([&] {
+            return view->windowHandle() && view->windowHandle()->isExposed() && view->size() == size;
+        });
+        EXPECT_TRUE(settled) << geometry();
+        flushEvents();
     }
     explicit Editor(const QString &text, const Language &language = Languages::javascript(), QSize size = QSize(800, 400))
         : Editor(makeDocument(text, language), size)
@@ -86,6 +101,22 @@ struct Editor {
         return image;
     }
     qint64 offsetOf(const QString &needle, int from = 0) const { return doc->text().indexOf(needle, from); }
+    // What the view shows, for a failure's message: its size and its text area's, the row
+    // height, and the lines on screen.
+    std::string geometry() const
+    {
+        const auto shown = text().visibleLines();
+        const QSize area = text().viewport()->size();
+        return QStringLiteral("view %1x%2, text area %3x%4, rows of %5 px, lines %6 to %7 on screen")
+            .arg(view->width())
+            .arg(view->height())
+            .arg(area.width())
+            .arg(area.height())
+            .arg(text().lineHeight())
+            .arg(shown.empty() ? -1 : shown.front().line)
+            .arg(shown.empty() ? -1 : shown.back().line)
+            .toStdString();
+    }
 
     PreferencesGuard guard; // first: the preferences come back after the view is gone
     std::shared_ptr<EditorDocument> doc;

@@ -335,7 +335,14 @@ TEST(Folding, FoldMarksClickedInAnyOrderKeepTheListByStartAndDrawEachPlaceholder
     QString text;
     for (int i = 0; i < 12; ++i)
         text += QStringLiteral("function f%1() {\n  a();\n}\n").arg(i);
-    Editor e(text, Languages::javascript(), QSize(800, 900));
+    // Every header stays on screen, whatever the folds: 37 rows of a small font in a view that
+    // any screen holds (at 13 points they would need a window taller than the test's screen).
+    PreferencesGuard small;
+    Preferences::shared().set_fontSize(8);
+    Editor e(text, Languages::javascript(), QSize(800, 600));
+    ASSERT_FALSE(e.text().visibleLines().empty());
+    ASSERT_EQ(e.text().visibleLines().front().line, 0) << e.geometry();
+    ASSERT_EQ(e.text().visibleLines().back().line, e.doc->lines().count() - 1) << e.geometry();
     GutterView *g = e.view->gutter();
     const auto rowY = [&](qint64 line) { return e.text().rowRect(e.doc->lines().start(line)).center().y(); };
     const auto click = [&](qint64 header) {
@@ -385,7 +392,8 @@ TEST(Folding, FoldMarksClickedInAnyOrderKeepTheListByStartAndDrawEachPlaceholder
             ASSERT_TRUE(region.has_value());
             EXPECT_EQ(e.doc->isFolded(*region), shut.contains(i)) << i;
             const std::optional<bool> shown = drawn(screen, i);
-            ASSERT_TRUE(shown.has_value()) << "function " << i << "'s placeholder off the screen after function " << f;
+            ASSERT_TRUE(shown.has_value()) << "function " << i << "'s placeholder off the screen after function " << f << ": "
+                                           << e.geometry();
             EXPECT_EQ(*shown, shut.contains(i)) << "function " << i << " after function " << f;
         }
     }
