@@ -27,6 +27,16 @@
 //   waiting             how long the ping in flight has waited for its answer: "waiting MS" (0
 //                       when none is unanswered)
 //   title               the window's _NET_WM_NAME: "title TEXT"
+//   band Y H MS         from now on, the window's rows Y to Y+H (its whole width) read every MS
+//                       ms, each image that differs from the one before kept with its time (to see
+//                       when typed letters show): "band W H"
+//   type KEYSYM N MS    from now on, the key of KEYSYM (a number) pressed and released N times, one
+//                       every MS ms, through the XTEST extension: "type N" (0 when it has no key)
+//   typed               the monotonic clock's seconds at which each key of the last type went, once
+//                       all have: "typed T1 T2 ..." ("typed" alone while some are still to go)
+//   bandsave FILE       stops reading the band and writes the images kept to FILE: "ZZB1 W H N\n",
+//                       then N times the monotonic clock's seconds (a double) and W*H pixels of 4
+//                       bytes, blue first: "bandsave N"
 //   shot FILE           the window's image written to FILE as a binary PPM (to see that a
 //                       scenario's keys did what it says): "shot FILE" or "shot failed"
 //   screen FILE         the same of the whole screen (the program's dialogs and toasts over
@@ -43,6 +53,7 @@
 // By hand, with the program already running on DISPLAY:
 //   build/bench/bench/zz-window-probe $(pidof zudezar)   then type: window, mark, report x
 #include <xcb/xcb.h>
+#include <xcb/xcbext.h>
 
 #include <algorithm>
 #include <chrono>
@@ -54,6 +65,7 @@
 #include <memory>
 #include <poll.h>
 #include <string>
+#include <sys/uio.h>
 #include <unistd.h>
 #include <vector>
 
@@ -145,6 +157,89 @@ struct Probe {
     double longest = 0;
     int over = 0, answered = 0;
     bool log = std::getenv("ZZ_PROBE_LOG") != nullptr; // every round trip on standard error
+    // The band of rows read while typed letters are measured, and its images that changed.
+    struct BandImage {
+        double at = 0;
+        std::vector<uint8_t> pixels;
+    };
+    bool banding = false;
+    int bandY = 0, bandH = 0, bandW = 0, bandMs = 4;
+    Clock::time_point bandNext{};
+    std::vector<BandImage> band;
+
+    // Keys typed through XTEST, one every typeMs, and when each went.
+    int typeLeft = 0, typeMs = 50;
+    uint8_t typeKey = 0;
+    Clock::time_point typeNext{};
+    std::vector<double> typedAt;
+
+    // The keycode that gives `keysym` without a modifier, 0 when none does.
+    uint8_t keycodeOf(uint32_t keysym)
+    {
+        const xcb_setup_t *setup = xcb_get_setup(c);
+        const int count = setup->max_keycode - setup->min_keycode + 1;
+        std::unique_ptr<xcb_get_keyboard_mapping_reply_t, decltype(&std::free)> map(
+            xcb_get_keyboard_mapping_reply(c, xcb_get_keyboard_mapping(c, setup->min_keycode, uint8_t(count)), nullptr),
+            &std::free);
+        if (!map)
+            return 0;
+        const xcb_keysym_t *syms = xcb_get_keyboard_mapping_keysyms(map.get());
+        for (int i = 0; i < count; ++i)
+            if (syms[i * map->keysyms_per_keycode] == keysym)
+                return uint8_t(setup->min_keycode + i);
+        return 0;
+    }
+
+    // XTEST's FakeInput, sent as libxcb-xtest would (that library's headers are not needed).
+    void fakeKey(uint8_t type, uint8_t keycode)
+    {
+        static xcb_extension_t xtest = {"XTEST", 0};
+        struct {
+            uint8_t major, minor;
+            uint16_t length;
+            uint8_t type, detail, pad0[2];
+            uint32_t time, root;
+            uint8_t pad1[8];
+            int16_t rootX, rootY;
+            uint8_t pad2[7], device;
+        } request{};
+        static_assert(sizeof request == 36);
+        request.type = type;
+        request.detail = keycode;
+        request.root = root;
+        // Two vectors before the request's own are libxcb's to use.
+        iovec parts[4] = {{nullptr, 0}, {nullptr, 0}, {&request, sizeof request}, {nullptr, 0}};
+        const xcb_protocol_request_t kind = {2, &xtest, 2, 1};
+        xcb_send_request(c, 0, parts + 2, &kind);
+    }
+
+    void typeOne()
+    {
+        fakeKey(XCB_KEY_PRESS, typeKey);
+        fakeKey(XCB_KEY_RELEASE, typeKey);
+        xcb_flush(c);
+        typedAt.push_back(std::chrono::duration<double>(Clock::now().time_since_epoch()).count());
+        --typeLeft;
+        typeNext += std::chrono::milliseconds(typeMs);
+    }
+
+    // Reads the band once, keeping it when it differs from the image before.
+    void readBand()
+    {
+        std::unique_ptr<xcb_get_image_reply_t, decltype(&std::free)> image(
+            xcb_get_image_reply(c, xcb_get_image(c, XCB_IMAGE_FORMAT_Z_PIXMAP, window, 0, int16_t(bandY), uint16_t(bandW),
+                                                 uint16_t(bandH), ~0u),
+                                nullptr),
+            &std::free);
+        const double at = std::chrono::duration<double>(Clock::now().time_since_epoch()).count();
+        if (!image || xcb_get_image_data_length(image.get()) < bandW * bandH * 4)
+            return;
+        const uint8_t *data = xcb_get_image_data(image.get());
+        const size_t bytes = size_t(bandW) * size_t(bandH) * 4;
+        if (!band.empty() && std::memcmp(band.back().pixels.data(), data, bytes) == 0)
+            return;
+        band.push_back({at, std::vector<uint8_t>(data, data + bytes)});
+    }
 
     // PID's viewable top-level window that takes pings.
     xcb_window_t find()
@@ -238,6 +333,12 @@ struct Probe {
     {
         if (window && !inFlight && scheduled && Clock::now() >= nextAt)
             send();
+        if (typeLeft > 0 && Clock::now() >= typeNext)
+            typeOne();
+        if (banding && Clock::now() >= bandNext) {
+            bandNext = Clock::now() + std::chrono::milliseconds(bandMs);
+            readBand();
+        }
         // The program may put a new top-level window in place of the one pinged (Qt does when a
         // child needs another kind of surface, as the preview's web view): a ping to the old one
         // is never answered, and the new one is pinged from then on.
@@ -336,6 +437,47 @@ int main(int argc, char **argv)
                 std::printf("shot %s\n", p.shot(line.substr(5), p.window) ? line.c_str() + 5 : "failed");
             } else if (line.rfind("screen ", 0) == 0) {
                 std::printf("screen %s\n", p.shot(line.substr(7), p.root) ? line.c_str() + 7 : "failed");
+            } else if (line.rfind("band ", 0) == 0) {
+                std::unique_ptr<xcb_get_geometry_reply_t, decltype(&std::free)> geometry(
+                    xcb_get_geometry_reply(p.c, xcb_get_geometry(p.c, p.window), nullptr), &std::free);
+                if (std::sscanf(line.c_str() + 5, "%d %d %d", &p.bandY, &p.bandH, &p.bandMs) == 3 && geometry) {
+                    p.bandW = geometry->width;
+                    p.bandH = std::clamp(p.bandH, 1, std::max(1, int(geometry->height) - p.bandY));
+                    p.bandMs = std::max(1, p.bandMs);
+                    p.band.clear();
+                    p.banding = true;
+                    p.bandNext = Clock::now();
+                }
+                std::printf("band %d %d\n", p.banding ? p.bandW : 0, p.bandH);
+            } else if (line.rfind("type ", 0) == 0) {
+                unsigned keysym = 0;
+                int count = 0;
+                if (std::sscanf(line.c_str() + 5, "%u %d %d", &keysym, &count, &p.typeMs) == 3
+                    && (p.typeKey = p.keycodeOf(keysym)) != 0) {
+                    p.typeLeft = std::max(0, count);
+                    p.typeMs = std::max(1, p.typeMs);
+                    p.typedAt.clear();
+                    p.typeNext = Clock::now();
+                } else {
+                    p.typeLeft = 0;
+                }
+                std::printf("type %d\n", p.typeLeft);
+            } else if (line == "typed") {
+                std::string times;
+                if (p.typeLeft == 0)
+                    for (const double at : p.typedAt)
+                        times += ' ' + std::to_string(at);
+                std::printf("typed%s\n", times.c_str());
+            } else if (line.rfind("bandsave ", 0) == 0) {
+                p.banding = false;
+                std::ofstream out(line.substr(9), std::ios::binary);
+                out << "ZZB1 " << p.bandW << ' ' << p.bandH << ' ' << p.band.size() << '\n';
+                for (const auto &image : p.band) {
+                    out.write(reinterpret_cast<const char *>(&image.at), sizeof image.at);
+                    out.write(reinterpret_cast<const char *>(image.pixels.data()), std::streamsize(image.pixels.size()));
+                }
+                std::printf("bandsave %zu\n", out ? p.band.size() : size_t(0));
+                p.band.clear();
             } else if (line == "title") {
                 std::printf("title %s\n", p.window ? propertyText(p.c, p.window, p.netName).c_str() : "");
             } else {
