@@ -19,6 +19,7 @@
 
 #include "Editor/DecodedFile.h"
 #include "Editor/DocumentJob.h"
+#include "Editor/ReadSizes.h"
 #include "Platform/LiteralText.h"
 #include "Platform/PathBytes.h"
 #include "Platform/SafeFile.h"
@@ -256,13 +257,22 @@ TEST_F(ReplaceInFilesTest, FilesAreWeighedOnTheirTextAsTheOpenWeighsThem)
     }
     const QString told = QStringLiteral(" · %1 archivos omitidos (más de 64 bytes, o de 128 bytes en UTF-16: demasiado "
                                         "grandes para abrirlos)").arg(refused);
-    for (const bool expression : {false, true}) {
-        SCOPED_TRACE(expression ? "an expression" : "a literal");
-        model.setUseRegex(expression);
-        search(expression ? QStringLiteral("fo\\s*o") : QStringLiteral("foo"));
-        EXPECT_EQ(shown(), searched);
-        EXPECT_EQ(examined(), int(std::size(cases)) - refused);
-        EXPECT_TRUE(model.summary().endsWith(told)) << model.summary().toStdString();
+    // Files read whole, and every file read as a large one is (a literal's plain ASCII tested in
+    // slices, the rest decoded from pieces, as it is searched or whole).
+    for (const qint64 wholeUpTo : {ReadSizes().searchWholeUpTo, qint64(0)}) {
+        ReadSizes sizes;
+        sizes.searchWholeUpTo = wholeUpTo;
+        sizes.searchPiece = 7;
+        ReadSizesForTesting tiny(sizes);
+        for (const bool expression : {false, true}) {
+            SCOPED_TRACE(testing::Message() << (expression ? "an expression" : "a literal") << ", read whole up to "
+                                            << wholeUpTo);
+            model.setUseRegex(expression);
+            search(expression ? QStringLiteral("fo\\s*o") : QStringLiteral("foo"));
+            EXPECT_EQ(shown(), searched);
+            EXPECT_EQ(examined(), int(std::size(cases)) - refused);
+            EXPECT_TRUE(model.summary().endsWith(told)) << model.summary().toStdString();
+        }
     }
 
     model.setUseRegex(false);
