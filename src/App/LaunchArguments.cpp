@@ -6,6 +6,7 @@
 #include <climits>
 #include <sys/stat.h>
 
+#include "Platform/LiteralText.h"
 #include "Platform/Localization.h"
 #include "Workspace/FileHandOver.h"
 
@@ -58,7 +59,11 @@ QByteArray LaunchArguments::bounded(const QByteArray &argument)
     return argument.size() > maxNameBytes + 1 ? argument.left(maxNameBytes + 1) : argument;
 }
 
-QString LaunchArguments::elided(const QString &name) { return FileHandOver::elided(name); }
+QString LaunchArguments::elided(const QString &name)
+{
+    // Cut after the literal rendering, so that what a control becomes counts too.
+    return LiteralText::isolated(FileHandOver::elided(LiteralText::line(name)));
+}
 
 QString LaunchArguments::refusalsMessage(const QStringList &refused)
 {

@@ -26,7 +26,8 @@ struct LaunchArguments {
     // enough for the running program to refuse it.
     static constexpr qsizetype maxNameBytes = 4096;
     static QByteArray bounded(const QByteArray &argument);
-    // `name` with its middle left out when it is long, for a message.
+    // `name` with its middle left out when it is long, as a name in a message
+    // (LiteralText::isolatedLine): on one line, isolated.
     static QString elided(const QString &name);
     // The refusals of one launch as one message: the first few and how many more.
     static QString refusalsMessage(const QStringList &refused);

@@ -120,9 +120,10 @@ TEST(LaunchArguments, LongNamesAreRefusedAndMessagesStayShort)
     }
     const QString name = QString(100, 'x') + QString::fromUtf8("\xf0\x9f\x98\x80") + QString(100, 'y');
     const QString shown = LaunchArguments::elided(name);
-    EXPECT_LE(shown.size(), 120);
-    EXPECT_TRUE(shown.startsWith("xxxx") && shown.endsWith("yyyy") && shown.contains(QChar(0x2026)));
-    EXPECT_EQ(LaunchArguments::elided("corto.txt"), "corto.txt");
+    EXPECT_LE(shown.size(), 122);
+    EXPECT_TRUE(shown.startsWith("\u2068xxxx") && shown.endsWith("yyyy\u2069") && shown.contains(QChar(0x2026)));
+    EXPECT_EQ(LaunchArguments::elided("corto.txt"), TestSupport::named("corto.txt"));
+    EXPECT_EQ(LaunchArguments::elided("a\nb.txt"), TestSupport::named("a\nb.txt"));
 
     QStringList refused;
     for (int i = 0; i < 10000; ++i)

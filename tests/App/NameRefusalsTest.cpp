@@ -13,6 +13,7 @@
 #include <unistd.h>
 
 #include "App/LaunchArguments.h"
+#include "Platform/LiteralText.h"
 #include "Workspace/WorkspaceFixture.h"
 #include "support/TestEnvironment.h"
 #include "support/ThreadWithoutOverride.h"
@@ -96,13 +97,15 @@ TEST_F(HandedOverNames, EachRefusalSaysItsCause)
          false},
         {"a file that may not be read", "secreto.txt", unreadable, "Revisá los permisos de " + TestSupport::named(path("secreto.txt")), false},
         {"a link to itself", "bucle", unreadable, TestSupport::named(path("bucle")) + " pasa por enlaces simbólicos que forman un ciclo", false},
-        {"a web address", "http://host/x", LaunchArguments::refusedTitle(), "«http://host/x» es una dirección web", false},
+        {"a web address", "http://host/x", LaunchArguments::refusedTitle(), "«" + TestSupport::named("http://host/x") + "» es una dirección web", false},
         {"a secure web address", "HTTPS://host/x", LaunchArguments::refusedTitle(), "es una dirección web", false},
         {"a file on an SFTP server", "sftp://host/x", LaunchArguments::refusedTitle(),
-         "«sftp://host/x» es un archivo de un servidor: abrilo desde el menú Servidores", false},
+         "«" + TestSupport::named("sftp://host/x") + "» es un archivo de un servidor: abrilo desde el menú Servidores", false},
         {"a file on an FTP server", "ftp://host/x", LaunchArguments::refusedTitle(), "es un archivo de un servidor", false},
-        {"another kind of address", "smb://host/x", LaunchArguments::refusedTitle(), "«smb://host/x» es una dirección smb:",
+        {"another kind of address", "smb://host/x", LaunchArguments::refusedTitle(), "«" + TestSupport::named("smb://host/x") + "» es una dirección smb:",
          false},
+        {"an address whose name writes a line", "http://host/a\nSe abrió bien", LaunchArguments::refusedTitle(),
+         "«" + TestSupport::named("http://host/a\nSe abrió bien") + "» es una dirección web", false},
         {"a file of another machine", "file://otra/x", LaunchArguments::refusedTitle(), "no es un archivo de esta computadora",
          false},
         // What users really hand over.
@@ -124,6 +127,8 @@ TEST_F(HandedOverNames, EachRefusalSaysItsCause)
         const Said said = handOver(c.argument);
         EXPECT_EQ(said.title, c.title);
         EXPECT_TRUE(said.message.contains(c.message)) << said.message.toStdString();
+        for (const QString &line : LiteralText::message(said.title + '\n' + said.message).split('\n'))
+            EXPECT_FALSE(line.startsWith("Se abrió")) << said.message.toStdString();
         EXPECT_EQ(said.opened, c.opened);
         EXPECT_FALSE(said.message.contains(QStringLiteral("Revisá los permisos")) && !c.message.contains("Revisá"))
             << "no cause named for another";
