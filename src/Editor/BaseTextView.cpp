@@ -69,7 +69,7 @@ BaseTextView::BaseTextView(TextStorage *storage, LineIndex *lines, UndoManager *
         blink_.setInterval(flash / 2);
         connect(&blink_, &QTimer::timeout, this, [this] {
             caretOn_ = !caretOn_;
-            viewport()->update();
+            updateCarets();
         });
     }
     autoScroll_.setInterval(50);

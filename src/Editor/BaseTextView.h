@@ -368,6 +368,11 @@ private:
     void invalidateLayout();
     // Drops only the cached pieces that show part of `range` (its colours changed).
     void invalidateLayoutIn(TextRange range);
+    // Repaints only the rows on screen that show part of `range` (touching counts): colours
+    // change no geometry, so a recolouring repaints what it changed, not the screen.
+    void updateRange(TextRange range);
+    // Repaints only the carets on screen (their blink).
+    void updateCarets();
     void recomputeHiddenLines();
     qint64 nextVisibleLine(qint64 line) const;   // -1 past the end
     qint64 previousVisibleLine(qint64 line) const; // -1 before the start

@@ -16,7 +16,7 @@ void BaseTextView::addTemporaryAttribute(TemporaryAttribute kind, const QColor &
     const TextRange r = range.clamped(storage_->length());
     runs_[int(kind)].set(r, value);
     invalidateLayoutIn(r);
-    viewport()->update();
+    updateRange(r);
 }
 
 void BaseTextView::removeTemporaryAttribute(TemporaryAttribute kind, TextRange range)
@@ -25,7 +25,7 @@ void BaseTextView::removeTemporaryAttribute(TemporaryAttribute kind, TextRange r
     const TextRange r = range.clamped(storage_->length());
     runs_[int(kind)].set(r, std::nullopt);
     invalidateLayoutIn(r);
-    viewport()->update();
+    updateRange(r);
 }
 
 void BaseTextView::setTemporaryAttributes(TemporaryAttribute kind, TextRange range,
@@ -37,7 +37,7 @@ void BaseTextView::setTemporaryAttributes(TemporaryAttribute kind, TextRange ran
     if (changed.isEmpty())
         return;
     invalidateLayoutIn(changed);
-    viewport()->update();
+    updateRange(changed);
 }
 
 void BaseTextView::keepTemporaryAttributesWithin(TemporaryAttribute kind, const TextRanges &ranges)

@@ -2,7 +2,12 @@
 
 #include <QPaintEvent>
 #include <QPainter>
+#include <QRegion>
 #include <QScrollBar>
+
+#include <cmath>
+#include <optional>
+#include <vector>
 
 #include "Editor/BaseTextViewLayout.h"
 
@@ -70,5 +75,38 @@ void BaseTextView::paintEvent(QPaintEvent *event)
     if (layouts_.size() > 4000)
         layouts_.clear();
     QPainter painter(viewport());
+    // A few rows far apart (a recoloured line, a caret) are painted each alone, not with all
+    // the rows between them.
+    const QRegion &region = event->region();
+    if (region.rectCount() > 1 && region.rectCount() <= 8) {
+        for (const QRect &rect : region)
+            paintText(painter, rect);
+        return;
+    }
     paintText(painter, event->rect());
+}
+
+void BaseTextView::updateRange(TextRange range)
+{
+    const int width = viewport()->width();
+    for (const VisibleLine &v : visibleLines())
+        if (v.start <= range.end() && range.location <= v.start + v.length) {
+            const int top = int(std::floor(v.y));
+            viewport()->update(QRect(0, top, width, int(std::ceil(v.y + v.height)) - top + 1));
+        }
+}
+
+void BaseTextView::updateCarets()
+{
+    const std::vector<VisibleLine> vis = visibleLines();
+    if (vis.empty())
+        return;
+    const auto [first, last] = selectionsMeeting(vis.front().start, vis.back().start + vis.back().length);
+    if (last - first > 64) {
+        viewport()->update();
+        return;
+    }
+    for (size_t i = first; i < last; ++i)
+        if (const std::optional<QRectF> r = caretRect(sels_[i].head))
+            viewport()->update(r->toAlignedRect().adjusted(-2, -1, 2, 1));
 }

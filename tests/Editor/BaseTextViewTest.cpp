@@ -2,6 +2,9 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QElapsedTimer>
+#include <QPaintEvent>
+#include <QRegion>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -783,6 +786,57 @@ TEST(BaseTextView, ColourChangesShowOnTheLinesTheyReach)
         s.change();
         EXPECT_EQ(inks(), QLatin1String(s.expected)) << s.what;
     }
+}
+
+// Colours change no geometry: a recolouring repaints the rows it changed, not the screen (a
+// key in a screen of long rows repainted all of them when its scan landed), and the caret's
+// blink repaints the caret alone; what changed is repainted all the same.
+TEST(BaseTextView, ARecolouringRepaintsTheRowsItChangedAndABlinkTheCaret)
+{
+    Fixture f(QStringLiteral("WWWWWW\n").repeated(8));
+    struct Painted : QObject {
+        QRegion region;
+        bool eventFilter(QObject *, QEvent *event) override
+        {
+            if (event->type() == QEvent::Paint)
+                region += static_cast<QPaintEvent *>(event)->region();
+            return false;
+        }
+    } painted;
+    f.view->viewport()->installEventFilter(&painted);
+    const auto paintsUntil = [&](int ms) {
+        painted.region = QRegion();
+        QElapsedTimer waited;
+        waited.start();
+        while (painted.region.isEmpty() && waited.elapsed() < ms)
+            QApplication::processEvents(QEventLoop::AllEvents, 20);
+        return painted.region;
+    };
+    paintsUntil(1000);
+    const auto row = [&](int line) {
+        for (const auto &v : f.view->visibleLines())
+            if (v.line == line)
+                return QRect(0, int(v.y), f.view->viewport()->width(), int(v.height));
+        return QRect();
+    };
+    f.view->setTemporaryAttributes(TemporaryAttribute::Foreground, TextRange(14, 7), {{TextRange(15, 3), Qt::red}});
+    QRegion region = paintsUntil(1000);
+    EXPECT_TRUE(region.contains(row(2).adjusted(0, 1, 0, -1))) << "the recoloured row";
+    EXPECT_FALSE(region.intersects(row(0))) << "a row above";
+    EXPECT_FALSE(region.intersects(row(5))) << "a row below";
+    // The same colours again repaint nothing.
+    f.view->setTemporaryAttributes(TemporaryAttribute::Foreground, TextRange(14, 7), {{TextRange(15, 3), Qt::red}});
+    EXPECT_TRUE(paintsUntil(100).isEmpty());
+
+    f.view->setFocus();
+    f.view->setSelectedRange(TextRange(7 * 6 + 2, 0));
+    paintsUntil(1000);
+    const std::optional<QRectF> caret = f.view->caretRect(7 * 6 + 2);
+    ASSERT_TRUE(caret);
+    region = paintsUntil(3000); // the next blink
+    ASSERT_FALSE(region.isEmpty()) << "the caret blinks";
+    EXPECT_TRUE(region.contains(caret->toRect())) << "the caret";
+    EXPECT_FALSE(region.intersects(row(2))) << "the rest of the screen";
 }
 
 // A letter carrying a hundred and twenty marks paints within its own row: the rows of the
