@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "Editor/DocumentJob.h"
+#include "Platform/LiteralText.h"
 #include "Platform/Localization.h"
 #include "Platform/NotificationCenter.h"
 #include "Platform/Published.h"
@@ -571,19 +572,20 @@ void EditorDocument::tellHistoryShortened(TextStorage::HistoryCut why)
     if (toldHistoryCuts_ & (1 << reason))
         return;
     toldHistoryCuts_ |= 1 << reason;
+    const QString name = LiteralText::isolatedLine(title());
     switch (why) {
     case TextStorage::HistoryCut::OverBudget:
         Q_EMIT undoHistoryShortened(
-            L("El historial para deshacer de «%1» llegó a su límite en el disco: se descartaron los pasos más antiguos.").arg(title()));
+            L("El historial para deshacer de «%1» llegó a su límite en el disco: se descartaron los pasos más antiguos.").arg(name));
         break;
     case TextStorage::HistoryCut::DiskRefused:
         Q_EMIT undoHistoryShortened(
             L("No hubo lugar en el disco para el historial para deshacer de «%1»: se descartaron sus pasos para no llenar la memoria.")
-                .arg(title()));
+                .arg(name));
         break;
     case TextStorage::HistoryCut::Unreadable:
         Q_EMIT undoHistoryShortened(
-            L("No se pudo leer del disco el historial para deshacer de «%1»: se descartó, y el texto quedó como estaba.").arg(title()));
+            L("No se pudo leer del disco el historial para deshacer de «%1»: se descartó, y el texto quedó como estaba.").arg(name));
         break;
     }
 }

@@ -7,6 +7,7 @@
 #include <QRegularExpression>
 
 #include "Git/GitManager.h"
+#include "Platform/LiteralText.h"
 #include "Platform/Localization.h"
 #include "Platform/UrlOpener.h"
 #include "Workspace/Alerts.h"
@@ -37,7 +38,7 @@ QString GitHub::refusedCloneAddress(const QString &address)
     const QString text = address.size() > shown ? address.left(shown) + QStringLiteral("…") : address;
     return L("GitHub respondió una dirección para clonar que no es de %1: «%2». No se usó: no se envió ni se "
              "guardó nada.")
-        .arg(webHost(), text);
+        .arg(webHost(), LiteralText::isolatedLine(text));
 }
 
 void GitHub::publishCurrentProject(const QString &name, bool isPrivate, const QString &description,

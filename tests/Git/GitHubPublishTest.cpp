@@ -3,6 +3,9 @@
 #include <QClipboard>
 #include <QGuiApplication>
 
+#include "Platform/LiteralText.h"
+#include "support/TestEnvironment.h"
+
 using namespace GitTesting;
 
 namespace {
@@ -149,7 +152,8 @@ TEST_F(GitHubPublish, AnAddressNotOnTheWebHostIsRefusedAndShown)
     for (const QString &address : {QStringLiteral("-f"), QStringLiteral("--mirror=push"), "file://" + bare, bare,
                                    QStringLiteral("http://github.com/ana/r.git"),
                                    QStringLiteral("https://github.com.evil.example/ana/r.git"),
-                                   QStringLiteral("ext::sh -c touch% /tmp/x")}) {
+                                   QStringLiteral("ext::sh -c touch% /tmp/x"),
+                                   QStringLiteral("https://evil.example/a\nSe publicó bien en github.com")}) {
         SCOPED_TRACE(address.toStdString());
         server.handler = [address](const HttpRequest &r) -> HttpResponse {
             return r.method == "POST" ? HttpResponse{201, repoJson(7, address)} : HttpResponse{200, "[]"};
@@ -163,7 +167,9 @@ TEST_F(GitHubPublish, AnAddressNotOnTheWebHostIsRefusedAndShown)
         EXPECT_EQ(alerts.asked()[0].message,
                   QStringLiteral("GitHub respondió una dirección para clonar que no es de github.com: «%1». No se "
                                  "usó: no se envió ni se guardó nada.")
-                      .arg(address));
+                      .arg(TestSupport::named(address)));
+        for (const QString &line : LiteralText::message(alerts.asked()[0].message).split('\n'))
+            EXPECT_FALSE(line.startsWith("Se publicó")) << alerts.asked()[0].message.toStdString();
         EXPECT_FALSE(QFileInfo::exists(folder + "/.git"));
         EXPECT_TRUE(urls.urls().isEmpty());
     }

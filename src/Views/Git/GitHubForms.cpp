@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "Platform/LiteralText.h"
 #include "Platform/Localization.h"
 #include "Views/Git/GitHubWindow.h"
 #include "Views/Shared/SecondaryText.h"
@@ -25,7 +26,9 @@ QPushButton *addConnectRow(QFormLayout *form, QWidget *parent)
 
 QLabel *addNote(QFormLayout *form, QWidget *parent, const QString &text)
 {
-    auto *note = new QLabel(text, parent);
+    // A note may quote a name (a folder's): plain text, the name on its line.
+    auto *note = new QLabel(LiteralText::message(text), parent);
+    note->setTextFormat(Qt::PlainText);
     note->setWordWrap(true);
     note->setFont(ViewStyle::font(ViewStyle::TextStyle::caption));
     ViewStyle::setSecondaryTextColor(note);

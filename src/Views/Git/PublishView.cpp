@@ -10,6 +10,7 @@
 #include <QPushButton>
 
 #include "Git/GitHub.h"
+#include "Platform/LiteralText.h"
 #include "Platform/Localization.h"
 #include "Views/Shared/BusySpinner.h"
 #include "Views/Git/GitHubForms.h"
@@ -34,7 +35,7 @@ PublishView::PublishView(GitHub &github, Workspace &workspace, QWidget *parent) 
     note_ = GitHubForms::addNote(
         form, this,
         L("Se crea el repositorio en tu cuenta, se añade como «origin» y se hace el primer push de %1.")
-            .arg(folders.isEmpty() ? L("la carpeta") : folderName));
+            .arg(folders.isEmpty() ? L("la carpeta") : LiteralText::isolatedLine(folderName)));
     auto *row = new QHBoxLayout;
     row->addStretch(1);
     spinner_ = new BusySpinner(14, this);
