@@ -267,10 +267,13 @@ int main(int argc, char **argv)
             const qint64 bytes = qint64(size.toDouble() * 1024 * 1024);
             for (const QString &kind : kinds) {
                 const bool md = kind == QLatin1String("md");
+                // Its own last words: the page before it, still on show as this one is made,
+                // must not count as this one shown.
+                const QString marker = QStringLiteral("fin-%1-%2").arg(kind, size);
                 if (kind == QLatin1String("html") || md)
-                    open(md ? "markdown" : "html", md ? markdown(bytes) : html(bytes));
+                    open(md ? "markdown" : "html", md ? markdown(bytes) + marker : html(bytes) + QStringLiteral("<p>%1</p>").arg(marker));
                 else
-                    open(kind == QLatin1String("map") ? "xml" : "html", carriedPage(kind, bytes));
+                    open(kind == QLatin1String("map") ? "xml" : "html", carriedPage(kind, bytes) + QStringLiteral("<p>%1</p>").arg(marker));
                 delete view;
                 view = model.makeWebView();
                 view->resize(800, 600);
@@ -290,7 +293,7 @@ int main(int argc, char **argv)
                         return true;
                     }
                     peak = std::max(peak, processMb(now, "VmHWM:"));
-                    return evaluate(model, endOf(md ? QStringLiteral("FINAL-DEL-TEXTO") : QStringLiteral("fin"))).toBool();
+                    return evaluate(model, endOf(marker)).toBool();
                 }, std::chrono::minutes(10));
                 const double ms = ended ? 0 : msSince(start);
                 peak = std::max(peak, processMb(renderer, "VmHWM:"));

@@ -1118,6 +1118,42 @@ TEST_F(PreviewViewTest, ALargeDocumentRendersOffTheWindowOneAtATimeAndPastALimit
     EXPECT_TRUE(model.onDemandNotice().isEmpty());
 }
 
+// A render asked for again (the column's button, a view shown) while a large page of the same
+// text is made or loading adds nothing: the page is made and loaded once, not once more after
+// it (twice the time of a page that takes long). Asked for with the text changed meanwhile, it
+// follows (the test above).
+TEST_F(PreviewViewTest, ALargePageAskedForAgainWithTheSameTextIsMadeOnce)
+{
+    renderer.largeSize = 20000;
+    QString md;
+    while (md.size() < 300000)
+        md += QStringLiteral("## Sección\n\nPárrafo con **negrita** y `código`.\n\n");
+    const QString last = QStringLiteral("Array.from(document.querySelectorAll('#c h1')).map((h) => h.textContent).join()");
+    struct Case {
+        const char *when;
+        bool whileLoading;
+    };
+    for (const Case &c : {Case{"while it is made", false}, Case{"while it loads", true}}) {
+        open(DocOrigin::untitled(), "markdown", md + QStringLiteral("# %1").arg(QString::fromLatin1(c.when)));
+        ASSERT_TRUE(TestSupport::waitUntil([&] { return loads >= started; }, 30000));
+        const int before = loads;
+        // Asked again at once (the page still made on the worker), or as its load starts.
+        QMetaObject::Connection again;
+        if (c.whileLoading)
+            again = QObject::connect(&model, &PreviewModel::pageStarted, [&] {
+                QObject::disconnect(again);
+                model.render();
+            });
+        model.render();
+        if (!c.whileLoading)
+            model.render();
+        ASSERT_TRUE(TestSupport::waitUntil([&] { return loads > before && loads >= started && complete(); }, 60000)) << c.when;
+        TestSupport::settle(PreviewModel::typingDelayMs + 1000);
+        EXPECT_EQ(loads, before + 1) << c.when;
+        EXPECT_EQ(js(last).toString(), QString::fromLatin1(c.when));
+    }
+}
+
 // A document refused as too heavy offers no «Actualizar» above its refusal, edited or not: a
 // press would refuse it again. A document of that size within the limit by its weight is shown
 // and offers it.

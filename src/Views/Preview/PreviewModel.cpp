@@ -475,15 +475,23 @@ void PreviewModel::render(bool afterEdit)
         return;
     }
     const bool large = size >= renderer_.largeSize && doc->language().id != QLatin1String("php");
-    // One large page made or loading at a time; the newest text follows it.
+    // One large page made or loading at a time; the newest text follows it, unless that page
+    // shows it already.
     if (large && (building_ || !loadingURL_.isEmpty())) {
-        (afterEdit ? editWaiting_ : renderWaiting_) = true;
+        if (largeUnderWay_ == largeTextOf(*doc))
+            editWaiting_ = renderWaiting_ = false;
+        else
+            (afterEdit ? editWaiting_ : renderWaiting_) = true;
         return;
     }
     freshRenderer_ = false;
     if (!fresh && afterEdit && updateInPlace(*doc))
         return;
     editWaiting_ = renderWaiting_ = false;
+    // This render replaces whatever page was under way.
+    largeUnderWay_.reset();
+    if (large)
+        largeUnderWay_ = largeTextOf(*doc);
     const quint64 generation = ++generation_;
     // The page on show must take the new one: a script of its own that never ends would hold it.
     if (!fresh && lastDoc_ != doc->id())
@@ -537,6 +545,11 @@ void PreviewModel::render(bool afterEdit)
                           self->load(page, fileName, readable, readerPlace(answer), markdownDoc, version);
                   }, PreviewWorld::program);
     });
+}
+
+PreviewModel::LargeText PreviewModel::largeTextOf(const EditorDocument &doc)
+{
+    return {doc.id(), doc.storage().version(), doc.language().id, doc.fileURL()};
 }
 
 std::optional<QString> PreviewModel::readableFolder(const QString &path) const

@@ -22,7 +22,7 @@
 // A large document (PreviewRenderer::largeSize units or more) has its page made on a worker
 // and loaded as a new page, never taken in place (that would hand the engine the whole text
 // through the main thread): at most one such page is made or loading at a time, and the render
-// asked for meanwhile follows it with the newest text. From liveSize units on, an edit no longer
+// asked for meanwhile follows it with the newest text (none when that page shows it already). From liveSize units on, an edit no longer
 // renders at all: a line above the page says so (makeNoticeBar), whose button (like the column's
 // refresh) renders the text as it is then; not while the page is the refusal of a document too
 // heavy to show, which says why itself. Such a page is served from its body (the snapshot)
@@ -192,6 +192,17 @@ private:
     bool renderWaiting_ = false;
     // A large document's page is being made on the worker.
     bool building_ = false;
+    // What the large page being made or loading shows: a render asked for meanwhile that would
+    // show the same has nothing to follow it with (it made and loaded the whole page twice).
+    struct LargeText {
+        QUuid doc;
+        quint64 version = 0;
+        QString language;
+        std::optional<QString> file;
+        bool operator==(const LargeText &) const = default;
+    };
+    static LargeText largeTextOf(const EditorDocument &doc);
+    std::optional<LargeText> largeUnderWay_;
     // The version of the text of the page on show (or loading).
     quint64 pageVersion_ = 0;
     bool onDemand_ = false;
