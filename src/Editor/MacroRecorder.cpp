@@ -15,6 +15,7 @@
 #include "Platform/Beep.h"
 #include "Platform/FileOperations.h"
 #include "Platform/FileWrites.h"
+#include "Platform/LiteralText.h"
 #include "Platform/Localization.h"
 #include "Platform/MainQueue.h"
 #include "Platform/OwnFiles.h"
@@ -280,11 +281,11 @@ void MacroRecorder::load()
         decoded = MacroFile::decode(read.bytes);
 
     const auto setAsideFailed = [this](const QString &why) {
-        writeBlocked_ = L("«%1» no se pudo leer ni apartar (%2)").arg(path_, why);
-        report(L("Las macros guardadas no se pudieron leer ni apartar; «%1» no se modificará: %2.").arg(path_, why));
+        writeBlocked_ = L("«%1» no se pudo leer ni apartar (%2)").arg(LiteralText::isolatedLine(path_), why);
+        report(L("Las macros guardadas no se pudieron leer ni apartar; «%1» no se modificará: %2.").arg(LiteralText::isolatedLine(path_), why));
     };
     const auto setAside = [this](const QString &where) {
-        report(L("Algunas macros guardadas no se pudieron leer; quedaron aparte en «%1».").arg(where));
+        report(L("Algunas macros guardadas no se pudieron leer; quedaron aparte en «%1».").arg(LiteralText::isolatedLine(where)));
     };
 
     if (!decoded) {

@@ -17,6 +17,7 @@
 #include <limits>
 
 #include "Platform/FileOperations.h"
+#include "Platform/LiteralText.h"
 #include "Platform/Localization.h"
 #include "Platform/MainQueue.h"
 #include "Platform/OwnFiles.h"
@@ -59,10 +60,10 @@ bool setAside(const QString &path)
     const QString aside = OwnFiles::setAside(path, info.completeBaseName(), suffix);
     if (aside.isEmpty()) {
         ProblemReports::report(
-            L("No se pudo leer la configuración «%1» ni apartarla; los cambios de esta sesión no se guardarán.").arg(path));
+            L("No se pudo leer la configuración «%1» ni apartarla; los cambios de esta sesión no se guardarán.").arg(LiteralText::isolatedLine(path)));
         return false;
     }
-    ProblemReports::report(L("No se pudo leer la configuración; quedó guardada aparte en «%1».").arg(aside));
+    ProblemReports::report(L("No se pudo leer la configuración; quedó guardada aparte en «%1».").arg(LiteralText::isolatedLine(aside)));
     return true;
 }
 
@@ -263,7 +264,7 @@ void UserDefaults::settle(Writer &writer, const QString &path, int error, const 
     if (error == 0) {
         writer.failing = false;
         if (WriteRetry::landed(key))
-            MainQueue::async([path] { ProblemReports::settled(L("La configuración quedó guardada en «%1».").arg(path)); });
+            MainQueue::async([path] { ProblemReports::settled(L("La configuración quedó guardada en «%1».").arg(LiteralText::isolatedLine(path))); });
         return;
     }
     // QSettings keeps a failure for good: the next write starts from a new one, with every value.
@@ -273,7 +274,7 @@ void UserDefaults::settle(Writer &writer, const QString &path, int error, const 
         MainQueue::async([path, error] {
             ProblemReports::report(L("No se pudo guardar la configuración en «%1» — %2 ZudeZAR lo vuelve a intentar "
                                      "solo.")
-                                       .arg(path, FileOperations::errorText(error)));
+                                       .arg(LiteralText::isolatedLine(path), FileOperations::errorText(error)));
         });
 }
 

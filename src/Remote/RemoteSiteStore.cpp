@@ -3,6 +3,7 @@
 #include "Platform/ByteSize.h"
 #include "Platform/FileOperations.h"
 #include "Platform/Keychain.h"
+#include "Platform/LiteralText.h"
 #include "Platform/Localization.h"
 #include "Platform/MainQueue.h"
 #include "Platform/OwnFiles.h"
@@ -89,8 +90,7 @@ int write(const QString &url, const QList<RemoteSite> &sites)
         MainQueue::async([url] {
             ProblemReports::report(L("No se guardaron los cambios de los sitios: «%1» pasaría de %2, más de lo que "
                                      "el programa puede volver a leer. El archivo conserva la lista anterior.")
-                                       .arg(url)
-                                       .arg(ByteSize::text(OwnFiles::maxConfigSize)));
+                                       .arg(LiteralText::isolatedLine(url), ByteSize::text(OwnFiles::maxConfigSize)));
         });
         return 0;
     }
@@ -117,10 +117,10 @@ void RemoteSiteStore::load()
         keepAside_ = true;
         ProblemReports::report(L("No se pudieron leer los sitios guardados en «%1» ni apartarlos; no se escribirá sobre "
                                  "ellos.")
-                                   .arg(url_));
+                                   .arg(LiteralText::isolatedLine(url_)));
         return;
     }
-    ProblemReports::report(L("No se pudieron leer los sitios guardados; quedaron aparte en «%1».").arg(aside));
+    ProblemReports::report(L("No se pudieron leer los sitios guardados; quedaron aparte en «%1».").arg(LiteralText::isolatedLine(aside)));
 }
 
 void RemoteSiteStore::persist()
@@ -146,10 +146,10 @@ void RemoteSiteStore::persist()
                 MainQueue::async([url, error] {
                     ProblemReports::report(L("No se pudo guardar la lista de sitios en «%1» — %2 ZudeZAR lo vuelve a "
                                              "intentar solo.")
-                                               .arg(url, FileOperations::errorText(error)));
+                                               .arg(LiteralText::isolatedLine(url), FileOperations::errorText(error)));
                 });
         } else if (WriteRetry::landed(key)) {
-            MainQueue::async([url] { ProblemReports::settled(L("La lista de sitios quedó guardada en «%1».").arg(url)); });
+            MainQueue::async([url] { ProblemReports::settled(L("La lista de sitios quedó guardada en «%1».").arg(LiteralText::isolatedLine(url))); });
         }
     });
 }

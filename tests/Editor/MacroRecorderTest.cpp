@@ -17,6 +17,7 @@
 #include "Platform/Beep.h"
 #include "Platform/OwnFiles.h"
 #include "Platform/ProblemReports.h"
+#include "support/TestEnvironment.h"
 #include "support/Unprivileged.h"
 
 namespace {
@@ -312,7 +313,7 @@ TEST(MacroFile, BadMacrosAreSetAsideVerbatim)
         r->waitForWrites();
         EXPECT_EQ(readAll(f.path), MacroFile::encode(r->saved()));
         ASSERT_EQ(f.reports.size(), 1);
-        EXPECT_EQ(f.reports[0], QStringLiteral("Algunas macros guardadas no se pudieron leer; quedaron aparte en «%1».").arg(aside[0]));
+        EXPECT_EQ(f.reports[0], QStringLiteral("Algunas macros guardadas no se pudieron leer; quedaron aparte en «%1».").arg(TestSupport::named(aside[0])));
         // Saving more never brings the bad one back into play, nor drops the copy.
         r->setSaved(r->saved().mid(0, 1));
         EXPECT_EQ(readAll(aside[0]), "[" + b + "]");

@@ -160,7 +160,7 @@ TEST_F(SiteStoreTest, AFileThatDoesNotLoadIsSetAsideAtOnceAndReported)
             EXPECT_EQ(kept.readAll(), c.bytes);
         }
         ASSERT_EQ(reports.size(), 1);
-        EXPECT_EQ(reports[0], "No se pudieron leer los sitios guardados; quedaron aparte en «" + dir.filePath(aside[0]) + "».");
+        EXPECT_EQ(reports[0], "No se pudieron leer los sitios guardados; quedaron aparte en «" + TestSupport::named(dir.filePath(aside[0])) + "».");
         store.save(site("new"));
         store.save(site("newer"));
         store.waitForWrites();
