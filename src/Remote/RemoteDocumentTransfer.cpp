@@ -3,6 +3,7 @@
 #include "Editor/DecodedFile.h"
 #include "Editor/EncodedStream.h"
 #include "Platform/FileOperations.h"
+#include "Platform/LiteralText.h"
 #include "Platform/Localization.h"
 #include "Platform/SafeFilePieces.h"
 #include "Remote/LandingFile.h"
@@ -98,7 +99,7 @@ std::optional<RemoteFileInfo> changedOnServer(RemoteFileSystem &client, const QS
 }
 
 ChangedMeanwhile::ChangedMeanwhile(RemoteFileInfo server)
-    : RemoteError(L("%1 cambió en el servidor mientras se subía; no se reemplazó.").arg(server.name)),
+    : RemoteError(L("%1 cambió en el servidor mientras se subía; no se reemplazó.").arg(LiteralText::isolatedLine(server.name))),
       server_(std::move(server))
 {
 }

@@ -26,6 +26,7 @@
 #include "Platform/SafeFile.h"
 #include "Remote/RemoteDocumentTransfer.h"
 #include "Remote/RemoteTesting.h"
+#include "support/TestEnvironment.h"
 
 template <class Backend>
 class DocumentTransferContract : public ::testing::Test
@@ -367,7 +368,7 @@ TYPED_TEST_P(DocumentTransferContract, ASaveNeverReplacesWhatAnotherClientWroteW
         } else {
             ASSERT_TRUE(changed);
             EXPECT_EQ(changed->size, quint64(c.other.size()));
-            EXPECT_EQ(error, "shared.txt cambió en el servidor mientras se subía; no se reemplazó.");
+            EXPECT_EQ(error, TestSupport::named("shared.txt") + " cambió en el servidor mientras se subía; no se reemplazó.");
             EXPECT_EQ(this->served(path), c.other);
         }
         EXPECT_EQ(this->servedFiles(this->backend.root()), QStringList{"shared.txt"});
