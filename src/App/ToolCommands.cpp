@@ -18,6 +18,7 @@
 #include "Editor/EditorDocument.h"
 #include "Editor/PaneEditor.h"
 #include "Platform/Beep.h"
+#include "Platform/LiteralText.h"
 #include "Platform/Localization.h"
 #include "Platform/TempFolder.h"
 #include "Text/TextSnapshot.h"
@@ -218,7 +219,7 @@ void stats(Workspace &workspace)
         if (!ranges.empty() && ranges.front().clamped(length).length > 0)
             selection = ranges.front().clamped(length);
     }
-    const QString title = L("Resumen de ") + doc->title();
+    const QString title = L("Resumen de ") + LiteralText::isolatedLine(doc->title());
     const QString encoding = L("\nCodificación: ") + doc->encoding().name + QStringLiteral(" · ") + LineEndings::label(doc->lineEnding());
     // Counted from the text as it was asked for, where its pieces lie.
     const auto count = [length, selection, title, encoding](const TextSnapshot &text) {

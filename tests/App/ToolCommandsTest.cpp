@@ -191,7 +191,7 @@ TEST_F(ToolCommandsTest, SummaryOfTheDocumentAndTheSelection)
         const QString folder = onWorkers ? QStringLiteral("long/") : QString();
         saved(folder + "empty.txt", "plain", QString());
         ask(1);
-        EXPECT_EQ(alerts.asked()[0].title, QStringLiteral("Resumen de empty.txt"));
+        EXPECT_EQ(alerts.asked()[0].title, "Resumen de " + TestSupport::named("empty.txt"));
         const QString zero = QLocale().formattedDataSize(0, 2, QLocale::DataSizeSIFormat);
         EXPECT_EQ(alerts.asked()[0].message, QStringLiteral("Caracteres: 0\nSin espacios: 0\nPalabras: 0\nLíneas: 1\n"
                                                             "Párrafos: 0\nTamaño UTF-8: %1\nCodificación: UTF-8 · LF")
