@@ -6,6 +6,7 @@
 #include "Platform/HugePages.h"
 #include "Platform/Localization.h"
 #include "Platform/PageRelease.h"
+#include "Platform/PagesAhead.h"
 #include "Platform/RawValue.h"
 #include "Settings/Preferences.h"
 
@@ -27,6 +28,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <span>
 #include <utility>
 
@@ -458,6 +460,7 @@ public:
 
     void begin() override
     {
+        ahead_.reset();
         text_ = QString();
         used_ = 0;
         afterCR_ = false;
@@ -465,16 +468,24 @@ public:
     }
     void expect(qint64 units) override
     {
+        ahead_.reset();
         text_ = QString(qsizetype(units), Qt::Uninitialized);
         adviseHugePages(text_.data(), text_.size() * 2);
+        // Most of a large open's time is the kernel zeroing the text's fresh pages: helpers do
+        // it ahead of the units written.
+        ahead_.emplace(text_.data(), size_t(text_.size()) * 2);
     }
     std::span<char16_t> room(qsizetype more) override
     {
+        if (text_.size() - used_ < more)
+            ahead_.reset(); // the text moves
         makeRoom(text_, used_, more);
         return {reinterpret_cast<char16_t *>(text_.data()) + used_, size_t(text_.size() - used_)};
     }
     void wrote(qsizetype n) override
     {
+        if (ahead_)
+            ahead_->filled(size_t(used_ + n) * 2);
         if (!normalise_) {
             used_ += n;
             return;
@@ -490,6 +501,7 @@ public:
     // The units written.
     QString take()
     {
+        ahead_.reset();
         trimTo(text_, used_);
         used_ = 0;
         return std::exchange(text_, QString());
@@ -497,6 +509,8 @@ public:
 
 private:
     QString text_;
+    // Declared after the text, so that it ends before the text goes.
+    std::optional<PagesAhead> ahead_;
     qsizetype used_ = 0;
     bool normalise_ = false;
     bool afterCR_ = false;
