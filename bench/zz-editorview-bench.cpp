@@ -14,11 +14,11 @@
 //   long_line_scroll_ms  a horizontal page on a 20 MB single line;
 //   long_line_below_key_ms  that line with a short line below it, both on screen after Ctrl+End:
 //                        a character typed on the short line, the recolouring and the frame;
-//   dump_key_ms          a SQL dump of 80 INSERT lines of 250 KB (20 MB), the screen full of them:
-//                        a digit typed into a row on screen and its frame, then, its rescan run
-//                        untimed (a worker's work in the program), the rescan's landing with the
-//                        recolouring it asks for and that frame; dump_recolour_ms the landing
-//                        and recolouring alone, dump_frame_ms that frame alone;
+//   dump_key_ms          a SQL dump of 80 INSERT lines of 250 KB (20 MB), the screen full of them,
+//                        the view shown (offscreen): a digit typed into a row on screen and the
+//                        paint it asks for, then, its rescan run untimed (a worker's work in the
+//                        program), the rescan's landing with the recolouring and paint it asks
+//                        for; dump_landing_ms that landing alone;
 // and first_paint_ratio, scroll_frame_ratio (ours / floor), long_line_below_key_ratio (the key
 // beside the long line / a horizontal page of it). With the argument "dump" only the dump's
 // figures are measured.
@@ -187,31 +187,28 @@ void dumpKeys(Scans &scans, const QSize &size, QImage &image)
     t.setSelectedRange(TextRange(at, 0));
     view.refreshVisible();
     frame(view, image);
-    std::vector<double> keys, recolours, frames;
+    // Shown (offscreen), so that each turn paints what the turn made dirty, as the window does.
+    view.show();
+    settle();
+    std::vector<double> keys, landings;
     scans.hold = true;
     for (int i = 0; i < 40; ++i) {
-        // The key and its frame, then the rescan (untimed: a worker's), its landing with the
-        // recolouring it asks for, and that frame.
+        // The key and the paint it asks for, then the rescan (untimed: a worker's), its landing
+        // with the recolouring it asks for and that paint.
         auto t0 = Clock::now();
         t.insertText(QStringLiteral("7"));
         settle();
-        frame(view, image);
         const double key = msSince(t0);
         scans.runHeld();
         t0 = Clock::now();
         settle();
-        const double recolour = msSince(t0);
-        t0 = Clock::now();
-        frame(view, image);
-        const double paint = msSince(t0);
-        keys.push_back(key + recolour + paint);
-        recolours.push_back(recolour);
-        frames.push_back(paint);
+        const double landing = msSince(t0);
+        keys.push_back(key + landing);
+        landings.push_back(landing);
     }
     scans.hold = false;
     printFigure("dump_key_ms", median(keys));
-    printFigure("dump_recolour_ms", median(recolours));
-    printFigure("dump_frame_ms", median(frames));
+    printFigure("dump_landing_ms", median(landings));
     view.tearDown();
 }
 
