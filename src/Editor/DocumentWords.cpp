@@ -21,8 +21,8 @@ bool isWordUnit(char16_t c)
 
 namespace {
 
-// The distinct words met so far, as views into the snapshot's pieces (or into `joined` for a
-// word split across two pieces): open addressing over a fixed table, large enough for the
+// The distinct words met so far, as views into the snapshot's pieces, widened ones included
+// (or into `joined` for a word split across two pieces): open addressing over a fixed table, large enough for the
 // most words a scan keeps, with the hash computed while the run is read.
 class WordSet
 {
@@ -97,7 +97,10 @@ DocumentWords DocumentWords::scan(const TextSnapshot &text)
         seen.insert(units, length, hashOf(units, length));
     };
     const auto full = [&seen] { return seen.size() > size_t(maxWords); };
-    text.forEachChunk(TextRange(0, std::min(text.length(), scanLimit)), [&](QStringView chunk) {
+    // The set keeps views into the chunks: a text read back from the history's files comes in
+    // pieces of one-byte units, widened where they stay until the words are copied out.
+    TextSnapshot::Widened widened;
+    text.forEachChunk(TextRange(0, std::min(text.length(), scanLimit)), widened, [&](QStringView chunk) {
         const char16_t *u = reinterpret_cast<const char16_t *>(chunk.utf16());
         const qsizetype n = chunk.size();
         qsizetype i = 0;
