@@ -13,7 +13,7 @@
 #include "Editor/PaneEditor.h"
 #include "Platform/Beep.h"
 #include "Platform/Localization.h"
-#include "Platform/MainQueue.h"
+#include "Platform/TaskEnd.h"
 #include "Platform/WorkerPool.h"
 #include "Syntax/Language.h"
 #include "Text/TextSnapshot.h"
@@ -265,13 +265,14 @@ void checkSyntax(Workspace &ws)
     const TextSnapshot text = document->storage().snapshot();
     const Language *language = &document->language();
     const QString title = document->title();
-    checkPool().async([ws = QPointer<Workspace>(&ws), document, text, language, title] {
+    // The text (and this hold on the document) goes before the result is handed back (Platform/TaskEnd.h).
+    checkPool().async(TaskEnd::handingBack([ws = QPointer<Workspace>(&ws), document, text, language, title]() -> TaskEnd::Landing {
         std::optional<std::vector<LintIssue>> result = Linter::check(text.toString(), *language, title);
-        MainQueue::async([ws, document, result = std::move(result)] {
+        return [ws, document, result = std::move(result)] {
             if (ws)
                 report(*ws, *document, result);
-        });
-    });
+        };
+    }));
 }
 
 void installFormatCommands(CommandServices &services, Workspace &workspace)

@@ -7,12 +7,16 @@
 #include <QTextBoundaryFinder>
 
 #include <algorithm>
+#include <functional>
+#include <memory>
+#include <utility>
 
 #include "Editor/CodeTextView.h"
 #include "Editor/CompletionPopup.h"
 #include "Editor/EditorDocument.h"
 #include "Platform/Localization.h"
 #include "Platform/MainQueue.h"
+#include "Platform/TaskEnd.h"
 #include "Settings/Preferences.h"
 #include "Syntax/Languages.h"
 
@@ -202,19 +206,25 @@ void CompletionController::ensureWords()
     const QUuid id = doc->id();
     const qint64 version = doc->editVersion();
     QPointer<CompletionController> self(this);
-    DocumentWords::worker()([text, id, version, self] {
-        auto words = std::make_shared<DocumentWords>(DocumentWords::scan(text));
-        words->document = id;
-        words->version = version;
-        auto deliver = [self, words] {
-            if (self)
-                self->wordsArrived(words);
-        };
+    // The text goes before the words are handed back (Platform/TaskEnd.h); a scan run here, as
+    // tests run it, hands them back at once.
+    const TaskEnd::HandBack handBack = [](std::function<void()> deliver) {
         if (MainQueue::isMainThread())
             deliver();
         else
-            MainQueue::async(deliver);
-    });
+            MainQueue::async(std::move(deliver));
+    };
+    DocumentWords::worker()(TaskEnd::handingBack(
+        [text, id, version, self]() -> TaskEnd::Landing {
+            auto words = std::make_shared<DocumentWords>(DocumentWords::scan(text));
+            words->document = id;
+            words->version = version;
+            return [self, words] {
+                if (self)
+                    self->wordsArrived(words);
+            };
+        },
+        handBack));
 }
 
 void CompletionController::wordsArrived(std::shared_ptr<const DocumentWords> words)

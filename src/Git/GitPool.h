@@ -7,7 +7,7 @@
 #include <optional>
 
 #include "Git/GitManager.h"
-#include "Platform/MainQueue.h"
+#include "Platform/TaskEnd.h"
 #include "Platform/WorkerPool.h"
 
 namespace GitPool {
@@ -28,19 +28,19 @@ GitResult execute(const QString &program, const QStringList &args, const QString
                   std::function<void(QByteArrayView)> output = {});
 
 // Runs `work` on the pool and hands its value to `done` on the main thread, unless `context`
-// is gone by then.
+// is gone by then. The work, and what it captured (a document's text), goes first.
 template <class T>
 void async(QObject *context, std::function<T()> work, std::function<void(T)> done)
 {
-    pool().async([guard = QPointer<QObject>(context), hadContext = context != nullptr, work = std::move(work),
-                  done = std::move(done)]() mutable {
+    pool().async(TaskEnd::handingBack([guard = QPointer<QObject>(context), hadContext = context != nullptr, work = std::move(work),
+                                       done = std::move(done)]() mutable -> TaskEnd::Landing {
         T value = work();
-        MainQueue::async([guard, hadContext, value = std::move(value), done = std::move(done)]() mutable {
+        return [guard, hadContext, value = std::move(value), done = std::move(done)]() mutable {
             if (hadContext && !guard)
                 return;
             done(std::move(value));
-        });
-    });
+        };
+    }));
 }
 
 }

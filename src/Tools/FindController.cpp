@@ -9,6 +9,7 @@
 #include "Platform/NotificationCenter.h"
 #include "Platform/Published.h"
 #include "Platform/SerialQueue.h"
+#include "Platform/TaskEnd.h"
 #include "Platform/UserDefaults.h"
 #include "Text/SnapshotUText.h"
 #include "Tools/ReplacedText.h"
@@ -415,9 +416,11 @@ bool FindController::find(bool forward, bool fromStart)
     // if the text, the editor and its selection are still the ones searched.
     auto stop = std::make_shared<std::atomic<bool>>(false);
     findStop_ = stop;
-    liveQueue().async([self = QPointer<FindController>(this), target = QPointer<EditorDocument>(&document),
-                       text = document.storage().snapshot(), regex = *compiled, within, selected, selection, forward,
-                       fromStart, wrap = wrap_, limit = flatCopyLimit_, version = document.editVersion(), stop] {
+    // The text and its search go before what was found is handed back (Platform/TaskEnd.h).
+    liveQueue().async(TaskEnd::handingBack([self = QPointer<FindController>(this), target = QPointer<EditorDocument>(&document),
+                                            text = document.storage().snapshot(), regex = *compiled, within, selected, selection,
+                                            forward, fromStart, wrap = wrap_, limit = flatCopyLimit_,
+                                            version = document.editVersion(), stop]() -> TaskEnd::Landing {
         Search search(regex, text, limit);
         search.setStop(stop.get());
         Search::Status status = Search::Status::none;
@@ -428,7 +431,7 @@ bool FindController::find(bool forward, bool fromStart)
             if (search.count(within, found.range, &count, &position) != Search::Status::timedOut)
                 counted = {count, position};
         }
-        MainQueue::async([self, target, version, stop, selected, found, forward, status, counted] {
+        return [self, target, version, stop, selected, found, forward, status, counted] {
             if (!self || !target || stop->load() || target->editVersion() != version)
                 return;
             self->findStop_.reset();
@@ -436,8 +439,8 @@ bool FindController::find(bool forward, bool fromStart)
             if (!editor || editor->document() != target || editor->selectedRanges() != selected)
                 return;
             self->showFound(*editor, found, forward, status, counted);
-        });
-    });
+        };
+    }));
     return true;
 }
 
@@ -533,21 +536,22 @@ void FindController::runLiveSearch()
     // the search changed meanwhile (a newer search stops this one).
     auto stop = std::make_shared<std::atomic<bool>>(false);
     liveStop_ = stop;
-    liveQueue().async([self = QPointer<FindController>(this), target = QPointer<EditorDocument>(&document),
-                       text = document.storage().snapshot(), regex = *compiled, within, limit = flatCopyLimit_,
-                       version = document.editVersion(), stop, key] {
+    liveQueue().async(TaskEnd::handingBack([self = QPointer<FindController>(this), target = QPointer<EditorDocument>(&document),
+                                            text = document.storage().snapshot(), regex = *compiled, within,
+                                            limit = flatCopyLimit_, version = document.editVersion(), stop,
+                                            key]() -> TaskEnd::Landing {
         Search search(regex, text, limit);
         search.setStop(stop.get());
         TextRanges ranges;
         bool sawEmpty = false;
         const bool timedOut = search.collect(within, maxHighlights + 1, false, &ranges, &sawEmpty) == Search::Status::timedOut;
-        MainQueue::async([self, target, version, stop, ranges = std::move(ranges), timedOut, sawEmpty, key]() mutable {
+        return [self, target, version, stop, ranges = std::move(ranges), timedOut, sawEmpty, key]() mutable {
             if (!self || !target || stop->load() || target->editVersion() != version || !self->workspace_.findVisible())
                 return;
             self->liveStop_.reset();
             self->showLiveResult(*target, std::move(ranges), timedOut, sawEmpty, key);
-        });
-    });
+        };
+    }));
 }
 
 void FindController::stopLiveSearch()

@@ -4,9 +4,9 @@
 #include "Platform/ByteSize.h"
 #include "Platform/FileOperations.h"
 #include "Platform/Localization.h"
-#include "Platform/MainQueue.h"
 #include "Platform/Published.h"
 #include "Platform/SafeFile.h"
+#include "Platform/TaskEnd.h"
 #include "Platform/WorkerPool.h"
 #include "Settings/Preferences.h"
 #include "Text/SnapshotUText.h"
@@ -243,15 +243,17 @@ void FindInFiles::searchOpenDocuments(const Regex &regex)
     for (const auto &document : workspace_.documents())
         open.push_back({document->storage().snapshot(), document->fileURL(), document->remote(), document->pathDescription()});
     cancelled_ = std::make_shared<std::atomic<bool>>(false);
-    FindInFilesSupport::searchPool().async([model = QPointer<FindInFiles>(this), run = currentRun_, regex,
-                                            cancelled = cancelled_, open = std::move(open), hook = searchingDocument] {
+    // The texts go before the results are handed back (Platform/TaskEnd.h).
+    FindInFilesSupport::searchPool().async(TaskEnd::handingBack([model = QPointer<FindInFiles>(this), run = currentRun_, regex,
+                                                                 cancelled = cancelled_, open = std::move(open),
+                                                                 hook = searchingDocument]() -> TaskEnd::Landing {
         QList<FileMatches> found;
         RegexMatcher matcher(regex);
         matcher.setStop(cancelled.get());
         qint64 skipped = 0;
         for (const Open &document : open) {
             if (cancelled->load(std::memory_order_relaxed))
-                return;
+                return nullptr;
             if (hook)
                 hook(document.display);
             bool timedOut = false;
@@ -266,13 +268,13 @@ void FindInFiles::searchOpenDocuments(const Regex &regex)
                                  std::move(matches), beyond.count, beyond.stopped});
         }
         const qint64 examined = qint64(open.size()) - skipped;
-        MainQueue::async([model, run, found = std::move(found), examined, skipped]() mutable {
+        return [model, run, found = std::move(found), examined, skipped]() mutable {
             if (!model || run == 0 || run != model->currentRun_)
                 return;
             model->setResults(std::move(found));
             model->finish(examined, skipped);
-        });
-    });
+        };
+    }));
 }
 
 void FindInFiles::deliver(quint64 run, QList<FileMatches> batch)

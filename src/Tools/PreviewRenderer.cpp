@@ -17,8 +17,8 @@
 #include "Platform/ByteSize.h"
 #include "Platform/ChildProcess.h"
 #include "Platform/Localization.h"
-#include "Platform/MainQueue.h"
 #include "Platform/SerialQueue.h"
+#include "Platform/TaskEnd.h"
 #include "Platform/TempFolder.h"
 #include "Settings/AppPaths.h"
 #include "Text/TextSnapshot.h"
@@ -701,11 +701,13 @@ void PreviewRenderer::makeOnWorker(const TextSnapshot &text, const QString &lang
     const QString marked = markdown ? markedSource() : QString();
     const QString missing = markdown ? missingMarked() : QString();
     const quint64 asked = ++*newestLarge_;
-    queue.async([self = QPointer<PreviewRenderer>(this), newest = newestLarge_, asked, text = TextSnapshot(text), language, markdown, marked,
-                 missing, folder = std::move(folder), limit, completion = std::move(completion)]() mutable {
+    // The worker's hold on the text goes before the page is handed back (Platform/TaskEnd.h).
+    queue.async(TaskEnd::handingBack([self = QPointer<PreviewRenderer>(this), newest = newestLarge_, asked, text = TextSnapshot(text),
+                                      language, markdown, marked, missing, folder = std::move(folder), limit,
+                                      completion = std::move(completion)]() mutable -> TaskEnd::Landing {
         // A newer page is already asked for: this one would never show.
         if (newest->load() != asked)
-            return;
+            return nullptr;
         PreviewPage page{QString(), std::move(folder), markdown, nullptr};
         // Too heavy to show: said before anything is made of it.
         if (std::optional<QString> refused = refusal(text, language, utf8Size(text, TextRange(0, text.length())), limit)) {
@@ -725,12 +727,12 @@ void PreviewRenderer::makeOnWorker(const TextSnapshot &text, const QString &lang
             }
             page.body = std::move(body);
         }
-        MainQueue::async([self = std::move(self), newest = std::move(newest), asked, page = std::move(page),
-                          completion = std::move(completion)]() mutable {
+        return [self = std::move(self), newest = std::move(newest), asked, page = std::move(page),
+                completion = std::move(completion)]() mutable {
             if (self && newest->load() == asked)
                 completion(std::move(page));
-        });
-    });
+        };
+    }));
 }
 
 void PreviewRenderer::runPhp(const QString &php, const QString &text, const std::optional<QString> &file,

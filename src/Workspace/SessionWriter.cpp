@@ -13,9 +13,9 @@
 #include <mutex>
 
 #include "Editor/EncodedStream.h"
-#include "Platform/MainQueue.h"
 #include "Platform/PathBytes.h"
 #include "Platform/SafeFile.h"
+#include "Platform/TaskEnd.h"
 
 namespace {
 
@@ -141,11 +141,14 @@ bool SessionWriter::appendToJournal(const Backup &backup)
 
 void SessionWriter::save(std::vector<Backup> backups, SessionData session, std::function<void(const Result &)> done)
 {
-    queue_.async([this, backups = std::move(backups), session = std::move(session), done = std::move(done)]() mutable {
+    // The backups' texts go before the result is handed back (Platform/TaskEnd.h).
+    queue_.async(TaskEnd::handingBack([this, backups = std::move(backups), session = std::move(session),
+                                       done = std::move(done)]() mutable -> TaskEnd::Landing {
         const Result result = write(backups, std::move(session));
-        if (done)
-            MainQueue::async([done = std::move(done), result] { done(result); });
-    });
+        if (!done)
+            return nullptr;
+        return [done = std::move(done), result] { done(result); };
+    }));
 }
 
 SessionWriter::Result SessionWriter::saveAndWait(std::vector<Backup> backups, SessionData session)

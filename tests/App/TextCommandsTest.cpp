@@ -22,12 +22,14 @@
 #include "App/CommandTesting.h"
 #include "App/TextCommands.h"
 #include "Editor/ClipboardText.h"
+#include "Editor/CompletionController.h"
 #include "Editor/DocumentJob.h"
 #include "Editor/EditorDocument.h"
 #include "Editor/EditorView.h"
 #include "Platform/Beep.h"
 #include "Settings/Preferences.h"
 #include "Syntax/Languages.h"
+#include "Syntax/SyntaxHighlighter.h"
 #include "Text/StowedText.h"
 #include "Tools/FindController.h"
 #include "Tools/TextTransforms.h"
@@ -592,6 +594,106 @@ TEST_F(TextCommandsTest, DISABLED_ClosingADocumentClosesEveryFileOfItsHistory)
             EXPECT_EQ(TestSupport::unnamedBytesHeld(), 0);
             EXPECT_TRUE(weak.expired()) << "the document is gone";
         }
+    }
+}
+
+// A document closed as soon as what a worker found in it lands, that worker not yet scheduled
+// again (its finished task held at its end): nothing the worker read keeps a file of the text
+// open, nor the document. The text lies in the history's files (a case tool done, undone and
+// done again) and each row's worker reads it: the highlighter's scan, find next and the live
+// highlighting on a worker, completion's word scan and the session's backup.
+TEST_F(TextCommandsTest, ADocumentClosedAsItsWorkersHandBackKeepsNoFileOfItsTextOpen)
+{
+    useEditorViews();
+    const TestSupport::JobsOnWorkers onWorkers;
+    StowedText::setThresholdForTesting(64);
+    const auto restore = qScopeGuard([this] {
+        ws->setFindVisible(false);
+        StowedText::drainForTesting();
+        TestSupport::flushEvents();
+        StowedText::setThresholdForTesting(0);
+    });
+    QString loaded;
+    for (int i = 3000; i > 0; --i)
+        loaded += QStringLiteral("línea %1 con texto y más texto\n").arg(i);
+    FindController find(*ws, store);
+    const auto settle = [] {
+        StowedText::drainForTesting();
+        TestSupport::flushEvents();
+        StowedText::drainForTesting();
+    };
+    using Step = std::function<void(EditorDocument &, CodeTextView &)>;
+    using Check = std::function<bool(EditorDocument &, CodeTextView &)>;
+    const struct {
+        const char *name;
+        QString queue; // the worker's
+        Step start;
+        Check landed;
+    } rows[] = {
+        {"a scan", QStringLiteral("zudezar.highlight"), [](EditorDocument &d, CodeTextView &) { d.highlighter().invalidate(); },
+         [](EditorDocument &d, CodeTextView &) { return !d.highlighter().isScanning(); }},
+        {"find next", QStringLiteral("zudezar.find"),
+         [&find](EditorDocument &, CodeTextView &) {
+             find.setQuery(QStringLiteral("TEXTO"));
+             find.liveWork().cancel();
+             EXPECT_TRUE(find.find(true, false));
+         },
+         [](EditorDocument &, CodeTextView &v) { return v.selectedRanges().front().length == 5; }},
+        {"live highlighting", QStringLiteral("zudezar.find"),
+         [this, &find](EditorDocument &, CodeTextView &) {
+             ws->setFindVisible(true);
+             find.setQuery(QStringLiteral("TEXTO"));
+             find.liveUpdate();
+             find.liveWork().fire();
+         },
+         [](EditorDocument &d, CodeTextView &) { return !d.searchHighlights().isEmpty(); }},
+        {"completion", QStringLiteral("zudezar.words"), [](EditorDocument &, CodeTextView &v) { v.completion().show(true); },
+         [](EditorDocument &, CodeTextView &v) { return !v.completion().items().empty(); }},
+        {"a backup", QStringLiteral("zudezar.session"), [this](EditorDocument &, CodeTextView &) { ws->saveSession(); },
+         [](EditorDocument &, CodeTextView &) { return true; }},
+    };
+    for (const auto &r : rows) {
+        SCOPED_TRACE(r.name);
+        // Scanned on the highlighter's own worker, where the fixture's documents drop their scans.
+        auto opened = std::make_shared<EditorDocument>(loaded, DocOrigin::local(dir.filePath("a.txt")), Languages::plain());
+        ws->add(opened, nullptr, true);
+        ws->editorView(opened, ws->activePane());
+        const std::weak_ptr<EditorDocument> weak = std::exchange(opened, nullptr);
+        auto *editor = dynamic_cast<EditorView *>(ws->activeEditor());
+        ASSERT_NE(editor, nullptr);
+        CodeTextView &view = *editor->textView();
+        EditorDocument &doc = *weak.lock();
+        const auto idle = [&] {
+            return TestSupport::waitUntil([&] {
+                return !doc.statusBusy() && !doc.highlighter().isScanning() && !doc.highlighter().isScanOwed();
+            });
+        };
+        view.selectAll();
+        run("edit.upper");
+        ASSERT_TRUE(idle());
+        view.undo();
+        ASSERT_TRUE(idle());
+        view.redo();
+        ASSERT_TRUE(idle());
+        const QString upper = loaded.toUpper();
+        ASSERT_EQ(text(), upper);
+        settle();
+        EXPECT_GT(TestSupport::unnamedBytesHeld(), 0) << "the text lies in the history's files";
+        // The caret in the first "TEXTO", after "TEX": a prefix to complete, a match after it.
+        view.setSelectedRange(TextRange(upper.indexOf(QStringLiteral("TEXTO")) + 3, 0));
+        {
+            const TestSupport::TaskEndsHeld held({r.queue});
+            r.start(doc, view);
+            ASSERT_TRUE(TestSupport::waitUntil([&] { return held.holds(r.queue); })) << "the worker ends its task";
+            TestSupport::flushEvents();
+            EXPECT_TRUE(r.landed(doc, view)) << "what it found landed";
+            closeActive();
+            settle();
+            EXPECT_EQ(TestSupport::unnamedBytesHeld(), 0);
+            EXPECT_TRUE(weak.expired()) << "the document is gone";
+        }
+        ws->setFindVisible(false);
+        settle();
     }
 }
 

@@ -82,12 +82,19 @@ public:
     }
     TaskEndsHeld(const TaskEndsHeld &) = delete;
     TaskEndsHeld &operator=(const TaskEndsHeld &) = delete;
+    // Whether a finished task of the queue `label` waits at its end now.
+    bool holds(const QString &label) const
+    {
+        std::lock_guard lock(gate().mutex);
+        return gate().waiting.contains(label);
+    }
 
 private:
     struct Gate {
         std::mutex mutex;
         std::condition_variable changed;
         QStringList labels;
+        QStringList waiting; // a label a held task
         quint64 opened = 0;
     };
     static Gate &gate()
@@ -101,7 +108,9 @@ private:
         if (!gate().labels.contains(label))
             return;
         const quint64 opened = gate().opened;
+        gate().waiting << label;
         gate().changed.wait(lock, [opened] { return gate().opened != opened; });
+        gate().waiting.removeOne(label);
     }
 };
 

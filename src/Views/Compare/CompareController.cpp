@@ -21,6 +21,7 @@
 #include "Platform/MainQueue.h"
 #include "Platform/OutsideData.h"
 #include "Platform/TempFolder.h"
+#include "Platform/TaskEnd.h"
 #include "Platform/WorkerPool.h"
 #include "Remote/RemoteDocumentTransfer.h"
 #include "Remote/RemoteFileSystem.h"
@@ -195,9 +196,11 @@ void CompareController::compareWithSaved()
     if (!site || !remoteClient)
         return;
     const TextEncodingOption encoding = doc->encoding();
-    downloads().async([self = QPointer<CompareController>(this), client = remoteClient, site = *site, path = ref->path,
-                       encoding, document = std::weak_ptr<EditorDocument>(doc), current = doc->storage().snapshot(),
-                       title, settings = TextCodec::Settings::current()] {
+    // The worker's hold on the text goes before what it read is handed back (Platform/TaskEnd.h).
+    downloads().async(TaskEnd::handingBack([self = QPointer<CompareController>(this), client = remoteClient, site = *site,
+                                            path = ref->path, encoding, document = std::weak_ptr<EditorDocument>(doc),
+                                            current = doc->storage().snapshot(), title,
+                                            settings = TextCodec::Settings::current()]() -> TaskEnd::Landing {
         std::optional<QString> text;
         QString error;
         try {
@@ -210,7 +213,7 @@ void CompareController::compareWithSaved()
         } catch (const std::exception &e) {
             error = QString::fromUtf8(e.what());
         }
-        MainQueue::async([self, text = std::move(text), current, error, document, title] {
+        return [self, text = std::move(text), current, error, document, title] {
             if (!self)
                 return;
             if (!text) {
@@ -221,16 +224,17 @@ void CompareController::compareWithSaved()
             if (!doc)
                 return;
             self->open(*text, title + L(" (servidor)"), current, title + L(" (editor)"));
-        });
-    });
+        };
+    }));
 }
 
 void CompareController::compareWithFile(const QString &readPath, const QString &shownPath, const TextEncodingOption &encoding,
                                         const TextSnapshot &text, const QString &leftTitle, const QString &rightTitle,
                                         std::shared_ptr<void> keep)
 {
-    downloads().async([self = QPointer<CompareController>(this), readPath, shownPath, encoding, text, leftTitle, rightTitle,
-                       keep = std::move(keep), settings = TextCodec::Settings::current()]() mutable {
+    downloads().async(TaskEnd::handingBack([self = QPointer<CompareController>(this), readPath, shownPath, encoding, text, leftTitle,
+                                            rightTitle, keep = std::move(keep),
+                                            settings = TextCodec::Settings::current()]() mutable -> TaskEnd::Landing {
         auto sides = std::make_shared<std::pair<DiffText, DiffText>>();
         sides->second = DiffText(text);
         // The file is most often the text as it was loaded, which the edited text's first or
@@ -242,19 +246,17 @@ void CompareController::compareWithFile(const QString &readPath, const QString &
         MatchedSlices slices(matcher);
         const DecodedFile read = DecodedFile::readInSlices(readPath, encoding, settings, slices);
         keep.reset(); // a file made for this comparison goes once read
-        if (read.file.status == SafeFile::ReadStatus::tooLarge) {
-            MainQueue::async([shownPath, size = read.file.stamp.size] { LocalFiles::reportTooLargeToCompare(shownPath, size); });
-            return;
-        }
+        if (read.file.status == SafeFile::ReadStatus::tooLarge)
+            return [shownPath, size = read.file.stamp.size] { LocalFiles::reportTooLargeToCompare(shownPath, size); };
         if (!read.file.ok())
-            return;
+            return nullptr;
         sides->first = matcher.finish();
-        MainQueue::async([self, sides, text, leftTitle, rightTitle] {
+        return [self, sides, text, leftTitle, rightTitle] {
             if (self)
                 self->open(new CompareModel(std::exchange(sides->first, {}), leftTitle, std::exchange(sides->second, {}), text,
                                             rightTitle));
-        });
-    });
+        };
+    }));
 }
 
 void CompareController::compareWithGitHead(EditorDocument *document)
