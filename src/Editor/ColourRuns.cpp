@@ -1,6 +1,7 @@
 #include "Editor/ColourRuns.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "Text/PackedChanges.h"
 
