@@ -627,6 +627,9 @@ void FindInFiles::Walk::operator()()
     // The readers' last runs: a few dozen files at most.
     pipeline.collect(batch, counts, true);
     stopReaders();
+    // The open documents' texts go before the result lands: a document closed as it lands
+    // must not keep its text, or the history files it lies in, until this task ends.
+    openTexts.clear();
     MainQueue::async([model = model, run = run, batch = std::move(batch), counts, leftOut]() mutable {
         if (model)
             model->finishWalk(run, std::move(batch), counts.examined, counts.skipped, counts.tooLarge, counts.binary, leftOut);

@@ -32,6 +32,7 @@
 #include "Syntax/SyntaxHighlighter.h"
 #include "Text/StowedText.h"
 #include "Tools/FindController.h"
+#include "Tools/FindInFiles.h"
 #include "Tools/TextTransforms.h"
 #include "support/DefaultLocale.h"
 #include "support/EventLoop.h"
@@ -601,7 +602,7 @@ TEST_F(TextCommandsTest, DISABLED_ClosingADocumentClosesEveryFileOfItsHistory)
 // again (its finished task held at its end): nothing the worker read keeps a file of the text
 // open, nor the document. The text lies in the history's files (a case tool done, undone and
 // done again) and each row's worker reads it: the highlighter's scan, find next and the live
-// highlighting on a worker, completion's word scan and the session's backup.
+// highlighting on a worker, completion's word scan, the session's backup and find in files.
 TEST_F(TextCommandsTest, ADocumentClosedAsItsWorkersHandBackKeepsNoFileOfItsTextOpen)
 {
     useEditorViews();
@@ -617,6 +618,11 @@ TEST_F(TextCommandsTest, ADocumentClosedAsItsWorkersHandBackKeepsNoFileOfItsText
     for (int i = 3000; i > 0; --i)
         loaded += QStringLiteral("línea %1 con texto y más texto\n").arg(i);
     FindController find(*ws, store);
+    FindInFiles inFiles(*ws, Preferences::shared());
+    {
+        QFile file(dir.filePath(QStringLiteral("a.txt")));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
     const auto settle = [] {
         StowedText::drainForTesting();
         TestSupport::flushEvents();
@@ -651,6 +657,14 @@ TEST_F(TextCommandsTest, ADocumentClosedAsItsWorkersHandBackKeepsNoFileOfItsText
          [](EditorDocument &, CodeTextView &v) { return !v.completion().items().empty(); }},
         {"a backup", QStringLiteral("zudezar.session"), [this](EditorDocument &, CodeTextView &) { ws->saveSession(); },
          [](EditorDocument &, CodeTextView &) { return true; }},
+        // The walk reads the open document's text in place of its file.
+        {"find in files", QStringLiteral("zudezar.search"),
+         [this, &inFiles](EditorDocument &, CodeTextView &) {
+             ws->setProjectFolders({dir.path()});
+             inFiles.setQuery(QStringLiteral("TEXTO"));
+             inFiles.run();
+         },
+         [&inFiles](EditorDocument &, CodeTextView &) { return !inFiles.running() && !inFiles.results().isEmpty(); }},
     };
     for (const auto &r : rows) {
         SCOPED_TRACE(r.name);
