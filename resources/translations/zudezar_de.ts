@@ -344,8 +344,8 @@ UTF-8-Größe: </translation>
             <translation>%1: %2</translation>
         </message>
         <message>
-            <source>%2 archivos omitidos (más de %1, demasiado grandes para abrirlos)</source>
-            <translation>%2 Dateien übersprungen (mehr als %1, zu groß zum Öffnen)</translation>
+            <source>%3 archivos omitidos (más de %1, o de %2 en UTF-16: demasiado grandes para abrirlos)</source>
+            <translation>%3 Dateien ausgelassen (über %1, oder %2 in UTF-16: zu groß zum Öffnen)</translation>
         </message>
         <message>
             <source>(</source>
@@ -396,8 +396,8 @@ UTF-8-Größe: </translation>
             <translation>1 Datei übersprungen (der reguläre Ausdruck braucht zu lange)</translation>
         </message>
         <message>
-            <source>1 archivo omitido (más de %1, demasiado grande para abrirlo)</source>
-            <translation>1 Datei übersprungen (mehr als %1, zu groß zum Öffnen)</translation>
+            <source>1 archivo omitido (más de %1, o de %2 en UTF-16: demasiado grande para abrirlo)</source>
+            <translation>1 Datei ausgelassen (über %1, oder %2 in UTF-16: zu groß zum Öffnen)</translation>
         </message>
         <message>
             <source>1 carpeta</source>
@@ -4950,6 +4950,10 @@ Kopieren Sie sie, um sie in einem anderen Browser zu öffnen, oder installieren 
         <message>
             <source>en el futuro</source>
             <translation>in der Zukunft</translation>
+        </message>
+        <message>
+            <source>es demasiado grande para abrirlo</source>
+            <translation>ist zu groß zum Öffnen</translation>
         </message>
         <message>
             <source>fecha desconocida</source>

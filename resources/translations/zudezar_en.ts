@@ -344,8 +344,8 @@ UTF-8 size: </translation>
             <translation>%1: %2</translation>
         </message>
         <message>
-            <source>%2 archivos omitidos (más de %1, demasiado grandes para abrirlos)</source>
-            <translation>%2 files skipped (over %1, too large to open)</translation>
+            <source>%3 archivos omitidos (más de %1, o de %2 en UTF-16: demasiado grandes para abrirlos)</source>
+            <translation>%3 files skipped (over %1, or %2 in UTF-16: too large to open)</translation>
         </message>
         <message>
             <source>(</source>
@@ -396,8 +396,8 @@ UTF-8 size: </translation>
             <translation>1 file skipped (the regular expression takes too long)</translation>
         </message>
         <message>
-            <source>1 archivo omitido (más de %1, demasiado grande para abrirlo)</source>
-            <translation>1 file skipped (over %1, too large to open)</translation>
+            <source>1 archivo omitido (más de %1, o de %2 en UTF-16: demasiado grande para abrirlo)</source>
+            <translation>1 file skipped (over %1, or %2 in UTF-16: too large to open)</translation>
         </message>
         <message>
             <source>1 carpeta</source>
@@ -4950,6 +4950,10 @@ Copy it to open it in another browser, or install one.</translation>
         <message>
             <source>en el futuro</source>
             <translation>in the future</translation>
+        </message>
+        <message>
+            <source>es demasiado grande para abrirlo</source>
+            <translation>is too large to open</translation>
         </message>
         <message>
             <source>fecha desconocida</source>

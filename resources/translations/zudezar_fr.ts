@@ -344,8 +344,8 @@ Taille UTF-8 : </translation>
             <translation>%1: %2</translation>
         </message>
         <message>
-            <source>%2 archivos omitidos (más de %1, demasiado grandes para abrirlos)</source>
-            <translation>%2 fichiers ignorés (plus de %1, trop volumineux pour les ouvrir)</translation>
+            <source>%3 archivos omitidos (más de %1, o de %2 en UTF-16: demasiado grandes para abrirlos)</source>
+            <translation>%3 fichiers ignorés (plus de %1, ou de %2 en UTF-16 : trop volumineux pour être ouverts)</translation>
         </message>
         <message>
             <source>(</source>
@@ -396,8 +396,8 @@ Taille UTF-8 : </translation>
             <translation>1 fichier ignoré (l’expression régulière prend trop de temps)</translation>
         </message>
         <message>
-            <source>1 archivo omitido (más de %1, demasiado grande para abrirlo)</source>
-            <translation>1 fichier ignoré (plus de %1, trop volumineux pour l’ouvrir)</translation>
+            <source>1 archivo omitido (más de %1, o de %2 en UTF-16: demasiado grande para abrirlo)</source>
+            <translation>1 fichier ignoré (plus de %1, ou de %2 en UTF-16 : trop volumineux pour être ouvert)</translation>
         </message>
         <message>
             <source>1 carpeta</source>
@@ -4950,6 +4950,10 @@ Copiez-la pour l’ouvrir dans un autre navigateur, ou installez-en un.</transla
         <message>
             <source>en el futuro</source>
             <translation>dans le futur</translation>
+        </message>
+        <message>
+            <source>es demasiado grande para abrirlo</source>
+            <translation>est trop volumineux pour être ouvert</translation>
         </message>
         <message>
             <source>fecha desconocida</source>

@@ -344,8 +344,8 @@ Dimensione UTF-8: </translation>
             <translation>%1: %2</translation>
         </message>
         <message>
-            <source>%2 archivos omitidos (más de %1, demasiado grandes para abrirlos)</source>
-            <translation>%2 file saltati (oltre %1, troppo grandi per aprirli)</translation>
+            <source>%3 archivos omitidos (más de %1, o de %2 en UTF-16: demasiado grandes para abrirlos)</source>
+            <translation>%3 file omessi (oltre %1, o %2 in UTF-16: troppo grandi da aprire)</translation>
         </message>
         <message>
             <source>(</source>
@@ -396,8 +396,8 @@ Dimensione UTF-8: </translation>
             <translation>1 file saltato (l’espressione regolare impiega troppo tempo)</translation>
         </message>
         <message>
-            <source>1 archivo omitido (más de %1, demasiado grande para abrirlo)</source>
-            <translation>1 file saltato (oltre %1, troppo grande per aprirlo)</translation>
+            <source>1 archivo omitido (más de %1, o de %2 en UTF-16: demasiado grande para abrirlo)</source>
+            <translation>1 file omesso (oltre %1, o %2 in UTF-16: troppo grande da aprire)</translation>
         </message>
         <message>
             <source>1 carpeta</source>
@@ -4950,6 +4950,10 @@ Copialo per aprirlo in un altro browser, oppure installane uno.</translation>
         <message>
             <source>en el futuro</source>
             <translation>nel futuro</translation>
+        </message>
+        <message>
+            <source>es demasiado grande para abrirlo</source>
+            <translation>è troppo grande da aprire</translation>
         </message>
         <message>
             <source>fecha desconocida</source>

@@ -344,8 +344,8 @@ UTF-8 サイズ: </translation>
             <translation>%1: %2</translation>
         </message>
         <message>
-            <source>%2 archivos omitidos (más de %1, demasiado grandes para abrirlos)</source>
-            <translation>%2 個のファイルをスキップしました（%1 を超えており、大きすぎて開けません）</translation>
+            <source>%3 archivos omitidos (más de %1, o de %2 en UTF-16: demasiado grandes para abrirlos)</source>
+            <translation>%3 個のファイルを省略しました（%1 超、UTF-16 では %2 超: 大きすぎて開けません）</translation>
         </message>
         <message>
             <source>(</source>
@@ -396,8 +396,8 @@ UTF-8 サイズ: </translation>
             <translation>1 個のファイルをスキップしました（正規表現の処理に時間がかかりすぎます）</translation>
         </message>
         <message>
-            <source>1 archivo omitido (más de %1, demasiado grande para abrirlo)</source>
-            <translation>1 個のファイルをスキップしました（%1 を超えており、大きすぎて開けません）</translation>
+            <source>1 archivo omitido (más de %1, o de %2 en UTF-16: demasiado grande para abrirlo)</source>
+            <translation>1 個のファイルを省略しました（%1 超、UTF-16 では %2 超: 大きすぎて開けません）</translation>
         </message>
         <message>
             <source>1 carpeta</source>
@@ -4950,6 +4950,10 @@ Copiala para abrirla en otro navegador, o instalá uno.</source>
         <message>
             <source>en el futuro</source>
             <translation>未来</translation>
+        </message>
+        <message>
+            <source>es demasiado grande para abrirlo</source>
+            <translation>大きすぎて開けません</translation>
         </message>
         <message>
             <source>fecha desconocida</source>

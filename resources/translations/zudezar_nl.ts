@@ -344,8 +344,8 @@ UTF-8-grootte: </translation>
             <translation>%1: %2</translation>
         </message>
         <message>
-            <source>%2 archivos omitidos (más de %1, demasiado grandes para abrirlos)</source>
-            <translation>%2 bestanden overgeslagen (meer dan %1, te groot om te openen)</translation>
+            <source>%3 archivos omitidos (más de %1, o de %2 en UTF-16: demasiado grandes para abrirlos)</source>
+            <translation>%3 bestanden overgeslagen (meer dan %1, of %2 in UTF-16: te groot om te openen)</translation>
         </message>
         <message>
             <source>(</source>
@@ -396,8 +396,8 @@ UTF-8-grootte: </translation>
             <translation>1 bestand overgeslagen (de reguliere expressie duurt te lang)</translation>
         </message>
         <message>
-            <source>1 archivo omitido (más de %1, demasiado grande para abrirlo)</source>
-            <translation>1 bestand overgeslagen (meer dan %1, te groot om te openen)</translation>
+            <source>1 archivo omitido (más de %1, o de %2 en UTF-16: demasiado grande para abrirlo)</source>
+            <translation>1 bestand overgeslagen (meer dan %1, of %2 in UTF-16: te groot om te openen)</translation>
         </message>
         <message>
             <source>1 carpeta</source>
@@ -4950,6 +4950,10 @@ Kopieer het om het in een andere browser te openen, of installeer er een.</trans
         <message>
             <source>en el futuro</source>
             <translation>in de toekomst</translation>
+        </message>
+        <message>
+            <source>es demasiado grande para abrirlo</source>
+            <translation>is te groot om te openen</translation>
         </message>
         <message>
             <source>fecha desconocida</source>

@@ -344,8 +344,8 @@ Tamanho UTF-8: </translation>
             <translation>%1: %2</translation>
         </message>
         <message>
-            <source>%2 archivos omitidos (más de %1, demasiado grandes para abrirlos)</source>
-            <translation>%2 arquivos ignorados (mais de %1, grandes demais para abri-los)</translation>
+            <source>%3 archivos omitidos (más de %1, o de %2 en UTF-16: demasiado grandes para abrirlos)</source>
+            <translation>%3 arquivos omitidos (mais de %1, ou de %2 em UTF-16: grandes demais para abrir)</translation>
         </message>
         <message>
             <source>(</source>
@@ -396,8 +396,8 @@ Tamanho UTF-8: </translation>
             <translation>1 arquivo ignorado (a expressão regular demora demais)</translation>
         </message>
         <message>
-            <source>1 archivo omitido (más de %1, demasiado grande para abrirlo)</source>
-            <translation>1 arquivo ignorado (mais de %1, grande demais para abri-lo)</translation>
+            <source>1 archivo omitido (más de %1, o de %2 en UTF-16: demasiado grande para abrirlo)</source>
+            <translation>1 arquivo omitido (mais de %1, ou de %2 em UTF-16: grande demais para abrir)</translation>
         </message>
         <message>
             <source>1 carpeta</source>
@@ -4950,6 +4950,10 @@ Copie-o para abri-lo em outro navegador, ou instale um.</translation>
         <message>
             <source>en el futuro</source>
             <translation>no futuro</translation>
+        </message>
+        <message>
+            <source>es demasiado grande para abrirlo</source>
+            <translation>é grande demais para abrir</translation>
         </message>
         <message>
             <source>fecha desconocida</source>

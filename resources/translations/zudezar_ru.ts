@@ -344,8 +344,8 @@ Tamaño UTF-8: </source>
             <translation>%1: %2</translation>
         </message>
         <message>
-            <source>%2 archivos omitidos (más de %1, demasiado grandes para abrirlos)</source>
-            <translation>Пропущено файлов: %2 (больше %1, слишком большие для открытия)</translation>
+            <source>%3 archivos omitidos (más de %1, o de %2 en UTF-16: demasiado grandes para abrirlos)</source>
+            <translation>пропущено файлов: %3 (больше %1 или %2 в UTF-16: слишком большие, чтобы открыть)</translation>
         </message>
         <message>
             <source>(</source>
@@ -396,8 +396,8 @@ Tamaño UTF-8: </source>
             <translation>Пропущен 1 файл (регулярное выражение выполняется слишком долго)</translation>
         </message>
         <message>
-            <source>1 archivo omitido (más de %1, demasiado grande para abrirlo)</source>
-            <translation>Пропущен 1 файл (больше %1, слишком большой для открытия)</translation>
+            <source>1 archivo omitido (más de %1, o de %2 en UTF-16: demasiado grande para abrirlo)</source>
+            <translation>пропущен 1 файл (больше %1 или %2 в UTF-16: слишком большой, чтобы открыть)</translation>
         </message>
         <message>
             <source>1 carpeta</source>
@@ -4950,6 +4950,10 @@ Copiala para abrirla en otro navegador, o instalá uno.</source>
         <message>
             <source>en el futuro</source>
             <translation>в будущем</translation>
+        </message>
+        <message>
+            <source>es demasiado grande para abrirlo</source>
+            <translation>слишком большой, чтобы открыть</translation>
         </message>
         <message>
             <source>fecha desconocida</source>

@@ -344,8 +344,8 @@ UTF-8 大小：</translation>
             <translation>%1: %2</translation>
         </message>
         <message>
-            <source>%2 archivos omitidos (más de %1, demasiado grandes para abrirlos)</source>
-            <translation>已跳过 %2 个文件（超过 %1，太大无法打开）</translation>
+            <source>%3 archivos omitidos (más de %1, o de %2 en UTF-16: demasiado grandes para abrirlos)</source>
+            <translation>已跳过 %3 个文件（超过 %1，UTF-16 则超过 %2：太大，无法打开）</translation>
         </message>
         <message>
             <source>(</source>
@@ -396,8 +396,8 @@ UTF-8 大小：</translation>
             <translation>已跳过 1 个文件（正则表达式耗时过长）</translation>
         </message>
         <message>
-            <source>1 archivo omitido (más de %1, demasiado grande para abrirlo)</source>
-            <translation>已跳过 1 个文件（超过 %1，太大无法打开）</translation>
+            <source>1 archivo omitido (más de %1, o de %2 en UTF-16: demasiado grande para abrirlo)</source>
+            <translation>已跳过 1 个文件（超过 %1，UTF-16 则超过 %2：太大，无法打开）</translation>
         </message>
         <message>
             <source>1 carpeta</source>
@@ -4950,6 +4950,10 @@ Copiala para abrirla en otro navegador, o instalá uno.</source>
         <message>
             <source>en el futuro</source>
             <translation>在未来</translation>
+        </message>
+        <message>
+            <source>es demasiado grande para abrirlo</source>
+            <translation>太大，无法打开</translation>
         </message>
         <message>
             <source>fecha desconocida</source>
