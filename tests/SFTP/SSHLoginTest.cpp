@@ -318,12 +318,14 @@ TEST_F(SSHLogins, AJumpsQuestionTakesTheUsersTimeAndASilentJumpEndsAtTheLimit)
         server.forgetPasswordsSent();
         User person;
         person.answer(user + "@127.0.0.1's password: ", SSHServer::passwordOf(Password::jump).toUtf8());
-        person.takeTime(std::chrono::milliseconds(3000));
+        // The limit leaves room for two key exchanges on a loaded machine; the answer comes well
+        // after it all the same.
+        person.takeTime(std::chrono::milliseconds(9000));
         SFTPClient::SSH ssh = SSHServer::ssh(config(knownHosts(JumpKey::known), c.hosts));
         ssh.ask = person.asker();
         SFTPClient client(passwordSite(c.host, 22, server.user()), ssh);
         client.setPassword(SSHServer::passwordOf(Password::site));
-        client.setConnectLimit(1);
+        client.setConnectLimit(3);
         const QString error = errorOf([&] { client.connect(); });
         EXPECT_EQ(client.isConnected(), c.error.isEmpty()) << error.toStdString();
         if (!c.error.isEmpty()) {
