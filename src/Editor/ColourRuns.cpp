@@ -3,21 +3,10 @@
 #include <algorithm>
 #include <iterator>
 
+#include "Editor/BaseTextViewLayout.h"
 #include "Text/PackedChanges.h"
 
-namespace {
-
-// Where offset `p` lands after `removed` units at `location` became `inserted` units.
-qint64 moved(qint64 p, qint64 location, qint64 removed, qint64 inserted)
-{
-    if (p < location)
-        return p;
-    if (p >= location + removed)
-        return p + inserted - removed;
-    return location + inserted;
-}
-
-} // namespace
+using BaseTextViewDetail::mapOffset;
 
 size_t ColourRuns::Block::firstEndingAfter(qint64 offset) const
 {
@@ -216,8 +205,8 @@ void ColourRuns::shift(qint64 location, qint64 removed, qint64 inserted)
         for (size_t i = 0; i < blocks_[b].runs.size(); ++i) {
             const Run r = blocks_[b].absolute(i);
             // A run grows over text typed inside it, not over text typed at its ends.
-            const qint64 na = (r.start == location && removed == 0) ? r.start + inserted : moved(r.start, location, removed, inserted);
-            qint64 nb = (r.end == location) ? r.end : moved(r.end, location, removed, inserted);
+            const qint64 na = (r.start == location && removed == 0) ? r.start + inserted : mapOffset(r.start, location, removed, inserted);
+            qint64 nb = (r.end == location) ? r.end : mapOffset(r.end, location, removed, inserted);
             if (r.end > location && r.end <= location + removed)
                 nb = location; // the end was removed with the text
             if (nb > na)
