@@ -45,7 +45,7 @@ ZUDEZAR_FUZZ_TARGET(streamed_search)
     TestSupport::PieceBytes source(file, 16 + in.byte(2, 1));
     const FindInFilesStream::Result streamed =
         FindInFilesStream::search(source, codec, matcher, limit, nullptr, 1 + in.byte(2, 2));
-    Fuzz::check(streamed.binary == TextCodec::looksBinary(file), "a binary file is told as when read whole");
+    Fuzz::check(streamed.binary == decoded.looksBinary, "a binary file is told as when read whole");
     if (streamed.binary || streamed.timedOut || wholeTimedOut)
         return 0;
     Fuzz::check(withoutIDs(streamed.matches) == withoutIDs(whole), "the runs of lines give the whole text's matches");
