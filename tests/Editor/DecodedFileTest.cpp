@@ -83,6 +83,28 @@ TEST(DecodedFile, AUTF8FileIsUTF8WhereverItsBlocksAndPiecesEnd)
     }
 }
 
+// A text large enough for helper threads to make its pages present ahead of the decoder
+// (Platform/PagesAhead) decodes to what the whole buffer makes: a UTF-8 text shorter than the
+// room first taken for it, and a UTF-16 one that fills it.
+TEST(DecodedFile, ALargeTextDecodesAsTheWholeBufferWhileItsPagesAreMadeAhead)
+{
+    QTemporaryDir dir;
+    const QString line = QStringLiteral("ñandú € 日本 😀 línea de registro número 12345\n");
+    const QString text = line.repeated(int((qint64(18) << 20) / line.size()));
+    const QByteArray utf16 = "\xFF\xFE" + QByteArray(reinterpret_cast<const char *>(text.utf16()), text.size() * 2);
+    const struct {
+        const char *what;
+        QByteArray bytes;
+    } cases[] = {{"UTF-8", text.toUtf8()}, {"UTF-16 LE with a mark", utf16}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString path = write(dir, "large.txt", c.bytes);
+        const DecodedFile read = DecodedFile::read(path, std::nullopt, TextCodec::Settings());
+        ASSERT_TRUE(read.file.ok());
+        EXPECT_TRUE(read.decoded.text == text);
+    }
+}
+
 TEST(DecodedFile, RefusesWhatSafeFileRefuses)
 {
     QTemporaryDir dir;
