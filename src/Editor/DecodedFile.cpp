@@ -53,7 +53,7 @@ private:
 class HeldBytes final : public ByteSource
 {
 public:
-    HeldBytes(QByteArrayView bytes, qint64 narrow) : bytes_(bytes), narrow_(narrow) {}
+    HeldBytes(QByteArrayView bytes, qint64 narrow) : bytes_(bytes), limit_(narrow) {}
     QByteArrayView from(qint64 offset) override
     {
         return !tooLarge && offset < bytes_.size() ? bytes_.sliced(qsizetype(offset)) : QByteArrayView();
@@ -61,9 +61,8 @@ public:
     qint64 expectedSize() const override { return bytes_.size(); }
     void readingAs(bool wide) override
     {
-        // Once held, as SafeFile::Pieces::narrowTo holds a file: a later reading as UTF-16 (the
-        // fallback) does not widen it again.
-        if (!wide && bytes_.size() > narrow_)
+        limit_.readingAs(wide);
+        if (bytes_.size() > limit_.most())
             tooLarge = true;
     }
 
@@ -71,7 +70,7 @@ public:
 
 private:
     QByteArrayView bytes_;
-    qint64 narrow_;
+    DecodedFile::ReadingLimit limit_;
 };
 
 }

@@ -8,6 +8,7 @@
 #include <QByteArrayView>
 #include <QString>
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 
@@ -40,6 +41,24 @@ struct DecodedFile {
     // UTF-16 (two bytes a unit); read any other way it is held to `maxSize` bytes (a unit or
     // more each), so no text passes `maxSize` units and every read stays bounded.
     static constexpr qint64 byteLimit(qint64 maxSize) { return maxSize * 2; }
+    // The bytes a reading admits under `maxSize` units, as it goes: byteLimit(maxSize) while it
+    // may be read as UTF-16, `maxSize` once read any other way, never widened again by a later
+    // reading as UTF-16 (the fallback). For byte sources other than SafeFile's pieces.
+    class ReadingLimit
+    {
+    public:
+        explicit ReadingLimit(qint64 maxSize) : maxSize_(maxSize), most_(byteLimit(maxSize)) {}
+        void readingAs(bool wide)
+        {
+            if (!wide)
+                most_ = std::min(most_, maxSize_);
+        }
+        qint64 most() const { return most_; }
+
+    private:
+        qint64 maxSize_;
+        qint64 most_;
+    };
 
     // `maxSize` limits the text's units (see byteLimit); a file past it is `tooLarge`.
     static DecodedFile read(const QString &path, const std::optional<TextEncodingOption> &forced,

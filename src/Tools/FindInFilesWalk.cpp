@@ -115,7 +115,7 @@ class OpenedBytes final : public ByteSource
 {
 public:
     OpenedBytes(int fd, qint64 size, std::vector<char> &buffer, qint64 limit)
-        : fd_(fd), size_(size), buffer_(buffer), limit_(limit), most_(DecodedFile::byteLimit(limit))
+        : fd_(fd), size_(size), buffer_(buffer), limit_(limit)
     {
         buffer_.resize(size_t(ReadSizes::current().searchPiece));
     }
@@ -137,21 +137,18 @@ public:
                 break;
             length_ += size_t(n);
         }
-        if (offset + qint64(length_) > most_)
+        if (offset + qint64(length_) > limit_.most())
             tooLarge = true;
         if (failed || tooLarge)
             length_ = 0;
         return QByteArrayView(buffer_.data(), qsizetype(length_));
     }
     qint64 expectedSize() const override { return size_; }
-    // Held to `limit` once read other than as UTF-16, as the open holds a file (never widened
-    // again by a later reading as UTF-16).
+    // Held as the open holds a file (DecodedFile::ReadingLimit).
     void readingAs(bool wide) override
     {
-        if (wide)
-            return;
-        most_ = std::min(most_, limit_);
-        if (size_ > most_)
+        limit_.readingAs(wide);
+        if (size_ > limit_.most())
             tooLarge = true;
     }
 
@@ -162,8 +159,7 @@ private:
     int fd_;
     qint64 size_;
     std::vector<char> &buffer_;
-    qint64 limit_;
-    qint64 most_;
+    DecodedFile::ReadingLimit limit_;
     qint64 offset_ = -1;
     size_t length_ = 0;
 };
