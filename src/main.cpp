@@ -24,6 +24,7 @@
 #include "Platform/ProblemReports.h"
 #include "Remote/FTPClient.h"
 #include "Platform/UserDefaults.h"
+#include "Platform/WorkersAtExit.h"
 #include "Views/Preview/PreviewScheme.h"
 #include "Workspace/Alerts.h"
 
@@ -157,5 +158,6 @@ int main(int argc, char *argv[])
     QObject::connect(&app, &QCoreApplication::aboutToQuit, &delegate, [&delegate] { delegate.willTerminate(); });
     const int status = app.exec();
     instance.close();
+    WorkersAtExit::settle();
     return status;
 }

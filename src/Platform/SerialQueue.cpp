@@ -1,9 +1,11 @@
 #include "Platform/SerialQueue.h"
 
 #include <future>
+#include <memory>
 #include <pthread.h>
 
 #include "Platform/TaskEnd.h"
+#include "Platform/WorkersAtExit.h"
 
 namespace {
 thread_local const SerialQueue *currentQueue = nullptr;
@@ -22,10 +24,12 @@ SerialQueue::SerialQueue(QString label, size_t stackBytes) : label_(std::move(la
     pthread_attr_destroy(&attr);
     if (started_)
         pthread_setname_np(thread_, label_.left(15).toUtf8().constData());
+    exitEntry_ = WorkersAtExit::enter([this](std::chrono::steady_clock::time_point deadline) { return drainUntil(deadline); });
 }
 
 SerialQueue::~SerialQueue()
 {
+    WorkersAtExit::leave(exitEntry_);
     {
         std::lock_guard lock(mutex_);
         stopping_ = true;
@@ -59,6 +63,19 @@ void SerialQueue::drain()
     auto future = done.get_future();
     async([&done] { done.set_value(); });
     future.wait();
+}
+
+bool SerialQueue::drainUntil(std::chrono::steady_clock::time_point deadline)
+{
+    if (isCurrent() || unfinished_.load() == 0)
+        return true;
+    if (!started_)
+        return false;
+    // Shared with the task: it may run after this wait has given up.
+    auto done = std::make_shared<std::promise<void>>();
+    auto future = done->get_future();
+    async([done] { done->set_value(); });
+    return future.wait_until(deadline) == std::future_status::ready;
 }
 
 bool SerialQueue::isCurrent() const

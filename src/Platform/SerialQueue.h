@@ -4,6 +4,7 @@
 #include <QString>
 
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <deque>
 #include <functional>
@@ -26,6 +27,8 @@ public:
     // drain(), only while a task is queued or running: at once otherwise, also in a forked
     // child, which has the queue but not its thread.
     void drainIfBusy();
+    // drain(), waiting no later than `deadline`: true when every task queued before has run.
+    bool drainUntil(std::chrono::steady_clock::time_point deadline);
     bool isCurrent() const;
 
 private:
@@ -38,4 +41,5 @@ private:
     bool stopping_ = false;
     pthread_t thread_{};
     bool started_ = false;
+    int exitEntry_ = -1; // WorkersAtExit
 };

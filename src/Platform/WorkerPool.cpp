@@ -7,16 +7,20 @@
 #include <pthread.h>
 
 #include "Platform/TaskEnd.h"
+#include "Platform/WorkersAtExit.h"
 
 struct WorkerPool::State {
     QString label;
     int idleMs;
     std::mutex mutex;
     std::condition_variable wake;
+    std::condition_variable settled; // a task has ended
     std::deque<std::function<void()>> tasks;
     int threads = 0;
     int idle = 0;
+    int running = 0;
     bool stopping = false;
+    int exitEntry = -1; // WorkersAtExit
 };
 
 namespace {
@@ -35,11 +39,14 @@ void work(const std::shared_ptr<WorkerPool::State> &state)
         }
         std::function<void()> task = std::move(state->tasks.front());
         state->tasks.pop_front();
+        ++state->running;
         lock.unlock();
         task();
         TaskEnd::reached(state->label);
         task = nullptr; // release what the task captured before waiting again
         lock.lock();
+        --state->running;
+        state->settled.notify_all();
     }
 }
 
@@ -49,10 +56,18 @@ WorkerPool::WorkerPool(QString label, int idleMs) : state_(std::make_shared<Stat
 {
     state_->label = std::move(label);
     state_->idleMs = idleMs;
+    state_->exitEntry = WorkersAtExit::enter([state = std::weak_ptr<State>(state_)](std::chrono::steady_clock::time_point deadline) {
+        const std::shared_ptr<State> alive = state.lock();
+        if (!alive)
+            return true;
+        std::unique_lock lock(alive->mutex);
+        return alive->settled.wait_until(lock, deadline, [&] { return alive->tasks.empty() && alive->running == 0; });
+    });
 }
 
 WorkerPool::~WorkerPool()
 {
+    WorkersAtExit::leave(state_->exitEntry);
     std::lock_guard lock(state_->mutex);
     state_->stopping = true;
     state_->wake.notify_all();

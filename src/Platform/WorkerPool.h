@@ -2,7 +2,8 @@
 // Threads for work that blocks for as long as it likes (a child process that may never end):
 // each task gets a thread of its own, an idle one or a new one, so a task that hangs stalls no
 // other. Threads are named after the pool ("zudezar.git"), end after a spell of idleness, and
-// are detached: a task still blocked when the program quits does not hold the quit up.
+// are detached: a task still blocked when the program quits holds the quit up no longer than
+// WorkersAtExit's wait.
 #include <QString>
 
 #include <functional>

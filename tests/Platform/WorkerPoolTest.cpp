@@ -4,8 +4,11 @@
 #include <condition_variable>
 #include <mutex>
 #include <pthread.h>
+#include <thread>
 
+#include "Platform/SerialQueue.h"
 #include "Platform/WorkerPool.h"
+#include "Platform/WorkersAtExit.h"
 #include "Platform/UrlOpener.h"
 #include "support/EventLoop.h"
 #include "support/TestEnvironment.h"
@@ -53,6 +56,39 @@ TEST(WorkerPool, IdleThreadsAreReusedAndEnd)
     EXPECT_TRUE(waitUntil([&] { return done.load() == 2; }));
     EXPECT_LE(pool.threadCount(), 1);
     EXPECT_TRUE(waitUntil([&] { return pool.threadCount() == 0; }));
+}
+
+TEST(WorkersAtExit, TheEndWaitsForEveryWorkersTasksButNotForever)
+{
+    // A pool's detached thread and a queue's both hold a task; a task queued behind the queue's
+    // is waited for too.
+    WorkerPool pool(QStringLiteral("zudezar.test"));
+    SerialQueue queue(QStringLiteral("zudezar.test2"));
+    std::mutex mutex;
+    std::condition_variable cv;
+    bool release = false;
+    std::atomic<int> done{0};
+    const auto blocked = [&] {
+        std::unique_lock lock(mutex);
+        cv.wait(lock, [&] { return release; });
+        ++done;
+    };
+    pool.async(blocked);
+    queue.async(blocked);
+    queue.async([&] { ++done; });
+    EXPECT_FALSE(WorkersAtExit::settle(std::chrono::milliseconds(50)));
+    EXPECT_EQ(done.load(), 0);
+    std::thread releaser([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        {
+            std::lock_guard lock(mutex);
+            release = true;
+        }
+        cv.notify_all();
+    });
+    EXPECT_TRUE(WorkersAtExit::settle(std::chrono::seconds(60)));
+    EXPECT_EQ(done.load(), 3);
+    releaser.join();
 }
 
 TEST(UrlOpener, AnInstalledOpenerTakesThePlaceOfTheDesktop)

@@ -16,6 +16,7 @@
 #include <sys/stat.h>
 
 #include "Platform/Keychain.h"
+#include "Platform/WorkersAtExit.h"
 #include "Views/Preview/PreviewScheme.h"
 #include "support/TestEnvironment.h"
 #include "support/TestGroups.h"
@@ -63,6 +64,8 @@ int main(int argc, char **argv)
     Keychain::setService(QStringLiteral("dev.quorsoft.zudezar.test-%1").arg(QCoreApplication::applicationPid()));
 
     const int rc = RUN_ALL_TESTS();
+    // As the program does: no task a test left behind runs on while exit destroys what it reads.
+    WorkersAtExit::settle();
     TestSupport::removeAlertResponder();
     const QString changed = TestSupport::processStateChanges();
     if (!changed.isEmpty()) {
