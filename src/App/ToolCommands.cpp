@@ -18,6 +18,7 @@
 #include "Editor/EditorDocument.h"
 #include "Editor/PaneEditor.h"
 #include "Platform/Beep.h"
+#include "Platform/FileWrites.h"
 #include "Platform/LiteralText.h"
 #include "Platform/Localization.h"
 #include "Platform/TempFolder.h"
@@ -91,14 +92,18 @@ std::optional<QString> make(QString *error)
 
 void remove(const QString &folder)
 {
+    // A build folder can hold a large program and whatever it wrote beside itself: removed on
+    // the files queue, so the session's end never holds the window. Its name stays taken until
+    // the folder is gone, so no new folder can be made under it meanwhile.
     if (folders().erase(folder))
-        QDir(folder).removeRecursively();
+        FileWrites::queue([folder] { QDir(folder).removeRecursively(); });
 }
 
 void removeAll()
 {
     for (const QString &folder : std::set<QString>(folders()))
         remove(folder);
+    FileWrites::waitForWrites();
 }
 
 }

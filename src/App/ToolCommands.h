@@ -23,11 +23,17 @@ std::optional<QString> runCommandLine(const QString &languageID, const QString &
                                       const QString &buildFolder);
 
 // Private folders of C and C++ builds: removed when their terminal session ends and at quit.
+// Main thread only.
 namespace RunFolders {
 // A new folder "zudezar-run-XXXXXX" in the temporary folder, mode 0700, with room for the
 // program's path in it; none on failure, with what the user is told in `error`.
 std::optional<QString> make(QString *error = nullptr);
+// A folder make() made, and not removed yet, is forgotten and removed with everything in it on
+// the files queue (FileWrites): gone once the writes queued so far have run. A link inside is
+// removed, never followed. Any other folder is left alone.
 void remove(const QString &folder);
+// The quit's: every folder still made is removed, and each one removed so far is gone when it
+// returns.
 void removeAll();
 }
 

@@ -2,10 +2,14 @@
 #include <QFileInfo>
 #include <QLocale>
 
+#include <future>
+#include <thread>
+
 #include <sys/stat.h>
 
 #include "App/ToolCommands.h"
 #include "CommandTesting.h"
+#include "Platform/FileWrites.h"
 #include "Syntax/Languages.h"
 #include "Tools/RunServices.h"
 #include "Views/Compare/CompareController.h"
@@ -133,10 +137,128 @@ TEST_F(ToolCommandsTest, CProgramsAreBuiltInAPrivateFolderRemovedAfterwards)
     EXPECT_NE(folders[0], folders[1]) << "each run builds in a folder of its own";
     QFile(folders[0] + QStringLiteral("/zudezar-run")).open(QIODevice::WriteOnly);
     terminalRuns[0].ended(); // the terminal session ended
+    FileWrites::waitForWrites();
     EXPECT_FALSE(QFileInfo::exists(folders[0]));
     EXPECT_TRUE(QFileInfo::exists(folders[1]));
     ToolCommands::RunFolders::removeAll(); // as at quit
     EXPECT_FALSE(QFileInfo::exists(folders[1]));
+}
+
+namespace {
+
+// Holds the files queue (FileWrites) until let go: what is queued behind it waits.
+class FilesQueueHeld
+{
+public:
+    FilesQueueHeld()
+    {
+        FileWrites::queue([held = release_.get_future().share()] { held.wait(); });
+    }
+    ~FilesQueueHeld() { letGo(); }
+    void letGo()
+    {
+        if (!released_)
+            release_.set_value();
+        released_ = true;
+    }
+
+private:
+    std::promise<void> release_;
+    bool released_ = false;
+};
+
+bool writeFile(const QString &path, const QByteArray &bytes = "x")
+{
+    QDir().mkpath(QFileInfo(path).path());
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+}
+
+TEST_F(ToolCommandsTest, BuildFoldersGoOnTheFilesQueueOnceTheirSessionEnds)
+{
+    // What a run leaves in its build folder; `outside` is what it links to, which stays.
+    struct Case {
+        const char *name;
+        std::function<void(const QString &folder, const QString &outside)> leave;
+    };
+    const Case cases[] = {
+        {"nothing", [](const QString &, const QString &) {}},
+        {"the program and a tree of files",
+         [](const QString &folder, const QString &) {
+             ASSERT_TRUE(writeFile(folder + "/zudezar-run", QByteArray(1 << 20, '\x7f')));
+             for (int i = 0; i < 300; ++i)
+                 ASSERT_TRUE(writeFile(folder + QString("/out/%1/deeper/f%2").arg(i % 7).arg(i)));
+             ASSERT_TRUE(writeFile(folder + "/.hidden"));
+         }},
+        {"links to a file and a folder outside",
+         [](const QString &folder, const QString &outside) {
+             ASSERT_TRUE(QFile::link(outside + "/kept.txt", folder + "/file-link"));
+             ASSERT_TRUE(QFile::link(outside, folder + "/folder-link"));
+         }},
+    };
+    saved(QStringLiteral("main.c"), "c");
+    const QString outside = dir.filePath(QStringLiteral("outside"));
+    ASSERT_TRUE(writeFile(outside + "/kept.txt"));
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        terminalRuns.clear();
+        this->CommandFixture::run(QStringLiteral("tools.run"));
+        this->CommandFixture::run(QStringLiteral("tools.run"));
+        ASSERT_EQ(terminalRuns.size(), 2u);
+        QStringList folders;
+        for (const TerminalRun &r : terminalRuns)
+            folders << QFileInfo(r.line.section(QStringLiteral(" && '"), 1).chopped(1)).path();
+        c.leave(folders[0], outside);
+
+        FilesQueueHeld held;
+        terminalRuns[0].ended();
+        EXPECT_TRUE(QFileInfo::exists(folders[0])) << "not removed while the session's end is handled";
+        held.letGo();
+        FileWrites::waitForWrites();
+        EXPECT_FALSE(QFileInfo::exists(folders[0]));
+        EXPECT_TRUE(QFileInfo::exists(folders[1])) << "another run's folder stays";
+        EXPECT_TRUE(QFileInfo::exists(outside + "/kept.txt"));
+
+        // Ended again, or a folder it did not make: nothing more goes.
+        terminalRuns[0].ended();
+        ToolCommands::RunFolders::remove(outside);
+        ToolCommands::RunFolders::remove(folders[1] + "/..");
+        FileWrites::waitForWrites();
+        EXPECT_TRUE(QFileInfo::exists(folders[1]));
+        EXPECT_TRUE(QFileInfo::exists(outside + "/kept.txt"));
+        terminalRuns[1].ended();
+        FileWrites::waitForWrites();
+        EXPECT_FALSE(QFileInfo::exists(folders[1]));
+    }
+}
+
+TEST_F(ToolCommandsTest, QuitReturnsOnceEveryBuildFolderIsGone)
+{
+    saved(QStringLiteral("main.cpp"), "cpp");
+    for (int i = 0; i < 3; ++i)
+        this->CommandFixture::run(QStringLiteral("tools.run"));
+    ASSERT_EQ(terminalRuns.size(), 3u);
+    QStringList folders;
+    for (const TerminalRun &r : terminalRuns) {
+        folders << QFileInfo(r.line.section(QStringLiteral(" && '"), 1).chopped(1)).path();
+        ASSERT_TRUE(writeFile(folders.back() + "/zudezar-run"));
+    }
+    // The first session's end is queued behind other writes; the rest still run at quit.
+    auto held = std::make_unique<FilesQueueHeld>();
+    terminalRuns[0].ended();
+    std::thread later([&held] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        held->letGo();
+    });
+    ToolCommands::RunFolders::removeAll();
+    for (const QString &folder : folders)
+        EXPECT_FALSE(QFileInfo::exists(folder)) << folder.toStdString();
+    later.join();
+    // A session that ends after the quit removes nothing more.
+    terminalRuns[1].ended();
+    FileWrites::waitForWrites();
 }
 
 TEST_F(ToolCommandsTest, RunRefusals)
