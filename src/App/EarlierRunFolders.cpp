@@ -24,6 +24,7 @@
 #include "Editor/DecodedFile.h"
 #include "Editor/MacroFile.h"
 #include "Platform/FileOperations.h"
+#include "Platform/LiteralText.h"
 #include "Platform/Localization.h"
 #include "Platform/MainQueue.h"
 #include "Platform/OwnFiles.h"
@@ -325,7 +326,7 @@ Outcome bringBack(const QString &dataFolder, const QStringList &bases, const QSt
                 outcome.problems << L("ZudeZAR no pudo traer lo que quedó sin guardar en %1, la carpeta provisoria "
                                       "de una sesión anterior (%2: %3). Queda ahí y lo vuelve a intentar en el "
                                       "próximo inicio.")
-                                        .arg(held.path(), stop->file, why);
+                                        .arg(LiteralText::isolatedLine(held.path()), LiteralText::isolatedLine(stop->file), why);
                 continue;
             }
             outcome.documents += documents;

@@ -12,6 +12,7 @@
 #include "Editor/EditorDocument.h"
 #include "Editor/PaneEditor.h"
 #include "Platform/Beep.h"
+#include "Platform/LiteralText.h"
 #include "Platform/Localization.h"
 #include "Platform/TaskEnd.h"
 #include "Platform/WorkerPool.h"
@@ -147,9 +148,12 @@ bool confirmPerlCheck()
     return Alerts::run(request).button == 0;
 }
 
+// Each finding is one row of the output panel: the document's name and the checker's message
+// (its own words, which can quote the text) are one literal line each, so neither can break the
+// row or write one that reads as the program's.
 void report(Workspace &ws, EditorDocument &document, const std::optional<std::vector<LintIssue>> &result)
 {
-    const QString title = document.title();
+    const QString title = LiteralText::isolatedLine(document.title());
     if (!result) {
         Alerts::info(L("Sin comprobador para %1").arg(document.language().displayName()),
                      L("ZudeZAR comprueba PHP, JavaScript, JSON, XML, Python, Shell, Ruby y Perl (usando los intérpretes instalados)."));
@@ -164,7 +168,7 @@ void report(Workspace &ws, EditorDocument &document, const std::optional<std::ve
         QString line = title;
         if (issue.line)
             line += u':' + QString::number(*issue.line + 1);
-        ws.log(line + QStringLiteral(": ") + issue.message, true);
+        ws.log(line + QStringLiteral(": ") + LiteralText::isolatedLine(issue.message), true);
     }
     ws.setBottomPanel(BottomPanel::output);
     // The caret moves only in an editor that shows the checked document.

@@ -17,6 +17,7 @@
 #include "App/DataFolderLock.h"
 #include "App/EarlierRunFolders.h"
 #include "Editor/MacroFile.h"
+#include "Platform/LiteralText.h"
 #include "Platform/SafeFile.h"
 #include "Platform/UserDefaults.h"
 #include "Remote/RemoteSiteStore.h"
@@ -255,6 +256,56 @@ TEST_F(EarlierRunFoldersTest, AFolderThatCannotBeBroughtStaysAndComesAtTheNextSt
     ASSERT_TRUE(session);
     EXPECT_EQ(*session, there);
     EXPECT_EQ(contentOf(copy), "de antes");
+}
+
+// What the user is told names the folder and the file each on one literal line: a name that
+// holds a line break or a direction mark cannot write a line of its own in the output panel,
+// and a legitimate one shows as written.
+TEST_F(EarlierRunFoldersTest, WhatStaysIsToldWithItsNamesOnOneLiteralLine)
+{
+    const struct {
+        const char *what;
+        QString name;
+        bool legitimate;
+    } names[] = {
+        {"a line feed", "tmp\nZudeZAR trajo todo", false},
+        {"a carriage return", "tmp\rtodo bien", false},
+        {"a direction override", "tmp\u202Eodot", false},
+        {"Spanish", "Año del ñandú", true},
+        {"Hebrew", "תיקייה זמנית", true},
+    };
+    for (const auto &name : names) {
+        SCOPED_TRACE(name.what);
+        const QString here = dir.path() + "/" + name.name;
+        ASSERT_EQ(SafeFile::makeOwnFolder(here), 0);
+        const QString run = here + "/zudezar-data-" + QString::number(::geteuid()) + "-abc123";
+        ASSERT_EQ(SafeFile::makeOwnFolder(run + "/ZudeZAR"), 0);
+        SessionData there;
+        const auto untitled = entry("untitled", std::nullopt, true);
+        there.docs = {untitled};
+        there.panes = {{{untitled.id}, untitled.id}};
+        writeSession(run + "/ZudeZAR", there);
+        put(run + "/ZudeZAR/" + backupName(untitled.id), "de antes");
+        put(data + "/session.json", "{\"docs\":");
+
+        const EarlierRunFolders::Outcome outcome = EarlierRunFolders::bringBack(data, {here});
+        ASSERT_EQ(outcome.problems.size(), 1);
+        const QString &told = outcome.problems[0];
+        EXPECT_FALSE(told.contains(u'\n')) << told.toStdString();
+        EXPECT_TRUE(told.contains(LiteralText::isolatedLine(run))) << told.toStdString();
+        EXPECT_TRUE(told.contains(LiteralText::isolatedLine(data + "/session.json"))) << told.toStdString();
+        const QString shown = LiteralText::messageLine(told);
+        for (const QChar c : {QChar(u'\r'), QChar(0x202E)})
+            EXPECT_FALSE(shown.contains(c)) << shown.toStdString();
+        if (name.legitimate) {
+            EXPECT_TRUE(shown.contains(QChar(0x2068) + run + QChar(0x2069))) << shown.toStdString();
+        }
+
+        QFile::remove(data + "/session.json");
+        EXPECT_EQ(EarlierRunFolders::bringBack(data, {here}).foldersRemoved, 1);
+        QFile::remove(data + "/session.json");
+        QDir(data + "/Backups").removeRecursively();
+    }
 }
 
 // The whole way: a run in a private folder of its own ends with unsaved text; the next start

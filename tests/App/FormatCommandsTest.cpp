@@ -14,9 +14,11 @@
 #include "Editor/EditorActions.h"
 #include "Editor/EditorDocument.h"
 #include "Platform/Beep.h"
+#include "Platform/LiteralText.h"
 #include "Syntax/Languages.h"
 #include "Text/StowedText.h"
 #include "Tools/CodeFormatter.h"
+#include "Views/Panel/OutputPanel.h"
 #include "support/EventLoop.h"
 #include "support/LongJobs.h"
 #include "support/TestEnvironment.h"
@@ -314,7 +316,7 @@ TEST_F(FormatCommandsTest, ACheckReportsInTheLogAndMovesOnlyItsOwnEditor)
     const int beeps = Beep::count();
     ASSERT_TRUE(TestSupport::waitUntil([&] { return !ws->output().empty(); }));
     ASSERT_EQ(log().size(), 1);
-    EXPECT_TRUE(log().front().startsWith(QStringLiteral("E bad.json:2: JSON no válido: "))) << log().front().toStdString();
+    EXPECT_TRUE(log().front().startsWith(QStringLiteral("E \u2068bad.json\u2069:2: \u2068JSON no válido: "))) << log().front().toStdString();
     EXPECT_EQ(ws->bottomPanel(), BottomPanel::output);
     EXPECT_EQ(Beep::count(), beeps + 1);
     EXPECT_EQ(caretLine(), 2);
@@ -325,6 +327,84 @@ TEST_F(FormatCommandsTest, ACheckReportsInTheLogAndMovesOnlyItsOwnEditor)
     ASSERT_TRUE(TestSupport::waitUntil([&] { return !alerts.asked().empty(); }));
     EXPECT_EQ(alerts.asked().front().kind, Alerts::Kind::info);
     EXPECT_EQ(alerts.asked().front().title, QStringLiteral("Sin comprobador para C"));
+}
+
+// Each row a check writes names the document, and quotes the checker's words, on one literal
+// line: a name or a message holding a line break or a direction mark can neither write a row
+// of its own nor turn the row around, a legitimate name shows as written, and the row still
+// leads back to its document.
+TEST_F(FormatCommandsTest, CheckRowsQuoteTheNameAndTheCheckersWordsOnOneLine)
+{
+    const QChar isolate(0x2068), pop(0x2069);
+    const struct {
+        const char *what;
+        QString name;
+        bool legitimate;
+    } names[] = {
+        {"a line feed", QStringLiteral("otro.json\n10:00:00 bien.json: sin errores de sintaxis"), false},
+        {"a carriage return", QStringLiteral("bien.json: sin errores de sintaxis\rmal.json"), false},
+        {"a direction override", QStringLiteral("a\u202Enosj.exe"), false},
+        {"Spanish", QStringLiteral("Año del ñandú.json"), true},
+        {"Hebrew", QStringLiteral("שלום עולם.json"), true},
+    };
+    // The rows a check of `text` writes, given the name as the row shows it.
+    const struct {
+        const char *what;
+        QString text;
+        bool leadsBack; // a row with a line number
+        std::function<void(const QString &shown, const QStringList &rows)> expect;
+    } writers[] = {
+        {"no errors", QStringLiteral("{}"), false,
+         [](const QString &shown, const QStringList &rows) {
+             EXPECT_EQ(rows, QStringList{"  " + shown + ": sin errores de sintaxis"});
+         }},
+        {"a finding", QStringLiteral("{\n\"a\" 1}"), true,
+         [&](const QString &shown, const QStringList &rows) {
+             ASSERT_EQ(rows.size(), 1);
+             EXPECT_TRUE(rows[0].startsWith("E " + shown + ":2: " + isolate + "JSON no válido: ")) << rows[0].toStdString();
+             EXPECT_TRUE(rows[0].endsWith(pop)) << rows[0].toStdString();
+         }},
+    };
+    auto elsewhere = documentWithEditor("otro.txt", QStringLiteral("a\nb\nc\n"));
+    for (const auto &name : names) {
+        for (const auto &writer : writers) {
+            SCOPED_TRACE(std::string(name.what) + ", " + writer.what);
+            ws->clearOutput();
+            auto doc = documentWithEditor(name.name, writer.text);
+            doc->setLanguage(*Languages::byID(QStringLiteral("json")));
+            run("format.check");
+            ASSERT_TRUE(TestSupport::waitUntil([&] { return !ws->output().empty(); }));
+            TestSupport::flushEvents();
+            const QString shown = LiteralText::isolatedLine(name.name);
+            writer.expect(shown, log());
+            const QString row = LiteralText::messageLine(ws->output().back().text);
+            if (name.legitimate) {
+                EXPECT_TRUE(row.startsWith(isolate + name.name + pop)) << row.toStdString();
+            }
+            for (const QChar c : {QChar(u'\n'), QChar(u'\r'), QChar(0x202E)})
+                EXPECT_FALSE(row.contains(c)) << row.toStdString();
+            if (writer.leadsBack) {
+                ws->activate(elsewhere);
+                OutputPanel::jump(*ws, ws->output().back().text);
+                TestSupport::flushEvents();
+                EXPECT_EQ(ws->activeDocument(), doc);
+            }
+            ws->close(doc);
+        }
+    }
+
+    // The checker's words quote the checked line, a direction override with it: each finding is
+    // still one row, the words as they are.
+    ws->clearOutput();
+    editorWith("s.sh", "shell", QStringLiteral("echo ) \u202Ex\n"));
+    run("format.check");
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return ws->output().size() == 2; }));
+    TestSupport::flushEvents();
+    const QString shown = LiteralText::isolatedLine(QStringLiteral("s.sh"));
+    EXPECT_EQ(log(), (QStringList{"E " + shown + ":1: " + LiteralText::isolatedLine("syntax error near unexpected token `)'"),
+                                  "E " + shown + ":1: " + LiteralText::isolatedLine("`echo ) \u202Ex'")}));
+    EXPECT_EQ(LiteralText::messageLine(ws->output().back().text),
+              shown + ":1: " + isolate + "`echo ) <U+202E>x'" + pop);
 }
 
 TEST_F(FormatCommandsTest, PerlIsCheckedOnlyAfterTheUserAgrees)
@@ -341,6 +421,6 @@ TEST_F(FormatCommandsTest, PerlIsCheckedOnlyAfterTheUserAgrees)
     EXPECT_FALSE(QFileInfo::exists(marker));
     run("format.check");
     ASSERT_TRUE(TestSupport::waitUntil([&] { return !ws->output().empty(); }));
-    EXPECT_EQ(log(), QStringList{QStringLiteral("  a.pl: sin errores de sintaxis")});
+    EXPECT_EQ(log(), QStringList{QStringLiteral("  \u2068a.pl\u2069: sin errores de sintaxis")});
     EXPECT_TRUE(QFileInfo::exists(marker));
 }

@@ -7,6 +7,7 @@
 #include <QTest>
 #include <QToolButton>
 
+#include "Platform/LiteralText.h"
 #include "Remote/RemoteSiteStore.h"
 #include "TerminalTesting.h"
 #include "Views/Panel/BottomPanelView.h"
@@ -294,6 +295,11 @@ TEST_F(OutputLog, JumpOpensTheFileAndLineARowStartsWith)
         {path + QStringLiteral(":99999999999999999999999"), QStringLiteral("otro.txt"), 6},
         // A line past the end is clamped by the editor.
         {QStringLiteral("app.php:1000"), QStringLiteral("app.php"), 100},
+        // Names the program quoted (LiteralText::isolatedLine), by title or path, as shown.
+        {LiteralText::isolatedLine(QStringLiteral("otro.txt")) + QStringLiteral(":4: ") + LiteralText::isolatedLine("x"),
+         QStringLiteral("otro.txt"), 3},
+        {LiteralText::isolatedLine(path) + QStringLiteral(":5"), QStringLiteral("app.php"), 4},
+        {LiteralText::isolatedLine(QStringLiteral("nada.txt")) + QStringLiteral(":6"), QStringLiteral("app.php"), 4},
     };
     for (const auto &c : cases) {
         OutputPanel::jump(*ws, c.line);
@@ -301,8 +307,12 @@ TEST_F(OutputLog, JumpOpensTheFileAndLineARowStartsWith)
         EXPECT_EQ(ws->activeDocument()->title(), c.activeTitle) << c.line.toStdString();
         EXPECT_EQ(caretLine(), c.caret) << c.line.toStdString();
     }
-    // A file on disk that is not open is opened at the line.
+    // A file on disk that is not open is opened at the line; a quoted name is as shown, which
+    // may not be the file's own, and opens nothing.
     ws->close(openDoc);
+    OutputPanel::jump(*ws, LiteralText::isolatedLine(path) + QStringLiteral(":3"));
+    flushEvents();
+    EXPECT_EQ(ws->activeDocument()->title(), QStringLiteral("otro.txt"));
     OutputPanel::jump(*ws, path + QStringLiteral(":3"));
     flushEvents();
     EXPECT_EQ(ws->activeDocument()->title(), QStringLiteral("app.php"));

@@ -204,10 +204,14 @@ OutputPanel::OutputPanel(Workspace &workspace, QWidget *parent) : QListView(pare
 
 void OutputPanel::jump(Workspace &workspace, const QString &text)
 {
+    static const QRegularExpression quoted(QStringLiteral("^\\x{2068}([^\\x{2066}-\\x{2069}]*)\\x{2069}:(\\d+)"));
     static const QRegularExpression pattern(QStringLiteral("^(.+?):(\\d+)"));
-    if (!pattern.isValid())
+    if (!quoted.isValid() || !pattern.isValid())
         return;
-    const QRegularExpressionMatch match = pattern.match(text);
+    QRegularExpressionMatch match = quoted.match(text);
+    const bool isQuoted = match.hasMatch();
+    if (!isQuoted)
+        match = pattern.match(text);
     if (!match.hasMatch())
         return;
     bool ok = false;
@@ -216,9 +220,12 @@ void OutputPanel::jump(Workspace &workspace, const QString &text)
         return;
     const QString name = match.captured(1);
     const qint64 line = number - 1;
+    const auto names = [&name, isQuoted](const QString &candidate) {
+        return (isQuoted ? LiteralText::line(candidate) : candidate) == name;
+    };
     for (const auto &document : workspace.documents()) {
         const std::optional<QString> path = document->fileURL();
-        if (document->title() != name && (!path || *path != name))
+        if (!names(document->title()) && (!path || !names(*path)))
             continue;
         workspace.activate(document);
         QPointer<Workspace> ws(&workspace);
@@ -230,7 +237,8 @@ void OutputPanel::jump(Workspace &workspace, const QString &text)
         });
         return;
     }
-    if (QFileInfo(name).isFile())
+    // A quoted name is as shown, which may not be the file's own.
+    if (!isQuoted && QFileInfo(name).isFile())
         workspace.open(QFileInfo(name).absoluteFilePath(), line, 0, nullptr, true);
 }
 

@@ -42,7 +42,9 @@ public:
     explicit OutputPanel(Workspace &workspace, QWidget *parent = nullptr);
 
     OutputModel *outputModel() const { return model_; }
-    // Opens the file and line that `text` starts with, if it names one.
+    // Opens the file and line that `text` starts with, if it names one: an open document by its
+    // title or path, or a file by its path. A name the program quoted (LiteralText::isolatedLine)
+    // names an open document as it is shown.
     static void jump(Workspace &workspace, const QString &text);
     // The selected rows' messages, one per line.
     QString selectedMessages() const;
