@@ -63,6 +63,7 @@
 #include "Views/Settings/SettingsTabs.h"
 #include "Views/Settings/SettingsWindow.h"
 #include "Views/Shared/WidgetPaste.h"
+#include "Views/Shared/WindowKeys.h"
 #include "Views/Sidebar/SidebarViews.h"
 #include "Views/Remote/TransfersPanel.h"
 #include "Workspace/WindowServices.h"
@@ -392,6 +393,10 @@ bool AppDelegate::shouldTerminate()
     // are asked as if the settings were off.
     if (quitWaiting_)
         return false; // the uploads of the last attempt decide
+    // A window's form holding edits (the site manager's record, kept by its close) is not in the
+    // backups: it is asked about first, and staying there cancels the quit.
+    if (!WindowKeys::settleAll())
+        return false;
     // A save asked for before the quit is written before anything else is decided.
     ws.finishSavesUnderWay();
     bool keptAside = prefs.restoreSession() && prefs.backupUnsaved() && ws.saveSessionNow();

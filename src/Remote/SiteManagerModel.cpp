@@ -37,6 +37,7 @@ void assign(SiteManagerModel *model, T &field, const T &value, void (SiteManager
 SiteManagerModel::SiteManagerModel(RemoteSiteStore &store, QObject *parent)
     : QObject(parent), store_(store), pool_(std::make_unique<WorkerPool>(QStringLiteral("zudezar.sitetest")))
 {
+    connect(&store_, &RemoteSiteStore::sitesChanged, this, &SiteManagerModel::followStore);
 }
 
 SiteManagerModel::~SiteManagerModel() = default;
@@ -82,6 +83,7 @@ void SiteManagerModel::edit(const std::function<void(RemoteSite &)> &change)
     if (identical(changed, draft_))
         return;
     setDraft(changed);
+    untouchedNew_ = false;
     setDirty(true);
 }
 
@@ -90,6 +92,7 @@ void SiteManagerModel::editPassword(const QString &password)
     if (password == password_)
         return;
     setPassword(password);
+    untouchedNew_ = false;
     setDirty(true);
 }
 
@@ -114,6 +117,7 @@ void SiteManagerModel::newSite()
     setPassword(QString());
     setSelectedID(std::nullopt);
     setTestResult(std::nullopt);
+    untouchedNew_ = true;
     setDirty(true);
 }
 
@@ -127,7 +131,47 @@ void SiteManagerModel::loadSelected()
     setDraft(*site);
     setPassword(Keychain::get(site->keychainAccount()).value_or(QString()));
     setTestResult(std::nullopt);
+    untouchedNew_ = false;
     setDirty(false);
+}
+
+void SiteManagerModel::discardEdits()
+{
+    if (!selectedSite()) {
+        const auto &sites = store_.sites();
+        setSelectedID(sites.isEmpty() ? std::nullopt : std::optional<QUuid>(sites.first().id));
+    }
+    if (selectedID_) {
+        loadSelected();
+        return;
+    }
+    setDraft(RemoteSite());
+    setPassword(QString());
+    setTestResult(std::nullopt);
+    untouchedNew_ = false;
+    setDirty(false);
+}
+
+void SiteManagerModel::followStore()
+{
+    if (!selectedID_)
+        return;
+    const auto site = store_.site(*selectedID_);
+    if (site) {
+        // Changed elsewhere: a record without edits shows it as stored. (A save of ours
+        // announces the store while the record is still dirty.)
+        if (!dirty_ && !identical(*site, draft_))
+            loadSelected();
+        return;
+    }
+    if (hasEdits()) {
+        // The edits are no stored site's any more: saving them stores the record again.
+        setSelectedID(std::nullopt);
+        return;
+    }
+    const auto &sites = store_.sites();
+    setSelectedID(sites.isEmpty() ? std::nullopt : std::optional<QUuid>(sites.first().id));
+    loadSelected();
 }
 
 void SiteManagerModel::save()
@@ -144,6 +188,7 @@ void SiteManagerModel::save()
     if (disconnect_)
         disconnect_(site.id);
     setSelectedID(site.id);
+    untouchedNew_ = false;
     setDirty(false);
     if (!stored)
         Alerts::info(Keychain::sessionOnlyTitle(), L("La contraseña se guardó solo para esta sesión."));
@@ -229,4 +274,9 @@ bool SiteManagerModel::canSubmit() const
 QString SiteManagerModel::validationMessage() const
 {
     return draft_.host.isEmpty() ? QString() : draft_.validationError();
+}
+
+QString SiteManagerModel::unsavableReason() const
+{
+    return draft_.host.isEmpty() ? L("Falta completar el campo «Servidor».") : draft_.validationError();
 }

@@ -5,6 +5,10 @@
 //
 // Only the form's user edits (edit, editPassword, chooseProtocol) mark the record dirty and run
 // the protocol rule; loading or starting a record never does.
+//
+// The model follows the store: a selected site deleted elsewhere (the sidebar) leaves the
+// record's edits as an unsaved record of their own, or, with none, selects the first remaining
+// site; a selected site changed elsewhere is shown as stored when the record holds no edits.
 #include <QObject>
 #include <QString>
 #include <QUuid>
@@ -61,6 +65,9 @@ public:
     // Stores the record (a blank name becomes the host), its password when a password login
     // keeps it (else the stored one goes), and disconnects the site.
     void save();
+    // Drops the record's edits: the selected stored site again, else the first stored site, else
+    // a blank record; nothing reaches the store or the keyring.
+    void discardEdits();
     // The selected stored site, if it still exists.
     std::optional<RemoteSite> selectedSite() const;
     // Disconnects and deletes the selected stored site (its password too), then selects the
@@ -79,6 +86,12 @@ public:
     bool canSubmit() const;
     // Why a record with a host cannot be submitted; empty otherwise.
     QString validationMessage() const;
+    // Whether the record holds edits the user made and has not saved: dirty, and not a new
+    // record left as it started.
+    bool hasEdits() const { return dirty_ && !untouchedNew_; }
+    // Why the record cannot be saved as it stands (no host, or one that could not connect);
+    // empty when it can.
+    QString unsavableReason() const;
 
     // ---- Seams.
     void setClientFactory(ClientFactory factory) { factory_ = std::move(factory); }
@@ -100,6 +113,7 @@ private:
     void setTesting(bool testing);
     void setTestResult(const std::optional<TestResult> &result);
     void setDirty(bool dirty);
+    void followStore();
 
     RemoteSiteStore &store_;
     std::optional<QUuid> selectedID_;
@@ -108,6 +122,7 @@ private:
     bool testing_ = false;
     std::optional<TestResult> testResult_;
     bool dirty_ = false;
+    bool untouchedNew_ = false; // newSite() and no edit since
     ClientFactory factory_;
     std::function<void(const QUuid &)> disconnect_;
     std::unique_ptr<WorkerPool> pool_;

@@ -6,6 +6,7 @@
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QComboBox>
+#include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
@@ -15,7 +16,9 @@
 #include <QToolButton>
 #include <QPointer>
 #include <QTest>
+#include <QWindow>
 
+#include "App/AppDelegate.h"
 #include "App/ToolbarCustomizer.h"
 #include "Git/GitHub.h"
 #include "Git/GitManager.h"
@@ -34,6 +37,7 @@
 #include "Views/Remote/SiteManagerView.h"
 #include "Views/Remote/SiteManagerWindow.h"
 #include "Views/Settings/SettingsWindow.h"
+#include "Workspace/Session.h"
 #include "Workspace/WorkspaceFixture.h"
 #include "support/TestEnvironment.h"
 
@@ -395,6 +399,147 @@ TEST_F(WindowKeysTest, EscapeAsksAboutTheSiteManagersUnsavedRecord)
     flushEvents();
     EXPECT_FALSE(window->isVisible());
     sites.remove(stored);
+}
+
+
+// Every way of leaving the site manager × what its record holds. The close button and the
+// window manager only hide it, keeping the edits for the next show; Escape and the quit ask, and
+// do what the answer says; "Conectar" saves. A record that could not connect is never saved, and
+// the stored site and its keyring password change together or not at all.
+TEST_F(WindowKeysTest, EveryWayOfLeavingTheSiteManagerKeepsSavesOrDropsTheRecordAsPromised)
+{
+    RemoteSiteStore &sites = RemoteSiteStore::shared();
+    SiteManagerModel &model = SiteManagerWindow::model();
+    RemoteSite stored;
+    stored.name = QStringLiteral("web");
+    stored.host = QStringLiteral("web.example.org");
+    stored.savePassword = true;
+    std::optional<QUuid> opened;
+    SiteManagerWindow::setSiteOpener([&](const QUuid &id) { opened = id; });
+    AppDelegate delegate;
+    delegate.setWorkspace(ws.get());
+
+    enum class Way { closeButton, windowManager, escape, connect, quit, quitHidden };
+    enum class Edit { none, valid, invalid, noServer };
+    enum class Asked { nothing, save, unsavable };
+    const struct {
+        const char *name;
+        Way way;
+        Edit edit;
+        std::optional<int> answer;
+        Asked asked;
+        bool open;   // the window shows afterwards
+        bool stored; // the edits reached the store and the keyring
+        bool kept;   // the record still holds them
+        bool quits;  // the quit goes on (quit rows)
+    } rows[] = {
+        {"botón de cerrar, sin cambios", Way::closeButton, Edit::none, {}, Asked::nothing, false, false, false, false},
+        {"botón de cerrar, cambios", Way::closeButton, Edit::valid, {}, Asked::nothing, false, false, true, false},
+        {"botón de cerrar, no válido", Way::closeButton, Edit::invalid, {}, Asked::nothing, false, false, true, false},
+        {"botón de cerrar, sin servidor", Way::closeButton, Edit::noServer, {}, Asked::nothing, false, false, true, false},
+        {"gestor de ventanas, sin cambios", Way::windowManager, Edit::none, {}, Asked::nothing, false, false, false, false},
+        {"gestor de ventanas, cambios", Way::windowManager, Edit::valid, {}, Asked::nothing, false, false, true, false},
+        {"gestor de ventanas, no válido", Way::windowManager, Edit::invalid, {}, Asked::nothing, false, false, true, false},
+        {"gestor de ventanas, sin servidor", Way::windowManager, Edit::noServer, {}, Asked::nothing, false, false, true, false},
+        {"Escape, sin cambios", Way::escape, Edit::none, {}, Asked::nothing, false, false, false, false},
+        {"Escape, cambios, Guardar", Way::escape, Edit::valid, 0, Asked::save, false, true, false, false},
+        {"Escape, cambios, No guardar", Way::escape, Edit::valid, 1, Asked::save, false, false, false, false},
+        {"Escape, cambios, Cancelar", Way::escape, Edit::valid, 2, Asked::save, true, false, true, false},
+        {"Escape, no válido, Descartar", Way::escape, Edit::invalid, 0, Asked::unsavable, false, false, false, false},
+        {"Escape, no válido, Cancelar", Way::escape, Edit::invalid, 1, Asked::unsavable, true, false, true, false},
+        {"Escape, sin servidor", Way::escape, Edit::noServer, {}, Asked::nothing, false, false, true, false},
+        {"Conectar, sin cambios", Way::connect, Edit::none, {}, Asked::nothing, false, false, false, false},
+        {"Conectar, cambios", Way::connect, Edit::valid, {}, Asked::nothing, false, true, false, false},
+        {"salir, sin cambios", Way::quit, Edit::none, {}, Asked::nothing, true, false, false, true},
+        {"salir, cambios, Guardar", Way::quit, Edit::valid, 0, Asked::save, true, true, false, true},
+        {"salir, cambios, No guardar", Way::quit, Edit::valid, 1, Asked::save, true, false, false, true},
+        {"salir, cambios, Cancelar", Way::quit, Edit::valid, 2, Asked::save, true, false, true, false},
+        {"salir, no válido, Descartar", Way::quit, Edit::invalid, 0, Asked::unsavable, true, false, false, true},
+        {"salir, no válido, Cancelar", Way::quit, Edit::invalid, 1, Asked::unsavable, true, false, true, false},
+        {"salir, sin servidor, Descartar", Way::quit, Edit::noServer, 0, Asked::unsavable, true, false, false, true},
+        {"salir, sin servidor, Cancelar", Way::quit, Edit::noServer, 1, Asked::unsavable, true, false, true, false},
+        {"salir con la ventana cerrada, sin cambios", Way::quitHidden, Edit::none, {}, Asked::nothing, false, false, false, true},
+        {"salir con la ventana cerrada, cambios, Cancelar", Way::quitHidden, Edit::valid, 2, Asked::save, true, false, true, false},
+        // Brought forward to ask.
+        {"salir con la ventana cerrada, sin servidor, Descartar", Way::quitHidden, Edit::noServer, 0, Asked::unsavable, true, false, false, true},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.name);
+        sites.save(stored);
+        Keychain::set(QStringLiteral("vieja"), stored.keychainAccount());
+        opened.reset();
+        if (row.edit == Edit::noServer)
+            SiteManagerWindow::show(true, std::nullopt);
+        else
+            SiteManagerWindow::show(false, stored.id);
+        QPointer<QWidget> window = shown(SiteManagerWindow::window());
+        ASSERT_TRUE(window);
+        const QString account = model.draft().keychainAccount();
+        switch (row.edit) {
+        case Edit::none: break;
+        case Edit::valid: model.edit([](RemoteSite &d) { d.user = QStringLiteral("ana"); }); break;
+        case Edit::invalid: model.edit([](RemoteSite &d) { d.host = QStringLiteral("web example"); }); break;
+        case Edit::noServer: model.edit([](RemoteSite &d) { d.name = QStringLiteral("sin servidor"); }); break;
+        }
+        if (row.edit != Edit::none)
+            model.editPassword(QStringLiteral("nueva"));
+        const RemoteSite edited = model.draft();
+
+        ScriptedAlerts alerts;
+        if (row.answer)
+            alerts.answer(*row.answer);
+        bool quits = false;
+        switch (row.way) {
+        case Way::closeButton: window->close(); break;
+        case Way::windowManager: window->windowHandle()->close(); break;
+        case Way::escape: QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : window.data(), Qt::Key_Escape); break;
+        case Way::connect: inside<SiteForm>(window)->connectButton->click(); break;
+        case Way::quitHidden: window->close(); [[fallthrough]];
+        case Way::quit: quits = delegate.shouldTerminate(); break;
+        }
+        flushEvents();
+
+        ASSERT_EQ(alerts.asked().size(), row.asked == Asked::nothing ? 0u : 1u);
+        if (row.asked == Asked::save) {
+            EXPECT_EQ(alerts.asked()[0].title, QStringLiteral("¿Guardar los cambios del servidor?"));
+            EXPECT_EQ(alerts.asked()[0].buttons, (QStringList{"Guardar", "No guardar", "Cancelar"}));
+        } else if (row.asked == Asked::unsavable) {
+            EXPECT_EQ(alerts.asked()[0].title, QStringLiteral("Los cambios no se pueden guardar"));
+            EXPECT_EQ(alerts.asked()[0].message, row.edit == Edit::invalid
+                                                     ? RemoteValidation::hostError(QStringLiteral("web example"))
+                                                     : QStringLiteral("Falta completar el campo «Servidor»."));
+            EXPECT_EQ(alerts.asked()[0].buttons, (QStringList{"Descartar cambios", "Cancelar"}));
+        }
+        EXPECT_EQ(window->isVisible(), row.open);
+        if (row.way == Way::quit || row.way == Way::quitHidden) {
+            EXPECT_EQ(quits, row.quits);
+        }
+        if (row.way == Way::connect) {
+            EXPECT_EQ(opened, std::optional<QUuid>(stored.id));
+        }
+        // The store and the keyring: both hold the edits, or neither does.
+        ASSERT_TRUE(sites.site(stored.id));
+        EXPECT_EQ(*sites.site(stored.id), row.stored ? edited : stored);
+        EXPECT_EQ(Keychain::get(stored.keychainAccount()),
+                  std::optional<QString>(row.stored ? QStringLiteral("nueva") : QStringLiteral("vieja")));
+        EXPECT_EQ(sites.sites().size(), 1);
+        if (row.edit == Edit::noServer) {
+            EXPECT_EQ(Keychain::get(account), std::nullopt);
+        }
+        // Kept edits come back with the next show, a new record's too.
+        EXPECT_EQ(model.hasEdits(), row.kept);
+        if (row.kept) {
+            SiteManagerWindow::show(false, std::nullopt);
+            EXPECT_EQ(model.draft(), edited);
+            EXPECT_EQ(model.password(), QStringLiteral("nueva"));
+        }
+        model.discardEdits();
+        window->close();
+        flushEvents();
+    }
+    SiteManagerWindow::setSiteOpener({});
+    sites.remove(stored);
+    QFile::remove(SessionData::filePath()); // the quit wrote one
 }
 
 }

@@ -216,10 +216,134 @@ TEST_F(SiteManagerModelTest, SubmitsOnlyWhatCouldConnect)
     EXPECT_EQ(model.validationMessage(), QString());
 }
 
+// Why a record cannot be saved: no host, or one that could not connect; a new record left as
+// it started holds no edits, whatever its dirty flag says.
+TEST_F(SiteManagerModelTest, TellsEditsFromAFreshRecordAndWhyOneCannotBeSaved)
+{
+    model.newSite();
+    EXPECT_TRUE(model.dirty());
+    EXPECT_FALSE(model.hasEdits()) << "nothing typed yet";
+    EXPECT_EQ(model.unsavableReason(), QStringLiteral("Falta completar el campo «Servidor»."));
+    model.editPassword(QStringLiteral("pw"));
+    EXPECT_TRUE(model.hasEdits());
+    model.edit([](RemoteSite &d) { d.host = QStringLiteral("a b"); });
+    EXPECT_EQ(model.unsavableReason(), RemoteValidation::hostError(QStringLiteral("a b")));
+    model.edit([](RemoteSite &d) { d.host = QStringLiteral("example.org"); });
+    EXPECT_EQ(model.unsavableReason(), QString());
+    model.save();
+    EXPECT_FALSE(model.hasEdits());
+    model.newSite();
+    model.edit([](RemoteSite &d) { d.name = QStringLiteral("otro"); });
+    EXPECT_TRUE(model.hasEdits());
+}
+
+// Dropping the record's edits never writes: the stored site and its password come back, or the
+// first stored site when the record is no stored site's, or a blank record when none is stored.
+TEST_F(SiteManagerModelTest, DiscardingEditsBringsBackWhatIsStoredAndWritesNothing)
+{
+    const struct {
+        const char *what;
+        bool newRecord;     // a new record rather than the stored B
+        bool deleteB;       // B deleted elsewhere while edited
+        bool keepA;         // A stays stored
+        const char *shown;  // the record's name afterwards
+    } cases[] = {
+        {"a stored site", false, false, true, "B"},
+        {"a stored site deleted meanwhile", false, true, true, "A"},
+        {"a stored site deleted meanwhile, none left", false, true, false, "Nuevo servidor"},
+        {"a new record", true, false, true, "A"},
+        {"a new record, nothing stored", true, true, false, "Nuevo servidor"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        for (const RemoteSite &s : QList<RemoteSite>(store.sites()))
+            store.remove(s);
+        const RemoteSite a = stored(QStringLiteral("A"), QStringLiteral("pa"));
+        const RemoteSite b = stored(QStringLiteral("B"), QStringLiteral("pb"));
+        if (c.newRecord) {
+            model.newSite();
+        } else {
+            model.setSelectedID(b.id);
+            model.loadSelected();
+        }
+        model.edit([](RemoteSite &d) {
+            d.name = QStringLiteral("editado");
+            d.host = QStringLiteral("otro.example.org");
+            d.savePassword = true;
+        });
+        model.editPassword(QStringLiteral("tecleada"));
+        const QString account = model.draft().keychainAccount();
+        if (c.deleteB)
+            store.remove(b);
+        if (!c.keepA)
+            store.remove(a);
+        const QByteArray before = RemoteSiteStore::encode(store.sites());
+        ASSERT_TRUE(model.hasEdits());
+        model.discardEdits();
+        EXPECT_FALSE(model.dirty());
+        EXPECT_FALSE(model.hasEdits());
+        EXPECT_EQ(model.draft().name, QString::fromUtf8(c.shown));
+        EXPECT_EQ(RemoteSiteStore::encode(store.sites()), before) << "the store is as it was";
+        EXPECT_NE(Keychain::get(account), std::optional<QString>(QStringLiteral("tecleada"))) << "nor the keyring";
+        if (model.selectedID()) {
+            EXPECT_EQ(model.draft(), *store.site(*model.selectedID()));
+            EXPECT_EQ(model.password(), Keychain::get(model.draft().keychainAccount()).value_or(QString()));
+        } else {
+            EXPECT_EQ(model.password(), QString());
+        }
+    }
+}
+
+// The record follows sites changed or deleted elsewhere (the sidebar): without edits it shows
+// what is stored; with edits it keeps them, as a record no stored site holds any more.
+TEST_F(SiteManagerModelTest, FollowsTheStoreUnlessItHoldsEdits)
+{
+    const struct {
+        const char *what;
+        bool edited;
+        bool remove; // deleted elsewhere, else renamed elsewhere
+        std::optional<int> selected; // index of the selected site afterwards (A 0, B 1), none
+        const char *shown;
+    } cases[] = {
+        {"renamed, no edits", false, false, 1, "B renombrado"},
+        {"renamed, edits", true, false, 1, "editado"},
+        {"deleted, no edits", false, true, 0, "A"},
+        {"deleted, edits", true, true, std::nullopt, "editado"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        for (const RemoteSite &s : QList<RemoteSite>(store.sites()))
+            store.remove(s);
+        const RemoteSite a = stored(QStringLiteral("A"), QStringLiteral("pa"));
+        const RemoteSite b = stored(QStringLiteral("B"), QStringLiteral("pb"));
+        const QUuid ids[] = {a.id, b.id};
+        model.setSelectedID(b.id);
+        model.loadSelected();
+        if (c.edited)
+            model.edit([](RemoteSite &d) { d.name = QStringLiteral("editado"); });
+        if (c.remove) {
+            store.remove(b);
+        } else {
+            RemoteSite renamed = b;
+            renamed.name = QStringLiteral("B renombrado");
+            store.save(renamed);
+        }
+        EXPECT_EQ(model.selectedID(), c.selected ? std::optional<QUuid>(ids[*c.selected]) : std::nullopt);
+        EXPECT_EQ(model.draft().name, QString::fromUtf8(c.shown));
+        EXPECT_EQ(model.dirty(), c.edited);
+        if (c.edited && c.remove) {
+            model.save();
+            EXPECT_EQ(store.site(b.id)->name, QStringLiteral("editado")) << "saving the edits stores the record again";
+            EXPECT_EQ(Keychain::get(b.keychainAccount()), std::optional<QString>(QStringLiteral("pb")))
+                << "with the password it was loaded with";
+        }
+    }
+}
+
 class FailingClient : public TestSupport::MemoryFileSystem
 {
 public:
-    void connect() override { throw RemoteError(QStringLiteral("Conexión rechazada por example.org.")); }
+    void connect(std::stop_token = {}) override { throw RemoteError(QStringLiteral("Conexión rechazada por example.org.")); }
 };
 
 TEST_F(SiteManagerModelTest, TestsWithATemporaryClientAndNeverTheKeyring)

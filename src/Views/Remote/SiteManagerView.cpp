@@ -180,22 +180,30 @@ void SiteManagerView::refreshButtons()
 
 void SiteManagerView::select(const std::optional<QUuid> &id)
 {
-    if (model_.dirty() && (id != model_.selectedID() || !model_.draft().host.isEmpty())) {
-        Alerts::Request ask{Alerts::Kind::choose, Alerts::Style::warning, L("¿Guardar los cambios del servidor?"),
-                            QString(), {L("Guardar"), L("No guardar"), L("Cancelar")}, {}, {}};
-        const int answer = Alerts::run(ask).button;
-        if (answer == 0) {
-            model_.save();
-        } else if (answer != 1) {
-            showSelection();
-            return;
-        }
+    if (model_.hasEdits() && (id != model_.selectedID() || !model_.draft().host.isEmpty())
+        && !WindowKeys::settle(editsForm(model_))) {
+        showSelection();
+        return;
     }
     if (id) {
         model_.setSelectedID(id);
         model_.loadSelected();
     }
     showSelection();
+}
+
+WindowKeys::Form SiteManagerView::editsForm(SiteManagerModel &model)
+{
+    WindowKeys::Form form;
+    // Escape asks about a record with a server; one without is kept hidden, as the close button
+    // keeps it, and only the quit asks.
+    form.edited = [&model] { return model.hasEdits() && !model.draft().host.isEmpty(); };
+    form.lostAtQuit = [&model] { return model.hasEdits(); };
+    form.question = L("¿Guardar los cambios del servidor?");
+    form.save = [&model] { model.save(); };
+    form.discard = [&model] { model.discardEdits(); };
+    form.unsavable = [&model] { return model.unsavableReason(); };
+    return form;
 }
 
 void SiteManagerView::deleteSelected()

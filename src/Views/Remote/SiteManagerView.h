@@ -6,6 +6,8 @@
 #include <optional>
 #include <QUuid>
 
+#include "Views/Shared/WindowKeys.h"
+
 class QListView;
 class QPushButton;
 class QStandardItemModel;
@@ -22,6 +24,9 @@ public:
     // The user picks a row (a site) or an empty part of the list (none): asks about unsaved
     // edits, then loads the site. "Cancelar" keeps the selection and the edits.
     void select(const std::optional<QUuid> &id);
+    // The record's edits as the window's question sees them: saved only when the record could
+    // connect, else dropped or kept by staying.
+    static WindowKeys::Form editsForm(SiteManagerModel &model);
     // Asks, then disconnects and deletes the selected site.
     void deleteSelected();
     void duplicateSelected();

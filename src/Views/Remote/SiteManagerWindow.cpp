@@ -67,19 +67,9 @@ void SiteManagerWindow::show(bool newSite, const std::optional<QUuid> &select)
         auto *layout = new QVBoxLayout(w);
         layout->setContentsMargins(0, 0, 0, 0);
         layout->addWidget(new SiteManagerView(m));
-        // Escape asks about a record worth saving (one with a server); the close button only
-        // hides, keeping the edits for the next show.
-        WindowKeys::Form form;
-        form.edited = [&m] { return m.dirty() && !m.draft().host.isEmpty(); };
-        form.question = L("¿Guardar los cambios del servidor?");
-        form.save = [&m] { m.save(); };
-        form.discard = [&m] {
-            if (m.selectedID())
-                m.loadSelected();
-            else
-                m.newSite();
-        };
-        WindowKeys::install(w, {}, form);
+        // Escape and the quit ask about the record's edits; the close button only hides,
+        // keeping them for the next show.
+        WindowKeys::install(w, {}, SiteManagerView::editsForm(m));
         w->resize(820, 560);
         if (const QScreen *screen = QGuiApplication::primaryScreen()) {
             QRect rect(QPoint(), w->size());
@@ -95,7 +85,8 @@ void SiteManagerWindow::show(bool newSite, const std::optional<QUuid> &select)
     } else if (select) {
         m.setSelectedID(select);
         m.loadSelected();
-    } else if (!m.selectedID()) {
+    } else if (!m.selectedID() && !m.hasEdits()) {
+        // (A new record the user has edited stays: the close kept it for this show.)
         const auto &sites = m.store().sites();
         m.setSelectedID(sites.isEmpty() ? std::nullopt : std::optional<QUuid>(sites.first().id));
         m.loadSelected();

@@ -12,6 +12,9 @@
 #include <QTextEdit>
 #include <QWidget>
 
+#include <utility>
+#include <vector>
+
 #include "Platform/Localization.h"
 #include "Platform/MainQueue.h"
 #include "Workspace/Alerts.h"
@@ -113,6 +116,13 @@ bool takesKeys(const QWidget *w, const QWidget *window)
     return w->isVisibleTo(window) && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus) && !w->focusProxy();
 }
 
+// The windows installed with a form, for the quit.
+std::vector<std::pair<QPointer<QWidget>, Form>> &forms()
+{
+    static std::vector<std::pair<QPointer<QWidget>, Form>> installed;
+    return installed;
+}
+
 bool isField(const QWidget *w)
 {
     if (const auto *line = qobject_cast<const QLineEdit *>(w))
@@ -139,27 +149,59 @@ QWidget *firstFieldOf(QWidget *window)
     return control;
 }
 
+bool settle(const Form &form)
+{
+    if (const QString why = form.unsavable ? form.unsavable() : QString(); !why.isEmpty()) {
+        const Alerts::Request ask{Alerts::Kind::choose, Alerts::Style::warning, L("Los cambios no se pueden guardar"),
+                                  why, {L("Descartar cambios"), L("Cancelar")}, {}, {}};
+        if (Alerts::run(ask).button != 0)
+            return false;
+        if (form.discard)
+            form.discard();
+        return true;
+    }
+    const Alerts::Request ask{Alerts::Kind::choose, Alerts::Style::warning, form.question, QString(),
+                              {L("Guardar"), L("No guardar"), L("Cancelar")}, {}, {}};
+    switch (Alerts::run(ask).button) {
+    case 0:
+        if (form.save)
+            form.save();
+        return true;
+    case 1:
+        if (form.discard)
+            form.discard();
+        return true;
+    default:
+        return false;
+    }
+}
+
 bool close(QWidget *window, const std::optional<Form> &form)
 {
     if (!window)
         return false;
-    if (form && form->edited && form->edited()) {
-        const Alerts::Request ask{Alerts::Kind::choose, Alerts::Style::warning, form->question, QString(),
-                                  {L("Guardar"), L("No guardar"), L("Cancelar")}, {}, {}};
-        switch (Alerts::run(ask).button) {
-        case 0:
-            if (form->save)
-                form->save();
-            break;
-        case 1:
-            if (form->discard)
-                form->discard();
-            break;
-        default:
-            return false;
-        }
-    }
+    if (form && form->edited && form->edited() && !settle(*form))
+        return false;
     window->close();
+    return true;
+}
+
+bool settleAll()
+{
+    auto &installed = forms();
+    std::erase_if(installed, [](const auto &entry) { return !entry.first; });
+    // A copy: a save or a close may install another window.
+    const auto entries = installed;
+    for (const auto &[window, form] : entries) {
+        const auto &lost = form.lostAtQuit ? form.lostAtQuit : form.edited;
+        if (!window || !lost || !lost())
+            continue;
+        window->show();
+        window->raise();
+        window->activateWindow();
+        if (!settle(form))
+            return false;
+    }
     return true;
 }
 
@@ -167,6 +209,8 @@ void install(QWidget *window, std::function<QWidget *()> firstField, std::option
 {
     if (!window)
         return;
+    if (form)
+        forms().emplace_back(window, *form);
     auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), window);
     escape->setContext(Qt::WindowShortcut);
     PopupEscape::shared();

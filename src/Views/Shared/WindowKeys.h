@@ -7,7 +7,9 @@
 //   control that takes the keyboard), so what is typed or pasted at once lands there.
 // - Escape closes it, as Escape closes such windows in Linux programs. When its form holds
 //   edits not saved, it asks first («¿Guardar los cambios…?»): save and close, close without
-//   them, or stay. A widget inside that wants Escape for itself keeps it: it accepts the key's
+//   them, or stay; edits that cannot be saved as they stand are never saved: the question says
+//   why and offers only dropping them or staying. The quit asks the same of every such form
+//   with edits, its window brought forward, hidden or not; staying cancels the quit. A widget inside that wants Escape for itself keeps it: it accepts the key's
 //   shortcut override first. An open popup (a choice's list, a button's menu, a field's
 //   completion) is the innermost open thing: Escape typed into it closes it alone, and only
 //   the next Escape the window.
@@ -28,6 +30,10 @@ struct Form {
     QString question;              // the question's title
     std::function<void()> save;
     std::function<void()> discard;
+    std::function<QString()> unsavable{}; // why the edits cannot be saved as they stand; empty when they can
+    // Edits the window keeps while hidden that the quit would lose, though Escape does not ask
+    // about them (unset: `edited`).
+    std::function<bool()> lostAtQuit{};
 };
 
 // `firstField` answers the field that takes the keyboard as the window shows (none: the first
@@ -39,5 +45,12 @@ QWidget *firstFieldOf(QWidget *window);
 
 // Escape's close: asks about the form's edits first; false when the user chose to stay.
 bool close(QWidget *window, const std::optional<Form> &form);
+
+// Asks what becomes of the form's edits and does it: saved (only edits that can be), dropped,
+// or kept by staying (false).
+bool settle(const Form &form);
+// The quit's question: every installed form with edits, its window shown and raised first, one
+// at a time; false as soon as the user chooses to stay.
+bool settleAll();
 
 }

@@ -160,6 +160,58 @@ TEST_F(SiteManagerViewTest, AsksBeforeLeavingUnsavedEdits)
     }
 }
 
+// Leaving a record that could not connect never saves it: the question says why and offers only
+// dropping the edits or staying; a new record left as it started asks nothing.
+TEST_F(SiteManagerViewTest, LeavingARecordThatCannotBeSavedOffersOnlyDroppingIt)
+{
+    const RemoteSite a = add(QStringLiteral("A")), b = add(QStringLiteral("B"));
+    view.show();
+    const struct {
+        const char *what;
+        bool newRecord;
+        QString host; // typed into the record
+        std::optional<int> answer;
+        QString reason;
+        bool moves; // the selection goes to B
+    } cases[] = {
+        {"a host that cannot connect, Descartar cambios", false, QStringLiteral("-oProxyCommand=x"), 0,
+         RemoteValidation::hostError(QStringLiteral("-oProxyCommand=x")), true},
+        {"a host that cannot connect, Cancelar", false, QStringLiteral("-oProxyCommand=x"), 1,
+         RemoteValidation::hostError(QStringLiteral("-oProxyCommand=x")), false},
+        {"a new record without a host, Descartar cambios", true, QString(), 0,
+         QStringLiteral("Falta completar el campo «Servidor»."), true},
+        {"a new record as it started", true, QString(), std::nullopt, QString(), true},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        const QByteArray before = RemoteSiteStore::encode(store.sites());
+        if (c.newRecord)
+            model.newSite();
+        else
+            load(a);
+        if (c.answer) {
+            type(form.nameField, QStringLiteral("editado"));
+            type(form.hostField, c.host);
+        }
+        ScriptedAlerts alerts;
+        if (c.answer)
+            alerts.answer(*c.answer);
+        click(b);
+        ASSERT_EQ(alerts.asked().size(), c.answer ? 1u : 0u);
+        if (c.answer) {
+            EXPECT_EQ(alerts.asked()[0].title, QStringLiteral("Los cambios no se pueden guardar"));
+            EXPECT_EQ(alerts.asked()[0].message, c.reason);
+            EXPECT_EQ(alerts.asked()[0].buttons, QStringList({"Descartar cambios", "Cancelar"}));
+        }
+        EXPECT_EQ(RemoteSiteStore::encode(store.sites()), before) << "nothing is saved";
+        EXPECT_EQ(model.selectedID(), c.moves ? std::optional<QUuid>(b.id) : (c.newRecord ? std::nullopt : std::optional<QUuid>(a.id)));
+        EXPECT_EQ(model.dirty(), !c.moves);
+        if (!c.moves) {
+            EXPECT_EQ(form.nameField->text(), QStringLiteral("editado"));
+        }
+    }
+}
+
 TEST_F(SiteManagerViewTest, LoadingASiteIsNoEdit)
 {
     // An FTP site on port 22 loaded after an SFTP record keeps its port and stays clean.
@@ -253,7 +305,7 @@ TEST_F(SiteManagerViewTest, TheServersAnswerIsShownLiterally)
     {
     public:
         explicit Refusing(QString answer) : answer_(std::move(answer)) {}
-        void connect() override { throw RemoteError(answer_); }
+        void connect(std::stop_token = {}) override { throw RemoteError(answer_); }
 
     private:
         QString answer_;
