@@ -15,6 +15,7 @@
 #include "Editor/CodeTextView.h"
 #include "Editor/DocumentJob.h"
 #include "Editor/EditorDocument.h"
+#include "Platform/LiteralText.h"
 #include "Platform/Localization.h"
 #include "Platform/MainQueue.h"
 #include "Text/TextSnapshot.h"
@@ -153,7 +154,8 @@ void hash(Workspace &workspace, const QString &name, QCryptographicHash::Algorit
     const TextRange primary = ranges.isEmpty() ? TextRange(0, 0) : ranges.front().clamped(length);
     const bool whole = primary.isEmpty();
     const TextRange range = whole ? TextRange(0, length) : primary;
-    const QString of = whole ? document.title() : L("la selección");
+    // The row in the output panel quotes the name on one literal line, as messages do.
+    const QString of = whole ? LiteralText::isolatedLine(document.title()) : L("la selección");
     const QPointer<Workspace> ws(&workspace);
     const auto show = [ws, name, of](const QString &value) {
         if (!ws)

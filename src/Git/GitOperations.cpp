@@ -329,7 +329,7 @@ void GitManager::clone(const QString &url, const QString &parent, std::function<
     }
     const QString destination = QDir(parent).filePath(name);
     setBusy(true);
-    workspace_.log(QStringLiteral("$ git clone ") + url, false, true);
+    workspace_.log(LiteralText::line(QStringLiteral("$ git clone ") + url), false, true);
     QMap<QString, QString> credentials;
     if (const auto &hook = GitServices::shared().credentialEnvironment)
         credentials = hook(url);

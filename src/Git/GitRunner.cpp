@@ -4,6 +4,7 @@
 
 #include "Git/GitPool.h"
 #include "Git/GitServices.h"
+#include "Platform/LiteralText.h"
 #include "Platform/Localization.h"
 #include "Platform/PathBytes.h"
 #include "Settings/AppPaths.h"
@@ -259,7 +260,8 @@ std::optional<QString> GitManager::namedRemote(const QStringList &args)
 void GitManager::echo(const QStringList &args, const GitResult &result, bool network)
 {
     const bool failed = result.status != 0;
-    QString line = QStringLiteral("$ git ") + args.join(QLatin1Char(' '));
+    // One row, literal: a name or a message among the arguments cannot write a row of its own.
+    QString line = LiteralText::line(QStringLiteral("$ git ") + args.join(QLatin1Char(' ')));
     if (failed)
         line += QStringLiteral("  → ") + L("código") + QLatin1Char(' ') + QString::number(result.status);
     workspace_.log(line, failed);

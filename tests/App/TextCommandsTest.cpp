@@ -27,6 +27,7 @@
 #include "Editor/EditorDocument.h"
 #include "Editor/EditorView.h"
 #include "Platform/Beep.h"
+#include "Platform/LiteralText.h"
 #include "Settings/Preferences.h"
 #include "Syntax/Languages.h"
 #include "Syntax/SyntaxHighlighter.h"
@@ -368,6 +369,31 @@ TEST_F(TextCommandsTest, AFailedDecodeKeepsTheTextAndShowsOneAlertAfterTheComman
     }
 }
 
+// The digest's row names the document on one literal line: a name holding a line break or a
+// direction mark writes no row of its own, and a legitimate one shows as written.
+TEST_F(TextCommandsTest, ADigestsRowQuotesTheDocumentsName)
+{
+    const struct {
+        const char *what;
+        QString name;
+    } names[] = {
+        {"a line feed", "a.txt\nMD5 de b.txt: 0"},
+        {"a carriage return", "a.txt\rb.txt"},
+        {"a direction override", "a\u202Etxt.exe"},
+        {"Spanish", "Año del ñandú.txt"},
+        {"Hebrew", "שלום עולם.txt"},
+    };
+    for (const auto &name : names) {
+        SCOPED_TRACE(name.what);
+        documentWithEditor(name.name, "abc");
+        ws->clearOutput();
+        run("hash.md5");
+        ASSERT_EQ(ws->output().size(), 1u);
+        EXPECT_EQ(ws->output().front().text, "MD5 de " + LiteralText::isolatedLine(name.name) + ": " + TextTransforms::md5("abc"));
+        closeActive();
+    }
+}
+
 TEST_F(TextCommandsTest, DigestsGoToTheClipboardTheToastAndTheLog)
 {
     const QString body = QStringLiteral("línea uno\nlínea dos \U0001F600\n");
@@ -408,7 +434,8 @@ TEST_F(TextCommandsTest, DigestsGoToTheClipboardTheToastAndTheLog)
             ASSERT_TRUE(ws->toast().has_value());
             EXPECT_EQ(*ws->toast(), name + " copiado: " + c.digest.left(16) + "…");
             ASSERT_EQ(ws->output().size(), 1u);
-            EXPECT_EQ(ws->output().front().text, name + " de " + (c.whole ? title : "la selección") + ": " + c.digest);
+            EXPECT_EQ(ws->output().front().text,
+                      name + " de " + (c.whole ? TestSupport::named(title) : "la selección") + ": " + c.digest);
             EXPECT_FALSE(ws->output().front().isError);
         }
         EXPECT_EQ(undoCount(), undos);

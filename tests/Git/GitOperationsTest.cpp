@@ -48,7 +48,7 @@ TEST_F(GitOperations, StageAndUnstageTakeEveryPathAsOnePath)
         writeFile(root + '/' + name, "x\n");
     refresh();
     EXPECT_EQ(await([&](auto done) { git->stage(names, done); }), true);
-    EXPECT_TRUE(outputLines().contains(QStringLiteral("  $ git add -- a b.txt -n.txt line")));
+    EXPECT_TRUE(outputLines().contains(QStringLiteral("  $ git add -- a b.txt -n.txt line\u240Abreak.txt")));
     QStringList staged;
     for (const GitChange &c : git->changes())
         staged << QString(c.index) + c.path;
@@ -627,7 +627,7 @@ TEST_F(GitOperations, CloneIntoANewFolderAndReportFailures)
     EXPECT_FALSE(git->busy());
 
     TestSupport::ScriptedAlerts alerts;
-    alerts.answer(0).answer(0);
+    alerts.answer(0).answer(0).answer(0);
     cloned.reset();
     git->clone(path("missing.git"), path("code"), [&](std::optional<QString> folder) { cloned = folder; });
     ASSERT_TRUE(waitUntil([&] { return cloned.has_value(); }));
@@ -636,11 +636,20 @@ TEST_F(GitOperations, CloneIntoANewFolderAndReportFailures)
     EXPECT_TRUE(alerts.asked().at(0).message.contains("missing.git"));
     EXPECT_TRUE(ws->output().back().isError);
 
+    // An address that holds a line feed is echoed on the command's row.
+    cloned.reset();
+    ws->clearOutput();
+    git->clone(path("missing\n$ git push.git"), path("code"), [&](std::optional<QString> folder) { cloned = folder; });
+    ASSERT_TRUE(waitUntil([&] { return cloned.has_value(); }));
+    ASSERT_FALSE(outputLines().isEmpty());
+    EXPECT_EQ(outputLines().first(), "  $ git clone " + path("missing\u240A$ git push.git"));
+    EXPECT_FALSE(outputLines().contains("  $ git push.git"));
+
     cloned.reset();
     git->clone("https://example.org/..", path("code"), [&](std::optional<QString> folder) { cloned = folder; });
     ASSERT_TRUE(cloned.has_value());
     EXPECT_EQ(*cloned, std::nullopt);
-    EXPECT_EQ(alerts.asked().at(1).title, QStringLiteral("No se pudo clonar"));
+    EXPECT_EQ(alerts.asked().at(2).title, QStringLiteral("No se pudo clonar"));
 }
 
 TEST(GitCloneName, FolderNames)

@@ -140,6 +140,11 @@ TEST_F(GitRunnerTest, EchoShowsTheCommandAndWhatFailuresAndNetworkCommandsSaid)
     EXPECT_EQ(outputLines(), (QStringList{"E $ git fail  → código 128", "E salida", "E fatal: algo salió mal"}));
     ws->clearOutput();
 
+    // A name or a message among the arguments stays in the command's row, as it is.
+    gitCall({"commit", "-m", "título\n\n$ git push", "--", "a\rb\u202E.txt", "ñandú", "שלום.txt"}, false);
+    EXPECT_EQ(outputLines(), QStringList{"  $ git commit -m título\u240A\u240A$ git push -- a\u240Db<U+202E>.txt ñandú שלום.txt"});
+    ws->clearOutput();
+
     gitCall({"push"}, true);
     EXPECT_EQ(outputLines().first(), QStringLiteral("  $ git push"));
     EXPECT_GT(outputLines().size(), 1);
