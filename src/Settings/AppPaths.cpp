@@ -7,6 +7,7 @@
 #include <QStandardPaths>
 #include <QStringList>
 
+#include "Platform/LiteralText.h"
 #include "Platform/Localization.h"
 #include "Platform/OwnerCheck.h"
 #include "Platform/SafeFile.h"
@@ -168,12 +169,13 @@ QString refusalMessage(const std::vector<RefusedFolder> &refused)
         parts << (folder.instead.isEmpty()
                       ? L("ZudeZAR no usa %1: %2. Tampoco pudo crear una carpeta privada para usar en su lugar, así "
                           "que no se abre.")
-                            .arg(folder.folder, folder.reason)
+                            .arg(LiteralText::isolatedLine(folder.folder), folder.reason)
                       : L("ZudeZAR no usa %1: %2. En esta sesión usa en su lugar %3, una carpeta privada "
                           "provisoria: el próximo inicio trae de ahí el texto que no guardaste, pero se pierde si "
                           "antes se apaga la computadora o se cierra tu sesión, así que guardá tus archivos antes "
                           "de cerrar.")
-                            .arg(folder.folder, folder.reason, folder.instead));
+                            .arg(LiteralText::isolatedLine(folder.folder), folder.reason,
+                                 LiteralText::isolatedLine(folder.instead)));
     }
     if (parts.isEmpty())
         return {};
@@ -197,7 +199,7 @@ QString madePrivateMessage(const std::vector<MadePrivate> &made)
     for (const MadePrivate &folder : made)
         parts << L("ZudeZAR dejó solo para vos (permisos 0700) la carpeta %1, a la que lleva tu enlace %2: ahí guarda "
                    "el texto que no guardaste, y otros usuarios podían leerlo.")
-                     .arg(folder.target, folder.folder);
+                     .arg(LiteralText::isolatedLine(folder.target), LiteralText::isolatedLine(folder.folder));
     return parts.join(QLatin1Char('\n'));
 }
 

@@ -30,7 +30,11 @@
 
 namespace {
 
-QString failure(const QString &where, const QString &why) { return PathBytes::shown(where) + QStringLiteral(": ") + why; }
+// A row of the output panel: the path on one literal line, so that no name writes a row of its own.
+QString failure(const QString &where, const QString &why)
+{
+    return LiteralText::isolatedLine(where) + QStringLiteral(": ") + why;
+}
 
 QString tooSlow() { return L("la expresión regular tarda demasiado"); }
 QString badTemplate() { return L("la plantilla de reemplazo no es válida"); }
@@ -428,7 +432,7 @@ void FindInFiles::tellInterruptedReplacements()
     QStringList replaced;
     for (const ReplaceRecord::Interrupted &run : runs)
         for (const QString &path : run.replaced)
-            replaced << PathBytes::shown(path);
+            replaced << LiteralText::isolatedLine(path);
     const QString title = L("Un reemplazo en archivos se interrumpió");
     // The dialog names the first files; the output panel keeps them all.
     constexpr qsizetype shownFiles = 20;

@@ -10,6 +10,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "Platform/LiteralText.h"
 #include "Settings/AppPaths.h"
 #include "support/Unprivileged.h"
 
@@ -408,6 +409,30 @@ TEST(AppPaths, ADataFolderIsUsedWhenTheUsersAloneLinkedOrNotElseAPrivateOneInste
     }
     EXPECT_TRUE(AppPaths::refusedFolders().empty()); // the tests' own folders are private
     EXPECT_TRUE(AppPaths::madePrivateFolders().empty());
+}
+
+// What the user is told about a folder quotes its name on one literal line (the made-private one
+// is a row of the output panel): a name holding a line break or a direction mark writes no
+// line of its own, and a legitimate one shows as written.
+TEST(AppPaths, FolderMessagesQuoteTheNamesOnOneLiteralLine)
+{
+    const QStringList names{"/home/ana/datos\nZudeZAR usa esta carpeta.", "/home/ana/datos\rbien", "/home/ana/\u202Esotad",
+                            "/home/ana/Año del ñandú", "/home/ana/שלום עולם"};
+    const QString plain = "/home/ana/datos";
+    const auto lineFeeds = [](const QString &text) { return text.count(u'\n'); };
+    for (const QString &name : names) {
+        SCOPED_TRACE(name.toStdString());
+        const QString made = AppPaths::madePrivateMessage({{name, name + "-zz"}});
+        EXPECT_EQ(made, AppPaths::madePrivateMessage({{plain, plain + "-zz"}})
+                            .replace(LiteralText::isolatedLine(plain + "-zz"), LiteralText::isolatedLine(name + "-zz"))
+                            .replace(LiteralText::isolatedLine(plain), LiteralText::isolatedLine(name)));
+        EXPECT_FALSE(made.contains(u'\n'));
+        for (const QString &instead : {QString(), QString("/run/user/1000/zz")}) {
+            const QString refused = AppPaths::refusalMessage({{name, "la pueden cambiar otros", instead}});
+            EXPECT_TRUE(refused.contains(LiteralText::isolatedLine(name))) << refused.toStdString();
+            EXPECT_EQ(lineFeeds(refused), lineFeeds(AppPaths::refusalMessage({{plain, "la pueden cambiar otros", instead}})));
+        }
+    }
 }
 
 // A link planted as askpass.sh is replaced by the script; the file it named is not written

@@ -94,8 +94,8 @@ TEST_F(ReplaceInFilesTest, FilesKeepTheirEncodingEndingsAndMarks)
     EXPECT_EQ(ws->toast(), QStringLiteral("Reemplazado en 3 archivos; 2 sin cambiar"));
     const QStringList errors = errorLines();
     ASSERT_EQ(errors.size(), 2);
-    EXPECT_TRUE(errors.at(0).startsWith(root + QStringLiteral("/cp1252.txt: ")));
-    EXPECT_TRUE(errors.at(1).startsWith(root + QStringLiteral("/mixed.txt: ")));
+    EXPECT_TRUE(errors.at(0).startsWith(TestSupport::named(root + QStringLiteral("/cp1252.txt")) + QStringLiteral(": ")));
+    EXPECT_TRUE(errors.at(1).startsWith(TestSupport::named(root + QStringLiteral("/mixed.txt")) + QStringLiteral(": ")));
     // The search ran again.
     EXPECT_EQ(shown(), (std::set<QString>{"proj/cp1252.txt", "proj/mixed.txt"}));
 }
@@ -289,7 +289,7 @@ TEST_F(ReplaceInFilesTest, FilesAreWeighedOnTheirTextAsTheOpenWeighsThem)
         const bool replaced = now.opens && !now.fill.isNull();
         EXPECT_EQ(read(QString::fromLatin1(c.name)), encoded(textOf(now, replaced ? QStringLiteral("bar") : QStringLiteral("foo")), c.encoding));
     }
-    EXPECT_EQ(errorLines(), QStringList{root + QStringLiteral("/utf8-edge.txt: es demasiado grande para abrirlo")});
+    EXPECT_EQ(errorLines(), QStringList{TestSupport::named(root + QStringLiteral("/utf8-edge.txt")) + QStringLiteral(": es demasiado grande para abrirlo")});
 }
 
 // A replacement acts on what the settings shown find: when the query, an option, a filter or
@@ -488,7 +488,28 @@ TEST_F(ReplaceInFilesTest, FilesTheUserMayNotWriteAreLeftAndListed)
     EXPECT_EQ(read("a.txt"), "bar");
     EXPECT_EQ(read("locked.txt"), "foo");
     EXPECT_EQ(ws->toast(), QStringLiteral("Reemplazado en 1 archivos; 1 sin cambiar"));
-    EXPECT_EQ(errorLines(), QStringList{root + QStringLiteral("/locked.txt: Permiso denegado.")});
+    EXPECT_EQ(errorLines(), QStringList{TestSupport::named(root + QStringLiteral("/locked.txt")) + QStringLiteral(": Permiso denegado.")});
+}
+
+// Each file left is one row that quotes its path on one literal line: a name holding a line
+// break or a direction mark writes no row of its own, and a legitimate one shows as written.
+TEST_F(ReplaceInFilesTest, EachFileLeftIsOneRowWithItsNameAsItIs)
+{
+    const QStringList names{"a.txt\n10:00:00 bien.txt: Permiso denegado.", "b.txt\rmal.txt", "c\u202Etxt.exe",
+                            "Año del ñandú.txt", "שלום עולם.txt"};
+    for (const QString &name : names)
+        write(name, "foo");
+    search(QStringLiteral("foo"));
+    model.writeError = [](const QString &) { return EACCES; };
+    model.setReplacement(QStringLiteral("bar"));
+    replaceAll();
+    QStringList expected;
+    for (const QString &name : names)
+        expected << TestSupport::named(root + u'/' + name) + QStringLiteral(": Permiso denegado.");
+    QStringList errors = errorLines();
+    errors.sort();
+    expected.sort();
+    EXPECT_EQ(errors, expected);
 }
 
 // A run killed halfway leaves its record in the data folder: the next start tells which files
@@ -534,9 +555,12 @@ TEST_F(ReplaceInFilesTest, ARunCutShortIsToldAtTheNextStartWithTheFilesItChanged
     const QStringList lines = told.message.split(QLatin1Char('\n'));
     ASSERT_EQ(lines.size(), 3) << told.message.toStdString();
     EXPECT_EQ(lines[0], QStringLiteral("Estos archivos ya tenían el reemplazo; los demás quedaron como estaban:"));
-    for (const QString &line : lines.mid(1))
-        EXPECT_TRUE(line.startsWith(root + QLatin1Char('/')) && read(line.mid(root.size() + 1)) == "bar")
+    for (const QString &line : lines.mid(1)) {
+        const QString path = line.mid(1, line.size() - 2); // quoted: between its isolate marks
+        EXPECT_TRUE(line == TestSupport::named(path) && path.startsWith(root + QLatin1Char('/'))
+                    && read(path.mid(root.size() + 1)) == "bar")
             << line.toStdString();
+    }
     EXPECT_EQ(read(".d.txt.zz-5"), "mine");
     EXPECT_FALSE(QFile::exists(recordPath));
     // The output panel keeps the whole list.
@@ -573,7 +597,7 @@ TEST_F(ReplaceInFilesTest, NothingOutsideTheSearchedFoldersIsWritten)
     ASSERT_TRUE(check.open(QIODevice::ReadOnly));
     EXPECT_EQ(check.readAll(), "foo");
     EXPECT_EQ(ws->toast(), QStringLiteral("Reemplazado en 1 archivos; 1 sin cambiar"));
-    EXPECT_EQ(errorLines(), QStringList{root + QStringLiteral("/late.txt: lleva fuera de las carpetas de la búsqueda")});
+    EXPECT_EQ(errorLines(), QStringList{TestSupport::named(root + QStringLiteral("/late.txt")) + QStringLiteral(": lleva fuera de las carpetas de la búsqueda")});
 }
 
 TEST_F(ReplaceInFilesTest, UntitledDocumentsChangeAndServerResultsAreOnlyCounted)
@@ -669,8 +693,8 @@ TEST_F(ReplaceInFilesTest, LongOpenDocumentsAreReplacedOnWorkersBeforeTheFilesOn
     EXPECT_EQ(ws->toast(), QStringLiteral("Reemplazado en 3 archivos; 2 sin cambiar"));
     QStringList errors = errorLines();
     errors.sort();
-    EXPECT_EQ(errors, (QStringList{root + QStringLiteral("/stopped.txt: se detuvo antes de terminar"),
-                                   root + QStringLiteral("/typed.txt: el documento cambió mientras se reemplazaba")}));
+    EXPECT_EQ(errors, (QStringList{TestSupport::named(root + QStringLiteral("/stopped.txt")) + QStringLiteral(": se detuvo antes de terminar"),
+                                   TestSupport::named(root + QStringLiteral("/typed.txt")) + QStringLiteral(": el documento cambió mientras se reemplazaba")}));
 }
 
 // A long open document's new text is written to a file as it is made and lands as it lies; when
