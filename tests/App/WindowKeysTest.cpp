@@ -542,4 +542,49 @@ TEST_F(WindowKeysTest, EveryWayOfLeavingTheSiteManagerKeepsSavesOrDropsTheRecord
     QFile::remove(SessionData::filePath()); // the quit wrote one
 }
 
+
+// A site deleted elsewhere (the sidebar) while its edits wait in the hidden site manager: the
+// quit still asks; saving stores the record again with its password, dropping it leaves neither.
+TEST_F(WindowKeysTest, TheQuitAsksAboutEditsOfASiteDeletedMeanwhile)
+{
+    RemoteSiteStore &sites = RemoteSiteStore::shared();
+    SiteManagerModel &model = SiteManagerWindow::model();
+    AppDelegate delegate;
+    delegate.setWorkspace(ws.get());
+    for (const int answer : {0, 1}) {
+        SCOPED_TRACE(answer == 0 ? "Guardar" : "No guardar");
+        RemoteSite stored;
+        stored.name = QStringLiteral("web");
+        stored.host = QStringLiteral("web.example.org");
+        sites.save(stored);
+        Keychain::set(QStringLiteral("vieja"), stored.keychainAccount());
+        SiteManagerWindow::show(false, stored.id);
+        QPointer<QWidget> window = shown(SiteManagerWindow::window());
+        model.edit([](RemoteSite &d) { d.user = QStringLiteral("ana"); });
+        model.editPassword(QStringLiteral("nueva"));
+        window->close();
+        sites.remove(stored);
+        ASSERT_FALSE(sites.site(stored.id));
+
+        ScriptedAlerts alerts;
+        alerts.answer(answer);
+        EXPECT_TRUE(delegate.shouldTerminate());
+        ASSERT_EQ(alerts.asked().size(), 1u);
+        EXPECT_EQ(alerts.asked()[0].title, QStringLiteral("¿Guardar los cambios del servidor?"));
+        if (answer == 0) {
+            ASSERT_TRUE(sites.site(stored.id));
+            EXPECT_EQ(sites.site(stored.id)->user, QStringLiteral("ana"));
+            EXPECT_EQ(Keychain::get(stored.keychainAccount()), std::optional<QString>(QStringLiteral("nueva")));
+        } else {
+            EXPECT_FALSE(sites.site(stored.id));
+            EXPECT_EQ(Keychain::get(stored.keychainAccount()), std::nullopt);
+        }
+        EXPECT_FALSE(model.hasEdits());
+        sites.remove(stored);
+        window->close();
+        flushEvents();
+    }
+    QFile::remove(SessionData::filePath());
+}
+
 }
