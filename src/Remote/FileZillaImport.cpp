@@ -335,23 +335,43 @@ RemoteSiteStore::Imported RemoteSiteStore::readFileZilla(const QString &path, co
                             "puede guardar; no se importó ninguno.")
                               .arg(parsed.sites.size())
                               .arg(ByteSize::text(OwnFiles::maxConfigSize)));
-    // A keyring that asks for each password, or none at all: after its first refusal no
-    // other is asked, and the user is told how many were not kept.
     Imported imported;
-    bool refused = false;
-    for (qsizetype i = 0; i < parsed.sites.size(); ++i) {
-        if (stop.load(std::memory_order_relaxed))
-            throw RemoteError(L("Se canceló la importación."));
-        if (!parsed.passwords[i] || parsed.passwords[i]->isEmpty())
-            continue;
-        // The one refused stays for this session only: not kept in the keyring, as counted.
-        if (!refused && !Keychain::set(parsed.passwords[i], parsed.sites[i].keychainAccount()))
-            refused = true;
-        if (refused)
-            ++imported.passwordsNotKept;
-    }
+    imported.passwordsNotKept =
+        keepPasswords(parsed.sites, parsed.passwords, [&stop] { return stop.load(std::memory_order_relaxed); });
     imported.sites = std::move(parsed.sites);
     return imported;
+}
+
+int RemoteSiteStore::keepPasswords(const QList<RemoteSite> &sites, const QList<std::optional<QString>> &passwords,
+                                   const std::function<bool()> &stopped)
+{
+    // A keyring that asks for each password, or none at all: after its first refusal no
+    // other is asked, and the user is told how many were not kept.
+    QStringList kept;
+    auto cancelled = [&] {
+        for (const QString &account : kept)
+            Keychain::set(std::nullopt, account);
+        return RemoteError(L("Se canceló la importación."));
+    };
+    int notKept = 0;
+    bool refused = false;
+    for (qsizetype i = 0; i < sites.size(); ++i) {
+        if (stopped())
+            throw cancelled();
+        if (i >= passwords.size() || !passwords[i] || passwords[i]->isEmpty())
+            continue;
+        // The one refused stays for this session only: not kept in the keyring, as counted.
+        if (!refused && !Keychain::set(passwords[i], sites[i].keychainAccount()))
+            refused = true;
+        if (refused)
+            ++notKept;
+        else
+            kept << sites[i].keychainAccount();
+    }
+    // Stopped as the last one went in: the sites will not land.
+    if (stopped())
+        throw cancelled();
+    return notKept;
 }
 
 QString RemoteSiteStore::importedMessage(int added, int passwordsNotKept)
@@ -392,9 +412,14 @@ void RemoteSiteStore::importFileZillaInBackground(const QString &path, ImportDon
             if (imported && self) {
                 self->add(imported->sites);
                 done(int(imported->sites.size()), imported->passwordsNotKept, error);
-            } else {
-                done(0, 0, error);
+                return;
             }
+            // The store went after the passwords went in: its sites never land, nor do they.
+            if (imported) {
+                for (const RemoteSite &site : imported->sites)
+                    Keychain::set(std::nullopt, site.keychainAccount());
+            }
+            done(0, 0, error);
         });
     });
 }

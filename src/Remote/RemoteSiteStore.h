@@ -70,10 +70,17 @@ public:
     // too deep or holds a field past its length cap, or when `besides` and the new sites would
     // not fit in one sites.json (nothing reaches the keyring then).
     static Imported readFileZilla(const QString &path, const QList<RemoteSite> &besides = {});
+    // Puts the passwords of an import's sites (one per site, none for a site without) into the
+    // keyring, until the first refusal; answers how many were not kept. When `stopped` answers
+    // true (asked before each password and after the last), the passwords it put there go again
+    // and RemoteError says the import was cancelled: no site the store never gets keeps one.
+    static int keepPasswords(const QList<RemoteSite> &sites, const QList<std::optional<QString>> &passwords,
+                             const std::function<bool()> &stopped);
     // Reads the file and adds its sites; answers how many were added. Throws as readFileZilla.
     int importFileZilla(const QString &path);
     // The same with the reading and the keyring on the import queue; `done` runs here with the
-    // number added and the passwords not kept, or with the reader's error and nothing added.
+    // number added and the passwords not kept, or with the reader's error and nothing added. An
+    // import the store's end (or the quit) stops keeps no password of its sites.
     using ImportDone = std::function<void(int added, int passwordsNotKept, const std::optional<QString> &error)>;
     // What the user is told after an import that added `added` sites.
     static QString importedMessage(int added, int passwordsNotKept);

@@ -229,6 +229,34 @@ TEST_F(SiteStoreTest, ImportsFileZillaServersWithGroupsPathsAndPasswords)
         Keychain::set(std::nullopt, s.keychainAccount());
 }
 
+// An import stopped (the quit, the store's end) between two passwords or after the last leaves
+// none of them in the keyring: its sites never reach the store.
+TEST_F(SiteStoreTest, AStoppedImportKeepsNoPasswordOfItsSites)
+{
+    QList<RemoteSite> sites(4);
+    const QList<std::optional<QString>> passwords{QStringLiteral("p0"), std::nullopt, QStringLiteral("p2"), QStringLiteral("p3")};
+    // The question comes before each of the four sites and once after the last.
+    for (const int stopAt : {1, 2, 4, 5, 0}) {
+        SCOPED_TRACE(stopAt);
+        int asked = 0;
+        const auto stopped = [&] { return ++asked == stopAt; };
+        if (stopAt == 0) {
+            EXPECT_EQ(RemoteSiteStore::keepPasswords(sites, passwords, stopped), 0);
+        } else {
+            try {
+                RemoteSiteStore::keepPasswords(sites, passwords, stopped);
+                ADD_FAILURE() << "not cancelled";
+            } catch (const RemoteError &e) {
+                EXPECT_EQ(e.message(), QStringLiteral("Se canceló la importación."));
+            }
+        }
+        for (qsizetype i = 0; i < sites.size(); ++i) {
+            EXPECT_EQ(Keychain::get(sites[i].keychainAccount()), stopAt == 0 ? passwords[i] : std::nullopt) << i;
+            Keychain::set(std::nullopt, sites[i].keychainAccount());
+        }
+    }
+}
+
 TEST_F(SiteStoreTest, ImportRefusesUnreadableAndMalformedFiles)
 {
     RemoteSiteStore store(file());
