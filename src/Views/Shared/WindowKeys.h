@@ -9,8 +9,8 @@
 //   edits not saved, it asks first («¿Guardar los cambios…?»): save and close, close without
 //   them, or stay; edits that cannot be saved as they stand are never saved: the question says
 //   why and offers only dropping them or staying. The quit asks the same of every such form
-//   with edits, its window brought forward, hidden or not; staying cancels the quit. A widget inside that wants Escape for itself keeps it: it accepts the key's
-//   shortcut override first. An open popup (a choice's list, a button's menu, a field's
+//   with edits, its window brought forward, hidden or not; staying cancels the quit. A widget
+//   inside that wants Escape for itself keeps it: it accepts the key's shortcut override first. An open popup (a choice's list, a button's menu, a field's
 //   completion) is the innermost open thing: Escape typed into it closes it alone, and only
 //   the next Escape the window.
 //
