@@ -3,13 +3,12 @@
 // result arrives on the next turn of the event loop), with the preferences it reads put back
 // afterwards and the workspace hooks recorded. The view is a window of the size asked, on
 // screen and settled before a test reads it; a size the screen cannot hold fails the test
-// there (a platform or window manager may cut such a window), not some check after it.
+// as it shows (support/TestScreen.h), not some check after it.
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QImage>
 #include <QPainter>
-#include <QScreen>
 #include <QWindow>
 
 #include <memory>
@@ -71,9 +70,6 @@ struct Editor {
         view = std::make_unique<EditorView>(doc, QUuid::createUuid(), std::move(hooks));
         view->resize(size);
         view->show();
-        if (const QScreen *screen = view->screen(); screen && !QRect(QPoint(), screen->availableGeometry().size()).contains(QRect(QPoint(), size)))
-            ADD_FAILURE() << "a view of " << size.width() << "x" << size.height() << " on a screen of "
-                          << screen->availableGeometry().width() << "x" << screen->availableGeometry().height();
         // Shown at the size asked, then the first scan and the first refresh.
         const bool settled = TestSupport::waitUntil([&] {
             return view->windowHandle() && view->windowHandle()->isExposed() && view->size() == size;

@@ -7,6 +7,7 @@
 #include <QStandardPaths>
 
 #include "support/EventLoop.h"
+#include "support/TestScreen.h"
 
 namespace TestSupport {
 
@@ -14,8 +15,10 @@ void startOwnXServer(QProcess &server, QString &display)
 {
     const QString xvfb = QStandardPaths::findExecutable(QStringLiteral("Xvfb"));
     ASSERT_FALSE(xvfb.isEmpty()) << "Xvfb is missing (deps/debian-packages.txt)";
-    // It tells its display number when it is ready.
-    server.start(xvfb, {"-displayfd", "1", "-screen", "0", "1024x768x24", "-nolisten", "tcp"});
+    // The screen the offscreen platform gets (TestScreen.h). It tells its display number when
+    // it is ready.
+    const QString screen = QStringLiteral("%1x%2x24").arg(screenSize.width()).arg(screenSize.height());
+    server.start(xvfb, {"-displayfd", "1", "-screen", "0", screen, "-dpi", QString::number(screenDpi), "-nolisten", "tcp"});
     ASSERT_TRUE(server.waitForStarted(10000));
     QByteArray number;
     ASSERT_TRUE(waitUntil([&] {

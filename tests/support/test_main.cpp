@@ -1,13 +1,15 @@
 // Test entry point shared by every test program.
-// Each process gets its own HOME and XDG folders under the build tree, Qt runs offscreen
-// unless the test environment asks otherwise, and every dialog must be answered by a
-// scripted responder: one that nobody scripted fails the test instead of waiting for a click;
-// likewise a page handed to the desktop fails the test unless a recorder takes it. Keyring
-// items go under a service of the process's own.
+// Each process gets its own HOME and XDG folders under the build tree, Qt runs offscreen on a
+// screen of a known size (support/TestScreen.h) unless the test environment names a platform of
+// its own, a window shown beyond its screen fails the test that shows it, and every dialog must
+// be answered by a scripted responder: one that nobody scripted fails the test instead of
+// waiting for a click; likewise a page handed to the desktop fails the test unless a recorder
+// takes it. Keyring items go under a service of the process's own.
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 
 #include <csignal>
@@ -20,6 +22,7 @@
 #include "Views/Preview/PreviewScheme.h"
 #include "support/TestEnvironment.h"
 #include "support/TestGroups.h"
+#include "support/TestScreen.h"
 
 int main(int argc, char **argv)
 {
@@ -31,8 +34,6 @@ int main(int argc, char **argv)
     // As in the program: a child that stops reading its input gives EPIPE, not a dead process.
     std::signal(SIGPIPE, SIG_IGN);
 
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
     // The web engine draws in software and makes no OpenGL context; should anything make one,
     // Mesa in software would start rendering and shader-cache threads for it. One thread only:
     // a child forked by runUnprivileged could otherwise hang on a lock such a thread held at the
@@ -52,6 +53,13 @@ int main(int argc, char **argv)
         return 2;
     }
     TestSupport::setUpPrivateHome(home->path());
+    QString screenError;
+    const QString platform = TestSupport::platformWithTestScreen(qEnvironmentVariable("QT_QPA_PLATFORM"), home->path(), screenError);
+    if (platform.isEmpty()) {
+        fprintf(stderr, "cannot give the offscreen platform its screen: %s\n", qPrintable(screenError));
+        return 2;
+    }
+    qputenv("QT_QPA_PLATFORM", QFile::encodeName(platform));
 
     PreviewScheme::prepareBeforeApplication();
     QApplication app(argc, argv);
@@ -60,6 +68,7 @@ int main(int argc, char **argv)
     QApplication::setApplicationName(QStringLiteral("ZudeZAR"));
     TestSupport::installFailingAlertResponder();
     TestSupport::installFailingUrlOpener();
+    TestSupport::failWindowsBeyondTheScreen();
     // Test programs share one keyring: each files its items under a service of its own.
     Keychain::setService(QStringLiteral("dev.quorsoft.zudezar.test-%1").arg(QCoreApplication::applicationPid()));
 

@@ -292,14 +292,23 @@ public:
 
     void tabs(Seen &seen)
     {
-        openAll();
+        const auto docs = openAll();
         TabStrip strip(*ws, ws->activePane(), explorer, window);
-        strip.resize(12000, TabStrip::stripHeight);
+        strip.resize(1200, TabStrip::stripHeight);
         strip.show();
         flushEvents();
-        look(seen, &strip, true);
-        for (const TabStrip::Tab &tab : strip.tabs())
-            lookAtToolTip(seen, &strip, strip.tabRect(tab.id).center());
+        // The tabs together are wider than a screen: each is looked at scrolled into sight as
+        // the active one, its tooltip where it shows.
+        for (const auto &doc : docs) {
+            ws->activate(doc, nullptr);
+            flushEvents();
+            strip.finishScrolling();
+            flushEvents();
+            look(seen, &strip, true);
+            const QRect shown = strip.tabRect(doc->id()).intersected(strip.rect());
+            EXPECT_FALSE(shown.isEmpty());
+            lookAtToolTip(seen, &strip, shown.center());
+        }
         std::unique_ptr<QMenu> menu(strip.listMenu());
         for (const QAction *action : menu->actions())
             if (!action->isSeparator())
@@ -325,7 +334,7 @@ public:
         search.run();
         ASSERT_TRUE(waitUntil([&] { return !search.running(); }));
         SearchSidebar sidebar(search);
-        sidebar.resize(420, 1400);
+        sidebar.resize(420, 900);
         sidebar.show();
         flushEvents();
         QTreeView *tree = sidebar.results();
@@ -383,7 +392,7 @@ public:
                                 [](const auto &t) { return t->state() == Transfer::State::running; });
         }));
         TransfersPanel panel(manager);
-        panel.resize(520, 1400);
+        panel.resize(520, 900);
         panel.show();
         flushEvents();
         look(seen, panel.list(), true);

@@ -35,7 +35,7 @@ protected:
 TEST_F(Layout, SidebarAndBottomPanelFollowDragsWithinTheirLimits)
 {
     MainView view(*ws, services, prefs, macros);
-    view.resize(1400, 1000);
+    view.resize(1400, 960);
     view.show();
     ws->setBottomPanel(BottomPanel::output);
     flushEvents();
