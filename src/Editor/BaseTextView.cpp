@@ -315,7 +315,7 @@ void BaseTextView::mapChange(const TextChange &change)
     }
     for (int k = 0; k < 3; ++k) {
         if (k == int(TemporaryAttribute::Foreground)) {
-            if (!runs_[k].empty())
+            if (!runs_[k].empty() || !runs_[k].keptWithin().isEmpty())
                 runs_[k].cut(PackedChanges(std::vector<TextChange>{change}));
         } else
             runs_[k].shift(location, removed, inserted);

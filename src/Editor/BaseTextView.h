@@ -151,6 +151,9 @@ public:
     // Drops the runs of `kind` outside `ranges` (sorted, apart): the colours of a screen left far
     // behind, which edits would otherwise go on moving.
     void keepTemporaryAttributesWithin(TemporaryAttribute kind, const TextRanges &ranges);
+    // Those ranges in the current text, moved by the edits since as the runs are (each taking in
+    // what is typed inside it or at its ends); none after removeAllTemporaryAttributes().
+    const TextRanges &temporaryAttributesKeptWithin(TemporaryAttribute kind);
     std::optional<QColor> temporaryAttribute(TemporaryAttribute kind, qint64 offset) const;
 
     // ---- Per-view hidden text (folds): hidden characters take no space; a line whose

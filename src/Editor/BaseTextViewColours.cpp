@@ -46,6 +46,12 @@ void BaseTextView::keepTemporaryAttributesWithin(TemporaryAttribute kind, const 
     runs_[int(kind)].keepWithin(ranges);
 }
 
+const TextRanges &BaseTextView::temporaryAttributesKeptWithin(TemporaryAttribute kind)
+{
+    onBatchEnded(); // in the current text
+    return runs_[int(kind)].keptWithin();
+}
+
 void BaseTextView::removeAllTemporaryAttributes()
 {
     onBatchEnded(); // ranges are in the current text

@@ -158,6 +158,7 @@ TextRange ColourRuns::replace(TextRange range, const std::vector<std::pair<TextR
 
 void ColourRuns::keepWithin(const TextRanges &ranges)
 {
+    kept_ = ranges;
     if (blocks_.empty())
         return;
     std::vector<Run> kept;
@@ -189,8 +190,45 @@ std::optional<QColor> ColourRuns::at(qint64 offset) const
     return std::nullopt;
 }
 
+void ColourRuns::addKept(TextRanges &ranges, qint64 from, qint64 to)
+{
+    if (to <= from)
+        return;
+    if (!ranges.isEmpty() && ranges.back().end() >= from)
+        ranges.back() = TextRange::fromBounds(ranges.back().location, std::max(ranges.back().end(), to));
+    else
+        ranges.append(TextRange::fromBounds(from, to));
+}
+
+void ColourRuns::moveKept(const PackedChanges &changes)
+{
+    if (kept_.isEmpty() || changes.empty())
+        return;
+    // Changes ending before a point move it by their change in length. One that reaches it takes
+    // a start to where the change starts and an end past what it inserted: what was typed or
+    // pasted there holds no run and reads as plain in the tokens the runs were made from, as
+    // the text inside the range does that no scan changed since.
+    PackedChanges::Cursor c = changes.cursor();
+    const auto move = [&](qint64 p, bool end) {
+        while (!c.atEnd() && c->location + c->removed < p)
+            c.next();
+        if (!c.atEnd() && c->location <= p)
+            return c->location + c.delta() + (end ? c->inserted : 0);
+        return p + c.delta();
+    };
+    TextRanges moved;
+    moved.reserve(kept_.size());
+    for (const TextRange &k : std::as_const(kept_)) {
+        const qint64 from = move(k.location, false);
+        addKept(moved, from, move(k.end(), true));
+    }
+    kept_ = std::move(moved);
+}
+
 void ColourRuns::shift(qint64 location, qint64 removed, qint64 inserted)
 {
+    if (!kept_.isEmpty())
+        moveKept(PackedChanges(std::vector<TextChange>{TextChange{location, removed, inserted}}));
     if (blocks_.empty())
         return;
     // Blocks ending at or before the edit stay; those starting after what it removed move whole.
@@ -217,6 +255,7 @@ void ColourRuns::shift(qint64 location, qint64 removed, qint64 inserted)
 
 void ColourRuns::cut(const PackedChanges &changes)
 {
+    moveKept(changes);
     if (blocks_.empty() || changes.empty())
         return;
     // Blocks ending at or before the first change stay as they are.

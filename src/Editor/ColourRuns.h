@@ -35,7 +35,11 @@ public:
 
     bool empty() const { return blocks_.empty(); }
     size_t size() const;
-    void clear() { blocks_.clear(); }
+    void clear()
+    {
+        blocks_.clear();
+        kept_.clear();
+    }
     // Every run in order (tests, small lists).
     std::vector<Run> runs() const;
 
@@ -45,8 +49,14 @@ public:
     // Replaces the runs inside `range` with `runs` (sorted, inside `range`, apart). Gives the span
     // where the colours differ from before (an empty one when none does).
     TextRange replace(TextRange range, const std::vector<std::pair<TextRange, QColor>> &runs);
-    // Drops every run, or part of one, outside `ranges` (sorted, apart).
+    // Drops every run, or part of one, outside `ranges` (sorted, apart), and keeps the ranges as
+    // what the runs were last made for: edits move them with the runs, each taking in what is
+    // typed inside it or at its ends (text that holds no run until it is coloured), so that a
+    // caller can tell whether a stretch of the current text lies within what it last coloured.
     void keepWithin(const TextRanges &ranges);
+    // The ranges of the last keepWithin(), moved by every edit since (sorted, apart); none after
+    // clear().
+    const TextRanges &keptWithin() const { return kept_; }
 
     // The colour at `offset`, if a run holds it.
     std::optional<QColor> at(qint64 offset) const;
@@ -67,16 +77,20 @@ public:
     }
 
     // `removed` units at `location` became `inserted`: a run grows over text typed inside it,
-    // not over text typed at its ends; what lay in removed text goes.
+    // not over text typed at its ends; what lay in removed text goes. The kept ranges move too.
     void shift(qint64 location, qint64 removed, qint64 inserted);
     // The same for replacements made at once (ascending, apart), as syntax colours take them:
     // text typed into a run is not the run's (it may end a string); a run keeps its parts
     // outside every replaced range, moved.
     void cut(const PackedChanges &changes);
     // Every run mapped by `point` (its start) and `end` (its end), both ascending functions; a
-    // run left empty goes.
+    // run left empty goes. So are the kept ranges.
     template <class Point, class End> void mapEach(Point &&point, End &&end)
     {
+        TextRanges kept;
+        for (const TextRange &k : std::as_const(kept_))
+            addKept(kept, point(k.location), end(k.end()));
+        kept_ = std::move(kept);
         std::vector<Run> mapped;
         mapped.reserve(size());
         for (const Block &block : blocks_)
@@ -106,8 +120,14 @@ private:
     // Replaces what lies in [s, e) with `fresh` (absolute, in order, inside [s, e)); with
     // `changed` set, gives the span where the colours differ and changes nothing when none does.
     void replaceSpan(qint64 s, qint64 e, const std::vector<Run> &fresh, TextRange *changed);
+    // The kept ranges moved by replacements made at once (ascending, apart).
+    void moveKept(const PackedChanges &changes);
+    // Appends [from, to) to ranges in order, joined with the last one where they meet or
+    // overlap (edits can bring two together); an empty one is left out.
+    static void addKept(TextRanges &ranges, qint64 from, qint64 to);
 
     // Runs a block holds at most once made; edits may grow one up to twice that before it is cut.
     size_t blockRuns_;
     std::vector<Block> blocks_;
+    TextRanges kept_;
 };

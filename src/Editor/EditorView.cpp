@@ -559,12 +559,13 @@ void EditorView::refreshVisible()
     const TextRanges shown = visibleCharRanges(0.5);
     // A scan running from the top hands its tokens over once it has passed what is shown.
     highlighter.setVisibleEnd(shown.isEmpty() ? 0 : shown.back().end());
-    // Each range shown lies within one of those coloured (they are made by the same rule with
-    // a wider margin).
+    // Each range shown lies within one of those last coloured whole, as the edits since moved
+    // them (they are made by the same rule with a wider margin): text an edit brought onto the
+    // screen from outside them is coloured whole.
+    const TextRanges &applied = textView_->temporaryAttributesKeptWithin(TemporaryAttribute::Foreground);
     const auto coloured = [&](const TextRange &s) {
-        const auto it = std::partition_point(appliedRanges_.begin(), appliedRanges_.end(),
-                                             [&](const TextRange &a) { return a.end() < s.end(); });
-        return it != appliedRanges_.end() && it->location <= s.location;
+        const auto it = std::partition_point(applied.begin(), applied.end(), [&](const TextRange &a) { return a.end() < s.end(); });
+        return it != applied.end() && it->location <= s.location;
     };
     const bool covered = std::all_of(shown.begin(), shown.end(), coloured);
     if (appliedVersion_ == highlighter.version() && covered) {
@@ -613,7 +614,6 @@ void EditorView::refreshVisible()
     if (!changed) {
         // What lies outside the screen's reach goes: edits would go on moving it.
         textView_->keepTemporaryAttributesWithin(TemporaryAttribute::Foreground, ranges);
-        appliedRanges_ = ranges;
     }
     appliedVersion_ = highlighter.version();
     refreshDecorations();

@@ -162,8 +162,9 @@ private:
     GutterView *gutter_ = nullptr;
     MinimapView *minimap_ = nullptr;
     QUuid observerID_;
+    // The highlighter's version the colours were last taken at; what they were last taken for
+    // whole is what the text view keeps its syntax colours within.
     qint64 appliedVersion_ = -1;
-    TextRanges appliedRanges_;
     bool refreshScheduled_ = false;
     TextRanges decorationRanges_;
     std::vector<NotificationCenter::Token> tokens_;

@@ -1,7 +1,8 @@
 // The colour runs a view keeps in blocks, against a plain model (one ordered map of every run,
 // each operation done on it the simple way) over random sequences of sets, replacements, edits
 // and cuts on tiny texts, with blocks of one run up to the program's size: the same runs, the
-// same colour at every offset, and a replacement telling every difference.
+// same colour at every offset, a replacement telling every difference, and the ranges last
+// kept within moved by the edits over the very units kept.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -24,6 +25,9 @@ struct Model {
         QColor value;
     };
     std::map<qint64, Tail> runs;
+    // Per unit, since the last keepWithin: whether it was kept then, lay outside, or came since.
+    enum Origin : char { outside, kept, typed };
+    std::vector<Origin> origins;
 
     std::vector<ColourRun> list() const
     {
@@ -58,8 +62,16 @@ struct Model {
             out[s] = Tail{e, *value};
         runs.swap(out);
     }
+    void edit(qint64 location, qint64 removed, qint64 inserted)
+    {
+        if (origins.empty())
+            return;
+        origins.erase(origins.begin() + location, origins.begin() + location + removed);
+        origins.insert(origins.begin() + location, size_t(inserted), typed);
+    }
     void shift(qint64 location, qint64 removed, qint64 inserted)
     {
+        edit(location, removed, inserted);
         const auto map = [&](qint64 p) {
             return p < location ? p : p >= location + removed ? p + inserted - removed : location + inserted;
         };
@@ -77,6 +89,8 @@ struct Model {
     // Each run's parts outside every replaced range, moved by the changes before them.
     void cut(const std::vector<TextChange> &changes)
     {
+        for (auto c = changes.rbegin(); c != changes.rend(); ++c)
+            edit(c->location, c->removed, c->inserted);
         std::map<qint64, Tail> out;
         for (const auto &[a, t] : runs) {
             qint64 at = a;
@@ -98,8 +112,11 @@ struct Model {
         }
         runs.swap(out);
     }
-    void keepWithin(const TextRanges &ranges)
+    void keepWithin(const TextRanges &ranges, qint64 length)
     {
+        origins.assign(size_t(length), outside);
+        for (const TextRange &w : ranges)
+            std::fill(origins.begin() + w.location, origins.begin() + w.end(), kept);
         std::map<qint64, Tail> out;
         for (const auto &[a, t] : runs)
             for (const TextRange &w : ranges) {
@@ -194,7 +211,7 @@ TEST(ColourRuns, FollowsAPlainModelThroughRandomSetsReplacementsEditsAndCuts)
                         p = end;
                     }
                     store.keepWithin(ranges);
-                    model.keepWithin(ranges);
+                    model.keepWithin(ranges, length);
                 } else if (op == 5) {
                     const bool any = std::any_of(model.runs.begin(), model.runs.end(),
                                                  [&](const auto &r) { return s < e && r.first < e && r.second.end > s; });
@@ -202,6 +219,26 @@ TEST(ColourRuns, FollowsAPlainModelThroughRandomSetsReplacementsEditsAndCuts)
                     model.set(s, e, std::nullopt);
                 }
                 ASSERT_EQ(store.runs(), model.list()) << "after step " << step << " (operation " << op << ")";
+                // The kept ranges moved with the edits: sorted and apart, holding every unit kept
+                // that is still there, and besides those only units typed since.
+                if (!model.origins.empty()) {
+                    const TextRanges &kept = store.keptWithin();
+                    std::vector<bool> inside(size_t(length), false);
+                    for (qsizetype k = 0; k < kept.size(); ++k) {
+                        ASSERT_GT(kept[k].length, 0) << "kept range " << k;
+                        ASSERT_LE(kept[k].end(), length) << "kept range " << k;
+                        if (k > 0) {
+                            ASSERT_GT(kept[k].location, kept[k - 1].end()) << "kept range " << k;
+                        }
+                        for (qint64 p = kept[k].location; p < kept[k].end(); ++p)
+                            inside[size_t(p)] = true;
+                    }
+                    for (qint64 p = 0; p < length; ++p) {
+                        const Model::Origin o = model.origins[size_t(p)];
+                        ASSERT_TRUE(o == Model::typed || inside[size_t(p)] == (o == Model::kept))
+                            << "unit " << p << " after step " << step << " (operation " << op << ")";
+                    }
+                }
                 for (qint64 p = -1; p <= length + 1; ++p)
                     ASSERT_EQ(store.at(p), model.at(p)) << "offset " << p;
                 const qint64 from = pick(length), to = from + pick(8);

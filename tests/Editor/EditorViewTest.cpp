@@ -495,4 +495,131 @@ TEST(EditorView, WholeWordsAreBoundedByNonWordUnits)
         EXPECT_EQ(EditorView::isWholeWord(c.range, QString::fromUtf8(c.text)), c.whole) << c.text;
 }
 
+// Whatever an edit does around the screen (made in this view or in another view of the
+// document), once its scans have landed the screen holds the colours a fresh view of the final
+// text holds. What the view last coloured whole must follow the edits: read at the offsets it
+// had before them, text that a deletion brings up from below what was coloured passes for
+// coloured, and only the stretch the rescan changed is coloured again, which a screen of long
+// rows outgrows.
+TEST(EditorView, AfterEveryKindOfEditTheScreenHoldsAFreshViewsColours)
+{
+    // Functions with a comment block each: folds, and keywords, strings and comments on every
+    // line; with rows of many values, a screen of them shows more than a rescan reads again.
+    const auto program = [](int units, int values) {
+        const QString row = QStringLiteral("  let v = [") + QStringLiteral("1, 'a b', null, ").repeated(values)
+                            + QStringLiteral("2.5]; // note\n");
+        QString text;
+        for (int i = 0; i < units; ++i)
+            text += QStringLiteral("/* block %1\n   of notes */\nfunction f%1(a) {\n").arg(i) + row.repeated(4)
+                    + QStringLiteral("  return a;\n}\n");
+        return text;
+    };
+    struct Size {
+        const char *name;
+        QString text;
+    };
+    const Size sizes[] = {{"a few lines", program(2, 1)}, {"5 MB of long rows", program(5 * 1024 * 1024 / 4200, 60)}};
+    // Edits go near the top of the screen, and run for screens of lines from there.
+    const auto near = [](Editor &e) { return e.text().visibleLines().front().line + 2; };
+    const auto screens = [](Editor &e, int count) { return count * qint64(e.text().visibleLines().size()); };
+    const auto lineStart = [](Editor &e, qint64 line) { return e.doc->lines().start(std::min(line, e.doc->lines().count() - 1)); };
+    const auto deleteLines = [&](Editor &e, BaseTextView &in) {
+        in.setSelectedRange(TextRange::fromBounds(lineStart(e, near(e)), lineStart(e, near(e) + screens(e, 3))));
+        in.deleteBackward();
+    };
+    const auto caretsOnLines = [&](Editor &e, qint64 from) {
+        TextRanges carets;
+        for (qint64 line = from; line < near(e) + screens(e, 2) && line < e.doc->lines().count(); ++line)
+            carets.append(TextRange(lineStart(e, line), 0));
+        e.text().setSelectedRanges(carets);
+    };
+    struct Kind {
+        const char *name;
+        std::function<void(Editor &)> edit;
+    };
+    const Kind kinds[] = {
+        {"a key typed", [&](Editor &e) {
+             e.text().setSelectedRange(TextRange(lineStart(e, near(e)), 0));
+             e.text().insertText(QStringLiteral("x"));
+         }},
+        {"many lines pasted at the top", [&](Editor &e) {
+             e.text().setSelectedRange(TextRange(0, 0));
+             e.text().pasteText(program(int(screens(e, 1)), 1));
+         }},
+        {"three screens of lines deleted", [&](Editor &e) { deleteLines(e, e.text()); }},
+        {"three screens of lines pasted, then undone where they were pasted", [&](Editor &e) {
+             const qint64 top = e.text().visibleLines().front().line;
+             const qint64 at = lineStart(e, near(e));
+             e.text().setSelectedRange(TextRange(at, 0));
+             e.text().pasteText(e.doc->storage().text(TextRange::fromBounds(at, lineStart(e, near(e) + screens(e, 3)))));
+             flushEvents();
+             e.view->scrollToLine(top);
+             flushEvents();
+             e.text().undo();
+         }},
+        {"replace all over five screens, joining the indented lines", [&](Editor &e) {
+             const QString text = e.doc->text();
+             const qint64 to = lineStart(e, near(e) + screens(e, 5));
+             TextRanges ranges;
+             QStringList with;
+             for (qsizetype at = text.indexOf(QStringLiteral("\n  "), lineStart(e, near(e))); at >= 0 && at < to;
+                  at = text.indexOf(QStringLiteral("\n  "), at + 3)) {
+                 ranges.append(TextRange(at, 3));
+                 with.append(QStringLiteral(" "));
+             }
+             ASSERT_TRUE(e.text().replaceText(ranges, with, QStringLiteral("Reemplazar todo")));
+         }},
+        {"carets on the lines of two screens typing", [&](Editor &e) {
+             caretsOnLines(e, near(e));
+             e.text().insertText(QStringLiteral("y"));
+         }},
+        {"carets on the lines of two screens joining each to the line above", [&](Editor &e) {
+             caretsOnLines(e, std::max<qint64>(1, near(e)));
+             e.text().deleteBackward();
+         }},
+        {"everything folded", [&](Editor &e) { e.view->foldAll(); }},
+        {"everything folded, then unfolded", [&](Editor &e) {
+             e.view->foldAll();
+             flushEvents();
+             e.doc->setFolded({});
+             NotificationCenter::shared().post(Notifications::editorFoldsChanged, e.doc.get());
+         }},
+        {"three screens of lines deleted in the other pane's view", [&](Editor &e) {
+             Editor other(e.doc);
+             deleteLines(e, other.text());
+             flushEvents();
+         }},
+    };
+    for (const Size &size : sizes)
+        for (const Kind &kind : kinds) {
+            SCOPED_TRACE(std::string(size.name) + ": " + kind.name);
+            Editor e(EditorViewTest::makeDocument(size.text), QSize(800, 800));
+            e.view->scrollToLine(e.doc->lines().count() / 2);
+            flushEvents();
+            kind.edit(e);
+            SyntaxHighlighter &h = e.doc->highlighter();
+            ASSERT_TRUE(TestSupport::waitUntil([&] {
+                flushEvents();
+                return !h.isScanning() && !h.isScanOwed() && !e.view->isRefreshScheduled();
+            }));
+            // The scans have landed: the tokens are those of the final text.
+            const EditorTheme &theme = e.text().theme();
+            int plain = 0, other = 0;
+            qint64 first = -1;
+            for (const TextRange &shown : e.view->visibleCharRanges(0))
+                for (qint64 p = shown.location; p < shown.end(); ++p) {
+                    const std::optional<Token> t = h.token(p);
+                    const std::optional<QColor> fresh = t && t->kind != TokenKind::plain ? theme.color(t->kind) : std::nullopt;
+                    const std::optional<QColor> held = foreground(e, p);
+                    if (held == fresh)
+                        continue;
+                    (held ? other : plain) += 1;
+                    if (first < 0)
+                        first = p;
+                }
+            EXPECT_EQ(plain + other, 0) << plain << " characters on screen plain, " << other << " in another colour, the first at "
+                                        << first << "; " << e.geometry();
+        }
+}
+
 }
