@@ -48,7 +48,7 @@ public:
     const RemoteSite &site() const { return site_; }
 
     bool isConnected() const override { return connected_.load(); }
-    void connect() override;
+    void connect(std::stop_token stop = {}) override;
     QString home() override;
     std::vector<RemoteFileInfo> list(const QString &path, std::stop_token stop = {}) override;
     QByteArray read(const QString &path, const RemoteProgress &progress = {}, std::stop_token stop = {}) override;
@@ -118,6 +118,8 @@ private:
     class ListingStalled;
 
     Result perform(const Options &options, const RemoteProgress &progress = {}, std::stop_token stop = {});
+    // The home folder, asked of the server once; a stop ends the asking.
+    QString findHome(std::stop_token stop);
     // `heard`, when given, is told when bytes come.
     Result performOn(CurlHandle &handle, const Options &options, const RemoteProgress &progress,
                      const std::atomic<bool> &cancelled, std::atomic<qint64> *heard = nullptr);

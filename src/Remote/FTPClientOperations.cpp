@@ -105,14 +105,19 @@ std::optional<std::optional<RemoteFileInfo>> FTPClient::standingFromReplies(cons
     return std::nullopt;
 }
 
-void FTPClient::connect()
+void FTPClient::connect(std::stop_token stop)
 {
     if (isConnected())
         return;
-    home();
+    findHome(std::move(stop));
 }
 
 QString FTPClient::home()
+{
+    return findHome({});
+}
+
+QString FTPClient::findHome(std::stop_token stop)
 {
     {
         std::lock_guard lock(stateLock_);
@@ -123,7 +128,7 @@ QString FTPClient::home()
     Options options;
     options.url = rootURL(site_);
     options.noBody = true;
-    const Result result = perform(options);
+    const Result result = perform(options, {}, std::move(stop));
     const QString found =
         result.entryPath.isEmpty() ? homeFromReplies(result.headers) : RemotePath::fromBytes(result.entryPath);
     std::lock_guard lock(stateLock_);

@@ -119,8 +119,9 @@ public:
     // Whether the connection is usable now; false before connect(), after close() and after a
     // lost connection. Never blocks.
     virtual bool isConnected() const = 0;
-    // Opens the connection and logs in.
-    virtual void connect() = 0;
+    // Opens the connection and logs in. Stopping ends it with RemoteCancelled: a connection not
+    // begun by then never begins, and one under way is ended.
+    virtual void connect(std::stop_token stop = {}) = 0;
     // The absolute path of the folder the login starts in.
     virtual QString home() = 0;
     // The folder's entries without "." and "..", in ListingOrder. Stopping, or close(), ends a

@@ -204,15 +204,10 @@ void RemoteManager::client(const RemoteSite &site, std::function<void(const Conn
         return;
     }
     connecting_.insert(id, Pending{client, {}});
-    const auto abandoned = connecting_[id].abandoned;
+    const std::stop_token abandoned = connecting_[id].abandoned.get_token();
     wait(id, std::move(done), std::move(stop));
     setBusy(id, true);
-    offMain(
-        [client, abandoned] {
-            if (abandoned->load())
-                throw RemoteCancelled();
-            client->connect();
-        },
+    offMain([client, abandoned] { client->connect(abandoned); },
         [this, site, client](const std::optional<QString> &error) { finishConnect(site, client, error.value_or(QString())); });
 }
 
@@ -244,9 +239,10 @@ void RemoteManager::stopWaiting(const QUuid &siteID, const std::shared_ptr<Waite
         return;
     // Nobody waits for this login any more: it ends now rather than log in unasked. finishConnect
     // then finds it is not the site's client and keeps nothing of it.
-    const Pending left = connecting_.take(siteID);
-    left.abandoned->store(true);
+    Pending left = connecting_.take(siteID);
     setBusy(siteID, false);
+    // Whether its worker is about to start the login or already waits on it, nothing logs in.
+    left.abandoned.request_stop();
     if (clients_.value(siteID) == left.client) {
         clients_.remove(siteID);
         typedPasswords_.remove(siteID);

@@ -187,8 +187,8 @@ private:
     struct Pending {
         Client client;
         std::vector<std::shared_ptr<Waiter>> waiters;
-        // Set when every caller stopped: a connect() not begun yet does not begin.
-        std::shared_ptr<std::atomic<bool>> abandoned = std::make_shared<std::atomic<bool>>(false);
+        // Stopped when every caller stopped: the connect() ends, and one not begun never begins.
+        std::stop_source abandoned;
     };
     // Adds a caller to the site's connection under way.
     void wait(const QUuid &siteID, std::function<void(const Connection &)> done, std::stop_token stop);

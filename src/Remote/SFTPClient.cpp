@@ -28,12 +28,14 @@ void SFTPClient::setPassword(const QString &password)
     password_ = password;
 }
 
-void SFTPClient::connect()
+void SFTPClient::connect(std::stop_token stop)
 {
     Q_ASSERT(!MainQueue::isMainThread());
     if (session_.isConnected())
         return;
     session_.close();
+    if (stop.stop_requested())
+        throw RemoteCancelled();
     // Checked before anything reaches ssh's arguments.
     if (const QString error = site_.validationError(); !error.isEmpty())
         throw RemoteError(error);
@@ -100,7 +102,7 @@ void SFTPClient::connect()
                     .arg(program);
             return L("No se pudo ejecutar %1: ").arg(program) + error;
         },
-        giveUp);
+        giveUp, std::move(stop));
     // OpenSSH tells the lengths it takes; larger requests move big files with fewer round trips.
     if (session_.extension("limits@openssh.com")) {
         try {

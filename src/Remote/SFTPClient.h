@@ -44,7 +44,7 @@ public:
     void setListingLimits(const ListingLimits &limits) { listingLimits_ = limits; }
 
     bool isConnected() const override;
-    void connect() override;
+    void connect(std::stop_token stop = {}) override;
     QString home() override;
     std::vector<RemoteFileInfo> list(const QString &path, std::stop_token stop = {}) override;
     QByteArray read(const QString &path, const RemoteProgress &progress = {}, std::stop_token stop = {}) override;

@@ -305,11 +305,14 @@ SFTPSession::~SFTPSession()
 }
 
 void SFTPSession::open(const ChildSpec &spec, Describe describe, const std::function<void(pid_t)> &started,
-                       const std::function<QString(const QString &)> &launchError, const GiveUp &giveUp)
+                       const std::function<QString(const QString &)> &launchError, const GiveUp &giveUp,
+                       std::stop_token stop)
 {
     static std::once_flag ignorePipes;
     std::call_once(ignorePipes, [] { std::signal(SIGPIPE, SIG_IGN); });
 
+    if (stop.stop_requested())
+        throw RemoteCancelled();
     QString error;
     auto child = ChildProcess::start(spec, &error);
     if (!child)
@@ -342,6 +345,19 @@ void SFTPSession::open(const ChildSpec &spec, Describe describe, const std::func
         state_->connected = false;
     }
     std::thread(ioLoop, state_, conn).detach();
+    // From here a stop ends this ssh; one that came while it started ends it at once. Only this
+    // connection: a later open's is not the stop's to end.
+    const std::stop_callback stopped(stop, [state = state_, conn] {
+        {
+            std::lock_guard lock(state->lock);
+            if (state->current != conn)
+                return;
+            state->current = nullptr;
+            state->connected = false;
+        }
+        std::lock_guard lock(conn->childLock);
+        conn->child->signal(SIGTERM);
+    });
 
     Writer init;
     init.u8(raw(T::init));
@@ -360,6 +376,8 @@ void SFTPSession::open(const ChildSpec &spec, Describe describe, const std::func
             throw RemoteError(*why);
         }
     }
+    if (stop.stop_requested())
+        throw RemoteCancelled();
     if (handshake->error)
         throw RemoteError(*handshake->error);
     std::lock_guard lock(state_->lock);

@@ -48,10 +48,13 @@ public:
     // Starts ssh and completes the SFTP handshake; throws RemoteError with `describe`'s message
     // when ssh ends first. `started` is told ssh's pid before anything is sent to it;
     // `launchError` words a child that could not start. While the handshake waits, `giveUp` is
-    // asked every quarter second: a message ends ssh and is thrown as a RemoteError.
+    // asked every quarter second: a message ends ssh and is thrown as a RemoteError. `stop`
+    // ends the open with RemoteCancelled: stopped before, no ssh starts; after, its ssh is
+    // ended as close() ends it.
     using GiveUp = std::function<std::optional<QString>()>;
     void open(const ChildSpec &spec, Describe describe, const std::function<void(pid_t)> &started,
-              const std::function<QString(const QString &)> &launchError, const GiveUp &giveUp = {});
+              const std::function<QString(const QString &)> &launchError, const GiveUp &giveUp = {},
+              std::stop_token stop = {});
     bool isConnected() const;
     // Whether requests have waited `quiet` or longer with not a byte from ssh meanwhile: the
     // server, or the way to it, no longer answers.

@@ -1,17 +1,28 @@
 // The connection manager's saves over the real FTP client and pyftpdlib, with servers whose
 // clock is off by an hour either way and one that deletes nothing: a same-size write right after
 // a save is still asked about, a large file is never downloaded again to be sure of its stamp,
-// and a copy the server keeps is named in the question.
+// and a copy the server keeps is named in the question; a first connection cancelled before
+// the server greeted it.
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QScopeGuard>
 
+#include <atomic>
+
+#include <arpa/inet.h>
 #include <fcntl.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include "FTPServer.h"
 #include "Remote/FTPClient.h"
+#include "Remote/RemoteBrowser.h"
 #include "Remote/RemoteManager.h"
 #include "Remote/RemoteSiteStore.h"
 #include "Workspace/Alerts.h"
@@ -197,6 +208,134 @@ TEST_F(RemoteManagerFTP, ACopyTheServerWillNotDeleteIsNamedInTheQuestion)
     EXPECT_TRUE(doc->statusIsError());
     EXPECT_TRUE(doc->status()->contains(note));
     EXPECT_TRUE(doc->isDirty());
+}
+
+// A server on 127.0.0.1 that takes a connection and greets it only when told to.
+class SilentServer
+{
+public:
+    SilentServer()
+    {
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t length = sizeof address;
+        if (fd_ < 0 || ::bind(fd_, reinterpret_cast<sockaddr *>(&address), length) != 0 || ::listen(fd_, 8) != 0
+            || ::getsockname(fd_, reinterpret_cast<sockaddr *>(&address), &length) != 0)
+            return;
+        port_ = ntohs(address.sin_port);
+    }
+    ~SilentServer()
+    {
+        for (const int fd : {fd_, client_})
+            if (fd >= 0)
+                ::close(fd);
+    }
+    int port() const { return port_; }
+    // Whether a client connected (it waits for the greeting now).
+    bool connected()
+    {
+        if (client_ < 0)
+            client_ = ::accept4(fd_, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
+        return client_ >= 0;
+    }
+    // Greets the client, then reads what it sends until it closes its side or `ms` pass.
+    struct Heard {
+        QByteArray bytes;
+        bool closed = false;
+    };
+    Heard greetAndListen(int ms) const
+    {
+        const QByteArray greeting = "220 hola\r\n";
+        (void)::send(client_, greeting.constData(), size_t(greeting.size()), MSG_NOSIGNAL);
+        Heard heard;
+        QElapsedTimer clock;
+        clock.start();
+        while (!heard.closed && clock.elapsed() < ms) {
+            pollfd p{client_, POLLIN, 0};
+            if (::poll(&p, 1, 50) <= 0)
+                continue;
+            char buffer[512];
+            const ssize_t got = ::recv(client_, buffer, sizeof buffer, 0);
+            if (got > 0)
+                heard.bytes.append(buffer, got);
+            else if (got == 0 || (errno != EAGAIN && errno != EINTR))
+                heard.closed = true;
+        }
+        return heard;
+    }
+
+private:
+    int fd_ = ::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+    int client_ = -1;
+    int port_ = 0;
+};
+
+// The real client, counting the connects that returned.
+class CountingFTPClient : public FTPClient
+{
+public:
+    using FTPClient::FTPClient;
+    void connect(std::stop_token stop = {}) override
+    {
+        const auto ended = qScopeGuard([this] { ++connectsEnded; });
+        FTPClient::connect(std::move(stop));
+    }
+    std::atomic<int> connectsEnded = 0;
+};
+
+// The first connection to a site whose server has not greeted it yet, cancelled where it shows
+// (a folder's listing, a file's open), over each protocol: the site is no longer busy, the
+// connection ends at once, and when the server greets it afterwards nothing logs in.
+TEST_F(RemoteManagerFTP, ACancelledFirstConnectionEndsAndNeverLogsIn)
+{
+    enum class Wait { folder, open };
+    std::vector<std::shared_ptr<CountingFTPClient>> made;
+    manager.setClientFactory([&made](const RemoteSite &s, const std::optional<QString> &) {
+        auto client = std::make_shared<CountingFTPClient>(s);
+        client->setPassword(FTPTesting::password);
+        made.push_back(client);
+        return client;
+    });
+    for (const Server server : {Server::plain, Server::explicitTLS, Server::implicitTLS}) {
+        for (const Wait wait : {Wait::folder, Wait::open}) {
+            SCOPED_TRACE(QStringLiteral("server %1, wait %2").arg(int(server)).arg(int(wait)).toStdString());
+            SilentServer silent;
+            ASSERT_GT(silent.port(), 0);
+            RemoteSite site = FTPTesting::site(server);
+            site.port = silent.port();
+            sites.save(site);
+            made.clear();
+            RemoteBrowser browser(manager, sites, *ws, prefs);
+            const QString file = QStringLiteral("/a.txt");
+            if (wait == Wait::folder)
+                browser.open(site, std::nullopt);
+            else
+                manager.openFile(site.id, file);
+            ASSERT_TRUE(waitUntil([&] { return silent.connected(); }));
+            EXPECT_TRUE(manager.busy().contains(site.id));
+            ASSERT_EQ(made.size(), 1u);
+            if (wait == Wait::folder) {
+                browser.cancel(nullptr);
+                EXPECT_EQ(browser.status(), std::optional<QString>("Se canceló el listado de " + TestSupport::named("/") + "."));
+            } else {
+                manager.cancelOpen({site.id, file});
+                EXPECT_FALSE(manager.opening({site.id, file}));
+            }
+            EXPECT_TRUE(waitUntil([&] { return !manager.busy().contains(site.id); }, 5000));
+            // Well before libcurl's own limits on the server's greeting would end it.
+            EXPECT_TRUE(waitUntil([&] { return made[0]->connectsEnded == 1; }, 5000));
+
+            const SilentServer::Heard heard = silent.greetAndListen(5000);
+            EXPECT_TRUE(heard.closed);
+            EXPECT_FALSE(heard.bytes.contains("USER")) << heard.bytes.toStdString();
+            flushEvents();
+            EXPECT_FALSE(manager.connected().contains(site.id));
+            EXPECT_TRUE(ws->documents().empty());
+            manager.disconnectAll();
+            sites.remove(site);
+        }
+    }
 }
 
 }

@@ -255,7 +255,7 @@ class WriteBeforeRename : public RemoteFileSystem
 public:
     WriteBeforeRename(RemoteFileSystem &inner, std::function<void()> other) : inner_(inner), other_(std::move(other)) {}
     bool isConnected() const override { return inner_.isConnected(); }
-    void connect() override { inner_.connect(); }
+    void connect(std::stop_token stop = {}) override { inner_.connect(std::move(stop)); }
     QString home() override { return inner_.home(); }
     std::vector<RemoteFileInfo> list(const QString &path, std::stop_token stop = {}) override
     {

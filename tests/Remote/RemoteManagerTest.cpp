@@ -50,14 +50,14 @@ public:
         : MemoryFileSystem(std::move(tree), false), connects_(std::move(connects))
     {
     }
-    void connect() override
+    void connect(std::stop_token stop = {}) override
     {
         ++*connects_;
         if (held)
             gate.acquire();
         if (failWith)
             throw RemoteError(*failWith);
-        MemoryFileSystem::connect();
+        MemoryFileSystem::connect(std::move(stop));
     }
     std::optional<RemoteFileInfo> stat(const QString &path) override
     {

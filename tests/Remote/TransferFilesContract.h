@@ -42,7 +42,7 @@ public:
     explicit ModeHidingClient(std::shared_ptr<RemoteFileSystem> inner) : inner_(std::move(inner)) {}
 
     bool isConnected() const override { return inner_->isConnected(); }
-    void connect() override { inner_->connect(); }
+    void connect(std::stop_token stop = {}) override { inner_->connect(std::move(stop)); }
     QString home() override { return inner_->home(); }
     std::vector<RemoteFileInfo> list(const QString &path, std::stop_token stop = {}) override
     {

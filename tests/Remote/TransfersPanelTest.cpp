@@ -27,10 +27,10 @@ class HeldClient : public MemoryFileSystem
 {
 public:
     using MemoryFileSystem::MemoryFileSystem;
-    void connect() override
+    void connect(std::stop_token stop = {}) override
     {
         gate.acquire();
-        MemoryFileSystem::connect();
+        MemoryFileSystem::connect(std::move(stop));
     }
     std::counting_semaphore<16> gate{0};
 };

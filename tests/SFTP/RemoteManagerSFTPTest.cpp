@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -17,6 +18,7 @@
 #include <unistd.h>
 
 #include "Platform/LiteralText.h"
+#include "Remote/CopyEncodingCases.h"
 #include "Remote/RemoteBrowser.h"
 #include "Remote/RemoteManager.h"
 #include "Remote/RemoteSiteStore.h"
@@ -32,11 +34,16 @@ namespace {
 using SFTPTesting::SSHServer;
 using TestSupport::waitUntil;
 
-// The real client, counting the files it downloads.
+// The real client, counting the files it downloads and the connects that returned.
 class CountingClient : public SFTPClient
 {
 public:
     using SFTPClient::SFTPClient;
+    void connect(std::stop_token stop = {}) override
+    {
+        const auto ended = qScopeGuard([this] { ++connectsEnded; });
+        SFTPClient::connect(std::move(stop));
+    }
     quint64 download(const QString &path, const Sink &sink, const RemoteProgress &progress = {},
                      std::stop_token stop = {}) override
     {
@@ -49,6 +56,7 @@ public:
         return SFTPClient::read(path, progress, std::move(stop));
     }
     std::atomic<int> downloads = 0;
+    std::atomic<int> connectsEnded = 0;
 };
 
 class RemoteManagerSFTP : public WorkspaceTesting::WorkspaceFixture
@@ -60,7 +68,7 @@ protected:
     {
         manager.setCacheRoot(dir.filePath("cache"));
         manager.setClientFactory([this](const RemoteSite &s, const std::optional<QString> &) {
-            auto client = std::make_shared<CountingClient>(s, server.ssh());
+            auto client = std::make_shared<CountingClient>(s, ssh);
             made.push_back(client);
             return client;
         });
@@ -98,6 +106,8 @@ protected:
     }
 
     SSHServer &server;
+    // What the site's clients run as ssh.
+    SFTPClient::SSH ssh = server.ssh();
     QTemporaryDir folder;
     RemoteSiteStore sites;
     RemoteManager manager;
@@ -139,6 +149,22 @@ TEST_F(RemoteManagerSFTP, OpensEditsSavesAndCatchesAServerChange)
     EXPECT_TRUE(doc->isDirty());
 }
 
+}
+
+TEST_F(RemoteManagerSFTP, ATextReadBackKeepsItsDocumentsEncodingAndItsBytes)
+{
+    RemoteTesting::CopyEncodingServer on;
+    on.pathOf = [this](const QString &name) { return folder.filePath(name); };
+    on.serve = [](const QString &path, const QByteArray &bytes) { writeFile(path, bytes); };
+    on.served = [](const QString &path) { return readFile(path); };
+    on.open = [this](const QString &path) { return opened(path); };
+    RemoteTesting::checkCopyEncodings(manager, *ws, site.id, dir.filePath("cache"), [this] {
+        auto next = std::make_unique<Workspace>(store, prefs);
+        next->setEditorFactory([log = editorLog](const std::shared_ptr<EditorDocument> &d, const QUuid &p) {
+            return new WorkspaceTesting::FakeEditor(d, p, log);
+        });
+        return next;
+    }, on);
 }
 
 TEST_F(RemoteManagerSFTP, ALargeFileIsNeverDownloadedAgainAfterItsSaves)
@@ -327,7 +353,8 @@ TEST_F(RemoteManagerSFTP, AStopEndsADownloadWhoseOpenBlocksAndTheSiteStaysUsable
 
 namespace {
 
-// The ssh processes this program started that still run.
+// The ssh processes this program started for a login that still run: not the short run that
+// reads the configuration ("ssh -G"), which every connect makes first.
 int sshChildren()
 {
     int count = 0;
@@ -339,12 +366,49 @@ int sshChildren()
         // "pid (name) state ppid ...": the name may hold spaces and parentheses.
         const qsizetype close = stat.lastIndexOf(')');
         const QList<QByteArray> fields = stat.mid(close + 2).split(' ');
-        if (close > 0 && fields.size() > 1 && fields[1].toInt() == ::getpid()
-            && stat.mid(stat.indexOf('(') + 1, close - stat.indexOf('(') - 1) == "ssh")
+        if (close <= 0 || fields.size() <= 1 || fields[1].toInt() != ::getpid()
+            || stat.mid(stat.indexOf('(') + 1, close - stat.indexOf('(') - 1) != "ssh")
+            continue;
+        QFile command(QStringLiteral("/proc/%1/cmdline").arg(entry));
+        if (command.open(QIODevice::ReadOnly) && !command.readAll().split('\0').contains("-G"))
             ++count;
     }
     return count;
 }
+
+// ssh behind a script: its run that reads the configuration waits until released(), so a
+// connect is held right before it starts its login's ssh; each login's ssh is noted.
+class HeldBeforeLogin
+{
+public:
+    explicit HeldBeforeLogin(const SFTPClient::SSH &ssh) : ssh_(ssh)
+    {
+        const QString script = dir_.filePath("ssh");
+        QFile file(script);
+        if (!file.open(QIODevice::WriteOnly))
+            return;
+        file.write("#!/bin/sh\n"
+                   "for a in \"$@\"; do\n"
+                   "  if [ \"$a\" = -G ]; then\n"
+                   "    : > '" + QFile::encodeName(dir_.filePath("resolving")) + "'\n"
+                   "    while [ ! -e '" + QFile::encodeName(dir_.filePath("go")) + "' ]; do sleep 0.01; done\n"
+                   "    exec " + QFile::encodeName(ssh.program) + " \"$@\"\n"
+                   "  fi\n"
+                   "done\n"
+                   "echo login >> '" + QFile::encodeName(dir_.filePath("logins")) + "'\n"
+                   "exec " + QFile::encodeName(ssh.program) + " \"$@\"\n");
+        file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        ssh_.program = script;
+    }
+    const SFTPClient::SSH &ssh() const { return ssh_; }
+    bool resolving() const { return QFile::exists(dir_.filePath("resolving")); }
+    void release() const { QFile(dir_.filePath("go")).open(QIODevice::WriteOnly); }
+    bool loggedIn() const { return QFile::exists(dir_.filePath("logins")); }
+
+private:
+    QTemporaryDir dir_;
+    SFTPClient::SSH ssh_;
+};
 
 // A refusal of the server names the path it is about among the program's words: wherever it is
 // shown (the open's dialog, the remote browser's status, the connection's log) the path stays on
@@ -404,51 +468,71 @@ TEST_F(RemoteManagerSFTP, ARefusalKeepsThePathItNamesOnItsLine)
     }
 }
 
-// The first connection to a site whose server has not answered yet, cancelled where it shows:
-// its ssh ends at once, and when the server answers afterwards nothing logs in.
+// The first connection to a site whose server has not answered yet, cancelled where it shows,
+// while its login's ssh waits for the server or right before that ssh starts: its ssh ends at
+// once or never starts, and when the server answers afterwards nothing logs in.
 TEST_F(RemoteManagerSFTP, ACancelledFirstConnectionEndsItsSshAndNeverConnects)
 {
     enum class Wait { folder, open };
-    for (const Wait wait : {Wait::folder, Wait::open}) {
-        SCOPED_TRACE(int(wait));
-        ASSERT_EQ(sshChildren(), 0);
-        std::vector<pid_t> stopped = server.stopListening();
-        RemoteBrowser browser(manager, sites, *ws, prefs);
-        const QString file = folder.filePath("a.txt");
-        writeFile(file, "a\n");
-        if (wait == Wait::folder)
-            browser.open(site, std::nullopt);
-        else
-            manager.openFile(site.id, file);
-        ASSERT_TRUE(waitUntil([&] { return sshChildren() == 1; }));
-        EXPECT_TRUE(manager.busy().contains(site.id));
-        if (wait == Wait::folder) {
-            browser.cancel(nullptr);
-            EXPECT_EQ(browser.status(), std::optional<QString>("Se canceló el listado de " + TestSupport::named("/") + "."));
-        } else {
-            manager.cancelOpen({site.id, file});
-            EXPECT_FALSE(manager.opening({site.id, file}));
+    enum class Moment { loggingIn, beforeItsSsh };
+    for (const Moment moment : {Moment::loggingIn, Moment::beforeItsSsh}) {
+        for (const Wait wait : {Wait::folder, Wait::open}) {
+            SCOPED_TRACE(QStringLiteral("moment %1, wait %2").arg(int(moment)).arg(int(wait)).toStdString());
+            ASSERT_EQ(sshChildren(), 0);
+            const HeldBeforeLogin held(server.ssh());
+            ssh = held.ssh();
+            if (moment == Moment::loggingIn)
+                held.release();
+            std::vector<pid_t> stopped = server.stopListening();
+            RemoteBrowser browser(manager, sites, *ws, prefs);
+            const QString file = folder.filePath("a.txt");
+            writeFile(file, "a\n");
+            if (wait == Wait::folder)
+                browser.open(site, std::nullopt);
+            else
+                manager.openFile(site.id, file);
+            if (moment == Moment::loggingIn)
+                ASSERT_TRUE(waitUntil([&] { return sshChildren() == 1; }));
+            else
+                ASSERT_TRUE(waitUntil([&] { return held.resolving(); }));
+            EXPECT_TRUE(manager.busy().contains(site.id));
+            if (wait == Wait::folder) {
+                browser.cancel(nullptr);
+                EXPECT_EQ(browser.status(), std::optional<QString>("Se canceló el listado de " + TestSupport::named("/") + "."));
+            } else {
+                manager.cancelOpen({site.id, file});
+                EXPECT_FALSE(manager.opening({site.id, file}));
+            }
+            if (moment == Moment::beforeItsSsh) {
+                // The cancel is in; then the connect goes on to where it would start its login.
+                EXPECT_TRUE(waitUntil([&] { return !manager.busy().contains(site.id); }, 5000));
+                held.release();
+                ASSERT_EQ(made.size(), 1u);
+                EXPECT_TRUE(waitUntil([&] { return made.back()->connectsEnded == 1; }, 5000));
+                EXPECT_FALSE(held.loggedIn());
+            }
+            // Well before ssh's own limit on the server's first words would end it.
+            EXPECT_TRUE(waitUntil([&] { return sshChildren() == 0; }, 5000));
+            EXPECT_FALSE(manager.busy().contains(site.id));
+
+            // The server answers its queue now: what was cancelled does not log in.
+            SSHServer::resume(stopped);
+            QTest::qWait(1000);
+            EXPECT_FALSE(manager.connected().contains(site.id));
+            EXPECT_TRUE(ws->documents().empty());
+            EXPECT_EQ(sshChildren(), 0);
+
+            // And the site connects again when asked.
+            std::optional<QString> error = QStringLiteral("pending");
+            manager.run(site, [&](RemoteFileSystem &client) { client.list(folder.path()); },
+                        [&](const std::optional<QString> &e) { error = e; });
+            EXPECT_TRUE(waitUntil([&] { return error != QStringLiteral("pending"); }));
+            EXPECT_EQ(error, std::nullopt);
+            EXPECT_TRUE(manager.connected().contains(site.id));
+            manager.disconnectAll();
+            EXPECT_TRUE(waitUntil([&] { return sshChildren() == 0; }));
+            made.clear();
         }
-        // Well before ssh's own limit on the server's first words would end it.
-        EXPECT_TRUE(waitUntil([&] { return sshChildren() == 0; }, 5000));
-        EXPECT_FALSE(manager.busy().contains(site.id));
-
-        // The server answers its queue now: what was cancelled does not log in.
-        SSHServer::resume(stopped);
-        QTest::qWait(1000);
-        EXPECT_FALSE(manager.connected().contains(site.id));
-        EXPECT_TRUE(ws->documents().empty());
-        EXPECT_EQ(sshChildren(), 0);
-
-        // And the site connects again when asked.
-        std::optional<QString> error = QStringLiteral("pending");
-        manager.run(site, [&](RemoteFileSystem &client) { client.list(folder.path()); },
-                    [&](const std::optional<QString> &e) { error = e; });
-        EXPECT_TRUE(waitUntil([&] { return error != QStringLiteral("pending"); }));
-        EXPECT_EQ(error, std::nullopt);
-        EXPECT_TRUE(manager.connected().contains(site.id));
-        manager.disconnectAll();
-        EXPECT_TRUE(waitUntil([&] { return sshChildren() == 0; }));
     }
 }
 

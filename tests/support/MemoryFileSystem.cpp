@@ -99,8 +99,10 @@ bool MemoryFileSystem::isConnected() const
     return connected_;
 }
 
-void MemoryFileSystem::connect()
+void MemoryFileSystem::connect(std::stop_token stop)
 {
+    if (stop.stop_requested())
+        throw RemoteCancelled();
     connected_ = true;
 }
 

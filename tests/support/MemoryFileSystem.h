@@ -40,7 +40,7 @@ public:
     void addLink(const QString &path, const QString &target);
 
     bool isConnected() const override;
-    void connect() override;
+    void connect(std::stop_token stop = {}) override;
     QString home() override;
     std::vector<RemoteFileInfo> list(const QString &path, std::stop_token stop = {}) override;
     QByteArray read(const QString &path, const RemoteProgress &progress = {}, std::stop_token stop = {}) override;
