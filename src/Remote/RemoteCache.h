@@ -12,7 +12,9 @@
 
 #include <optional>
 
+#include "Editor/DecodedFile.h"
 #include "Editor/EditorDocument.h"
+#include "Editor/TextEncoding.h"
 #include "Platform/TempFolder.h"
 #include "Remote/RemoteFileSystem.h"
 
@@ -107,6 +109,11 @@ void sweepAllParts(const QString &root = {});
 // (DecodedFile::byteLimit: a UTF-16 file twice the limit); none when absent, unreadable or past
 // that.
 std::optional<QByteArray> read(const QUuid &siteID, const QString &remotePath, const QString &root = {});
+// The copy made a document's text as a local file is opened (a piece at a time, weighed on its
+// text): in `recorded`, the encoding its document had, guessed only when none is given. The
+// answer's `file` tells a copy absent, unreadable or past that limit (`tooLarge`, with its size).
+DecodedFile decode(const QUuid &siteID, const QString &remotePath, const std::optional<TextEncodingOption> &recorded,
+                   const TextCodec::Settings &settings, const QString &root = {});
 // The server's stamp of the copy's bytes; none when it was not known or is unreadable.
 std::optional<EditorDocument::RemoteStamp> readStamp(const QUuid &siteID, const QString &remotePath,
                                                      const QString &root = {});

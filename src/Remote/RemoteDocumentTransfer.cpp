@@ -2,6 +2,7 @@
 
 #include "Editor/DecodedFile.h"
 #include "Editor/EncodedStream.h"
+#include "Platform/ByteSize.h"
 #include "Platform/FileOperations.h"
 #include "Platform/LiteralText.h"
 #include "Platform/Localization.h"
@@ -227,6 +228,12 @@ quint64 sendFile(RemoteFileSystem &client, const QString &localPath, const QStri
         // Up to the most bytes a document the editor opens may take: a saved UTF-16 text of the
         // limit's units is twice the limit in bytes.
     }, DecodedFile::byteLimit(SafeFile::documentLimit()));
+    // Past the limit (or grown past it on the way) is said as the other size refusals say it, not
+    // as a file that could not be read.
+    if (read.status == SafeFile::ReadStatus::tooLarge)
+        throw RemoteError(L("%1 pesa más de %2.")
+                              .arg(LiteralText::isolatedLine(FileOperations::lastComponent(localPath)),
+                                   ByteSize::text(DecodedFile::byteLimit(SafeFile::documentLimit()))));
     if (!read.ok())
         throw RemoteError(read.error ? FileOperations::errorText(read.error) : L("No se pudo leer el archivo."));
     return sent;

@@ -9,6 +9,7 @@
 #include "Editor/PaneEditor.h"
 #include "Editor/TextEncoding.h"
 #include "Git/GitServices.h"
+#include "Platform/ByteSize.h"
 #include "Platform/LiteralText.h"
 #include "Platform/Localization.h"
 #include "Platform/MainQueue.h"
@@ -148,7 +149,8 @@ void RemoteManager::openFile(const QUuid &siteID, const QString &path, std::opti
             if (!outcome.ok())
                 return fail(outcome);
             if (download->info && download->info->size > sizeQuestionLimit) {
-                if (askWarning(name + QStringLiteral(" pesa ") + QLocale().formattedDataSize(qint64(download->info->size)),
+                // Written as every size is, rounded up: a file just past the limit never reads as the limit.
+                if (askWarning(name + QStringLiteral(" pesa ") + ByteSize::text(qint64(download->info->size)),
                                L("¿Descargarlo para editar?"), {L("Descargar"), L("Cancelar")}) != 0) {
                     end();
                     return;
@@ -274,16 +276,12 @@ void RemoteManager::reload(EditorDocument &document, const RemoteRef &ref,
         });
 }
 
-std::optional<QString> RemoteManager::cachedText(const RemoteRef &ref) const
+DecodedFile RemoteManager::cachedText(const RemoteRef &ref, const std::optional<TextEncodingOption> &recorded) const
 {
-    const auto bytes = RemoteCache::read(ref.siteID, ref.path, cacheRoot_);
-    if (!bytes)
-        return std::nullopt;
-    // Weighed as the open weighs a local file: on its text.
-    std::optional<DecodedText> decoded = DecodedFile::decodeBytes(*bytes, TextCodec::Settings::current());
-    if (!decoded)
-        return std::nullopt;
-    return std::move(decoded->text);
+    // Read back as the document read it: a guess may take the same bytes for another encoding
+    // (windows-1252 that reads as UTF-8), and the next save would write the guess's text in the
+    // document's encoding.
+    return RemoteCache::decode(ref.siteID, ref.path, recorded, TextCodec::Settings::current(), cacheRoot_);
 }
 
 // ---- Saving back.
@@ -448,10 +446,12 @@ void RemoteManager::askServerChanged(const std::shared_ptr<SaveJob> &save, const
     if (answer != 1)
         return saveStopped(save);
     auto serverText = std::make_shared<QString>();
+    // Read as the document reads its file, so that bytes a guess would read otherwise do not show
+    // as differences that are not there.
     runStoppable(save->site, save->stop(),
-            [path = save->ref.path, serverText, settings = TextCodec::Settings::current()](RemoteFileSystem &client,
-                                                                                          std::stop_token) {
-                *serverText = RemoteDocumentTransfer::fetchText(client, path, std::nullopt, settings).text;
+            [path = save->ref.path, serverText, encoding = save->text.encoding,
+             settings = TextCodec::Settings::current()](RemoteFileSystem &client, std::stop_token) {
+                *serverText = RemoteDocumentTransfer::fetchText(client, path, encoding, settings).text;
             },
             [=, this](const UploadSerializer::Outcome &outcome) {
                 if (outcome.cancelled)
@@ -749,7 +749,9 @@ void RemoteManager::install()
     files.reloadRemote = [this](EditorDocument &document, const RemoteRef &ref,
                                 const std::optional<TextEncodingOption> &encoding) { reload(document, ref, encoding); };
     files.siteExists = [this](const QUuid &id) { return store_.site(id).has_value(); };
-    files.cachedRemoteText = [this](const RemoteRef &ref) { return cachedText(ref); };
+    files.cachedRemoteText = [this](const RemoteRef &ref, const std::optional<TextEncodingOption> &recorded) {
+        return cachedText(ref, recorded);
+    };
     files.cachedRemoteStamp = [this](const RemoteRef &ref) { return RemoteCache::readStamp(ref.siteID, ref.path, cacheRoot_); };
     workspace_.hooks.openRemoteFile = [this](const RemoteRef &ref) { openFile(ref.siteID, ref.path); };
     GitServices::shared().localFileSaved = [this](const QString &path) { localFileSaved(path); };

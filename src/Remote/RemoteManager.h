@@ -18,7 +18,9 @@
 #include <utility>
 #include <vector>
 
+#include "Editor/DecodedFile.h"
 #include "Editor/EditorDocument.h"
+#include "Editor/TextEncoding.h"
 #include "Remote/RemoteFileSystem.h"
 #include "Remote/RemoteSite.h"
 #include "Remote/Transfer.h"
@@ -113,9 +115,10 @@ public:
     // the site is gone, the encoding question was declined). `done` gets whether the server
     // now holds the document's text.
     bool upload(EditorDocument &document, std::function<void(bool uploaded)> done = {});
-    // The text of the local copy of a remote file; none when it is missing or past what the
-    // open takes (weighed on its text, as a local file is).
-    std::optional<QString> cachedText(const RemoteRef &ref) const;
+    // The text of the local copy of a remote file, in `recorded` (the encoding its document
+    // had), guessed only without one; its `file` tells a copy missing, unreadable or past what
+    // the open takes (weighed on its text, as a local file is).
+    DecodedFile cachedText(const RemoteRef &ref, const std::optional<TextEncodingOption> &recorded) const;
     // Whether the server's bytes were seen to match `stamp` once its second was over, so the
     // next save trusts it without reading the file.
     bool stampConfirmed(const RemoteRef &ref, const EditorDocument::RemoteStamp &stamp) const;

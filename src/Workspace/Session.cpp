@@ -656,17 +656,24 @@ std::shared_ptr<EditorDocument> restoreRemote(const SessionData::Doc &entry, con
         return nullptr;
     const RemoteRef ref{*entry.siteID, *entry.path};
     const std::optional<TextSnapshot> &backup = read.backup.text;
-    std::optional<QString> cached;
+    // The copy is read in the encoding its document had, as a local file is: a guess may read
+    // the same bytes otherwise, and a save would then change them. Guessed only where the
+    // session names no encoding this program knows.
+    DecodedFile cached;
     if (!backup && services.cachedRemoteText)
-        cached = services.cachedRemoteText(ref);
-    if (!backup && !cached)
+        cached = services.cachedRemoteText(ref, TextEncodingOption::find(entry.encoding));
+    if (!backup && !cached.file.ok()) {
+        if (cached.file.status == SafeFile::ReadStatus::tooLarge)
+            LocalFiles::reportTooLarge(*entry.path, cached.file.stamp.size);
         return nullptr;
+    }
     const Language &language = languageFor(entry.language, FileOperations::lastComponent(*entry.path));
-    const auto encoding = TextEncodingOption::restored(entry.encoding);
     const auto ending = LineEndings::fromRawValue(entry.lineEnding);
-    auto doc = backup ? std::make_shared<EditorDocument>(*backup, DocOrigin::remote(ref), language, encoding, ending,
+    auto doc = backup ? std::make_shared<EditorDocument>(*backup, DocOrigin::remote(ref), language,
+                                                         TextEncodingOption::restored(entry.encoding), ending,
                                                          SyntaxHighlighter::Worker(), nullptr, read.lines)
-                      : std::make_shared<EditorDocument>(*cached, DocOrigin::remote(ref), language, encoding, ending);
+                      : std::make_shared<EditorDocument>(std::move(cached.decoded.text), DocOrigin::remote(ref), language,
+                                                         cached.decoded.encoding, ending);
     // The version of the server the text stems from, for the conflict check of the next save.
     // The copy's own stamp is the newer when they differ: each copy written also gave the
     // document its stamp, which only the next session write would have recorded.

@@ -10,7 +10,9 @@
 #include <functional>
 #include <optional>
 
+#include "Editor/DecodedFile.h"
 #include "Editor/EditorDocument.h"
+#include "Editor/TextEncoding.h"
 #include "Platform/SafeFile.h"
 
 class FilePanels
@@ -65,9 +67,10 @@ struct FileServices {
         reloadRemote;
     // Connection manager: whether the site store knows the site.
     std::function<bool(const QUuid &siteID)> siteExists;
-    // Connection manager: the text of its local copy of a remote file, none when absent or
-    // unreadable.
-    std::function<std::optional<QString>(const RemoteRef &ref)> cachedRemoteText;
+    // Connection manager: its local copy of a remote file as text, decoded in `recorded` (the
+    // encoding its document had), guessed only without one; `file` tells a copy absent,
+    // unreadable or too large.
+    std::function<DecodedFile(const RemoteRef &ref, const std::optional<TextEncodingOption> &recorded)> cachedRemoteText;
     // Connection manager: the server's stamp of that copy, none when not known.
     std::function<std::optional<EditorDocument::RemoteStamp>(const RemoteRef &ref)> cachedRemoteStamp;
 

@@ -21,6 +21,7 @@
 #include <unistd.h>
 
 #include "FTPServer.h"
+#include "Remote/CopyEncodingCases.h"
 #include "Remote/FTPClient.h"
 #include "Remote/RemoteBrowser.h"
 #include "Remote/RemoteManager.h"
@@ -181,6 +182,24 @@ TEST_F(RemoteManagerFTP, ALargeFileIsNeverDownloadedAgainForItsStampWhateverTheS
         ws->close(doc, nullptr, true);
         flushEvents();
     }
+}
+
+TEST_F(RemoteManagerFTP, ATextReadBackKeepsItsDocumentsEncodingAndItsBytes)
+{
+    const RemoteSite site = siteOn(Server::plain);
+    const QString folder = FTPTesting::scratchFolder();
+    RemoteTesting::CopyEncodingServer on;
+    on.pathOf = [folder](const QString &name) { return folder + u'/' + name; };
+    on.serve = [](const QString &path, const QByteArray &bytes) { putLocal(path, bytes); };
+    on.served = [](const QString &path) { return served(path); };
+    on.open = [this, site](const QString &path) { return opened(site, path); };
+    RemoteTesting::checkCopyEncodings(manager, *ws, site.id, dir.filePath("cache"), [this] {
+        auto next = std::make_unique<Workspace>(store, prefs);
+        next->setEditorFactory([log = editorLog](const std::shared_ptr<EditorDocument> &d, const QUuid &p) {
+            return new WorkspaceTesting::FakeEditor(d, p, log);
+        });
+        return next;
+    }, on);
 }
 
 TEST_F(RemoteManagerFTP, ACopyTheServerWillNotDeleteIsNamedInTheQuestion)

@@ -22,7 +22,9 @@
 
 #include <sys/stat.h>
 
+#include "Editor/DecodedFile.h"
 #include "Editor/EncodedStream.h"
+#include "Platform/ByteSize.h"
 #include "Platform/SafeFile.h"
 #include "Remote/RemoteDocumentTransfer.h"
 #include "Remote/RemoteTesting.h"
@@ -242,9 +244,10 @@ TYPED_TEST_P(DocumentTransferContract, ALocalFileThatFailsOnTheWayKeepsTheServer
             }
         });
     });
+    const QString most = ByteSize::text(DecodedFile::byteLimit(SafeFile::documentLimit()));
     SafeFile::setDocumentLimit(SafeFile::maxDocumentSize);
     EXPECT_TRUE(grown);
-    EXPECT_EQ(error, QStringLiteral("No se pudo leer el archivo."));
+    EXPECT_EQ(error, TestSupport::named("site.css") + " pesa más de " + most + ".");
     EXPECT_TRUE(this->served(target) == old);
     EXPECT_EQ(this->servedFiles(this->backend.root()), QStringList{"site.css"});
 }

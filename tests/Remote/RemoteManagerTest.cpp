@@ -197,6 +197,47 @@ protected:
         EXPECT_TRUE(waitUntil([&] { return openedDocument(path) != nullptr; }));
         return openedDocument(path);
     }
+    // The session written now, as `edit` leaves it, brought back by the workspace of the next
+    // start; the connection manager's hooks of the session are installed meanwhile.
+    std::unique_ptr<Workspace> restoredAgain(const std::function<void(SessionData &)> &edit = {})
+    {
+        FileServices &files = FileServices::shared();
+        files.siteExists = [this](const QUuid &id) { return id == site.id; };
+        files.cachedRemoteText = [this](const RemoteRef &ref, const std::optional<TextEncodingOption> &recorded) {
+            return manager.cachedText(ref, recorded);
+        };
+        files.cachedRemoteStamp = [cache = dir.filePath("cache")](const RemoteRef &ref) {
+            return RemoteCache::readStamp(ref.siteID, ref.path, cache);
+        };
+        EXPECT_TRUE(ws->saveSessionNow());
+        if (edit) {
+            QFile file(SessionData::filePath());
+            EXPECT_TRUE(file.open(QIODevice::ReadWrite));
+            auto session = SessionData::fromJson(file.readAll());
+            EXPECT_TRUE(session);
+            if (session) {
+                edit(*session);
+                file.resize(0);
+                file.write(session->toJson());
+            }
+        }
+        auto again = std::make_unique<Workspace>(store, prefs);
+        again->setEditorFactory([log = editorLog](const std::shared_ptr<EditorDocument> &d, const QUuid &p) {
+            return new WorkspaceTesting::FakeEditor(d, p, log);
+        });
+        again->restoreSession();
+        flushEvents();
+        files.siteExists = nullptr;
+        files.cachedRemoteText = nullptr;
+        files.cachedRemoteStamp = nullptr;
+        return again;
+    }
+    // The text of the local copy, guessed as an open would read it; none when it is not read.
+    std::optional<QString> copyText(const RemoteRef &ref)
+    {
+        const DecodedFile copy = manager.cachedText(ref, std::nullopt);
+        return copy.file.ok() ? std::optional(copy.decoded.text) : std::nullopt;
+    }
     QByteArray serverBytes(const QString &path)
     {
         QMutexLocker lock(&memory->tree()->lock);
@@ -515,7 +556,7 @@ TEST_F(RemoteManagerTest, OpensOnceCachesAndActivatesWhatIsOpen)
     ASSERT_TRUE(doc->remoteStamp());
     EXPECT_EQ(doc->remoteStamp()->size, 16u);
     EXPECT_TRUE(doc->remoteStamp()->modified);
-    EXPECT_EQ(manager.cachedText({site.id, "/srv/a.php"}), std::optional<QString>("\n\n<?php echo 1;\n"));
+    EXPECT_EQ(copyText({site.id, "/srv/a.php"}), std::optional<QString>("\n\n<?php echo 1;\n"));
     EXPECT_FALSE(ws->toast());
 
     const int requests = memory->requests();
@@ -549,7 +590,7 @@ TEST_F(RemoteManagerTest, TheLocalCopyIsWeighedOnItsTextAsAFileIsOpened)
         SCOPED_TRACE(c.path);
         memory->addFile(c.path, c.bytes);
         ASSERT_TRUE(openAndWait(c.path));
-        EXPECT_EQ(manager.cachedText({site.id, c.path}), c.copy);
+        EXPECT_EQ(copyText({site.id, c.path}), c.copy);
     }
 }
 
@@ -634,7 +675,7 @@ TEST_F(RemoteManagerTest, SavingUploadsAndMarksCleanUnlessEditedMeanwhile)
     EXPECT_FALSE(doc->isDirty());
     EXPECT_EQ(doc->status(), std::optional<QString>("Subido a " + TestSupport::named("web") + " ✓"));
     EXPECT_EQ(doc->remoteStamp()->size, 2u);
-    EXPECT_EQ(manager.cachedText(*doc->remote()), std::optional<QString>("b\n"));
+    EXPECT_EQ(copyText(*doc->remote()), std::optional<QString>("b\n"));
     EXPECT_TRUE(logTexts().contains("Subido " + TestSupport::named("/srv/s.txt") + " a " + TestSupport::named("web")));
 
     // An edit while the write runs stays unsaved.
@@ -1030,7 +1071,9 @@ TEST_F(RemoteManagerTest, ARestoredDocumentAsksOnlyWhenTheServerChanged)
     const QString cache = dir.filePath("cache");
     FileServices &files = FileServices::shared();
     files.siteExists = [this](const QUuid &id) { return id == site.id; };
-    files.cachedRemoteText = [this](const RemoteRef &ref) { return manager.cachedText(ref); };
+    files.cachedRemoteText = [this](const RemoteRef &ref, const std::optional<TextEncodingOption> &recorded) {
+        return manager.cachedText(ref, recorded);
+    };
     files.cachedRemoteStamp = [cache](const RemoteRef &ref) { return RemoteCache::readStamp(ref.siteID, ref.path, cache); };
     memory->addFolder("/srv");
     for (const Case &c : cases) {
@@ -1081,6 +1124,46 @@ TEST_F(RemoteManagerTest, ARestoredDocumentAsksOnlyWhenTheServerChanged)
     files.siteExists = nullptr;
     files.cachedRemoteText = nullptr;
     files.cachedRemoteStamp = nullptr;
+}
+
+// The local copy comes back in the encoding the session names for its document, which the
+// guess may read otherwise; a session that names none this program knows (an older one, or one
+// edited by hand) still brings it back, guessed. Either way a save keeps the bytes that were there.
+TEST_F(RemoteManagerTest, ARestoredCopyIsReadInTheSessionsEncodingAndGuessedOnlyWithoutOne)
+{
+    const QByteArray bytes = "caf\xC3\xA9\n";
+    const struct {
+        const char *recorded;
+        const char *encoding;
+        QString text;
+    } cases[] = {
+        {"windows-1252", "windows-1252", QStringLiteral("cafÃ©\n")},
+        {"utf-8", "utf-8", QStringLiteral("café\n")},
+        {"klingon", "utf-8", QStringLiteral("café\n")},
+        {"", "utf-8", QStringLiteral("café\n")},
+    };
+    memory->addFolder("/srv");
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.recorded);
+        memory->addFile("/srv/c.txt", bytes);
+        auto opened = openAndWait("/srv/c.txt");
+        ASSERT_TRUE(opened);
+        auto again = restoredAgain([&](SessionData &session) { session.docs[0].encoding = c.recorded; });
+        ws->close(opened, nullptr, true);
+        ASSERT_EQ(again->documents().size(), 1u);
+        EditorDocument &doc = *again->documents()[0];
+        EXPECT_EQ(doc.encoding().id, c.encoding);
+        EXPECT_EQ(doc.text(), c.text);
+        doc.setText(doc.text() + "!", false);
+        doc.noteUnsavedChange();
+        asked.clear();
+        ASSERT_TRUE(manager.upload(doc));
+        ASSERT_TRUE(waitIdle(doc));
+        EXPECT_TRUE(asked.empty());
+        EXPECT_EQ(serverBytes("/srv/c.txt"), bytes + "!");
+        again->close(again->documents()[0], nullptr, true);
+        flushEvents();
+    }
 }
 
 TEST_F(RemoteManagerTest, CompareShowsTheServerCopyAndUploadsNothing)
@@ -1254,6 +1337,75 @@ TEST(RemoteMirrorTest, LocalFilesMapBelowTheRemoteFolder)
     s.autoUploadLocal = false;
     s.localPath = "/Users/u/sitio";
     EXPECT_FALSE(RemoteManager::mirroredPath(s, "/Users/u/sitio/a", "/var/www"));
+}
+
+// What a remote path weighs is said as the program's other size refusals say it: the size
+// rounded up (a file just past a limit never reads as the limit) and a refusal as one for size,
+// with the limit, never as a file that could not be read.
+TEST_F(RemoteManagerTest, EverySizeCheckSaysTheSizeAsTheOtherRefusalsDo)
+{
+    SafeFile::setDocumentLimit(64);
+    const auto restore = qScopeGuard([] { SafeFile::setDocumentLimit(SafeFile::maxDocumentSize); });
+    QDir(dir.path()).mkpath("sitio");
+    site.autoUploadLocal = true;
+    site.localPath = dir.filePath("sitio");
+    site.remotePath = "/www";
+    sites.save(site);
+    memory->addFolder("/www");
+    memory->addFile("/www/big.txt", "old");
+    const struct {
+        const char *what;
+        std::function<QString()> refusal;
+        QString said;
+    } cases[] = {
+        {"the question before a large file is opened",
+         [&] {
+             manager.disconnectAll(); // the next client tells this size
+             reportedSize = 52428801;
+             const auto plain = qScopeGuard([&] { reportedSize.reset(); });
+             asked.clear();
+             answers = {1}; // Cancelar
+             manager.openFile(site.id, "/www/big.txt");
+             EXPECT_TRUE(waitUntil([&] { return !asked.empty(); }));
+             flushEvents();
+             EXPECT_FALSE(openedDocument("/www/big.txt"));
+             manager.disconnectAll();
+             return asked.empty() ? QString() : asked[0].title;
+         },
+         "big.txt pesa " + QLocale().toString(50.1, 'f', 1) + " MiB"},
+        {"a saved local file mirrored to its site",
+         [&] {
+             QFile f(dir.filePath("sitio/big.txt"));
+             EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+             f.write(QByteArray(129, 'x')); // past the 128 bytes a UTF-16 text of 64 units takes
+             f.close();
+             const qsizetype logged = ws->output().size();
+             manager.localFileSaved(f.fileName());
+             EXPECT_TRUE(waitUntil([&] { return !logTexts().mid(logged).filter("No se pudo subir").isEmpty(); }));
+             EXPECT_EQ(serverBytes("/www/big.txt"), QByteArray("old"));
+             return logTexts().mid(logged).filter("No se pudo subir").value(0);
+         },
+         "No se pudo subir " + TestSupport::named("big.txt") + " a " + TestSupport::named("web") + ": "
+             + TestSupport::named("big.txt") + " pesa más de 128 bytes."},
+        {"a local copy brought back at the next start",
+         [&] {
+             memory->addFile("/www/copy.txt", QByteArray(100, 'y')); // opened: only the size question
+             auto opened = openAndWait("/www/copy.txt");
+             EXPECT_TRUE(opened);
+             asked.clear();
+             auto again = restoredAgain();
+             ws->close(opened, nullptr, true);
+             EXPECT_TRUE(again->documents().empty());
+             EXPECT_EQ(asked.size(), 1u);
+             return asked.empty() ? QString() : asked[0].title + ": " + asked[0].message;
+         },
+         "Archivo demasiado grande: " + TestSupport::named("copy.txt")
+             + " pesa 100 bytes. ZudeZAR abre archivos de hasta 64 bytes (128 bytes en UTF-16)."},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(c.refusal(), c.said);
+    }
 }
 
 TEST_F(RemoteManagerTest, SavedLocalFilesReachEveryMirroringSite)

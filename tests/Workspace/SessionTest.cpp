@@ -643,10 +643,14 @@ TEST_F(SessionTest, RemoteDocumentsComeFromTheConnectionManagersCopy)
 {
     const QUuid site = QUuid::createUuid();
     FileServices::shared().siteExists = [&](const QUuid &id) { return id == site; };
-    FileServices::shared().cachedRemoteText = [&](const RemoteRef &ref) -> std::optional<QString> {
-        if (ref.path == "/www/cached.php")
-            return QString("copia");
-        return std::nullopt;
+    FileServices::shared().cachedRemoteText = [&](const RemoteRef &ref, const std::optional<TextEncodingOption> &recorded) {
+        DecodedFile copy;
+        copy.file.status = ref.path == "/www/cached.php" ? SafeFile::ReadStatus::ok : SafeFile::ReadStatus::missing;
+        if (copy.file.ok()) {
+            copy.decoded.text = "copia";
+            copy.decoded.encoding = recorded.value_or(TextEncodingOption::utf8());
+        }
+        return copy;
     };
     SessionData s = baseSession();
     auto cached = entry("remote", "/www/cached.php", false);
