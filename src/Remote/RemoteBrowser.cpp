@@ -209,12 +209,12 @@ void RemoteBrowser::toggle(RemoteNode &node)
         return;
     const bool wasExpanded = node.expanded;
     node.expanded = !wasExpanded;
-    if (wasExpanded && node.loading) {
-        // Collapsing ends the folder's listing: a server that sends it slowly, or never ends
-        // it, holds nothing.
-        node.listingStop.request_stop();
-        node.listingStop = {};
-        node.loading = false;
+    if (wasExpanded) {
+        // Collapsing ends the listings of the folder and of the open folders inside it: a server
+        // that sends one slowly, or never ends it, holds nothing for rows nobody sees. Opened
+        // again, a folder shows what it remembers, or is listed anew.
+        endListings(node);
+        endListingsBelow(node);
     }
     // Collapsing never lists; a folder listed before shows what it remembers.
     if (wasExpanded || node.children) {
@@ -242,15 +242,10 @@ void RemoteBrowser::cancel(RemoteNode *node)
         if (!node->loading)
             return;
         // As a collapse: the folder's listing ends, and a folder never listed closes again.
-        node->listingStop.request_stop();
-        node->listingStop = {};
-        node->loading = false;
-        if (!node->children && node->expanded) {
-            node->expanded = false;
+        if (endListings(*node))
             rebuild();
-        } else {
+        else
             Q_EMIT rowsUpdated();
-        }
         return;
     }
     // The whole folder shown, or the connection before it: whatever answers later is dropped.
@@ -265,6 +260,33 @@ void RemoteBrowser::cancel(RemoteNode *node)
     }
     setStatus(L("Se canceló el listado de %1.").arg(LiteralText::isolatedLine(rootPath_.isEmpty() ? QStringLiteral("/") : rootPath_)));
     setLoading(false);
+}
+
+bool RemoteBrowser::endListings(RemoteNode &node)
+{
+    if (!node.loading)
+        return false;
+    node.listingStop.request_stop();
+    node.listingStop = {};
+    node.loading = false;
+    if (node.children || !node.expanded)
+        return false;
+    node.expanded = false;
+    return true;
+}
+
+void RemoteBrowser::endListingsBelow(const RemoteNode &folder)
+{
+    for (const auto &[node, token] : listing_) {
+        if (token.expired())
+            continue;
+        for (const RemoteNode *up = node->parent; up; up = up->parent) {
+            if (up == &folder) {
+                endListings(*node);
+                break;
+            }
+        }
+    }
 }
 
 void RemoteBrowser::refresh(RemoteNode *node)
@@ -320,6 +342,10 @@ bool RemoteBrowser::shows(const QString &name, bool showHidden)
 
 void RemoteBrowser::load(RemoteNode &node, const RemoteSite &site, std::function<void()> done)
 {
+    // Those that ended or left the tree go.
+    std::erase_if(listing_, [](const auto &entry) { return entry.second.expired() || !entry.first->loading; });
+    if (!node.loading)
+        listing_.emplace_back(&node, node.token());
     node.loading = true;
     const unsigned listing = ++node.listingsAsked;
     // No row comes or goes until the listing is in: a folder opened for the first time has no

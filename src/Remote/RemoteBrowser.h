@@ -17,6 +17,7 @@
 #include <memory>
 #include <optional>
 #include <stop_token>
+#include <utility>
 #include <vector>
 
 #include "Remote/RemoteFileSystem.h"
@@ -91,7 +92,8 @@ public:
     // Makes `path` ("" is "/") the root and lists it; `done` runs once that listing ended.
     void go(const QString &path, std::function<void()> done = {});
     void goUp();
-    // Opens or closes a folder; lists it the first time it opens.
+    // Opens or closes a folder; lists it the first time it opens. Closing ends the listings of
+    // the folder and of the folders below it, which nobody sees any more.
     void toggle(RemoteNode &node);
     // Lists again the folder of `node` (a file's: its parent), or the root.
     void refresh(RemoteNode *node = nullptr);
@@ -168,6 +170,10 @@ private:
     void askNewFolder(const QString &folder, const QString &value, const QString &refusal);
     void askRename(const RemoteFileInfo &info, const QString &value, const QString &refusal);
     void load(RemoteNode &node, const RemoteSite &site, std::function<void()> done);
+    // Ends the node's listings; a folder never listed closes again. Whether that changed rows.
+    static bool endListings(RemoteNode &node);
+    // Ends the listings of the folders below `folder`.
+    void endListingsBelow(const RemoteNode &folder);
     // Whether the node's children are the nodes they were, in the same order.
     bool merge(RemoteNode &node, std::vector<RemoteFileInfo> entries);
     void rebuild();
@@ -190,4 +196,7 @@ private:
     quint64 generation_ = 0;
     // Stops the wait for the site's connection and start folder of the open under way.
     std::stop_source connecting_;
+    // The nodes listing, each with its life token (and some that ended since the last listing
+    // began): a collapse finds those below it here rather than walk every folder it holds.
+    std::vector<std::pair<RemoteNode *, std::weak_ptr<void>>> listing_;
 };

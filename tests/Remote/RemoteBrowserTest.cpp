@@ -425,4 +425,48 @@ TEST_F(RemoteBrowserTest, CollapsingAFolderStopsItsListingAndLeavingTheTreeStops
     ASSERT_TRUE(waitUntil([&] { return made.back()->listingsStopped == 2; }));
 }
 
+// Collapsing a folder also ends the listings of the open folders inside it, whose rows nobody
+// sees now: a folder never listed shows closed when its parent opens again, and is listed anew
+// when opened. Another tree of the site that waits for the same folder keeps its listing.
+TEST_F(RemoteBrowserTest, CollapsingAFolderStopsTheListingsBelowItAndNoOtherTreesListing)
+{
+    openAndWait(site);
+    browser.toggle(*row("/www"));
+    settle();
+    listingHold->next = true;
+    RemoteNode *css = row("/www/css");
+    browser.toggle(*css);
+    ASSERT_TRUE(waitUntil([&] { return !listingHold->next; }));
+
+    RemoteBrowser other(manager, sites, *ws, prefs);
+    other.open(site, QStringLiteral("/www"));
+    ASSERT_TRUE(waitUntil([&] { return other.root() && other.root()->children && !other.loading(); }));
+    RemoteNode *otherCSS = nullptr;
+    for (RemoteNode *node : other.rows())
+        if (node->info.path == "/www/css")
+            otherCSS = node;
+    ASSERT_TRUE(otherCSS);
+    listingHold->next = true;
+    other.toggle(*otherCSS);
+    ASSERT_TRUE(waitUntil([&] { return !listingHold->next; }));
+
+    browser.toggle(*row("/www"));
+    EXPECT_FALSE(css->loading);
+    EXPECT_FALSE(css->expanded);
+    ASSERT_TRUE(waitUntil([&] { return made.back()->listingsStopped == 1; }));
+    EXPECT_EQ(shownRows(), (QStringList{"www", "notes.txt"}));
+    EXPECT_TRUE(otherCSS->loading);
+    listingHold->gate.release();
+    EXPECT_TRUE(waitUntil([&] { return !otherCSS->loading; }));
+    EXPECT_TRUE(otherCSS->children);
+    EXPECT_EQ(made.back()->listingsStopped, 1);
+
+    browser.toggle(*row("/www"));
+    EXPECT_EQ(shownRows(), (QStringList{"www", "  css", "  img", "  index.php", "notes.txt"}));
+    EXPECT_FALSE(css->children);
+    browser.toggle(*css);
+    settle();
+    EXPECT_EQ(shownRows(), (QStringList{"www", "  css", "    site.css", "  img", "  index.php", "notes.txt"}));
+}
+
 }

@@ -4,7 +4,8 @@
 // server holds each show where the user looks (the row of the remote tree, the transfer) and end
 // at once when cancelled; meanwhile another file opens all the same, and afterwards the site
 // works again; a document's save and an automatic upload the server holds show as a transfer
-// that cancels likewise. A test program instantiates it with its backends:
+// that cancels likewise; collapsing a folder ends the listings held below it. A test program
+// instantiates it with its backends:
 //
 //   INSTANTIATE_TYPED_TEST_SUITE_P(Sftp, StalledServerContract, ::testing::Types<MyBackend>);
 //
@@ -24,7 +25,11 @@
 
 #include <QDir>
 #include <QFile>
+#include <QScopeGuard>
 #include <QTemporaryDir>
+
+#include <atomic>
+#include <memory>
 
 #include "Remote/RemoteBrowser.h"
 #include "Remote/RemoteDocumentTransfer.h"
@@ -33,6 +38,61 @@
 #include "Remote/RemoteTesting.h"
 #include "Workspace/Alerts.h"
 #include "Workspace/WorkspaceFixture.h"
+
+namespace RemoteTesting {
+
+// A client that counts its listings under way.
+class ListingCounter : public RemoteFileSystem
+{
+public:
+    ListingCounter(std::shared_ptr<RemoteFileSystem> inner, std::shared_ptr<std::atomic<int>> running)
+        : inner_(std::move(inner)), running_(std::move(running))
+    {
+    }
+
+    bool isConnected() const override { return inner_->isConnected(); }
+    void connect(std::stop_token stop = {}) override { inner_->connect(std::move(stop)); }
+    QString home() override { return inner_->home(); }
+    std::vector<RemoteFileInfo> list(const QString &path, std::stop_token stop = {}) override
+    {
+        ++*running_;
+        const auto ended = qScopeGuard([this] { --*running_; });
+        return inner_->list(path, std::move(stop));
+    }
+    QByteArray read(const QString &path, const RemoteProgress &progress = {}, std::stop_token stop = {}) override
+    {
+        return inner_->read(path, progress, std::move(stop));
+    }
+    void write(const QByteArray &data, const QString &path, const RemoteProgress &progress = {},
+               std::stop_token stop = {}) override
+    {
+        inner_->write(data, path, progress, std::move(stop));
+    }
+    std::optional<RemoteFileInfo> stat(const QString &path) override { return inner_->stat(path); }
+    void mkdir(const QString &path) override { inner_->mkdir(path); }
+    void rename(const QString &from, const QString &to) override { inner_->rename(from, to); }
+    void remove(const QString &path, bool isDirectory) override { inner_->remove(path, isDirectory); }
+    void chmod(const QString &path, quint32 mode) override { inner_->chmod(path, mode); }
+    void close() override { inner_->close(); }
+    bool stalled(std::chrono::milliseconds quiet) const override { return inner_->stalled(quiet); }
+    std::optional<QString> untransferable(const QString &path) const override { return inner_->untransferable(path); }
+    quint64 download(const QString &path, const Sink &sink, const RemoteProgress &progress = {},
+                     std::stop_token stop = {}) override
+    {
+        return inner_->download(path, sink, progress, std::move(stop));
+    }
+    quint64 upload(const QString &path, const Source &source, const RemoteProgress &progress = {},
+                   std::stop_token stop = {}) override
+    {
+        return inner_->upload(path, source, progress, std::move(stop));
+    }
+
+private:
+    std::shared_ptr<RemoteFileSystem> inner_;
+    std::shared_ptr<std::atomic<int>> running_;
+};
+
+}
 
 template <class Backend>
 class StalledServerContract : public WorkspaceTesting::WorkspaceFixture
@@ -303,5 +363,55 @@ TYPED_TEST_P(StalledServerContract, ASaveTheServerHoldsShowsAsATransferThatCance
     }
 }
 
+// Collapsing a folder ends the listing the server holds of an open folder inside it, which
+// nobody sees any more: the call returns at once, the server's connections go to the next
+// folder opened, and the held folder shows closed when its parent opens again.
+TYPED_TEST_P(StalledServerContract, CollapsingAFolderEndsTheListingsTheServerHoldsBelowIt)
+{
+    using TestSupport::waitUntil;
+    RemoteManager manager(this->sites, *this->ws);
+    manager.setCacheRoot(this->dir.filePath("cache"));
+    manager.setStallMs(this->stallMs);
+    const auto running = std::make_shared<std::atomic<int>>(0);
+    manager.setClientFactory([this, running](const RemoteSite &s, const std::optional<QString> &) {
+        return std::make_shared<RemoteTesting::ListingCounter>(this->backend.client(s), running);
+    });
+    RemoteBrowser browser(manager, this->sites, *this->ws, this->prefs);
+    const QString folder = this->at(QStringLiteral("plegado"));
+    for (const char *name : {"a.txt", "b.txt", "c.txt", "d.txt"})
+        this->serve(RemotePath::join(folder, QStringLiteral("abierta/stalling/") + name), "x");
+    this->serve(RemotePath::join(folder, "otra/luego.txt"), "luego\n");
+    const auto row = [&](const QString &name) -> RemoteNode * {
+        for (RemoteNode *node : browser.rows())
+            if (node->info.name == name)
+                return node;
+        return nullptr;
+    };
+    browser.open(this->site, folder);
+    ASSERT_TRUE(waitUntil([&] { return !browser.loading() && row("abierta"); }));
+    browser.toggle(*row("abierta"));
+    ASSERT_TRUE(waitUntil([&] { return row("stalling") && !row("abierta")->loading; }));
+
+    this->backend.stall();
+    RemoteNode *held = row("stalling");
+    browser.toggle(*held);
+    ASSERT_TRUE(waitUntil([&] { return this->backend.holding(1, std::chrono::milliseconds(this->stallMs)); }));
+    EXPECT_EQ(running->load(), 1);
+    browser.toggle(*row("abierta"));
+    EXPECT_FALSE(held->loading);
+    EXPECT_FALSE(held->expanded);
+    // Well before the server's silence would end it.
+    EXPECT_TRUE(waitUntil([&] { return running->load() == 0; }, 5000));
+    browser.toggle(*row("otra"));
+    EXPECT_TRUE(waitUntil([&] { return row("luego.txt") != nullptr; }, 10000));
+
+    browser.toggle(*row("abierta"));
+    EXPECT_FALSE(held->expanded);
+    EXPECT_FALSE(held->children);
+    this->backend.resume();
+    manager.disconnectAll();
+}
+
 REGISTER_TYPED_TEST_SUITE_P(StalledServerContract, EveryWaitEndsAtOnceWhenCancelledAndHoldsNoOtherFile,
-                            ASaveTheServerHoldsShowsAsATransferThatCancels);
+                            ASaveTheServerHoldsShowsAsATransferThatCancels,
+                            CollapsingAFolderEndsTheListingsTheServerHoldsBelowIt);
