@@ -154,6 +154,9 @@ public:
     // Those ranges in the current text, moved by the edits since as the runs are (each taking in
     // what is typed inside it or at its ends); none after removeAllTemporaryAttributes().
     const TextRanges &temporaryAttributesKeptWithin(TemporaryAttribute kind);
+    // Takes `range` out of them: the runs there stay, but no longer as they were kept (colours
+    // changed there that were not laid again).
+    void forgetTemporaryAttributesKeptIn(TemporaryAttribute kind, TextRange range);
     std::optional<QColor> temporaryAttribute(TemporaryAttribute kind, qint64 offset) const;
 
     // ---- Per-view hidden text (folds): hidden characters take no space; a line whose

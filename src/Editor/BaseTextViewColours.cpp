@@ -52,6 +52,12 @@ const TextRanges &BaseTextView::temporaryAttributesKeptWithin(TemporaryAttribute
     return runs_[int(kind)].keptWithin();
 }
 
+void BaseTextView::forgetTemporaryAttributesKeptIn(TemporaryAttribute kind, TextRange range)
+{
+    onBatchEnded(); // in the current text
+    runs_[int(kind)].unkeep(range);
+}
+
 void BaseTextView::removeAllTemporaryAttributes()
 {
     onBatchEnded(); // ranges are in the current text

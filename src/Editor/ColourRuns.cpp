@@ -200,6 +200,19 @@ void ColourRuns::addKept(TextRanges &ranges, qint64 from, qint64 to)
         ranges.append(TextRange::fromBounds(from, to));
 }
 
+void ColourRuns::unkeep(TextRange range)
+{
+    if (range.isEmpty())
+        return;
+    TextRanges out;
+    out.reserve(kept_.size() + 1);
+    for (const TextRange &k : std::as_const(kept_)) {
+        addKept(out, k.location, std::min(k.end(), range.location));
+        addKept(out, std::max(k.location, range.end()), k.end());
+    }
+    kept_ = std::move(out);
+}
+
 void ColourRuns::moveKept(const PackedChanges &changes)
 {
     if (kept_.isEmpty() || changes.empty())

@@ -57,6 +57,9 @@ public:
     // The ranges of the last keepWithin(), moved by every edit since (sorted, apart); none after
     // clear().
     const TextRanges &keptWithin() const { return kept_; }
+    // Takes `range` out of the kept ranges (the runs there stay): they no longer hold there what
+    // they were kept for.
+    void unkeep(TextRange range);
 
     // The colour at `offset`, if a run holds it.
     std::optional<QColor> at(qint64 offset) const;

@@ -614,6 +614,20 @@ void EditorView::refreshVisible()
     if (!changed) {
         // What lies outside the screen's reach goes: edits would go on moving it.
         textView_->keepTemporaryAttributesWithin(TemporaryAttribute::Foreground, ranges);
+    } else {
+        // What changed beyond the screen's reach now (the screen moved since it was coloured
+        // whole) was not coloured again: no longer taken for coloured, it is coloured whole when
+        // the screen comes back over it.
+        qint64 from = changed->location;
+        const auto forget = [&](qint64 to) {
+            if (to > from)
+                textView_->forgetTemporaryAttributesKeptIn(TemporaryAttribute::Foreground, TextRange::fromBounds(from, to));
+        };
+        for (const TextRange &range : ranges) {
+            forget(std::min(range.location, changed->end()));
+            from = std::max(from, range.end());
+        }
+        forget(changed->end());
     }
     appliedVersion_ = highlighter.version();
     refreshDecorations();

@@ -2,7 +2,7 @@
 // each operation done on it the simple way) over random sequences of sets, replacements, edits
 // and cuts on tiny texts, with blocks of one run up to the program's size: the same runs, the
 // same colour at every offset, a replacement telling every difference, and the ranges last
-// kept within moved by the edits over the very units kept.
+// kept within moved by the edits over the very units kept (less those taken out since).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -212,6 +212,10 @@ TEST(ColourRuns, FollowsAPlainModelThroughRandomSetsReplacementsEditsAndCuts)
                     }
                     store.keepWithin(ranges);
                     model.keepWithin(ranges, length);
+                } else if (op == 4 && random() % 4 == 1 && !model.origins.empty()) {
+                    // A stretch no longer kept: neither what was kept there nor what was typed.
+                    store.unkeep(TextRange::fromBounds(s, e));
+                    std::fill(model.origins.begin() + s, model.origins.begin() + e, Model::outside);
                 } else if (op == 5) {
                     const bool any = std::any_of(model.runs.begin(), model.runs.end(),
                                                  [&](const auto &r) { return s < e && r.first < e && r.second.end > s; });

@@ -500,7 +500,8 @@ TEST(EditorView, WholeWordsAreBoundedByNonWordUnits)
 // text holds. What the view last coloured whole must follow the edits: read at the offsets it
 // had before them, text that a deletion brings up from below what was coloured passes for
 // coloured, and only the stretch the rescan changed is coloured again, which a screen of long
-// rows outgrows.
+// rows outgrows. And a change the view did not colour again (beyond the screen's reach as it
+// landed) no longer passes for coloured when the screen comes back over it.
 TEST(EditorView, AfterEveryKindOfEditTheScreenHoldsAFreshViewsColours)
 {
     // Functions with a comment block each: folds, and keywords, strings and comments on every
@@ -588,6 +589,22 @@ TEST(EditorView, AfterEveryKindOfEditTheScreenHoldsAFreshViewsColours)
              Editor other(e.doc);
              deleteLines(e, other.text());
              flushEvents();
+         }},
+        {"a quote typed in the other pane's view above the screen, this one a screen further down meanwhile", [&](Editor &e) {
+             // The quote turns a row's strings inside out above what the screen reaches, inside
+             // what it coloured whole; the screen then comes back up over it.
+             const qint64 top = e.text().visibleLines().front().line, screen = screens(e, 1);
+             e.view->scrollToLine(top + screen * 97 / 100);
+             flushEvents();
+             Editor other(e.doc);
+             const qint64 row = e.doc->text().indexOf(QStringLiteral("let v = ["), lineStart(e, std::max<qint64>(0, top - screen * 85 / 100)));
+             other.text().setSelectedRange(TextRange(row + 9, 0));
+             other.text().insertText(QStringLiteral("'"));
+             ASSERT_TRUE(TestSupport::waitUntil([&] {
+                 flushEvents();
+                 return !e.doc->highlighter().isScanning() && !e.doc->highlighter().isScanOwed();
+             }));
+             e.view->scrollToLine(std::max<qint64>(0, top - screen * 95 / 100));
          }},
     };
     for (const Size &size : sizes)
