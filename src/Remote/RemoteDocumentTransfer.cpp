@@ -186,6 +186,17 @@ Fetched fetch(RemoteFileSystem &client, const QString &path, RemoteCache::Writer
     return {std::move(decoded), stampOf(info, quint64(copy.size()))};
 }
 
+DecodedText keepingOwn(DecodedText guessed, RemoteCache::Writer &copy, const TextEncodingOption &own,
+                       const TextCodec::Settings &settings)
+{
+    if (guessed.encoding == own)
+        return guessed;
+    DecodedText kept = decodeCopy(copy, own, settings);
+    if (kept.encoding == own && kept.text == guessed.text && kept.lineEnding == guessed.lineEnding)
+        return kept;
+    return guessed;
+}
+
 DecodedText fetchText(RemoteFileSystem &client, const QString &path, const std::optional<TextEncodingOption> &forced,
                       const TextCodec::Settings &settings, const QString &folder)
 {

@@ -78,6 +78,13 @@ Fetched fetch(RemoteFileSystem &client, const QString &path, RemoteCache::Writer
               const std::optional<RemoteFileInfo> &info, const std::optional<TextEncodingOption> &forced,
               const TextCodec::Settings &settings, const RemoteProgress &progress = {}, std::stop_token stop = {});
 
+// A download decoded by guessing (`guessed`, from `copy`, not committed yet) in `own`, the
+// encoding its document has, when `own` reads its bytes as the same text and line ending (ASCII
+// over a windows-1252 file), as a local file is read again: a reload does not change the
+// encoding the next save writes. Otherwise the guess.
+DecodedText keepingOwn(DecodedText guessed, RemoteCache::Writer &copy, const TextEncodingOption &own,
+                       const TextCodec::Settings &settings);
+
 // Downloads the file into scratch space in `folder` and decodes it there (with `forced`, or
 // guessing), for a comparison with the server's text; the scratch file goes with the call.
 DecodedText fetchText(RemoteFileSystem &client, const QString &path, const std::optional<TextEncodingOption> &forced,

@@ -247,7 +247,8 @@ void RemoteManager::reload(EditorDocument &document, const RemoteRef &ref,
     auto seenAt = std::make_shared<qint64>(0);
     run(
         *site,
-        [ref, fetched, seenAt, encoding, root = cacheRoot_, settings = TextCodec::Settings::current()](RemoteFileSystem &client) {
+        [ref, fetched, seenAt, encoding, own = document.encoding(), root = cacheRoot_,
+         settings = TextCodec::Settings::current()](RemoteFileSystem &client) {
             *seenAt = now();
             std::optional<RemoteFileInfo> info;
             try {
@@ -256,6 +257,9 @@ void RemoteManager::reload(EditorDocument &document, const RemoteRef &ref,
             }
             RemoteCache::Writer copy(ref.siteID, ref.path, root);
             *fetched = RemoteDocumentTransfer::fetch(client, ref.path, copy, info, encoding, settings);
+            // Without a choice, the document's own encoding stays where it reads the file the same.
+            if (!encoding)
+                fetched->decoded = RemoteDocumentTransfer::keepingOwn(std::move(fetched->decoded), copy, own, settings);
             copy.commitLater(fetched->stamp);
         },
         [=, this](const std::optional<QString> &error) {

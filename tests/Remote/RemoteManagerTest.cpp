@@ -656,6 +656,43 @@ TEST_F(RemoteManagerTest, ReloadReplacesTheTextAsOneStepOrShowsTheError)
     EXPECT_TRUE(doc->status());
 }
 
+// A reload without a chosen encoding keeps the document's own where it reads the server's file
+// as the same text, as a local file is read again: ASCII written over a windows-1252 file stays
+// windows-1252, so the next "é" is saved as the site has it. Bytes it reads otherwise are guessed.
+TEST_F(RemoteManagerTest, AReloadKeepsTheDocumentsEncodingWhereItReadsTheFileTheSame)
+{
+    const struct {
+        const char *what;
+        QByteArray now; // the server's file when it is reloaded
+        const char *encoding;
+        QString text;
+        QByteArray saved; // after an "é" is typed at its end
+    } cases[] = {
+        {"ASCII", "plain\n", "windows-1252", QStringLiteral("plain\n"), "plain\n\xE9"},
+        {"UTF-8", "caf\xC3\xA9\n", "utf-8", QStringLiteral("café\n"), "caf\xC3\xA9\n\xC3\xA9"},
+    };
+    memory->addFolder("/srv");
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        memory->addFile("/srv/w.txt", "caf\xE9\n");
+        auto doc = openAndWait("/srv/w.txt");
+        ASSERT_TRUE(doc);
+        ASSERT_EQ(doc->encoding().id, QStringLiteral("windows-1252"));
+        memory->addFile("/srv/w.txt", c.now);
+        manager.reload(*doc, *doc->remote(), std::nullopt);
+        ASSERT_TRUE(waitIdle(*doc));
+        EXPECT_EQ(doc->encoding().id, c.encoding);
+        EXPECT_EQ(doc->text(), c.text);
+        doc->setText(doc->text() + QStringLiteral("é"), false);
+        doc->noteUnsavedChange();
+        ASSERT_TRUE(manager.upload(*doc));
+        ASSERT_TRUE(waitIdle(*doc));
+        EXPECT_EQ(serverBytes("/srv/w.txt"), c.saved);
+        ws->close(doc, nullptr, true);
+        flushEvents();
+    }
+}
+
 // ---- Saving back.
 
 TEST_F(RemoteManagerTest, SavingUploadsAndMarksCleanUnlessEditedMeanwhile)
