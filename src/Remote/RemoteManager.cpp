@@ -203,7 +203,7 @@ void RemoteManager::client(const RemoteSite &site, std::function<void(const Conn
         answer({client, {}});
         return;
     }
-    connecting_.insert(id, Pending{client, {}});
+    connecting_.insert(id, Pending{client, {}, {}});
     const std::stop_token abandoned = connecting_[id].abandoned.get_token();
     wait(id, std::move(done), std::move(stop));
     setBusy(id, true);
