@@ -271,7 +271,9 @@ void RemoteManager::finishConnect(const RemoteSite &site, const Client &client, 
 {
     const QUuid id = site.id;
     std::vector<std::shared_ptr<Waiter>> waiters;
+    bool stopped = false;
     if (connecting_.contains(id) && connecting_[id].client == client) {
+        stopped = connecting_[id].abandoned.stop_requested();
         waiters = std::move(connecting_[id].waiters);
         connecting_.remove(id);
         setBusy(id, false);
@@ -284,7 +286,7 @@ void RemoteManager::finishConnect(const RemoteSite &site, const Client &client, 
             typedPasswords_.remove(id);
             setConnected(id, false);
         }
-        connection.error = error;
+        connection.error = stopped ? L("Conexión cancelada.") : error;
     } else if (!current) {
         // Disconnected while connecting: the late connection is not kept.
         client->close();
@@ -341,8 +343,12 @@ void RemoteManager::home(const QUuid &siteID, std::function<void(const HomeResul
 
 void RemoteManager::disconnect(const QUuid &siteID)
 {
-    if (const Client client = clients_.take(siteID))
+    if (const Client client = clients_.take(siteID)) {
+        // A login under way ends now rather than log in for nobody.
+        if (const auto pending = connecting_.find(siteID); pending != connecting_.end() && pending->client == client)
+            pending->abandoned.request_stop();
         client->close();
+    }
     homes_.remove(siteID);
     typedPasswords_.remove(siteID);
     setConnected(siteID, false);

@@ -536,4 +536,43 @@ TEST_F(RemoteManagerSFTP, ACancelledFirstConnectionEndsItsSshAndNeverConnects)
     }
 }
 
+// «Desconectar todo» while the first connection to a site still waits for the server, or right
+// before its login's ssh starts: the callers are told at once, its ssh ends or never starts,
+// and when the server answers afterwards nothing logs in.
+TEST_F(RemoteManagerSFTP, DisconnectingDuringTheFirstConnectionEndsItsSsh)
+{
+    enum class Moment { loggingIn, beforeItsSsh };
+    for (const Moment moment : {Moment::loggingIn, Moment::beforeItsSsh}) {
+        SCOPED_TRACE(int(moment));
+        ASSERT_EQ(sshChildren(), 0);
+        const HeldBeforeLogin held(server.ssh());
+        ssh = held.ssh();
+        if (moment == Moment::loggingIn)
+            held.release();
+        std::vector<pid_t> stopped = server.stopListening();
+        std::optional<QString> error = QStringLiteral("pending");
+        manager.run(site, [&](RemoteFileSystem &client) { client.list(folder.path()); },
+                    [&](const std::optional<QString> &e) { error = e; });
+        if (moment == Moment::loggingIn)
+            ASSERT_TRUE(waitUntil([&] { return sshChildren() == 1; }));
+        else
+            ASSERT_TRUE(waitUntil([&] { return held.resolving(); }));
+        manager.disconnectAll();
+        if (moment == Moment::beforeItsSsh)
+            held.release();
+        // Well before ssh's own limit on the server's first words would end it.
+        EXPECT_TRUE(waitUntil([&] { return error != QStringLiteral("pending"); }, 5000));
+        EXPECT_EQ(error, std::optional<QString>(QStringLiteral("Conexión cancelada.")));
+        EXPECT_FALSE(manager.busy().contains(site.id));
+        EXPECT_TRUE(waitUntil([&] { return sshChildren() == 0; }, 5000));
+        EXPECT_FALSE(held.loggedIn() && moment == Moment::beforeItsSsh);
+
+        SSHServer::resume(stopped);
+        QTest::qWait(1000);
+        EXPECT_FALSE(manager.connected().contains(site.id));
+        EXPECT_EQ(sshChildren(), 0);
+        made.clear();
+    }
+}
+
 }
