@@ -1328,6 +1328,10 @@ UTF-8-Größe: </translation>
             <translation>Verwerfen</translation>
         </message>
         <message>
+            <source>Descartar cambios</source>
+            <translation>Änderungen verwerfen</translation>
+        </message>
+        <message>
             <source>Descartar cambios…</source>
             <translation>Änderungen verwerfen…</translation>
         </message>
@@ -2092,6 +2096,10 @@ Kopiere den Pfad, um ihn auf andere Weise zu öffnen.</translation>
             <translation>Die Übertragung ist fehlgeschlagen (libcurl-Fehler %1).</translation>
         </message>
         <message>
+            <source>Falta completar el campo «Servidor».</source>
+            <translation>Das Feld „Server“ muss ausgefüllt werden.</translation>
+        </message>
+        <message>
             <source>Falta el mensaje</source>
             <translation>Nachricht fehlt</translation>
         </message>
@@ -2714,6 +2722,10 @@ Kopiere den Pfad, um ihn auf andere Weise zu öffnen.</translation>
         <message>
             <source>Los cambios del stash chocan con los del árbol de trabajo. Resolvé los conflictos; el stash se conserva hasta que lo borres.</source>
             <translation>Die Änderungen des Stash kollidieren mit denen des Arbeitsbaums. Löse die Konflikte; der Stash bleibt erhalten, bis du ihn löschst.</translation>
+        </message>
+        <message>
+            <source>Los cambios no se pueden guardar</source>
+            <translation>Die Änderungen können nicht gesichert werden</translation>
         </message>
         <message>
             <source>Los permisos se escriben en octal, con cifras del 0 al 7 (hasta 7777).</source>

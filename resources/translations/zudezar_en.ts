@@ -1328,6 +1328,10 @@ UTF-8 size: </translation>
             <translation>Discard</translation>
         </message>
         <message>
+            <source>Descartar cambios</source>
+            <translation>Discard changes</translation>
+        </message>
+        <message>
             <source>Descartar cambios…</source>
             <translation>Discard changes…</translation>
         </message>
@@ -2092,6 +2096,10 @@ Copy the path to open it some other way.</translation>
             <translation>The transfer failed (libcurl error %1).</translation>
         </message>
         <message>
+            <source>Falta completar el campo «Servidor».</source>
+            <translation>The “Server” field must be filled in.</translation>
+        </message>
+        <message>
             <source>Falta el mensaje</source>
             <translation>The message is missing</translation>
         </message>
@@ -2714,6 +2722,10 @@ Copy the path to open it some other way.</translation>
         <message>
             <source>Los cambios del stash chocan con los del árbol de trabajo. Resolvé los conflictos; el stash se conserva hasta que lo borres.</source>
             <translation>The stash's changes clash with those of the working tree. Resolve the conflicts; the stash is kept until you delete it.</translation>
+        </message>
+        <message>
+            <source>Los cambios no se pueden guardar</source>
+            <translation>The changes can’t be saved</translation>
         </message>
         <message>
             <source>Los permisos se escriben en octal, con cifras del 0 al 7 (hasta 7777).</source>

@@ -1328,6 +1328,10 @@ Taille UTF-8 : </translation>
             <translation>Annuler</translation>
         </message>
         <message>
+            <source>Descartar cambios</source>
+            <translation>Annuler les modifications</translation>
+        </message>
+        <message>
             <source>Descartar cambios…</source>
             <translation>Annuler les modifications…</translation>
         </message>
@@ -2092,6 +2096,10 @@ Copie le chemin pour l’ouvrir autrement.</translation>
             <translation>Le transfert a échoué (erreur libcurl %1).</translation>
         </message>
         <message>
+            <source>Falta completar el campo «Servidor».</source>
+            <translation>Le champ « Serveur » doit être rempli.</translation>
+        </message>
+        <message>
             <source>Falta el mensaje</source>
             <translation>Message manquant</translation>
         </message>
@@ -2714,6 +2722,10 @@ Copie le chemin pour l’ouvrir autrement.</translation>
         <message>
             <source>Los cambios del stash chocan con los del árbol de trabajo. Resolvé los conflictos; el stash se conserva hasta que lo borres.</source>
             <translation>Les modifications du stash entrent en conflit avec celles de l’arbre de travail. Résolvez les conflits ; le stash est conservé jusqu’à ce que vous le supprimiez.</translation>
+        </message>
+        <message>
+            <source>Los cambios no se pueden guardar</source>
+            <translation>Impossible d’enregistrer les modifications</translation>
         </message>
         <message>
             <source>Los permisos se escriben en octal, con cifras del 0 al 7 (hasta 7777).</source>

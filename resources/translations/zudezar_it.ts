@@ -1328,6 +1328,10 @@ Dimensione UTF-8: </translation>
             <translation>Scarta</translation>
         </message>
         <message>
+            <source>Descartar cambios</source>
+            <translation>Scarta modifiche</translation>
+        </message>
+        <message>
             <source>Descartar cambios…</source>
             <translation>Scarta modifiche…</translation>
         </message>
@@ -2092,6 +2096,10 @@ Copia il percorso per aprirlo in un altro modo.</translation>
             <translation>Il trasferimento non è riuscito (errore %1 di libcurl).</translation>
         </message>
         <message>
+            <source>Falta completar el campo «Servidor».</source>
+            <translation>Compila il campo «Server».</translation>
+        </message>
+        <message>
             <source>Falta el mensaje</source>
             <translation>Manca il messaggio</translation>
         </message>
@@ -2714,6 +2722,10 @@ Copia il percorso per aprirlo in un altro modo.</translation>
         <message>
             <source>Los cambios del stash chocan con los del árbol de trabajo. Resolvé los conflictos; el stash se conserva hasta que lo borres.</source>
             <translation>Le modifiche dello stash si scontrano con quelle dell’albero di lavoro. Risolvi i conflitti; lo stash resta finché non lo cancelli.</translation>
+        </message>
+        <message>
+            <source>Los cambios no se pueden guardar</source>
+            <translation>Impossibile salvare le modifiche</translation>
         </message>
         <message>
             <source>Los permisos se escriben en octal, con cifras del 0 al 7 (hasta 7777).</source>

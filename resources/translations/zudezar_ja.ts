@@ -1328,6 +1328,10 @@ UTF-8 サイズ: </translation>
             <translation>破棄</translation>
         </message>
         <message>
+            <source>Descartar cambios</source>
+            <translation>変更を破棄</translation>
+        </message>
+        <message>
             <source>Descartar cambios…</source>
             <translation>変更を破棄…</translation>
         </message>
@@ -2092,6 +2096,10 @@ Copiá la ruta para abrirla de otro modo.</source>
             <translation>転送に失敗しました (libcurl エラー %1)。</translation>
         </message>
         <message>
+            <source>Falta completar el campo «Servidor».</source>
+            <translation>「サーバー」欄を入力してください。</translation>
+        </message>
+        <message>
             <source>Falta el mensaje</source>
             <translation>メッセージがありません</translation>
         </message>
@@ -2714,6 +2722,10 @@ Copiá la ruta para abrirla de otro modo.</source>
         <message>
             <source>Los cambios del stash chocan con los del árbol de trabajo. Resolvé los conflictos; el stash se conserva hasta que lo borres.</source>
             <translation>スタッシュの変更が作業ツリーの変更と衝突しています。競合を解決してください。スタッシュは削除するまで残ります。</translation>
+        </message>
+        <message>
+            <source>Los cambios no se pueden guardar</source>
+            <translation>変更を保存できません</translation>
         </message>
         <message>
             <source>Los permisos se escriben en octal, con cifras del 0 al 7 (hasta 7777).</source>

@@ -1328,6 +1328,10 @@ UTF-8-grootte: </translation>
             <translation>Verwerpen</translation>
         </message>
         <message>
+            <source>Descartar cambios</source>
+            <translation>Wijzigingen verwerpen</translation>
+        </message>
+        <message>
             <source>Descartar cambios…</source>
             <translation>Wijzigingen verwerpen…</translation>
         </message>
@@ -2092,6 +2096,10 @@ Kopieer het pad om het op een andere manier te openen.</translation>
             <translation>De overdracht is mislukt (libcurl-fout %1).</translation>
         </message>
         <message>
+            <source>Falta completar el campo «Servidor».</source>
+            <translation>Vul het veld ‘Server’ in.</translation>
+        </message>
+        <message>
             <source>Falta el mensaje</source>
             <translation>Bericht ontbreekt</translation>
         </message>
@@ -2714,6 +2722,10 @@ Kopieer het pad om het op een andere manier te openen.</translation>
         <message>
             <source>Los cambios del stash chocan con los del árbol de trabajo. Resolvé los conflictos; el stash se conserva hasta que lo borres.</source>
             <translation>De wijzigingen in de stash botsen met die in de werkmap. Los de conflicten op; de stash blijft bewaard tot je hem verwijdert.</translation>
+        </message>
+        <message>
+            <source>Los cambios no se pueden guardar</source>
+            <translation>De wijzigingen kunnen niet worden bewaard</translation>
         </message>
         <message>
             <source>Los permisos se escriben en octal, con cifras del 0 al 7 (hasta 7777).</source>

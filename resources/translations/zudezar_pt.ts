@@ -1328,6 +1328,10 @@ Tamanho UTF-8: </translation>
             <translation>Descartar</translation>
         </message>
         <message>
+            <source>Descartar cambios</source>
+            <translation>Descartar alterações</translation>
+        </message>
+        <message>
             <source>Descartar cambios…</source>
             <translation>Descartar alterações…</translation>
         </message>
@@ -2092,6 +2096,10 @@ Copie o caminho para abri-lo de outro modo.</translation>
             <translation>A transferência falhou (erro %1 da libcurl).</translation>
         </message>
         <message>
+            <source>Falta completar el campo «Servidor».</source>
+            <translation>Preencha o campo «Servidor».</translation>
+        </message>
+        <message>
             <source>Falta el mensaje</source>
             <translation>Falta a mensagem</translation>
         </message>
@@ -2714,6 +2722,10 @@ Copie o caminho para abri-lo de outro modo.</translation>
         <message>
             <source>Los cambios del stash chocan con los del árbol de trabajo. Resolvé los conflictos; el stash se conserva hasta que lo borres.</source>
             <translation>As alterações do stash conflitam com as da árvore de trabalho. Resolva os conflitos; o stash é mantido até você apagá-lo.</translation>
+        </message>
+        <message>
+            <source>Los cambios no se pueden guardar</source>
+            <translation>Não é possível salvar as alterações</translation>
         </message>
         <message>
             <source>Los permisos se escriben en octal, con cifras del 0 al 7 (hasta 7777).</source>

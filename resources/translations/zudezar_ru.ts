@@ -1328,6 +1328,10 @@ Tamaño UTF-8: </source>
             <translation>Отменить</translation>
         </message>
         <message>
+            <source>Descartar cambios</source>
+            <translation>Отменить изменения</translation>
+        </message>
+        <message>
             <source>Descartar cambios…</source>
             <translation>Отменить изменения…</translation>
         </message>
@@ -2092,6 +2096,10 @@ Copiá la ruta para abrirla de otro modo.</source>
             <translation>Передача не удалась (ошибка libcurl %1).</translation>
         </message>
         <message>
+            <source>Falta completar el campo «Servidor».</source>
+            <translation>Заполните поле «Сервер».</translation>
+        </message>
+        <message>
             <source>Falta el mensaje</source>
             <translation>Нет сообщения</translation>
         </message>
@@ -2714,6 +2722,10 @@ Copiá la ruta para abrirla de otro modo.</source>
         <message>
             <source>Los cambios del stash chocan con los del árbol de trabajo. Resolvé los conflictos; el stash se conserva hasta que lo borres.</source>
             <translation>Изменения из stash конфликтуют с изменениями рабочего дерева. Разрешите конфликты; stash сохраняется, пока вы его не удалите.</translation>
+        </message>
+        <message>
+            <source>Los cambios no se pueden guardar</source>
+            <translation>Изменения нельзя сохранить</translation>
         </message>
         <message>
             <source>Los permisos se escriben en octal, con cifras del 0 al 7 (hasta 7777).</source>

@@ -1328,6 +1328,10 @@ UTF-8 大小：</translation>
             <translation>放弃</translation>
         </message>
         <message>
+            <source>Descartar cambios</source>
+            <translation>放弃更改</translation>
+        </message>
+        <message>
             <source>Descartar cambios…</source>
             <translation>放弃更改…</translation>
         </message>
@@ -2092,6 +2096,10 @@ Copiá la ruta para abrirla de otro modo.</source>
             <translation>传输失败（libcurl 错误 %1）。</translation>
         </message>
         <message>
+            <source>Falta completar el campo «Servidor».</source>
+            <translation>请填写“服务器”字段。</translation>
+        </message>
+        <message>
             <source>Falta el mensaje</source>
             <translation>缺少信息</translation>
         </message>
@@ -2714,6 +2722,10 @@ Copiá la ruta para abrirla de otro modo.</source>
         <message>
             <source>Los cambios del stash chocan con los del árbol de trabajo. Resolvé los conflictos; el stash se conserva hasta que lo borres.</source>
             <translation>储藏中的更改与工作树中的更改冲突。请解决冲突；储藏会一直保留，直到你删除它。</translation>
+        </message>
+        <message>
+            <source>Los cambios no se pueden guardar</source>
+            <translation>无法保存更改</translation>
         </message>
         <message>
             <source>Los permisos se escriben en octal, con cifras del 0 al 7 (hasta 7777).</source>
