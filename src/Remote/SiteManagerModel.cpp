@@ -128,8 +128,13 @@ void SiteManagerModel::loadSelected()
     const auto site = store_.site(*selectedID_);
     if (!site)
         return;
-    setDraft(*site);
-    setPassword(Keychain::get(site->keychainAccount()).value_or(QString()));
+    showStored(*site, Keychain::get(site->keychainAccount()).value_or(QString()));
+}
+
+void SiteManagerModel::showStored(const RemoteSite &site, const QString &password)
+{
+    setDraft(site);
+    setPassword(password);
     setTestResult(std::nullopt);
     untouchedNew_ = false;
     setDirty(false);
@@ -145,11 +150,7 @@ void SiteManagerModel::discardEdits()
         loadSelected();
         return;
     }
-    setDraft(RemoteSite());
-    setPassword(QString());
-    setTestResult(std::nullopt);
-    untouchedNew_ = false;
-    setDirty(false);
+    showStored(RemoteSite(), QString());
 }
 
 void SiteManagerModel::followStore()

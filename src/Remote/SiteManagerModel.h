@@ -113,6 +113,8 @@ private:
     void setTesting(bool testing);
     void setTestResult(const std::optional<TestResult> &result);
     void setDirty(bool dirty);
+    // The record holds `site` and its password as stored: no edits, no test result.
+    void showStored(const RemoteSite &site, const QString &password);
     void followStore();
 
     RemoteSiteStore &store_;
