@@ -75,8 +75,8 @@ def csv_lines(chars):
 
 def make_repo(folder):
     repo, docs = os.path.join(folder, REPO), os.path.join(folder, DOCS)
-    git = ["git", "-C", repo, "-c", "user.name=zz", "-c", "user.email=zz@example.invalid"]
-    if not os.path.isdir(os.path.join(repo, ".git")):
+
+    def make():
         os.makedirs(docs, exist_ok=True)
         with open(os.path.join(docs, "u8.js"), "wb") as f:
             f.write(b"\n" + holds.javascript(12 * MIB))
@@ -86,11 +86,8 @@ def make_repo(folder):
             f.write(("\n" + csv_lines(3 * MIB)).encode("cp1252"))
         with open(os.path.join(repo, "README.md"), "w") as f:
             f.write("# docs\n")
-        subprocess.run(git + ["init", "-q"], check=True)
-        subprocess.run(git + ["add", "--", "."], check=True)
-        subprocess.run(git + ["commit", "-q", "-m", "docs"], check=True)
-    else:
-        subprocess.run(git + ["checkout", "-q", "--", "."], check=True)
+
+    holds.committed_repository(repo, ".", make, "docs")
 
 
 def read_ppm(path):

@@ -1018,16 +1018,22 @@ def prepare(folder, file_name):
     elif file_name.startswith("find-files/"):
         find_files_folder(folder)
     elif file_name.startswith("repo/"):
-        repo = os.path.join(folder, "repo")
-        git = ["git", "-C", repo, "-c", "user.name=zz", "-c", "user.email=zz@example.invalid"]
-        if not os.path.isdir(os.path.join(repo, ".git")):
-            os.makedirs(repo, exist_ok=True)
-            shutil.copyfile(source, os.path.join(folder, file_name))
-            subprocess.run(git + ["init", "-q"], check=True)
-            subprocess.run(git + ["add", "--", "big.js"], check=True)
-            subprocess.run(git + ["commit", "-q", "-m", "big.js"], check=True)
-        else:
-            subprocess.run(git + ["checkout", "-q", "--", "big.js"], check=True)
+        committed_repository(os.path.join(folder, "repo"), "big.js",
+                             lambda: shutil.copyfile(source, os.path.join(folder, file_name)))
+
+
+def committed_repository(repo, path, make, message=None):
+    """A repository at `repo` whose `path` is committed: made at the first run (`make` writes
+    what it holds), and at later runs `path` put back as committed, so every run starts alike."""
+    git = ["git", "-C", repo, "-c", "user.name=zz", "-c", "user.email=zz@example.invalid"]
+    if not os.path.isdir(os.path.join(repo, ".git")):
+        os.makedirs(repo, exist_ok=True)
+        make()
+        subprocess.run(git + ["init", "-q"], check=True)
+        subprocess.run(git + ["add", "--", path], check=True)
+        subprocess.run(git + ["commit", "-q", "-m", message or path], check=True)
+    else:
+        subprocess.run(git + ["checkout", "-q", "--", path], check=True)
 
 
 def scenario_json_compare(r):
