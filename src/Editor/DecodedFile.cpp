@@ -76,13 +76,13 @@ private:
 }
 
 DecodedFile DecodedFile::read(const QString &path, const std::optional<TextEncodingOption> &forced,
-                              const TextCodec::Settings &settings, qint64 maxSize, qint64 piece)
+                              const TextCodec::Settings &settings, qint64 maxSize, qint64 piece, bool followLinks)
 {
     DecodedFile out;
     out.file = SafeFile::readPiecesSettled(path, [&](SafeFile::Pieces &file) {
         out.decoded = DecodedText(); // an earlier attempt's text goes before the next is made
         out.decoded = decode(file, forced, settings, piece, maxSize);
-    }, byteLimit(maxSize));
+    }, byteLimit(maxSize), followLinks);
     if (!out.file.ok())
         out.decoded = DecodedText();
     return out;
@@ -155,7 +155,15 @@ DecodedText DecodedFile::decodeKeeping(SafeFile::Pieces &file, const TextEncodin
         guessed.looksBinary = false; // as for a forced encoding
         return guessed;
     }
-    DecodedText kept = decode(file, own, settings, piece, maxSize);
+    return keepingOwn(std::move(guessed), own, [&] { return decode(file, own, settings, piece, maxSize); });
+}
+
+DecodedText DecodedFile::keepingOwn(DecodedText guessed, const TextEncodingOption &own,
+                                    const std::function<DecodedText()> &readOwn)
+{
+    if (guessed.encoding == own)
+        return guessed;
+    DecodedText kept = readOwn();
     if (kept.encoding == own && kept.text == guessed.text && kept.lineEnding == guessed.lineEnding)
         return kept;
     return guessed;

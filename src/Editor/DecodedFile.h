@@ -9,6 +9,7 @@
 #include <QString>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -60,10 +61,11 @@ struct DecodedFile {
         qint64 most_;
     };
 
-    // `maxSize` limits the text's units (see byteLimit); a file past it is `tooLarge`.
+    // `maxSize` limits the text's units (see byteLimit); a file past it is `tooLarge`. Without
+    // `followLinks`, a link at `path` is refused (SafeFile::read).
     static DecodedFile read(const QString &path, const std::optional<TextEncodingOption> &forced,
                             const TextCodec::Settings &settings, qint64 maxSize = SafeFile::documentLimit(),
-                            qint64 piece = 0);
+                            qint64 piece = 0, bool followLinks = true);
     // `read`, the text handed to `out` a slice at a time instead (see decodeSourceInSlices): the
     // answer's text is empty, and a file read again starts `out` again.
     static DecodedFile readInSlices(const QString &path, const std::optional<TextEncodingOption> &forced,
@@ -99,4 +101,9 @@ struct DecodedFile {
     static DecodedText decodeKeeping(SafeFile::Pieces &file, const TextEncodingOption &own,
                                      const TextCodec::Settings &settings, qint64 piece = 0,
                                      qint64 maxSize = SafeFile::documentLimit());
+    // `guessed`, unless `own` reads the same bytes (`readOwn` decodes them in it) as the same
+    // text and line ending: then that reading. The rule decodeKeeping ends with, for bytes read
+    // from elsewhere than a file.
+    static DecodedText keepingOwn(DecodedText guessed, const TextEncodingOption &own,
+                                  const std::function<DecodedText()> &readOwn);
 };

@@ -25,7 +25,6 @@
 #include "Editor/DecodedFile.h"
 #include "Platform/Localization.h"
 #include "Platform/SafeFile.h"
-#include "Platform/SafeFilePieces.h"
 #include "Platform/SerialQueue.h"
 #include "Remote/RemoteFileSystem.h"
 #include "Remote/RemoteSite.h"
@@ -415,14 +414,7 @@ DecodedFile decode(const QUuid &siteID, const QString &remotePath, const std::op
                    const TextCodec::Settings &settings, const QString &root)
 {
     settle();
-    DecodedFile out;
-    out.file = SafeFile::readPiecesSettled(filePath(siteID, remotePath, root), [&](SafeFile::Pieces &file) {
-        out.decoded = DecodedText(); // an earlier attempt's text goes before the next is made
-        out.decoded = DecodedFile::decode(file, recorded, settings);
-    }, DecodedFile::byteLimit(SafeFile::documentLimit()), false);
-    if (!out.file.ok())
-        out.decoded = DecodedText();
-    return out;
+    return DecodedFile::read(filePath(siteID, remotePath, root), recorded, settings, SafeFile::documentLimit(), 0, false);
 }
 
 }

@@ -189,12 +189,7 @@ Fetched fetch(RemoteFileSystem &client, const QString &path, RemoteCache::Writer
 DecodedText keepingOwn(DecodedText guessed, RemoteCache::Writer &copy, const TextEncodingOption &own,
                        const TextCodec::Settings &settings)
 {
-    if (guessed.encoding == own)
-        return guessed;
-    DecodedText kept = decodeCopy(copy, own, settings);
-    if (kept.encoding == own && kept.text == guessed.text && kept.lineEnding == guessed.lineEnding)
-        return kept;
-    return guessed;
+    return DecodedFile::keepingOwn(std::move(guessed), own, [&] { return decodeCopy(copy, own, settings); });
 }
 
 DecodedText fetchText(RemoteFileSystem &client, const QString &path, const std::optional<TextEncodingOption> &forced,
