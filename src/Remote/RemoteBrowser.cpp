@@ -277,15 +277,11 @@ bool RemoteBrowser::endListings(RemoteNode &node)
 
 void RemoteBrowser::endListingsBelow(const RemoteNode &folder)
 {
-    for (const auto &[node, token] : listing_) {
-        if (token.expired())
-            continue;
-        for (const RemoteNode *up = node->parent; up; up = up->parent) {
-            if (up == &folder) {
-                endListings(*node);
-                break;
-            }
-        }
+    if (!folder.children)
+        return;
+    for (const auto &child : *folder.children) {
+        endListings(*child);
+        endListingsBelow(*child);
     }
 }
 
@@ -342,10 +338,6 @@ bool RemoteBrowser::shows(const QString &name, bool showHidden)
 
 void RemoteBrowser::load(RemoteNode &node, const RemoteSite &site, std::function<void()> done)
 {
-    // Those that ended or left the tree go.
-    std::erase_if(listing_, [](const auto &entry) { return entry.second.expired() || !entry.first->loading; });
-    if (!node.loading)
-        listing_.emplace_back(&node, node.token());
     node.loading = true;
     const unsigned listing = ++node.listingsAsked;
     // No row comes or goes until the listing is in: a folder opened for the first time has no

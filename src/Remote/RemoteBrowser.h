@@ -17,7 +17,6 @@
 #include <memory>
 #include <optional>
 #include <stop_token>
-#include <utility>
 #include <vector>
 
 #include "Remote/RemoteFileSystem.h"
@@ -173,7 +172,7 @@ private:
     // Ends the node's listings; a folder never listed closes again. Whether that changed rows.
     static bool endListings(RemoteNode &node);
     // Ends the listings of the folders below `folder`.
-    void endListingsBelow(const RemoteNode &folder);
+    static void endListingsBelow(const RemoteNode &folder);
     // Whether the node's children are the nodes they were, in the same order.
     bool merge(RemoteNode &node, std::vector<RemoteFileInfo> entries);
     void rebuild();
@@ -196,7 +195,4 @@ private:
     quint64 generation_ = 0;
     // Stops the wait for the site's connection and start folder of the open under way.
     std::stop_source connecting_;
-    // The nodes listing, each with its life token (and some that ended since the last listing
-    // began): a collapse finds those below it here rather than walk every folder it holds.
-    std::vector<std::pair<RemoteNode *, std::weak_ptr<void>>> listing_;
 };
